@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+// Moments of the frame loop that engine services hook into (the store commits at frame end).
+struct AppEvents {
+    using EndOfFrameAction = Event<>;
+    using QuitAction = Event<>;
+    // After every behaviour's LateUpdate and every end-of-frame routine of the frame.
+    static inline EndOfFrameAction OnEndOfFrame;
+    // Once, after OnApplicationQuit of every behaviour.
+    static inline QuitAction OnQuit;
+};
+
+}  // namespace engine
