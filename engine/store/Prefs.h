@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+enum class PrefType { Int = 1, Float = 2, String = 3 };
+
+// One stored key; the alternative held by value is its type.
+struct PrefEntry {
+    std::string key;
+    std::variant<int, float, std::string> value;
+
+    PrefType Type() const { return static_cast<PrefType>(value.index() + 1); }
+    bool operator==(const PrefEntry&) const = default;
+};
+
+// The class-wide key-value preferences store: typed values cached in memory and kept in an SQLite
+// file. Keys changed during a frame are committed together at the end of that frame (and at
+// Save, Close and quit). Main thread only.
+class Prefs {
+  public:
+    // A getter of another type than the stored one gives its default.
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    // A setter replaces the key's value and type.
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Every key, sorted by key.
+    static std::vector<PrefEntry> All();
+
+    // Commits the pending changes now.
+    static void Save();
+    // Uses this store file from now on (committing and closing the one open). Without a call, the
+    // first use opens Paths::PersistentDir() / "prefs.sqlite". A file that cannot be read as a
+    // store is renamed aside with a time suffix and a fresh store takes its place.
+    static void Open(const std::filesystem::path& file);
+    // Commits and closes; the next use opens the default file again.
+    static void Close();
+    // The file in use (opening the default one if none is open).
+    static std::filesystem::path File();
+};
+
+}  // namespace engine
