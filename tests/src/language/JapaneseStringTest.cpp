@@ -1,0 +1,88 @@
+#include "src/language/JapaneseString.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvane {
+namespace {
+
+using JS = JapaneseString;
+
+TEST(JapaneseStringTest, ToRomaji) {
+    const std::pair<std::string_view, std::string_view> cases[] = {{"きゃく", "kyaku"},
+                                                                   {"がっこう", "gakkou"},
+                                                                   {"まっちゃ", "matcha"},
+                                                                   {"きって", "kitte"},
+                                                                   {"あっ", "aʔ"},
+                                                                   {"キッテ", "KITTE"},
+                                                                   {"コーヒー", "KOUHII"},
+                                                                   {"ラーメン", "RAAMEN"},
+                                                                   {"日本", "日本"},
+                                                                   {"しゅくだい", "shukudai"},
+                                                                   {"じょうず", "jouzu"},
+                                                                   {"ちゃ", "cha"},
+                                                                   {"りょこう", "ryokou"},
+                                                                   {"ニュース", "NYUUSU"},
+                                                                   {"トーキョー", "TOUKYOU"},
+                                                                   {"ｷｯﾃ", "KITTE"},
+                                                                   {"っ日", "ʔ日"},
+                                                                   {"ー", ""},
+                                                                   {"", ""},
+                                                                   {"  ", ""},
+
+                                                                   {"ちいさいぁ", "chiisaia"},
+                                                                   {"ゔ", "v"},
+                                                                   {"ゝ", ""},
+                                                                   {"a", "a"},
+                                                                   {"おー", "ou"},
+                                                                   {"カッパ", "KAPPA"}};
+    for (const auto& [input, output] : cases) {
+        EXPECT_EQ(JS::toRomaji(input), output) << input;
+    }
+}
+
+TEST(JapaneseStringTest, WholeTextClassesRejectMixesAndBlanks) {
+    EXPECT_TRUE(JS::isHiragana("ひらがな"));
+    EXPECT_FALSE(JS::isHiragana("ひら がな"));
+    EXPECT_FALSE(JS::isHiragana(""));
+    EXPECT_FALSE(JS::isHiragana("   "));
+    EXPECT_TRUE(JS::isKatakana("カタカナ"));
+    EXPECT_TRUE(JS::isKatakana("ｶﾀｶﾅ"));
+    EXPECT_FALSE(JS::isKatakana("ｱア"));
+    EXPECT_FALSE(JS::isKana("あア"));
+    EXPECT_TRUE(JS::hasKatakana("あア"));
+    EXPECT_TRUE(JS::hasHiragana("日本のこと"));
+    EXPECT_TRUE(JS::hasKanji("のこと日"));
+    EXPECT_FALSE(JS::hasKanji("のこと"));
+    EXPECT_TRUE(JS::isKanji("日 "));
+    EXPECT_FALSE(JS::isKanji(" 日"));
+    EXPECT_TRUE(JS::isKanji("々〆〇"));
+    EXPECT_TRUE(JS::isRomaji("[abc]"));
+    EXPECT_FALSE(JS::isRomaji("abc def"));
+}
+
+TEST(JapaneseStringTest, FiltersAndConversions) {
+    EXPECT_EQ(JS::RemoveRomaji("a日b本 c"), "日本 ");
+    EXPECT_EQ(JS::RemoveAllButRomaji("a日b本 c"), "abc");
+    EXPECT_EQ(JS::RemoveAllButKanji("日のa本"), "日本");
+    EXPECT_EQ(JS::toKatakana("ひらがなA"), "ヒラガナA");
+    EXPECT_EQ(JS::toHiragana("カタカナ日"), "かたかな日");
+    EXPECT_EQ(JS::toHiragana(" "), "");
+    EXPECT_EQ(JS::ReverseJapaneseString("日本語"), "語本日");
+    EXPECT_EQ(JS::ReverseJapaneseString("a😀b"), "b😀a");
+}
+
+TEST(JapaneseStringTest, VoicedVersions) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(JS::GetVoicedVersions("は"), (V{"は", "ば", "ぱ"}));
+    EXPECT_EQ(JS::GetVoicedVersions("つ"), (V{"つ", "づ"}));
+    EXPECT_EQ(JS::GetVoicedVersions("あ"), (V{"あ"}));
+}
+
+TEST(JapaneseStringTest, YouonPrefixesSitOnTheirKana) {
+    EXPECT_EQ(JS::voicedRomaji[u'き' - 0x3041], "ky");
+    EXPECT_EQ(JS::voicedRomaji[u'よ' - 0x3041], "yo");
+    EXPECT_EQ(JS::voicedRomaji[u'か' - 0x3041], "");
+}
+
+}  // namespace
+}  // namespace zorvane
