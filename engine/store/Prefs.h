@@ -8,11 +8,12 @@
 namespace engine {
 
 enum class PrefType { Int = 1, Float = 2, String = 3 };
+// The alternative held is the type: PrefType is its index + 1.
+using PrefValue = std::variant<int, float, std::string>;
 
-// One stored key; the alternative held by value is its type.
 struct PrefEntry {
     std::string key;
-    std::variant<int, float, std::string> value;
+    PrefValue value;
 
     PrefType Type() const { return static_cast<PrefType>(value.index() + 1); }
     bool operator==(const PrefEntry&) const = default;

@@ -1,0 +1,126 @@
+#include "engine/store/Assets.h"
+
+#include "engine/core/Log.h"
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 4> extensions = {"", ".txt", ".xml", ".tsv"};
+
+struct AssetsState {
+    std::mutex mutex;
+    std::vector<fs::path> added;
+};
+
+AssetsState& State() {
+    static AssetsState state;
+    return state;
+}
+
+fs::path InstalledRoot() {
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : exe.parent_path().parent_path() / "share" / "zorvane";
+}
+
+std::vector<fs::path> Candidates() {
+    std::vector<fs::path> roots;
+    {
+        AssetsState& state = State();
+        std::lock_guard lock(state.mutex);
+        roots = state.added;
+    }
+    if (const char* dataDir = std::getenv("ZORVANE_DATA_DIR"); dataDir && *dataDir) {
+        roots.emplace_back(dataDir);
+    }
+    roots.emplace_back(ZV_BUILD_DATA_DIR);
+    roots.emplace_back(ZV_SOURCE_DATA_DIR);
+    roots.push_back(InstalledRoot());
+    return roots;
+}
+
+// Asset names come from code, but a name that climbs out of its root is refused all the same.
+bool IsSafeName(const fs::path& name) {
+    if (name.empty() || name.has_root_path()) {
+        return false;
+    }
+    for (const fs::path& part : name) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+}  // namespace
+
+std::optional<fs::path> Assets::Find(std::string_view name) {
+    const fs::path relative(name);
+    if (!IsSafeName(relative)) {
+        LOG_WARNING(Assets, "refused asset name \"{}\"", name);
+        return std::nullopt;
+    }
+    for (const fs::path& root : Roots()) {
+        for (std::string_view extension : extensions) {
+            fs::path candidate = (root / relative).concat(extension);
+            if (IsFile(candidate)) {
+                return candidate;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Assets::LoadText(std::string_view name) {
+    const std::optional<fs::path> path = Find(name);
+    if (!path) {
+        LOG_WARNING(Assets, "no asset named \"{}\"", name);
+        return std::nullopt;
+    }
+    std::ifstream in(*path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        LOG_ERROR(Assets, "cannot read {}", path->string());
+        return std::nullopt;
+    }
+    return std::move(text).str();
+}
+
+void Assets::AddRoot(const fs::path& folder) {
+    AssetsState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.added.push_back(folder);
+}
+
+void Assets::ClearRoots() {
+    AssetsState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.added.clear();
+}
+
+std::vector<fs::path> Assets::Roots() {
+    std::vector<fs::path> roots;
+    for (fs::path& root : Candidates()) {
+        std::error_code error;
+        if (!root.empty() && fs::is_directory(root, error)) {
+            roots.push_back(std::move(root));
+        }
+    }
+    return roots;
+}
+
+}  // namespace engine

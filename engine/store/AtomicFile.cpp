@@ -1,0 +1,83 @@
+#include "engine/store/AtomicFile.h"
+
+#include "engine/core/Log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Unique among processes (pid) and among calls of this one (counter).
+fs::path TemporaryBeside(const fs::path& file) {
+    static std::atomic<unsigned> counter = 0;
+    return fs::path(file).concat(fmt::format(".tmp-{}-{}", getpid(), ++counter));
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            errno = written == 0 ? EIO : errno;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// Makes the rename itself durable.
+void SyncFolder(const fs::path& folder) {
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+bool Fail(const fs::path& file, const fs::path& temporary, const char* step) {
+    const int error = errno;
+    unlink(temporary.c_str());
+    LOG_ERROR(AtomicFile, "cannot write {} ({}): {}", file.string(), step, std::strerror(error));
+    return false;
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const fs::path& file, std::string_view bytes) {
+    const fs::path temporary = TemporaryBeside(file);
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        LOG_ERROR(AtomicFile, "cannot write {} (create): {}", file.string(), std::strerror(error));
+        return false;
+    }
+    if (!WriteAll(fd, bytes)) {
+        close(fd);
+        return Fail(file, temporary, "write");
+    }
+    if (fsync(fd) != 0) {
+        close(fd);
+        return Fail(file, temporary, "flush");
+    }
+    if (close(fd) != 0) {
+        return Fail(file, temporary, "close");
+    }
+    if (rename(temporary.c_str(), file.c_str()) != 0) {
+        return Fail(file, temporary, "rename");
+    }
+    SyncFolder(file.parent_path());
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/store/PrefsFile.h"
+
+#include <sqlite3.h>
+
+#include <fmt/format.h>
+
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+
+namespace engine {
+namespace {
+
+// Marks the file as ours, so a database of another program is not mistaken for an empty store.
+constexpr int applicationId = 0x5A565046;  // "ZVPF"
+
+const std::string createSql = fmt::format(
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
+    " value);"
+    "PRAGMA application_id = {};"
+    "COMMIT;",
+    applicationId);
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return {text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, column))};
+}
+
+// Runs a query that yields one value in its first row; nullopt when it fails.
+std::optional<std::string> QueryOne(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    std::optional<std::string> result;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        result = std::string(ColumnText(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    return result;
+}
+
+std::optional<PrefValue> ReadValue(sqlite3_stmt* statement, int type) {
+    switch (static_cast<PrefType>(type)) {
+        case PrefType::Int:
+            return PrefValue(static_cast<int>(sqlite3_column_int64(statement, 2)));
+        case PrefType::Float:
+            // SQLite keeps a NaN as NULL.
+            if (sqlite3_column_type(statement, 2) == SQLITE_NULL) {
+                return PrefValue(std::numeric_limits<float>::quiet_NaN());
+            }
+            return PrefValue(static_cast<float>(sqlite3_column_double(statement, 2)));
+        case PrefType::String:
+            return PrefValue(std::string(ColumnText(statement, 2)));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& path) {
+    Opened opened;
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        opened.reason = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        return opened;
+    }
+    std::unique_ptr<PrefsFile> file(new PrefsFile(db));
+    opened.status = file->Prepare(opened.reason, opened.values);
+    if (opened.status == Status::Ok) {
+        opened.file = std::move(file);
+    } else {
+        opened.values.clear();
+    }
+    return opened;
+}
+
+PrefsFile::~PrefsFile() {
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(remove);
+    sqlite3_close(db);
+}
+
+PrefsFile::Status PrefsFile::Prepare(std::string& reason, Values& values) {
+    const auto failure = [&] {
+        reason = sqlite3_errmsg(db);
+        const int code = sqlite3_errcode(db) & 0xff;
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? Status::Damaged : Status::Failed;
+    };
+    sqlite3_busy_timeout(db, 2000);
+    if (!Execute("PRAGMA journal_mode = WAL") || !Execute("PRAGMA synchronous = FULL")) {
+        return failure();
+    }
+    const std::optional<std::string> check = QueryOne(db, "PRAGMA quick_check");
+    if (!check) {
+        return failure();
+    }
+    if (*check != "ok") {
+        reason = "integrity check: " + *check;
+        return Status::Damaged;
+    }
+    if (QueryOne(db, "SELECT count(*) FROM sqlite_schema") == "0" && !Execute(createSql.c_str())) {
+        return failure();
+    }
+    if (QueryOne(db, "PRAGMA application_id") != std::to_string(applicationId)) {
+        reason = "not a preferences store";
+        return Status::Damaged;
+    }
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &rows, nullptr) !=
+        SQLITE_OK) {
+        return failure();
+    }
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(rows)) == SQLITE_ROW) {
+        const int type = sqlite3_column_int(rows, 1);
+        std::optional<PrefValue> value = ReadValue(rows, type);
+        if (!value) {
+            reason = fmt::format("key \"{}\" has unknown type {}", ColumnText(rows, 0), type);
+            sqlite3_finalize(rows);
+            return Status::Damaged;
+        }
+        values.insert_or_assign(std::string(ColumnText(rows, 0)), std::move(*value));
+    }
+    sqlite3_finalize(rows);
+    if (step != SQLITE_DONE) {
+        return failure();
+    }
+    const char* upsertSql = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
+    if (sqlite3_prepare_v2(db, upsertSql, -1, &upsert, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) !=
+            SQLITE_OK) {
+        return failure();
+    }
+    return Status::Ok;
+}
+
+bool PrefsFile::Execute(const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool PrefsFile::WriteKey(const std::string& key, const PrefValue* value) {
+    sqlite3_stmt* statement = value ? upsert : remove;
+    sqlite3_reset(statement);
+    sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (value) {
+        sqlite3_bind_int(statement, 2, static_cast<int>(value->index()) + 1);
+        std::visit(
+            [statement](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>) {
+                    sqlite3_bind_int(statement, 3, v);
+                } else if constexpr (std::is_same_v<T, float>) {
+                    sqlite3_bind_double(statement, 3, v);
+                } else {
+                    sqlite3_bind_text64(statement, 3, v.data(), v.size(), SQLITE_STATIC,
+                                        SQLITE_UTF8);
+                }
+            },
+            *value);
+    }
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return done;
+}
+
+bool PrefsFile::Commit(const Values& values, const std::set<std::string>& keys, bool clearFirst) {
+    if (!Execute("BEGIN IMMEDIATE")) {
+        return false;
+    }
+    bool ok = !clearFirst || Execute("DELETE FROM prefs");
+    for (auto key = keys.begin(); ok && key != keys.end(); ++key) {
+        const auto found = values.find(*key);
+        ok = WriteKey(*key, found == values.end() ? nullptr : &found->second);
+    }
+    if (ok && Execute("COMMIT")) {
+        return true;
+    }
+    lastError = sqlite3_errmsg(db);
+    Execute("ROLLBACK");
+    return false;
+}
+
+std::string PrefsFile::LastError() const {
+    return lastError;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/store/Prefs.h"
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The SQLite file behind Prefs: one table of (key, type, value) in WAL mode, read whole at open
+// and written by transactions of changed keys.
+class PrefsFile {
+  public:
+    using Values = std::unordered_map<std::string, PrefValue>;
+    // Damaged: the file is not a store (not SQLite, corrupt, foreign schema); moving it aside
+    // helps. Failed: it could not be opened for another reason (permissions, locks, I/O).
+    enum class Status { Ok, Damaged, Failed };
+    struct Opened {
+        Status status = Status::Failed;
+        std::string reason;
+        std::unique_ptr<PrefsFile> file;
+        Values values;
+    };
+
+    // Opens the store, creating it when missing; ":memory:" gives a store that is never saved.
+    static Opened Open(const std::filesystem::path& path);
+    ~PrefsFile();
+    PrefsFile(const PrefsFile&) = delete;
+    PrefsFile& operator=(const PrefsFile&) = delete;
+
+    // One transaction: everything removed first when clearFirst, then each key of keys written
+    // from values, or removed when values lacks it. On failure nothing changes and false returns.
+    bool Commit(const Values& values, const std::set<std::string>& keys, bool clearFirst);
+    std::string LastError() const;
+
+  private:
+    explicit PrefsFile(sqlite3* db) : db(db) {}
+    Status Prepare(std::string& reason, Values& values);
+    bool Execute(const char* sql);
+    bool WriteKey(const std::string& key, const PrefValue* value);
+
+    sqlite3* db;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    std::string lastError;
+};
+
+}  // namespace engine
