@@ -89,10 +89,8 @@ PrefsFile::Status PrefsFile::Prepare(std::string& reason, Values& values) {
         const int code = sqlite3_errcode(db) & 0xff;
         return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? Status::Damaged : Status::Failed;
     };
-    sqlite3_busy_timeout(db, 2000);
-    if (!Execute("PRAGMA journal_mode = WAL") || !Execute("PRAGMA synchronous = FULL")) {
-        return failure();
-    }
+    sqlite3_busy_timeout(db, 250);  // another instance commits in far less; retried next frame
+    // Read-only checks first: a file that is not ours must be moved aside exactly as it was.
     const std::optional<std::string> check = QueryOne(db, "PRAGMA quick_check");
     if (!check) {
         return failure();
@@ -101,17 +99,20 @@ PrefsFile::Status PrefsFile::Prepare(std::string& reason, Values& values) {
         reason = "integrity check: " + *check;
         return Status::Damaged;
     }
-    if (QueryOne(db, "SELECT count(*) FROM sqlite_schema") == "0" && !Execute(createSql.c_str())) {
-        return failure();
-    }
-    if (QueryOne(db, "PRAGMA application_id") != std::to_string(applicationId)) {
+    const bool empty = QueryOne(db, "SELECT count(*) FROM sqlite_schema") == "0";
+    if (!empty && QueryOne(db, "PRAGMA application_id") != std::to_string(applicationId)) {
         reason = "not a preferences store";
         return Status::Damaged;
+    }
+    if (!Execute("PRAGMA journal_mode = WAL") || !Execute("PRAGMA synchronous = FULL") ||
+        (empty && !Execute(createSql.c_str()))) {
+        return failure();
     }
     sqlite3_stmt* rows = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &rows, nullptr) !=
         SQLITE_OK) {
-        return failure();
+        reason = std::string("wrong schema: ") + sqlite3_errmsg(db);
+        return Status::Damaged;
     }
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(rows)) == SQLITE_ROW) {

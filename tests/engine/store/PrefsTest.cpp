@@ -1,0 +1,305 @@
+#include "engine/core/AppEvents.h"
+#include "engine/store/Paths.h"
+#include "engine/store/Prefs.h"
+#include "tests/engine/store/LogCapture.h"
+#include "tests/support/TestHome.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <sstream>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::AppEvents;
+using engine::PrefEntry;
+using engine::Prefs;
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+void ExecSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+void EndFrame() {
+    AppEvents::OnEndOfFrame.Invoke();
+}
+
+// Each test gets its own home; the store is the default one in its persistent folder.
+class PrefsTest : public testing::Test {
+  protected:
+    void SetUp() override { engine::Paths::Configure(home.Path()); }
+    void TearDown() override { Prefs::Close(); }
+
+    fs::path StoreFile() const { return engine::Paths::PersistentDir() / "prefs.sqlite"; }
+    void Reopen() { Prefs::Close(); }  // the next call opens the default file again
+
+    // Runs the helper program on the store; returns its wait status.
+    int RunChild(std::vector<std::string> args) {
+        args.insert(args.begin(), {ZV_PREFS_CHILD, StoreFile().string()});
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        EXPECT_EQ(posix_spawn(&pid, ZV_PREFS_CHILD, nullptr, nullptr, argv.data(), environ), 0);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return status;
+    }
+
+    // What another process reads for the key right now.
+    std::string ReadInOtherProcess(const std::string& key) {
+        const fs::path out = home.Path() / "child.out";
+        fs::remove(out);
+        const int status = RunChild({"get", key, out.string()});
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        return ReadFile(out);
+    }
+
+    std::vector<fs::path> SetAside() const {
+        std::vector<fs::path> aside;
+        for (const auto& entry : fs::directory_iterator(StoreFile().parent_path())) {
+            if (entry.path().filename().string().starts_with("prefs.sqlite.damaged-")) {
+                aside.push_back(entry.path());
+            }
+        }
+        return aside;
+    }
+
+    zvtest::TestHome home;
+};
+
+TEST_F(PrefsTest, GetterOfAnotherTypeGivesItsDefaultAndSetReplacesTheType) {
+    Prefs::SetInt("int", 7);
+    Prefs::SetFloat("float", 2.5f);
+    Prefs::SetString("string", "text");
+
+    EXPECT_EQ(Prefs::GetInt("int", -1), 7);
+    EXPECT_EQ(Prefs::GetFloat("int", -1), -1);
+    EXPECT_EQ(Prefs::GetString("int", "d"), "d");
+    EXPECT_EQ(Prefs::GetFloat("float", -1), 2.5f);
+    EXPECT_EQ(Prefs::GetInt("float", -1), -1);
+    EXPECT_EQ(Prefs::GetString("float", "d"), "d");
+    EXPECT_EQ(Prefs::GetString("string", "d"), "text");
+    EXPECT_EQ(Prefs::GetInt("string", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("string", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("missing", -1), -1);
+    EXPECT_FALSE(Prefs::HasKey("missing"));
+
+    Prefs::SetString("int", "now text");
+    Prefs::DeleteKey("float");
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("int", -1), -1);
+    EXPECT_EQ(Prefs::All(), (std::vector<PrefEntry>{{"int", "now text"}, {"string", "text"}}));
+    EXPECT_EQ(Prefs::All()[0].Type(), engine::PrefType::String);
+}
+
+TEST_F(PrefsTest, ValuesSurviveReopenExactly) {
+    std::string large;
+    while (large.size() < 60'000) {
+        large += "かな漢字🀄é\t\n\"'; DROP TABLE prefs; --";
+        large += '\0';
+    }
+    const std::vector<PrefEntry> written = {
+        {"", "empty key"},
+        {"denormal", std::numeric_limits<float>::denorm_min()},
+        {"infinity", -std::numeric_limits<float>::infinity()},
+        {"intMax", INT_MAX},
+        {"intMin", INT_MIN},
+        {"large", large},
+        {"lowest", std::numeric_limits<float>::lowest()},
+        {"minusZero", -0.0f},
+        {"tenth", 0.1f},
+        {"ключ \"'", std::string()},
+    };
+    for (const PrefEntry& entry : written) {
+        std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, int>) {
+                    Prefs::SetInt(entry.key, value);
+                } else if constexpr (std::is_same_v<T, float>) {
+                    Prefs::SetFloat(entry.key, value);
+                } else {
+                    Prefs::SetString(entry.key, value);
+                }
+            },
+            entry.value);
+    }
+    Prefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    Reopen();
+
+    EXPECT_TRUE(std::isnan(Prefs::GetFloat("nan")));
+    Prefs::DeleteKey("nan");
+    const std::vector<PrefEntry> read = Prefs::All();
+    ASSERT_EQ(read, written);
+    EXPECT_TRUE(std::signbit(Prefs::GetFloat("minusZero", 1)));
+    EXPECT_EQ(std::bit_cast<uint32_t>(Prefs::GetFloat("denormal")), 1u);
+}
+
+TEST_F(PrefsTest, OtherProcessSeesChangesOnlyAfterTheEndOfFrame) {
+    Prefs::SetString("greeting", "hello");
+    Prefs::SetInt("count", 3);
+    EXPECT_EQ(ReadInOtherProcess("greeting"), "<absent>");
+    EndFrame();
+    EXPECT_EQ(ReadInOtherProcess("greeting"), "hello");
+    EXPECT_EQ(ReadInOtherProcess("count"), "3");
+
+    Prefs::DeleteKey("greeting");
+    EXPECT_EQ(ReadInOtherProcess("greeting"), "hello");
+    EndFrame();
+    EXPECT_EQ(ReadInOtherProcess("greeting"), "<absent>");
+}
+
+TEST_F(PrefsTest, SaveAndQuitCommitAtOnce) {
+    Prefs::SetFloat("volume", 0.75f);
+    Prefs::Save();
+    EXPECT_EQ(ReadInOtherProcess("volume"), "0.75");
+
+    Prefs::SetInt("level", 4);
+    AppEvents::OnQuit.Invoke();
+    EXPECT_EQ(ReadInOtherProcess("level"), "4");
+}
+
+TEST_F(PrefsTest, KilledProcessLosesOnlyItsLastFrame) {
+    Prefs::SetString("both", "before");
+    Prefs::Close();
+
+    const int status = RunChild({"crash"});
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+    EXPECT_EQ(Prefs::GetInt("kept"), 1);
+    EXPECT_EQ(Prefs::GetString("both"), "first frame");
+    EXPECT_FALSE(Prefs::HasKey("lost"));
+}
+
+TEST_F(PrefsTest, DeleteAllRemovesStoredKeysButKeepsLaterOnes) {
+    Prefs::SetInt("a", 1);
+    Prefs::SetString("b", "two");
+    EndFrame();
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    Prefs::SetInt("c", 3);
+    EndFrame();
+
+    EXPECT_EQ(ReadInOtherProcess("a"), "<absent>");
+    Reopen();
+    EXPECT_EQ(Prefs::All(), (std::vector<PrefEntry>{{"c", 3}}));
+}
+
+TEST_F(PrefsTest, FailedCommitKeepsTheChangesForTheNextFrame) {
+    Prefs::SetInt("a", 1);
+    EndFrame();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    zvtest::LogCapture log;
+    Prefs::SetInt("a", 2);
+    EndFrame();  // waits out the lock, then gives up for this frame
+    EndFrame();
+    EXPECT_EQ(log.Errors().size(), 1u);  // reported once, not every frame
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EndFrame();
+    EXPECT_EQ(ReadInOtherProcess("a"), "2");
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+// A valid store, then spoiled by sql.
+std::function<void(const fs::path&)> StoreThen(const char* sql) {
+    return [sql](const fs::path& file) {
+        Prefs::Open(file);
+        Prefs::SetString("x", std::string(20'000, 'x'));
+        Prefs::Close();
+        ExecSql(file, sql);
+    };
+}
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedPrefsTest : public PrefsTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedPrefsTest, StoreIsMovedAsideReportedAndReplaced) {
+    GetParam().make(StoreFile());
+    const std::string damaged = ReadFile(StoreFile());
+    Reopen();
+
+    zvtest::LogCapture log;
+    EXPECT_FALSE(Prefs::HasKey("x"));
+    const std::vector<fs::path> aside = SetAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(ReadFile(aside[0]) == damaged) << "the file was changed before it was moved";
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].message.find(aside[0].string()), std::string::npos);
+
+    Prefs::SetInt("fresh", 1);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("fresh"), 1);
+    EXPECT_EQ(SetAside().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, DamagedPrefsTest,
+    testing::Values(
+        Damage{"NotADatabase",
+               [](const fs::path& file) { WriteFile(file, std::string(3000, 'z')); }},
+        Damage{"ForeignDatabase",
+               [](const fs::path& file) { ExecSql(file, "CREATE TABLE users (id INTEGER)"); }},
+        Damage{"WrongSchema", StoreThen("DROP TABLE prefs; CREATE TABLE prefs (key, value)")},
+        Damage{"UnknownType", StoreThen("UPDATE prefs SET type = 9")},
+        Damage{"CorruptPages",
+               [](const fs::path& file) {
+                   StoreThen("")(file);
+                   std::string bytes = ReadFile(file);
+                   ASSERT_GT(bytes.size(), 8192u);
+                   std::fill(bytes.begin() + 4096, bytes.end(), '\xA5');
+                   WriteFile(file, bytes);
+               }}),
+    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsTest, StoreThatCannotBeOpenedIsLeftAloneAndTheRunKeepsItsValues) {
+    fs::create_directories(StoreFile());  // a folder where the file should be
+    zvtest::LogCapture log;
+
+    Prefs::SetInt("a", 1);
+    Prefs::Save();
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(fs::is_directory(StoreFile()));
+    EXPECT_TRUE(SetAside().empty());
+}
+
+}  // namespace
