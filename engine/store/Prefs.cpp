@@ -6,8 +6,8 @@
 #include "engine/store/PrefsFile.h"
 
 #include <fmt/chrono.h>
-#include <algorithm>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -48,7 +48,7 @@ fs::path AsideName(const fs::path& path) {
     return aside;
 }
 
-// Renames the file and its WAL companions; false when the file itself could not be moved.
+// Renames the file and its WAL companions; nullopt when the file itself could not be moved.
 std::optional<fs::path> MoveAside(const fs::path& path) {
     const fs::path aside = AsideName(path);
     std::error_code error;
