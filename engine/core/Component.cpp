@@ -1,0 +1,7 @@
+#include "engine/core/Component.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+}  // namespace engine

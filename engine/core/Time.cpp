@@ -1,0 +1,17 @@
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void Time::Reset() {
+    deltaTime = 0;
+    unscaledDeltaTime = 0;
+    time = 0;
+    unscaledTime = 0;
+    realtimeSinceStartup = 0;
+    timeScale = 1;
+    maximumDeltaTime = 1.0f / 3.0f;
+    frameCount = 0;
+    targetFrameRate = -1;
+}
+
+}  // namespace engine
