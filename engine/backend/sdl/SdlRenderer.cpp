@@ -1,0 +1,254 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include "engine/backend/sdl/TtfFontBackend.h"
+#include "engine/core/Log.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/SpriteAtlas.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Run textures not drawn for this many frames are released.
+constexpr uint64_t RUN_TEXTURE_LIFETIME = 180;
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts,
+                         std::shared_ptr<TtfFontBackend> ttf)
+    : renderer(renderer), fonts(fonts), ttf(std::move(ttf)) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, run] : runs) {
+        SDL_DestroyTexture(run.texture);
+    }
+    for (auto& [id, upload] : uploads) {
+        SDL_DestroyTexture(upload.texture);
+    }
+}
+
+Vector2 SdlRenderer::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlRenderer::Draw(const DrawList& list, Color background) {
+    ++frame;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_Color bg = ToSdl(background);
+    SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(renderer);
+    for (const DrawCommand& command : list.Commands()) {
+        SetClip(command.clip);
+        if (const auto* shape = std::get_if<ShapeCommand>(&command.item)) {
+            DrawShape(*shape);
+        } else {
+            DrawText(std::get<TextCommand>(command.item));
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (frame % 60 == 0) {
+        Evict();
+    }
+}
+
+void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
+               static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
+    // SDL reads an empty clip rectangle as "no clipping": keep a one-pixel one off screen.
+    if (r.w <= 0 || r.h <= 0) {
+        r = {-2, -2, 1, 1};
+    }
+    SDL_RenderSetClipRect(renderer, &r);
+}
+
+void SdlRenderer::DrawMesh(const ShapeMesh& mesh, SDL_Texture* texture) {
+    if (mesh.indices.empty()) {
+        return;
+    }
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (const auto& v : mesh.vertices) {
+        vertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    }
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const TextureRef& texture) {
+    if (!texture) {
+        return nullptr;
+    }
+    Upload& upload = uploads[texture->Id()];
+    if (upload.texture && upload.version == texture->Version()) {
+        return upload.texture;
+    }
+    if (!upload.texture) {
+        upload.texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                              texture->Width(), texture->Height());
+        SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(upload.texture, nullptr, texture->Pixels().data(),
+                      texture->Width() * static_cast<int>(sizeof(uint32_t)));
+    upload.version = texture->Version();
+    upload.owner = texture;
+    return upload.texture;
+}
+
+void SdlRenderer::DrawShape(const ShapeCommand& shape) {
+    DrawMesh(ShapeMesh::Build(shape), TextureFor(shape.texture));
+}
+
+const SdlRenderer::RunTexture* SdlRenderer::RunTextureFor(const TextRun& run, int rasterSize,
+                                                          int outline) {
+    std::string key = std::to_string(run.face) + ':' + std::to_string(rasterSize) + ':' +
+                      std::to_string(static_cast<int>(run.style)) + ':' + std::to_string(outline) +
+                      ':' + run.text;
+    auto it = runs.find(key);
+    if (it == runs.end()) {
+        const FontFace& face = fonts.Face(run.face);
+        TTF_Font* font = ttf->Open(face, rasterSize, run.style, outline);
+        RunTexture made;
+        SDL_Surface* surface =
+            font ? TTF_RenderUTF8_Blended(font, run.text.c_str(), {255, 255, 255, 255}) : nullptr;
+        if (surface) {
+            made.texture = SDL_CreateTextureFromSurface(renderer, surface);
+            SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+            // Local units per raster pixel: the run's size over the size it was drawn at.
+            float k =
+                TtfFontBackend::Scale(face, rasterSize) * run.size / static_cast<float>(rasterSize);
+            made.width = static_cast<float>(surface->w) * k;
+            made.height = static_cast<float>(surface->h) * k;
+            made.ascent = static_cast<float>(TTF_FontAscent(font) + outline) * k;
+            SDL_FreeSurface(surface);
+            ++runTexturesMade;
+        }
+        it = runs.emplace(std::move(key), made).first;
+    }
+    it->second.lastFrame = frame;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void SdlRenderer::DrawRun(const TextCommand& text, const TextRun& run, Vector2 offset, int outline,
+                          const Color* solid) {
+    const Rect& bounds = text.layout->bounds;
+    auto colorsFor = [&](const Rect& box, Color base) {
+        if (solid) {
+            return CornerColors::Uniform(*solid);
+        }
+        auto at = [&](float x, float y) {
+            float u = bounds.width > 0 ? (x - bounds.x) / bounds.width : 0;
+            float v = bounds.height > 0 ? (y - bounds.y) / bounds.height : 0;
+            return text.gradient.At(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)) * base;
+        };
+        return CornerColors{at(box.x, box.y), at(box.Right(), box.y), at(box.x, box.Bottom()),
+                            at(box.Right(), box.Bottom())};
+    };
+    Color base = run.color.value_or(text.color);
+    if (!run.sprite.empty()) {
+        TextureRef sprite = SpriteAtlas::Find(run.sprite);
+        Rect box{run.x + offset.x, run.baseline - run.size * 0.8f + offset.y, run.size, run.size};
+        if (sprite) {
+            Color white{1, 1, 1, base.a};
+            DrawMesh(ShapeMesh::Quad(text.transform, box, colorsFor(box, white)),
+                     TextureFor(sprite));
+        }
+        return;
+    }
+    float scale = text.transform.ScaleFactor();
+    int rasterSize = std::clamp(static_cast<int>(std::lround(run.size * scale)), 1, 400);
+    const RunTexture* texture = RunTextureFor(run, rasterSize, outline);
+    if (!texture) {
+        return;
+    }
+    Rect box{run.x + offset.x, run.baseline - texture->ascent + offset.y, texture->width,
+             texture->height};
+    if (run.colourGlyphs && !solid) {
+        base = {1, 1, 1, base.a};
+    }
+    DrawMesh(ShapeMesh::Quad(text.transform, box, colorsFor(box, base)), texture->texture);
+}
+
+void SdlRenderer::DrawText(const TextCommand& text) {
+    if (!text.layout) {
+        return;
+    }
+    float scale = std::max(text.transform.ScaleFactor(), 1e-6f);
+    if (text.shadow) {
+        Color c = text.shadow->color;
+        c.a *= text.color.a;
+        for (const TextRun& run : text.layout->runs) {
+            DrawRun(text, run, text.shadow->offset, 0, &c);
+        }
+    }
+    if (text.outline && text.outline->width > 0) {
+        int px = std::max(1, static_cast<int>(std::lround(text.outline->width * scale)));
+        Color c = text.outline->color;
+        c.a *= text.color.a;
+        for (const TextRun& run : text.layout->runs) {
+            DrawRun(text, run, {0, 0}, px, &c);
+        }
+    }
+    for (const TextRun& run : text.layout->runs) {
+        DrawRun(text, run, {0, 0}, 0, nullptr);
+    }
+}
+
+void SdlRenderer::Evict() {
+    for (auto it = runs.begin(); it != runs.end();) {
+        if (frame - it->second.lastFrame > RUN_TEXTURE_LIFETIME) {
+            SDL_DestroyTexture(it->second.texture);
+            it = runs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = uploads.begin(); it != uploads.end();) {
+        if (it->second.owner.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = uploads.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool SdlRenderer::SavePng(const std::filesystem::path& file) {
+    Vector2 size = OutputSize();
+    int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = surface &&
+              SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                   surface->pitch) == 0 &&
+              IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!ok) {
+        LOG_ERROR(SdlRenderer, "cannot write screenshot {}: {}", file.string(), SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace engine

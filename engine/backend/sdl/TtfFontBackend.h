@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/ui/FontBackend.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Font metrics and glyphs from SDL_ttf (FreeType and HarfBuzz). Needs no window, so headless
+// runs lay text out exactly as the window does. Opened fonts are kept per face, size, style and
+// outline width.
+class TtfFontBackend : public FontBackend {
+  public:
+    TtfFontBackend();
+    ~TtfFontBackend() override;
+    TtfFontBackend(const TtfFontBackend&) = delete;
+    TtfFontBackend& operator=(const TtfFontBackend&) = delete;
+
+    // Installs a backend into the shared font library together with the system fonts; false
+    // when SDL_ttf cannot start (the library then keeps its fixed-advance metrics).
+    static bool InstallShared();
+
+    bool HasGlyph(const FontFace& face, char32_t c) override;
+    float MeasureWidth(const FontFace& face, int pixelSize, FontStyle style,
+                       std::string_view utf8) override;
+    FaceMetrics Metrics(const FontFace& face, int pixelSize) override;
+
+    // The SDL_ttf font for a face at a size, or null when its file cannot be opened. A
+    // fixed-size face opens at its own size whatever is asked: the caller scales.
+    TTF_Font* Open(const FontFace& face, int pixelSize, FontStyle style, int outline = 0);
+    // How much larger a face draws at `pixelSize` than it rasterises (1 but for bitmap faces).
+    static float Scale(const FontFace& face, int pixelSize);
+    bool Ready() const { return ready; }
+
+  private:
+    using Key = std::tuple<std::string, int, int, int, int>;
+    struct Closer {
+        void operator()(TTF_Font* font) const;
+    };
+    bool ready = false;
+    std::map<Key, std::unique_ptr<TTF_Font, Closer>> fonts;
+};
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+#include "engine/ui/FontLibrary.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/FixedAdvanceFontBackend.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+
+namespace engine {
+
+namespace {
+
+// Enough for every distinct word of a busy screen; dropped whole when full (cheap and rare).
+constexpr size_t MAX_CACHED_WIDTHS = 200000;
+
+int PixelSize(float size) {
+    return std::max(1, static_cast<int>(std::lround(size)));
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary() : backend(std::make_shared<FixedAdvanceFontBackend>()) {}
+
+FontLibrary& FontLibrary::Shared() {
+    static FontLibrary library;
+    return library;
+}
+
+void FontLibrary::SetBackend(std::shared_ptr<FontBackend> newBackend) {
+    backend = newBackend ? std::move(newBackend) : std::make_shared<FixedAdvanceFontBackend>();
+    ClearCaches();
+}
+
+FaceId FontLibrary::AddFace(FontFace face) {
+    faces.push_back(std::move(face));
+    return static_cast<FaceId>(faces.size() - 1);
+}
+
+Font FontLibrary::AddFont(std::string name, std::vector<FaceId> chain) {
+    fonts.push_back({std::move(name), std::move(chain), {}});
+    return Font{static_cast<int>(fonts.size() - 1)};
+}
+
+std::optional<Font> FontLibrary::Find(std::string_view name) const {
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        if (fonts[i].name == name) {
+            return Font{static_cast<int>(i)};
+        }
+    }
+    return std::nullopt;
+}
+
+size_t FontLibrary::Index(Font font) const {
+    return std::clamp<size_t>(static_cast<size_t>(std::max(font.id, 0)), 0,
+                              fonts.empty() ? 0 : fonts.size() - 1);
+}
+
+Font FontLibrary::Role(FontRole role) const {
+    auto it = roles.find(role);
+    return it == roles.end() ? Font{} : it->second;
+}
+
+void FontLibrary::SetRole(FontRole role, Font font) {
+    roles[role] = font;
+}
+
+std::string FontLibrary::LanguageKey(std::string_view code) {
+    std::string key;
+    for (char c : code) {
+        key += c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return key;
+}
+
+Font FontLibrary::LabelFont(std::string_view languageCode) const {
+    auto it = labelFonts.find(LanguageKey(languageCode));
+    return it == labelFonts.end() ? Role(FontRole::Ui) : it->second;
+}
+
+void FontLibrary::SetLabelFont(std::string_view languageCode, Font font) {
+    labelFonts[LanguageKey(languageCode)] = font;
+}
+
+void FontLibrary::SetSubstitutions(Font font, std::unordered_map<char32_t, std::u32string> map) {
+    if (!fonts.empty()) {
+        fonts[Index(font)].substitutions = std::move(map);
+    }
+}
+
+const std::u32string* FontLibrary::Substitute(Font font, char32_t c) const {
+    if (fonts.empty()) {
+        return nullptr;
+    }
+    const auto& map = fonts[Index(font)].substitutions;
+    auto it = map.find(c);
+    return it == map.end() ? nullptr : &it->second;
+}
+
+bool FontLibrary::HasGlyph(FaceId face, char32_t c) {
+    uint64_t key = (static_cast<uint64_t>(face) << 32) | c;
+    auto it = glyphCache.find(key);
+    if (it == glyphCache.end()) {
+        it = glyphCache.emplace(key, backend->HasGlyph(Face(face), c)).first;
+    }
+    return it->second;
+}
+
+std::optional<FaceId> FontLibrary::FaceFor(Font font, char32_t c) {
+    if (fonts.empty()) {
+        return std::nullopt;
+    }
+    for (FaceId face : fonts[Index(font)].chain) {
+        if (HasGlyph(face, c)) {
+            return face;
+        }
+    }
+    for (FaceId face = 0; face < FaceCount(); ++face) {
+        if (HasGlyph(face, c)) {
+            return face;
+        }
+    }
+    return std::nullopt;
+}
+
+float FontLibrary::Width(FaceId face, float size, FontStyle style, std::string_view utf8) {
+    int px = PixelSize(size);
+    std::string key;
+    key.reserve(utf8.size() + 12);
+    key.append(std::to_string(face)).append(1, ':').append(std::to_string(px));
+    key.append(1, static_cast<char>('0' + static_cast<int>(style))).append(utf8);
+    auto it = widthCache.find(key);
+    if (it == widthCache.end()) {
+        if (widthCache.size() >= MAX_CACHED_WIDTHS) {
+            widthCache.clear();
+        }
+        it = widthCache.emplace(std::move(key), backend->MeasureWidth(Face(face), px, style, utf8))
+                 .first;
+    }
+    return it->second * size / static_cast<float>(px);
+}
+
+FaceMetrics FontLibrary::Metrics(FaceId face, float size) {
+    int px = PixelSize(size);
+    uint64_t key = (static_cast<uint64_t>(face) << 32) | static_cast<uint32_t>(px);
+    auto it = metricsCache.find(key);
+    if (it == metricsCache.end()) {
+        it = metricsCache.emplace(key, backend->Metrics(Face(face), px)).first;
+    }
+    float k = size / static_cast<float>(px);
+    return {it->second.ascent * k, it->second.descent * k, it->second.lineSkip * k};
+}
+
+void FontLibrary::ClearCaches() {
+    glyphCache.clear();
+    widthCache.clear();
+    metricsCache.clear();
+}
+
+void FontLibrary::Clear() {
+    faces.clear();
+    fonts.clear();
+    roles.clear();
+    labelFonts.clear();
+    ClearCaches();
+}
+
+void FontLibrary::InstallSystemFonts() {
+    const std::string noto = "/usr/share/fonts/truetype/noto/";
+    const std::string cjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    auto add = [&](FontFace face) -> std::optional<FaceId> {
+        if (!std::filesystem::exists(face.path)) {
+            LOG_WARNING(FontLibrary, "font file {} is missing", face.path);
+            return std::nullopt;
+        }
+        return AddFace(std::move(face));
+    };
+    auto file = [](std::string path, int index = 0) {
+        FontFace face;
+        face.path = std::move(path);
+        face.index = index;
+        return face;
+    };
+    FontFace arabicFace = file(noto + "NotoSansArabic-Regular.ttf");
+    arabicFace.rightToLeft = true;
+    arabicFace.script = "Arab";
+    FontFace emojiFace = file(noto + "NotoColorEmoji.ttf");
+    emojiFace.fixedSize = 109;  // the one bitmap strike of the colour emoji font
+    emojiFace.colourGlyphs = true;
+    auto latin = add(file(noto + "NotoSans-Regular.ttf"));
+    auto japanese = add(file(cjk, 0));
+    auto korean = add(file(cjk, 1));
+    auto simplified = add(file(cjk, 2));
+    auto traditional = add(file(cjk, 3));
+    auto arabic = add(arabicFace);
+    auto emoji = add(emojiFace);
+    auto chain = [](std::initializer_list<std::optional<FaceId>> list) {
+        std::vector<FaceId> ids;
+        for (auto id : list) {
+            if (id) {
+                ids.push_back(*id);
+            }
+        }
+        return ids;
+    };
+    SetRole(FontRole::Ui, AddFont("ui", chain({latin, japanese, arabic, emoji})));
+    SetRole(FontRole::Kanji, AddFont("kanji", chain({japanese, latin, emoji})));
+    SetRole(FontRole::AllLiteral, AddFont("allLiteral", chain({japanese, latin, emoji})));
+    SetRole(FontRole::Emoji, AddFont("emoji", chain({emoji, latin, japanese})));
+    SetLabelFont("ko", AddFont("label-ko", chain({latin, korean, emoji})));
+    SetLabelFont("zh-hans", AddFont("label-zh-Hans", chain({latin, simplified, emoji})));
+    SetLabelFont("zh-hant", AddFont("label-zh-Hant", chain({latin, traditional, emoji})));
+    SetLabelFont("ar", AddFont("label-ar", chain({arabic, latin, japanese, emoji})));
+}
+
+}  // namespace engine

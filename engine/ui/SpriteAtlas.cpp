@@ -1,0 +1,23 @@
+#include "engine/ui/SpriteAtlas.h"
+
+namespace engine {
+
+std::unordered_map<std::string, TextureRef>& SpriteAtlas::Sprites() {
+    static std::unordered_map<std::string, TextureRef> sprites;
+    return sprites;
+}
+
+void SpriteAtlas::Register(std::string name, TextureRef texture) {
+    Sprites()[std::move(name)] = std::move(texture);
+}
+
+TextureRef SpriteAtlas::Find(std::string_view name) {
+    auto it = Sprites().find(std::string(name));
+    return it == Sprites().end() ? nullptr : it->second;
+}
+
+void SpriteAtlas::Clear() {
+    Sprites().clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,363 @@
+#include "engine/ui/TextLayout.h"
+
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/LineBreaker.h"
+#include "engine/ui/RichText.h"
+
+#include <utf8.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// One character (or inline sprite, c = 0) with the span it came from and the face that draws it.
+struct Item {
+    char32_t c = 0;
+    int span = 0;
+    FaceId face = 0;
+};
+
+bool IsSprite(const Item& item, const std::vector<RichSpan>& spans) {
+    return !spans[static_cast<size_t>(item.span)].sprite.empty();
+}
+
+bool IsNeutral(char32_t c) {
+    return LineBreaker::IsSpace(c) || (c < 0x80 && !std::isalnum(static_cast<int>(c))) ||
+           (c >= 0x2000 && c <= 0x206F);
+}
+
+class Layouter {
+  public:
+    Layouter(const TextSettings& settings, Vector2 box, FontLibrary& fonts)
+        : settings(settings), box(box), fonts(fonts) {}
+
+    std::shared_ptr<const TextLayout> Run(std::string_view text) {
+        auto layout = std::make_shared<TextLayout>();
+        if (settings.size <= 0) {
+            return layout;
+        }
+        if (settings.richText) {
+            spans = RichText::Parse(text, settings.size);
+        } else {
+            RichSpan plain;
+            plain.text = std::string(text);
+            plain.size = settings.size;
+            spans.push_back(std::move(plain));
+        }
+        for (RichSpan& span : spans) {
+            span.style = span.style | settings.style;
+        }
+        BuildItems();
+        Lines();
+        Place(*layout);
+        return layout;
+    }
+
+  private:
+    const RichSpan& SpanOf(const Item& item) const { return spans[static_cast<size_t>(item.span)]; }
+
+    void AddChar(char32_t c, int span) {
+        if (c == U'\r') {
+            return;
+        }
+        if (c == U'\n') {
+            items.push_back({c, span, items.empty() ? 0 : items.back().face});
+            return;
+        }
+        // Marks, spaces and punctuation stay in the face of the run they sit in when it has
+        // them, so a run of Arabic or emoji is not cut at every blank or joiner.
+        bool sticky = LineBreaker::IsAttached(c) || IsNeutral(c);
+        if (sticky && !items.empty() && items.back().c != U'\n' && !IsSprite(items.back(), spans) &&
+            fonts.HasGlyph(items.back().face, c)) {
+            items.push_back({c, span, items.back().face});
+            return;
+        }
+        if (auto face = fonts.FaceFor(settings.font, c)) {
+            items.push_back({c, span, *face});
+        }
+    }
+
+    void BuildItems() {
+        for (size_t s = 0; s < spans.size(); ++s) {
+            int span = static_cast<int>(s);
+            if (!spans[s].sprite.empty()) {
+                items.push_back({0, span, 0});
+                continue;
+            }
+            const std::string& t = spans[s].text;
+            auto it = t.begin();
+            while (it != t.end()) {
+                char32_t c = utf8::next(it, t.end());
+                if (const std::u32string* sub = fonts.Substitute(settings.font, c)) {
+                    for (char32_t r : *sub) {
+                        AddChar(r, span);
+                    }
+                } else {
+                    AddChar(c, span);
+                }
+            }
+        }
+    }
+
+    float ItemWidth(size_t begin, size_t end) {
+        float width = 0;
+        size_t i = begin;
+        while (i < end) {
+            size_t j = RunEnd(i, end);
+            width += RunWidth(i, j);
+            i = j;
+        }
+        return width;
+    }
+
+    // The end of the run of items that share face, size, style and colour, starting at `i`.
+    size_t RunEnd(size_t i, size_t end) const {
+        if (IsSprite(items[i], spans)) {
+            return i + 1;
+        }
+        size_t j = i + 1;
+        while (j < end && !IsSprite(items[j], spans) && items[j].face == items[i].face &&
+               SpanOf(items[j]).size == SpanOf(items[i]).size &&
+               SpanOf(items[j]).style == SpanOf(items[i]).style &&
+               SpanOf(items[j]).color == SpanOf(items[i]).color) {
+            ++j;
+        }
+        return j;
+    }
+
+    std::string Utf8(size_t begin, size_t end) const {
+        std::string out;
+        for (size_t i = begin; i < end; ++i) {
+            utf8::append(items[i].c, std::back_inserter(out));
+        }
+        return out;
+    }
+
+    float RunWidth(size_t begin, size_t end) {
+        const RichSpan& span = SpanOf(items[begin]);
+        if (IsSprite(items[begin], spans)) {
+            return span.size;
+        }
+        return fonts.Width(items[begin].face, span.size, span.style, Utf8(begin, end));
+    }
+
+    // Greedy filling at break opportunities; a piece wider than the line is cut by characters.
+    void Lines() {
+        float avail = box.x - settings.margins.left - settings.margins.right;
+        bool wrap = settings.wrap && avail > 0;
+        size_t lineBegin = 0;
+        size_t i = 0;
+        float lineWidth = 0;
+        while (i < items.size()) {
+            if (items[i].c == U'\n') {
+                lines.push_back({lineBegin, i});
+                lineBegin = ++i;
+                lineWidth = 0;
+                continue;
+            }
+            size_t inkEnd = PieceEnd(i);
+            size_t pieceEnd = inkEnd;
+            while (pieceEnd < items.size() && LineBreaker::IsSpace(items[pieceEnd].c)) {
+                ++pieceEnd;
+            }
+            float ink = ItemWidth(i, inkEnd);
+            if (wrap && lineWidth + ink > avail + 0.01f && i > lineBegin) {
+                lines.push_back({lineBegin, i});
+                lineBegin = i;
+                lineWidth = 0;
+            }
+            if (wrap && ink > avail + 0.01f) {
+                i = CutPiece(i, inkEnd, avail, lineBegin);
+                lineWidth = ItemWidth(lineBegin, i);
+                continue;
+            }
+            lineWidth += ItemWidth(i, pieceEnd);
+            i = pieceEnd;
+        }
+        lines.push_back({lineBegin, items.size()});
+    }
+
+    // The end of the unbreakable piece starting at `i` (spaces after it not included).
+    size_t PieceEnd(size_t i) const {
+        size_t j = i + 1;
+        while (j < items.size() && items[j].c != U'\n' && !LineBreaker::IsSpace(items[j].c) &&
+               !CanBreak(j)) {
+            ++j;
+        }
+        return j;
+    }
+
+    bool CanBreak(size_t j) const {
+        char32_t before = IsSprite(items[j - 1], spans) ? 0x1F000 : items[j - 1].c;
+        char32_t after = IsSprite(items[j], spans) ? 0x1F000 : items[j].c;
+        return LineBreaker::CanBreakBetween(before, after);
+    }
+
+    // Lines of as many characters as fit (at least one each); returns where the last begins.
+    size_t CutPiece(size_t begin, size_t end, float avail, size_t& lineBegin) {
+        float width = 0;
+        for (size_t k = begin; k < end; ++k) {
+            float w = ItemWidth(k, k + 1);
+            if (width + w > avail + 0.01f && k > lineBegin) {
+                lines.push_back({lineBegin, k});
+                lineBegin = k;
+                width = 0;
+            }
+            width += w;
+        }
+        return end;
+    }
+
+    bool ParagraphIsRightToLeft(size_t from) const {
+        for (size_t k = from; k < items.size() && items[k].c != U'\n'; ++k) {
+            char32_t c = items[k].c;
+            if (LineBreaker::IsRightToLeft(c)) {
+                return true;
+            }
+            if (c != 0 && !IsNeutral(c) && !(c >= U'0' && c <= U'9')) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    FaceMetrics RunMetrics(const TextRun& run) {
+        if (!run.sprite.empty()) {
+            return {run.size * 0.8f, run.size * 0.2f, run.size};
+        }
+        return fonts.Metrics(run.face, run.size);
+    }
+
+    void Place(TextLayout& layout) {
+        struct LineBox {
+            std::vector<TextRun> runs;
+            float width = 0, ascent = 0, descent = 0, skip = 0, factor = 1;
+        };
+        std::vector<LineBox> boxes;
+        bool rtl = ParagraphIsRightToLeft(0);
+        for (auto [begin, end] : lines) {
+            if (begin > 0 && items[begin - 1].c == U'\n') {
+                rtl = ParagraphIsRightToLeft(begin);
+            }
+            while (end > begin && LineBreaker::IsSpace(items[end - 1].c)) {
+                --end;  // spaces at a line end take no room
+            }
+            LineBox line;
+            std::string logical;
+            for (size_t i = begin; i < end;) {
+                size_t j = RunEnd(i, end);
+                const RichSpan& span = SpanOf(items[i]);
+                TextRun run;
+                run.size = span.size;
+                run.style = span.style;
+                run.color = span.color;
+                run.sprite = span.sprite;
+                if (run.sprite.empty()) {
+                    const FontFace& face = fonts.Face(items[i].face);
+                    run.face = items[i].face;
+                    run.text = Utf8(i, j);
+                    run.rightToLeft = face.rightToLeft;
+                    run.colourGlyphs = face.colourGlyphs;
+                }
+                run.width = RunWidth(i, j);
+                logical += run.text;
+                line.runs.push_back(std::move(run));
+                i = j;
+            }
+            if (begin < items.size() && items[begin].c != U'\n' &&
+                SpanOf(items[begin]).lineHeight > 0) {
+                line.factor = SpanOf(items[begin]).lineHeight;
+            }
+            if (rtl) {
+                std::reverse(line.runs.begin(), line.runs.end());
+            }
+            for (TextRun& run : line.runs) {
+                FaceMetrics m = RunMetrics(run);
+                line.ascent = std::max(line.ascent, m.ascent);
+                line.descent = std::max(line.descent, m.descent);
+                line.skip = std::max(line.skip, m.lineSkip);
+                line.width += run.width;
+            }
+            if (line.runs.empty()) {  // a blank line keeps the height of the text's first face
+                auto face = fonts.FaceFor(settings.font, U' ');
+                FaceMetrics m = face ? fonts.Metrics(*face, settings.size) : FaceMetrics{};
+                line.ascent = m.ascent;
+                line.descent = m.descent;
+                line.skip = m.lineSkip;
+            }
+            layout.lineTexts.push_back(std::move(logical));
+            boxes.push_back(std::move(line));
+        }
+        std::vector<float> baselines;
+        float baseline = 0;
+        for (size_t l = 0; l < boxes.size(); ++l) {
+            baseline = l == 0 ? boxes[0].ascent
+                              : baseline + boxes[l].skip * boxes[l].factor +
+                                    settings.lineSpacing * settings.size / 100;
+            baselines.push_back(baseline);
+        }
+        float total = boxes.empty() ? 0 : baselines.back() + boxes.back().descent;
+        const TextMargins& m = settings.margins;
+        float availW = box.x - m.left - m.right;
+        float availH = box.y - m.top - m.bottom;
+        float top = m.top;
+        if (settings.verticalAlign == TextVerticalAlign::Middle) {
+            top += (availH - total) / 2;
+        } else if (settings.verticalAlign == TextVerticalAlign::Bottom) {
+            top += availH - total;
+        }
+        float maxWidth = 0;
+        float minX = box.x;
+        for (size_t l = 0; l < boxes.size(); ++l) {
+            LineBox& line = boxes[l];
+            float x = m.left;
+            if (settings.align == TextAlign::Center) {
+                x += (availW - line.width) / 2;
+            } else if (settings.align == TextAlign::Right) {
+                x += availW - line.width;
+            }
+            minX = std::min(minX, x);
+            maxWidth = std::max(maxWidth, line.width);
+            for (TextRun& run : line.runs) {
+                FaceMetrics rm = RunMetrics(run);
+                run.x = x;
+                run.baseline = top + baselines[l];
+                run.y = run.baseline - rm.ascent;
+                run.height = rm.ascent + rm.descent;
+                run.line = static_cast<int>(l);
+                x += run.width;
+                layout.runs.push_back(std::move(run));
+            }
+            layout.lineWidths.push_back(line.width);
+        }
+        layout.bounds = {boxes.empty() ? m.left : minX, top, maxWidth, total};
+        layout.preferredSize = {maxWidth + m.left + m.right, total + m.top + m.bottom};
+    }
+
+    const TextSettings& settings;
+    Vector2 box;
+    FontLibrary& fonts;
+    std::vector<RichSpan> spans;
+    std::vector<Item> items;
+    std::vector<std::pair<size_t, size_t>> lines;
+};
+
+}  // namespace
+
+std::string TextLayout::PlainText() const {
+    std::string out;
+    for (size_t i = 0; i < lineTexts.size(); ++i) {
+        out += (i ? "\n" : "") + lineTexts[i];
+    }
+    return out;
+}
+
+std::shared_ptr<const TextLayout> TextLayout::Create(std::string_view text,
+                                                     const TextSettings& settings, Vector2 box,
+                                                     FontLibrary& fonts) {
+    return Layouter(settings, box, fonts).Run(text);
+}
+
+}  // namespace engine

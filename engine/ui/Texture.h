@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// An RGBA image in memory (rows top to bottom, 0xRRGGBBAA per pixel). Renderers upload it once
+// per version and keep the upload as long as the texture lives.
+class Texture {
+  public:
+    Texture(int width, int height, std::vector<uint32_t> pixels);
+    static std::shared_ptr<Texture> Create(int width, int height, std::vector<uint32_t> pixels);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    const std::vector<uint32_t>& Pixels() const { return pixels; }
+    uint64_t Id() const { return id; }
+    uint32_t Version() const { return version; }
+    // Replaces the pixels (a decoded frame, a redrawn image); renderers upload again.
+    void SetPixels(std::vector<uint32_t> newPixels);
+
+  private:
+    int width;
+    int height;
+    std::vector<uint32_t> pixels;
+    uint64_t id;
+    uint32_t version = 0;
+};
+
+using TextureRef = std::shared_ptr<const Texture>;
+
+}  // namespace engine

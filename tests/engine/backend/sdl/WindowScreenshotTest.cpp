@@ -1,0 +1,95 @@
+#include "engine/backend/sdl/SdlFrameLoop.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/Showcase.h"
+#include "tests/support/TestHome.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using engine::Rect;
+
+struct Pixels {
+    SDL_Surface* surface = nullptr;
+    ~Pixels() { SDL_FreeSurface(surface); }
+    SDL_Color At(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
+        SDL_Color c;
+        SDL_GetRGBA(p, surface->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+    // How many pixels of the region pass the test.
+    template <class Test>
+    int Count(const Rect& r, Test test) const {
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.Bottom()); ++y) {
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.Right()); ++x) {
+                n += test(At(x, y)) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+};
+
+bool Dark(SDL_Color c) {
+    return c.r < 90 && c.g < 90 && c.b < 110;
+}
+bool Colourful(SDL_Color c) {
+    int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+    return hi - lo > 80 && hi > 150;
+}
+
+TEST(WindowScreenshot, DemoDrawingHasTextWhereExpected) {
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display (the xvfb-run CTest entry runs this case)";
+    }
+    auto window = engine::SdlWindow::Open({});
+    ASSERT_TRUE(window);
+    engine::Showcase showcase(engine::FontLibrary::Shared());
+    std::filesystem::path png = zvtest::BinaryDir() / "screenshots" / "demo.png";
+    std::filesystem::create_directories(png.parent_path());
+    std::filesystem::remove(png);
+    engine::FrameLoopOptions options;
+    options.frames = 3;
+    options.screenshot = png;
+    engine::Vector2 screen = window->Renderer().OutputSize();
+    int code = engine::SdlFrameLoop::Run(*window, options,
+                                         [&](const engine::InputFrame&, engine::DrawList& list) {
+                                             showcase.Draw(list, screen);
+                                             return true;
+                                         });
+    ASSERT_EQ(code, 0);
+    // The labels were rasterised once; later frames reused the run textures.
+    size_t made = window->Renderer().RunTexturesMade();
+    EXPECT_GT(made, 0u);
+
+    Pixels image{IMG_Load(png.c_str())};
+    ASSERT_NE(image.surface, nullptr) << IMG_GetError();
+    EXPECT_EQ(image.surface->w, static_cast<int>(screen.x));
+    Rect japanese = showcase.Region("japanese", screen);
+    Rect arabic = showcase.Region("arabic", screen);
+    Rect emoji = showcase.Region("emoji", screen);
+    EXPECT_GT(japanese.height, arabic.height) << "the Japanese sentence wraps onto lines";
+    EXPECT_GT(image.Count(japanese, Dark), 800);
+    EXPECT_GT(image.Count(arabic, Dark), 200);
+    // Right-aligned Arabic: its ink sits at the right of the panel.
+    Rect left{japanese.x, arabic.y, japanese.width / 3, arabic.height};
+    EXPECT_EQ(image.Count(left, Dark), 0);
+    EXPECT_GT(image.Count(emoji, Colourful), 500) << "colour emoji, not monochrome boxes";
+    // The masked line runs on past the mask's right edge (780 of 1080); none of it shows there.
+    float k = screen.x / 1080;
+    Rect inside{100 * k, 1340 * k, 600 * k, 100 * k};
+    Rect outside{790 * k, 1340 * k, 200 * k, 100 * k};
+    EXPECT_GT(image.Count(inside, Dark), 300);
+    EXPECT_EQ(image.Count(outside, Dark), 0);
+}
+
+}  // namespace
