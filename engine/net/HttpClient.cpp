@@ -1,0 +1,52 @@
+#include "engine/net/HttpClient.h"
+
+#include "engine/core/AppEvents.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/net/CurlTransfer.h"
+#include "engine/net/HttpWorker.h"
+
+namespace engine {
+
+HttpClient::HttpClient()
+    : worker(std::make_shared<HttpWorker>()), alive(std::make_shared<std::atomic<bool>>(true)) {}
+
+HttpClient::~HttpClient() {
+    Shutdown();
+}
+
+HttpClient& HttpClient::Default() {
+    static HttpClient instance;
+    [[maybe_unused]] static const auto onQuit = AppEvents::OnQuit.Add([] { instance.Shutdown(); });
+    return instance;
+}
+
+HttpHandle HttpClient::Send(HttpRequest request, Completion onComplete) {
+    if (!worker) {
+        LOG_WARNING(HttpClient, "request to {} dropped: the client is shut down", request.url);
+        return {};
+    }
+    auto state = std::make_shared<HttpTransferState>();
+    state->onComplete = std::move(onComplete);
+    state->onProgress = std::move(request.onProgress);
+    state->clientAlive = alive;
+    auto transfer = std::make_unique<CurlTransfer>(request, state);
+    if (const std::string& error = transfer->SetupError(); !error.empty()) {
+        MainThread::Post([state, error] {
+            state->Deliver(HttpResponse::Failed(HttpOutcome::ConnectionError, error));
+        });
+    } else {
+        worker->Add(std::move(transfer));
+    }
+    return HttpHandle(state, worker);
+}
+
+void HttpClient::Shutdown() {
+    *alive = false;
+    if (worker) {
+        worker->Stop();
+        worker.reset();
+    }
+}
+
+}  // namespace engine
