@@ -87,7 +87,6 @@ std::optional<fs::path> Assets::Find(std::string_view name) {
 std::optional<std::string> Assets::LoadText(std::string_view name) {
     const std::optional<fs::path> path = Find(name);
     if (!path) {
-        LOG_WARNING(Assets, "no asset named \"{}\"", name);
         return std::nullopt;
     }
     std::ifstream in(*path, std::ios::binary);
