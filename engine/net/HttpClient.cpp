@@ -41,6 +41,14 @@ HttpHandle HttpClient::Send(HttpRequest request, Completion onComplete) {
     return HttpHandle(state, worker);
 }
 
+HttpFetch HttpClient::Fetch(HttpRequest request) {
+    HttpFetch fetch;
+    fetch.handle = Send(std::move(request), [response = fetch.response](const HttpResponse& r) {
+        response.Resolve(r);
+    });
+    return fetch;
+}
+
 void HttpClient::Shutdown() {
     *alive = false;
     if (worker) {

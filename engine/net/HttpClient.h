@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/HttpFetch.h"
 #include "engine/net/HttpHandle.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
@@ -28,6 +29,8 @@ class HttpClient {
     static HttpClient& Default();
 
     HttpHandle Send(HttpRequest request, Completion onComplete);
+    // The same, awaitable in a routine.
+    HttpFetch Fetch(HttpRequest request);
     // Ends every transfer and the thread. Nothing sent is called back after this, not even
     // results already waiting in the main thread's queue; later sends are dropped.
     void Shutdown();
