@@ -1,0 +1,83 @@
+#include "engine/backend/headless/RecordingRenderer.h"
+
+#include "engine/ui/ShapeMesh.h"
+
+namespace engine {
+
+namespace {
+
+bool IsVisible(const Rect& bounds, const std::optional<Rect>& clip, Vector2 screen) {
+    Rect area{0, 0, screen.x, screen.y};
+    if (clip) {
+        area = area.Intersect(*clip);
+    }
+    Rect hit = area.Intersect(bounds);
+    return hit.width > 0 && hit.height > 0;
+}
+
+DrawRecord Record(const ShapeCommand& shape) {
+    DrawRecord r;
+    r.kind = shape.texture ? DrawRecord::Kind::Image : DrawRecord::Kind::Rect;
+    r.bounds = ShapeMesh::Build(shape).Bounds();
+    r.color = shape.colors.topLeft;
+    r.colors = shape.colors;
+    r.radius = shape.radius;
+    r.outline = shape.outline;
+    r.fillAmount = shape.fillAmount;
+    return r;
+}
+
+DrawRecord Record(const TextCommand& text) {
+    DrawRecord r;
+    r.kind = DrawRecord::Kind::Text;
+    r.color = text.color;
+    r.colors = text.gradient;
+    if (text.layout) {
+        r.text = text.layout->PlainText();
+        r.bounds = ShapeMesh::Quad(text.transform, text.layout->bounds, {}).Bounds();
+    }
+    return r;
+}
+
+}  // namespace
+
+void RecordingRenderer::Draw(const DrawList& list, Color clear) {
+    background = clear;
+    std::vector<DrawRecord> records;
+    records.reserve(list.Size());
+    for (const DrawCommand& command : list.Commands()) {
+        DrawRecord r = std::visit([](const auto& item) { return Record(item); }, command.item);
+        r.order = command.order;
+        r.clip = command.clip;
+        r.visible = IsVisible(r.bounds, r.clip, size) &&
+                    (r.kind != DrawRecord::Kind::Text || !r.text.empty());
+        records.push_back(std::move(r));
+    }
+    frames.push_front(std::move(records));
+    if (frames.size() > KEPT_FRAMES) {
+        frames.pop_back();
+    }
+    ++frameCount;
+}
+
+const std::vector<DrawRecord>& RecordingRenderer::LastFrame() const {
+    return FrameBack(0);
+}
+
+const std::vector<DrawRecord>& RecordingRenderer::FrameBack(size_t back) const {
+    static const std::vector<DrawRecord> none;
+    return back < frames.size() ? frames[back] : none;
+}
+
+std::vector<const DrawRecord*> RecordingRenderer::FindTexts(std::string_view part) const {
+    std::vector<const DrawRecord*> found;
+    for (const DrawRecord& r : LastFrame()) {
+        if (r.kind == DrawRecord::Kind::Text && r.visible &&
+            r.text.find(part) != std::string::npos) {
+            found.push_back(&r);
+        }
+    }
+    return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/backend/headless/RecordingRenderer.h"
+#include "engine/backend/sdl/TtfFontBackend.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/Showcase.h"
+#include "engine/ui/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+// The real system fonts through SDL_ttf, without a window: what headless scene tests measure.
+class TtfText : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(TtfFontBackend::InstallShared()); }
+    FontLibrary& fonts = FontLibrary::Shared();
+};
+
+TEST_F(TtfText, EveryScriptFindsAFaceSoNothingIsLeftOut) {
+    const std::string text = "Kanji 漢字かなカナ Привет 안녕 مرحبا 😀🍣 ①";
+    for (FontRole role : {FontRole::Ui, FontRole::Kanji, FontRole::AllLiteral, FontRole::Emoji}) {
+        TextSettings settings;
+        settings.font = fonts.Role(role);
+        auto layout = TextLayout::Create(text, settings, {4000, 200}, fonts);
+        EXPECT_EQ(layout->lineTexts.size(), 1u);
+        for (const TextRun& run : layout->runs) {
+            EXPECT_GT(run.width, 0) << run.text;
+        }
+        // Every character made it into a run: none was dropped for want of a glyph.
+        std::string joined;
+        for (const std::string& line : layout->lineTexts)
+            joined += line;
+        EXPECT_EQ(joined, text) << fonts.Name(settings.font);
+    }
+}
+
+TEST_F(TtfText, LabelFontsFollowTheLanguage) {
+    EXPECT_EQ(fonts.LabelFont("zh_Hans"), fonts.LabelFont("ZH-HANS"));
+    EXPECT_NE(fonts.LabelFont("ko"), fonts.Role(FontRole::Ui));
+    EXPECT_EQ(fonts.LabelFont("de"), fonts.Role(FontRole::Ui));
+    // Simplified and traditional Chinese labels pick different faces for the same character.
+    auto face = [&](const char* language) {
+        return fonts.FaceFor(fonts.LabelFont(language), U'骨');
+    };
+    EXPECT_NE(face("zh-Hans"), face("zh-Hant"));
+}
+
+TEST_F(TtfText, ArabicIsShapedRightToLeft) {
+    TextSettings settings;
+    settings.font = fonts.LabelFont("ar");
+    settings.size = 40;
+    auto layout = TextLayout::Create("مرحبا", settings, {1000, 100}, fonts);
+    ASSERT_EQ(layout->runs.size(), 1u);
+    const TextRun& run = layout->runs[0];
+    EXPECT_TRUE(run.rightToLeft);
+    // Joined letters are narrower than the same letters set apart, unshaped.
+    FontFace plain = fonts.Face(run.face);
+    plain.rightToLeft = false;
+    plain.script.clear();
+    TtfFontBackend unshaped;
+    EXPECT_LT(run.width, unshaped.MeasureWidth(plain, 40, FontStyle::Normal, "مرحبا") - 5);
+}
+
+TEST_F(TtfText, ColourEmojiScaleFromTheirFixedSize) {
+    auto face = fonts.FaceFor(fonts.Role(FontRole::Emoji), U'😀');
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(fonts.Face(*face).colourGlyphs);
+    float small = fonts.Width(*face, 20, FontStyle::Normal, "😀");
+    float large = fonts.Width(*face, 80, FontStyle::Normal, "😀");
+    EXPECT_GT(small, 15);
+    EXPECT_NEAR(large, 4 * small, 1);
+    EXPECT_NEAR(fonts.Metrics(*face, 80).lineSkip, 4 * fonts.Metrics(*face, 20).lineSkip, 1);
+}
+
+TEST_F(TtfText, HeadlessRecordingKeepsTextsShapesAndMasks) {
+    RecordingRenderer renderer({540, 960});
+    Showcase showcase(fonts);
+    DrawList list;
+    showcase.Draw(list, renderer.OutputSize());
+    list.Sort();
+    renderer.Draw(list, Color::Black());
+
+    auto japanese = renderer.FindTexts("句読点");
+    ASSERT_EQ(japanese.size(), 1u);
+    EXPECT_NE(japanese[0]->text.find('\n'), std::string::npos) << "wrapped onto lines";
+    Rect region = showcase.Region("japanese", renderer.OutputSize());
+    EXPECT_NEAR(japanese[0]->bounds.x, region.x, 1);
+    EXPECT_NEAR(japanese[0]->bounds.height, region.height, 1);
+    ASSERT_EQ(renderer.FindTexts("مرحبا").size(), 1u);
+    auto unknown = renderer.FindTexts("<unknown>");
+    ASSERT_EQ(unknown.size(), 1u);
+    EXPECT_EQ(unknown[0]->text.find("<b>"), std::string::npos);
+
+    auto masked = renderer.FindTexts("マスク");
+    ASSERT_EQ(masked.size(), 1u);
+    ASSERT_TRUE(masked[0]->clip.has_value());
+    EXPECT_LT(masked[0]->clip->Right(), masked[0]->bounds.Right());
+
+    int partial = 0;
+    for (const DrawRecord& r : renderer.LastFrame()) {
+        partial += r.kind == DrawRecord::Kind::Rect && r.fillAmount < 1 ? 1 : 0;
+    }
+    EXPECT_EQ(partial, 1);
+    EXPECT_EQ(renderer.FrameCount(), 1u);
+}
+
+}  // namespace
