@@ -4,6 +4,11 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 
 set(ZV_WARNINGS -Wall -Wextra -Wpedantic)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 reports these inside libstdc++ at -O2 for correct code (vector inserts, memmove);
+  # the asan preset checks bounds for real.
+  list(APPEND ZV_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict)
+endif()
 if(ZV_WERROR)
   list(APPEND ZV_WARNINGS -Werror)
 endif()
