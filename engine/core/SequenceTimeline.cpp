@@ -108,11 +108,12 @@ double SequenceTimeline::LoopEndTime(int64_t loop) const {
 void SequenceTimeline::Render(double loopTime, int64_t loop, bool silent) {
     constexpr double beforeAll = -std::numeric_limits<double>::infinity();
     const bool yoyo = loopType == LoopType::Yoyo;
-    // Play out every loop boundary crossed; a restart rewinds the children silently.
+    // Play out every loop boundary crossed.
     while (lastLoop < loop && !Root().killed) {
         MoveChildren(LoopEndTime(lastLoop), silent);
         ++lastLoop;
-        if (!yoyo) {
+        // Back at the start: rewind, so that callbacks fire again on the way forward.
+        if (!yoyo || lastLoop % 2 == 0) {
             MoveChildren(beforeAll, true);
         }
     }
@@ -137,9 +138,8 @@ void SequenceTimeline::MoveChildren(double time, bool silent) {
         if (!child.Started() && local < 0) {
             return true;
         }
-        if (local >= 0 && child.Started() &&
-            std::min(local, child.TotalDuration()) == child.Position()) {
-            return true;
+        if (child.Completed() && local >= child.TotalDuration()) {
+            return true;  // done and staying done: no need to write its end again
         }
         child.GoTo(local, silent);
         return !Root().killed;

@@ -26,6 +26,16 @@ class Tween : public TimelineHandle<Tween> {
             std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration));
     }
 
+    // A tween of a field of `target`, keyed to the field: the one-line form for a property that
+    // is a plain member (rect.anchoredPosition, image.color).
+    template <TweenValue T>
+    static Tween ToField(T& field, std::type_identity_t<T> end, float duration,
+                         std::weak_ptr<void> target) {
+        return To<T>([&field] { return field; }, [&field](T v) { field = v; }, end, duration)
+            .SetTarget(std::move(target))
+            .SetProperty(&field);
+    }
+
     // A shake around the value at its start, ending there (see ShakeTween). Linear unless set.
     static Tween Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                        float duration, Vector3 strength, int vibrato = 10, float randomness = 90,

@@ -52,6 +52,8 @@ class TweenCore {
 
     double Position() const { return position; }
     bool Started() const { return started; }
+    // At the end, its completion run.
+    bool Completed() const { return completed; }
     virtual double LoopDuration() const { return 0; }
     double TotalDuration() const;
     // The loop now playing, from 0.

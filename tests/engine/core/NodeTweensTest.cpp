@@ -1,0 +1,105 @@
+#include "engine/core/NodeTweens.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/TweenEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr double kFrame = 0.125;  // exact in binary, so 8 frames are exactly 1 s
+
+class NodeTweensTest : public ::testing::Test {
+  protected:
+    void SetUp() override { TweenEngine::Reset(); }
+    void TearDown() override { TweenEngine::Reset(); }
+
+    // Frames of 0.125 s through the real frame loop.
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            clock.Advance(kFrame);
+            loop.Frame();
+        }
+    }
+
+    std::vector<std::string> log;
+    Scene scene;
+    ManualClock clock;
+    FrameLoop loop{scene, clock};
+    Node& node = scene.CreateNode("block");
+};
+
+TEST_F(NodeTweensTest, ADestroyedNodeIsLeftAloneButTheRoundStillGetsItsCompletions) {
+    DOLocalMove(node, {10, 0, 0}, 1).OnComplete([&] { log.push_back("moved"); });
+    Sequence::Create()
+        .Append(DOScale(node, 0, 0.5f))
+        .Append(DOShakeRotation(node, 0.25f, 90))
+        .AppendCallback([&] { log.push_back("cleared"); });
+    Run(2);
+    const auto token = node.LifeToken();
+    scene.RequestDestroy(node);
+    Run(1);
+    ASSERT_TRUE(token.expired());
+    Run(3);  // 0.75 s
+    EXPECT_EQ(log, (std::vector<std::string>{"cleared"}));
+    Run(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"cleared", "moved"}));
+    EXPECT_EQ(TweenEngine::ActiveCount(), 0u);
+}
+
+TEST_F(NodeTweensTest, TheTransformTweenStartedLastWins) {
+    // A shove and its return, started 0.125 s into the shove.
+    DOLocalMove(node, {4, 4, 0}, 0.5f);
+    DOLocalRotate(node, {0, 0, 12.5f}, 0.5f);
+    Run(1);
+    DOLocalMove(node, {0, 0, 0}, 0.5f);
+    DOLocalRotate(node, {0, 0, 0}, 0.5f);
+    Run(6);
+    EXPECT_EQ(node.localPosition, (Vector3{0, 0, 0}));
+    EXPECT_EQ(node.localEulerAngles, (Vector3{0, 0, 0}));
+
+    // One axis takes that axis over; the older whole-scale tween writes nothing more.
+    DOScale(node, 2, 1);
+    Run(2);
+    DOScaleY(node, 0, 0.25f);
+    Run(1);  // the newer one starts in this frame
+    const float x = node.localScale.x;
+    Run(7);
+    EXPECT_EQ(node.localScale.y, 0);
+    EXPECT_EQ(node.localScale.x, x);
+}
+
+TEST_F(NodeTweensTest, WorldMovesAndRelativeTurnsLandWhereAsked) {
+    Node& parent = scene.CreateNode("parent");
+    parent.localPosition = {5, 0, 0};
+    parent.localScale = {2, 2, 2};
+    node.SetParent(&parent, false);
+    DOMoveX(node, 9, 0.5f);
+    DOMoveY(node, -4, 0.5f);
+    DOLocalRotate(node, {0, 0, 1260}, 0.5f).SetRelative();
+    Node& holder = scene.CreateNode("holder");
+    holder.localPosition = {1, 2, 3};
+    DOShakePosition(holder, 0.5f, 1);
+    Run(4);
+    EXPECT_EQ(holder.localPosition, (Vector3{1, 2, 3}));  // the shake ended where it began
+    EXPECT_NEAR(node.position().x, 9, 1e-4f);
+    EXPECT_NEAR(node.position().y, -4, 1e-4f);
+    EXPECT_NEAR(node.localPosition.x, 2, 1e-4f);
+    EXPECT_EQ(node.localEulerAngles.z, 1260);
+
+    bool done = false;
+    DOLocalMoveY(node, 100, 1).OnComplete([&] { done = true; });
+    EXPECT_EQ(DOKill(node, true), 1u);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(node.localPosition.y, 100);
+}
+
+}  // namespace
+}  // namespace engine
