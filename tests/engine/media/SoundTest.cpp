@@ -4,20 +4,15 @@
 #include "engine/media/AudioDevice.h"
 #include "engine/media/AudioListener.h"
 #include "engine/media/AudioPlayer.h"
+#include "tests/engine/media/WaveWriterTest.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <functional>
 #include <numbers>
-#include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -147,63 +142,7 @@ TEST(AudioClipTest, BuiltClipsAreShortMonoCdRateFiles) {
 }
 
 // --- Playback ------------------------------------------------------------------------------
-// OpenAL reads its configuration once per process, so each playback case runs in a fresh
-// child process with its own ALSOFT_DRIVERS / ALSOFT_CONF.
-
-class PlaybackTest : public testing::Test {
-  protected:
-    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
-
-    // Runs body in a child process; its returned text, when not empty, is the failure.
-    static void InChild(const std::function<std::string()>& body) {
-        EXPECT_EXIT(
-            {
-                const std::string failure = body();
-                std::fputs(failure.c_str(), stderr);
-                std::exit(failure.empty() ? 0 : 1);
-            },
-            testing::ExitedWithCode(0), "");
-    }
-
-    // Points OpenAL at its WAV writer, writing into file.
-    static void UseWaveWriter(const std::filesystem::path& folder,
-                              const std::filesystem::path& file) {
-        const std::filesystem::path conf = folder / "alsoft.conf";
-        std::ofstream(conf) << "[general]\nchannels = mono\nfrequency = 44100\n"
-                            << "sample-type = int16\n[wave]\nfile = " << file.string() << "\n";
-        setenv("ALSOFT_CONF", conf.c_str(), 1);
-        setenv("ALSOFT_DRIVERS", "wave", 1);
-    }
-
-    struct SoxStat {
-        double roughFrequency = 0;
-        double maximumAmplitude = 0;
-    };
-    // sox's statistics of the sounding part of a file (leading and trailing silence cut off).
-    static SoxStat Stat(const std::filesystem::path& file) {
-        const std::string command = "sox '" + file.string() +
-                                    "' -n silence 1 0.01 1% reverse silence 1 0.01 1% reverse "
-                                    "stat 2>&1";
-        std::string output;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[256];
-            while (fgets(buffer, sizeof buffer, pipe)) {
-                output += buffer;
-            }
-            pclose(pipe);
-        }
-        auto field = [&](const char* name) {
-            std::smatch match;
-            const std::regex pattern(std::string(name) + R"(:\s*([-0-9.]+))");
-            return std::regex_search(output, match, pattern) ? std::stod(match[1]) : -1.0;
-        };
-        return {field("Rough\\s+frequency"), field("Maximum amplitude")};
-    }
-
-    static void Wait(double seconds) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    }
-};
+class PlaybackTest : public zvtest::WaveWriterTest {};
 
 TEST_F(PlaybackTest, PitchRaisesTheFrequency) {
     InChild([]() -> std::string {

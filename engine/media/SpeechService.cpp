@@ -1,0 +1,26 @@
+#include "engine/media/SpeechService.h"
+
+#include "engine/media/ESpeakSpeech.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<SpeechService>& Slot() {
+    static std::unique_ptr<SpeechService> service;
+    return service;
+}
+
+}  // namespace
+
+SpeechService& SpeechService::Current() {
+    if (!Slot()) {
+        Slot() = std::make_unique<ESpeakSpeech>();
+    }
+    return *Slot();
+}
+
+void SpeechService::Install(std::unique_ptr<SpeechService> service) {
+    Slot() = std::move(service);
+}
+
+}  // namespace engine
