@@ -1,9 +1,9 @@
 #include "src/language/AES.h"
 
+#include "engine/core/Utf.h"
 #include "engine/store/Settings.h"
 #include "engine/sys/Base64.h"
 #include "engine/sys/Crypto.h"
-#include "src/language/Utf16.h"
 
 namespace zorvane {
 namespace {
@@ -54,8 +54,8 @@ CipherResult AES::Decrypt(std::string_view value, std::string_view password) {
     if (!result.ok) {
         return {false, {}, result.error};
     }
-    std::string text = Utf16::ToUtf8(Utf16::FromUtf8(
-        std::string_view(reinterpret_cast<const char*>(result.bytes.data()), result.bytes.size())));
+    std::string text = engine::Utf::Sanitize(
+        std::string_view(reinterpret_cast<const char*>(result.bytes.data()), result.bytes.size()));
     text.erase(text.find_last_not_of('\0') + 1);
     return {true, std::move(text), {}};
 }

@@ -1,9 +1,9 @@
 #include "src/language/JSONNode.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Utf.h"
 #include "engine/sys/Base64.h"
 #include "src/language/Format.h"
-#include "src/language/Utf16.h"
 
 #include <fmt/format.h>
 
@@ -46,10 +46,6 @@ std::string NewIdentifier() {
                        words[1] & 0xFFFF, words[2] >> 16, words[2] & 0xFFFF, words[3]);
 }
 
-bool IsValidUtf8(std::string_view text) {
-    return Utf16::ToUtf8(Utf16::FromUtf8(text)) == text;
-}
-
 std::string_view TrimSpace(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n\v\f");
     if (first == std::string_view::npos) {
@@ -79,7 +75,7 @@ class BinaryWriter {
         }
     }
     void String(std::string_view text) {
-        if (!IsValidUtf8(text)) {
+        if (!engine::Utf::IsValid(text)) {
             throw std::invalid_argument("text is not valid UTF-8");
         }
         for (uint32_t length = static_cast<uint32_t>(text.size());; length >>= 7) {
@@ -143,7 +139,7 @@ class BinaryReader {
         }
         const std::string_view raw(reinterpret_cast<const char*>(bytes.data() + position), length);
         position += length;
-        return Utf16::ToUtf8(Utf16::FromUtf8(raw));  // invalid sequences become U+FFFD
+        return engine::Utf::Sanitize(raw);  // invalid sequences become U+FFFD
     }
 
   private:
@@ -496,7 +492,7 @@ class Token {
   private:
     void Flush() {
         if (!units.empty()) {
-            text += Utf16::ToUtf8(units);
+            text += engine::Utf::ToUtf8(units);
             units.clear();
         }
     }

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Utf.h"
 #include "src/language/StringUtility.h"
-#include "src/language/Utf16.h"
 
 #include <fmt/format.h>
 
@@ -84,7 +84,7 @@ std::string JapaneseCharacter::toRomaji(char16_t c) {
     if (isKatakana(c)) {
         return Upper(lookupRomaji(toHiragana(c)));
     }
-    return Utf16::ToUtf8(c);
+    return engine::Utf::FromUnit(c);
 }
 
 bool JapaneseCharacter::CanBeDisplayedInAllFonts(char16_t literal) {
@@ -94,7 +94,7 @@ bool JapaneseCharacter::CanBeDisplayedInAllFonts(char16_t literal) {
 
 std::string JapaneseCharacter::GetRandomHiragana() {
     const int code = engine::Random::Range(firstHiragana, lastTableHiragana + 1);
-    return Utf16::ToUtf8(HexToUnicode(fmt::format("{:04X}", code)).value_or(u'\uFFFD'));
+    return engine::Utf::FromUnit(HexToUnicode(fmt::format("{:04X}", code)).value_or(u'\uFFFD'));
 }
 
 std::optional<char16_t> JapaneseCharacter::HexToUnicode(std::string_view hex) {

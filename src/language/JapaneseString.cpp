@@ -1,7 +1,8 @@
 #include "src/language/JapaneseString.h"
 
+#include "engine/core/Utf.h"
 #include "src/language/JapaneseCharacter.h"
-#include "src/language/Utf16.h"
+#include "src/language/WhiteSpace.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,13 +26,13 @@ bool IsSmallY(char16_t c) {
 }
 
 bool AllUnits(std::string_view str, UnitTest test) {
-    const std::u16string units = Utf16::FromUtf8(str);
-    return !Utf16::IsBlank(units) && std::all_of(units.begin(), units.end(), test);
+    const std::u16string units = engine::Utf::ToUtf16(str);
+    return !WhiteSpace::IsBlank(units) && std::all_of(units.begin(), units.end(), test);
 }
 
 bool AnyUnit(std::string_view str, UnitTest test) {
-    const std::u16string units = Utf16::FromUtf8(str);
-    return !Utf16::IsBlank(units) && std::any_of(units.begin(), units.end(), test);
+    const std::u16string units = engine::Utf::ToUtf16(str);
+    return !WhiteSpace::IsBlank(units) && std::any_of(units.begin(), units.end(), test);
 }
 
 bool IsRomajiUnit(char16_t c) {
@@ -39,21 +40,21 @@ bool IsRomajiUnit(char16_t c) {
 }
 
 std::string KeepUnits(std::string_view str, const std::function<bool(char16_t)>& keep) {
-    std::u16string units = Utf16::FromUtf8(str);
-    if (Utf16::IsBlank(units)) {
+    std::u16string units = engine::Utf::ToUtf16(str);
+    if (WhiteSpace::IsBlank(units)) {
         return {};
     }
     std::erase_if(units, [&](char16_t c) { return !keep(c); });
-    return Utf16::ToUtf8(units);
+    return engine::Utf::ToUtf8(units);
 }
 
 std::string MapUnits(std::string_view str, char16_t (*map)(char16_t)) {
-    std::u16string units = Utf16::FromUtf8(str);
-    if (Utf16::IsBlank(units)) {
+    std::u16string units = engine::Utf::ToUtf16(str);
+    if (WhiteSpace::IsBlank(units)) {
         return {};
     }
     std::transform(units.begin(), units.end(), units.begin(), map);
-    return Utf16::ToUtf8(units);
+    return engine::Utf::ToUtf8(units);
 }
 
 void AppendAscii(std::u16string& out, std::string_view text, bool upper) {
@@ -159,8 +160,8 @@ bool JapaneseString::isKana(std::string_view str) {
 }
 
 bool JapaneseString::isKanji(std::string_view str) {
-    const std::u16string units = Utf16::FromUtf8(str);
-    const size_t n = Utf16::Trim(units).size();
+    const std::u16string units = engine::Utf::ToUtf16(str);
+    const size_t n = WhiteSpace::Trim(units).size();
     return n > 0 && std::all_of(units.begin(), units.begin() + n, JC::isKanji);
 }
 
@@ -181,7 +182,7 @@ bool JapaneseString::hasKanji(std::string_view str) {
 }
 
 std::string JapaneseString::ReverseJapaneseString(std::string_view str) {
-    std::u16string units = Utf16::FromUtf8(str);
+    std::u16string units = engine::Utf::ToUtf16(str);
     std::reverse(units.begin(), units.end());
     // Put surrogate pairs, now low-then-high, back in order.
     for (size_t i = 0; i + 1 < units.size(); ++i) {
@@ -191,7 +192,7 @@ std::string JapaneseString::ReverseJapaneseString(std::string_view str) {
             ++i;
         }
     }
-    return Utf16::ToUtf8(units);
+    return engine::Utf::ToUtf8(units);
 }
 
 std::string JapaneseString::RemoveRomaji(std::string_view str) {
@@ -215,8 +216,8 @@ std::string JapaneseString::toHiragana(std::string_view str) {
 }
 
 std::string JapaneseString::toRomaji(std::string_view str) {
-    const std::u16string units = Utf16::FromUtf8(str);
-    if (Utf16::IsBlank(units)) {
+    const std::u16string units = engine::Utf::ToUtf16(str);
+    if (WhiteSpace::IsBlank(units)) {
         return {};
     }
     std::u16string out;
@@ -225,7 +226,7 @@ std::string JapaneseString::toRomaji(std::string_view str) {
         out += RomajiBefore(units[i], units[i + 1], out);
     }
     out += RomajiOfLast(units.back(), out);
-    return Utf16::ToUtf8(out);
+    return engine::Utf::ToUtf8(out);
 }
 
 std::string_view JapaneseString::lookupRomaji(char16_t c) {

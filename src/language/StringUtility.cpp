@@ -1,9 +1,10 @@
 #include "src/language/StringUtility.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf.h"
 #include "src/language/Format.h"
 #include "src/language/JapaneseCharacter.h"
-#include "src/language/Utf16.h"
+#include "src/language/WhiteSpace.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
@@ -100,7 +101,7 @@ bool IsEmailUnits(const Units& s) {
     }
     const size_t at = s.find(u'@');
     return at != Units::npos && domainStarts[at + 1] &&
-           IsPlainLocalPart(Utf16::ToUtf8(std::u16string_view(s).substr(0, at)));
+           IsPlainLocalPart(engine::Utf::ToUtf8(std::u16string_view(s).substr(0, at)));
 }
 
 // Removes [...], "...", '...' and (...) spans, each the shortest on one line.
@@ -157,12 +158,10 @@ char16_t ToUpperUnit(char16_t c) {
     return upper <= 0xFFFF ? static_cast<char16_t>(upper) : c;
 }
 
-size_t UnitLength(std::string_view text) {
-    return Utf16::FromUtf8(text).size();
-}
+size_t UnitLength(std::string_view text) { return engine::Utf::Utf16Length(text); }
 
 std::string TrimmedUtf8(std::string_view text) {
-    return Utf16::ToUtf8(Utf16::Trim(Utf16::FromUtf8(text)));
+    return engine::Utf::ToUtf8(WhiteSpace::Trim(engine::Utf::ToUtf16(text)));
 }
 
 std::vector<std::string_view> Words(std::string_view text) {
@@ -190,7 +189,7 @@ const std::string_view StringUtility::MatchEmailPattern =
 std::vector<StringUtility::CharacterType> StringUtility::GetLiteralCharacterTypes(
     std::string_view japaneseLiteral) {
     std::vector<CharacterType> types;
-    for (char16_t c : Utf16::FromUtf8(japaneseLiteral)) {
+    for (char16_t c : engine::Utf::ToUtf16(japaneseLiteral)) {
         types.push_back(JapaneseCharacter::isKanji(c)      ? CharacterType::KANJI
                         : JapaneseCharacter::isHiragana(c) ? CharacterType::HIRAGANA
                         : JapaneseCharacter::isKatakana(c) ? CharacterType::KATAKANA
@@ -200,12 +199,11 @@ std::vector<StringUtility::CharacterType> StringUtility::GetLiteralCharacterType
 }
 
 std::string StringUtility::GetHexCode(char16_t character) {
-    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
-    return Format::Hex(surrogate ? 0xFFFD : character, 4);
+    return engine::Utf::HexCode(character);
 }
 
 bool StringUtility::IsAllArabic(std::string_view text) {
-    const Units units = Utf16::FromUtf8(text);
+    const Units units = engine::Utf::ToUtf16(text);
     return std::all_of(units.begin(), units.end(), [](char16_t c) {
         return std::u16string_view(u" ()-.;").find(c) != std::u16string_view::npos ||
                (c >= u'0' && c <= u'9') || (c >= 0x0600 && c <= 0x06FF) ||
@@ -215,39 +213,39 @@ bool StringUtility::IsAllArabic(std::string_view text) {
 }
 
 bool StringUtility::IsEmail(std::string_view email) {
-    return IsEmailUnits(Utf16::FromUtf8(email));
+    return IsEmailUnits(engine::Utf::ToUtf16(email));
 }
 
 std::string StringUtility::CreateJapaneseReadableString(std::string_view reading) {
-    Units units = RemoveParentheticalUnits(Utf16::FromUtf8(reading));
+    Units units = RemoveParentheticalUnits(engine::Utf::ToUtf16(reading));
     EraseAll(units, u".");
     std::replace(units.begin(), units.end(), u',', u'、');
     EraseAll(units, u" ");
     EraseAll(units, u"-");
     EraseAll(units, u"\n");
-    return Utf16::ToUtf8(units);
+    return engine::Utf::ToUtf8(units);
 }
 
 std::string StringUtility::RemoveParentheticals(std::string_view text, bool sameIfEmpty) {
-    const Units removed = RemoveParentheticalUnits(Utf16::FromUtf8(text));
+    const Units removed = RemoveParentheticalUnits(engine::Utf::ToUtf16(text));
     if (!sameIfEmpty) {
-        return Utf16::ToUtf8(removed);
+        return engine::Utf::ToUtf8(removed);
     }
-    const std::u16string_view trimmed = Utf16::Trim(removed);
-    return trimmed.empty() ? std::string(text) : Utf16::ToUtf8(trimmed);
+    const std::u16string_view trimmed = WhiteSpace::Trim(removed);
+    return trimmed.empty() ? std::string(text) : engine::Utf::ToUtf8(trimmed);
 }
 
 std::string StringUtility::UppercaseFirst(std::string_view s) {
-    Units units = Utf16::FromUtf8(s);
+    Units units = engine::Utf::ToUtf16(s);
     if (!units.empty()) {
         units[0] = ToUpperUnit(units[0]);
     }
-    return Utf16::ToUtf8(units);
+    return engine::Utf::ToUtf8(units);
 }
 
 std::string StringUtility::TruncateWithEllipsis(std::string_view input, int charLimit,
                                                 bool isInMiddle) {
-    const Units units = Utf16::FromUtf8(input);
+    const Units units = engine::Utf::ToUtf16(input);
     const size_t limit = static_cast<size_t>(std::max(charLimit, 1));
     if (units.size() <= limit) {
         return std::string(input);
@@ -255,8 +253,8 @@ std::string StringUtility::TruncateWithEllipsis(std::string_view input, int char
     const std::u16string_view view(units);
     const size_t head = isInMiddle ? limit / 2 : limit - 1;
     const size_t tail = limit - head - 1;
-    return Utf16::ToUtf8(view.substr(0, head)) + std::string(ellipsis) +
-           Utf16::ToUtf8(view.substr(units.size() - tail));
+    return engine::Utf::ToUtf8(view.substr(0, head)) + std::string(ellipsis) +
+           engine::Utf::ToUtf8(view.substr(units.size() - tail));
 }
 
 std::string StringUtility::RemoveItalicsRichText(std::string_view input) {
@@ -342,7 +340,7 @@ std::string StringUtility::ConvertHex(std::string_view hexString) {
         }
         units += static_cast<char16_t>((*bytes)[0]);
     }
-    return Utf16::ToUtf8(units);
+    return engine::Utf::ToUtf8(units);
 }
 
 std::string StringUtility::GetOS(std::string_view description) {
