@@ -1,0 +1,2 @@
+zv_bench(engine_tween_bench SOURCES "${CMAKE_CURRENT_SOURCE_DIR}/engine/tween/TweenBench.cpp"
+         DEPS engine_core)
