@@ -22,17 +22,27 @@ std::string_view Trim(std::string_view text) {
 CurlTransfer::CurlTransfer(const HttpRequest& request, std::shared_ptr<HttpTransferState> state)
     : easy(curl_easy_init()), state(std::move(state)) {
     if (easy == nullptr) {
-        Fail("could not create a transfer");
+        setupError = "could not create a transfer";
         return;
     }
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    if (curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()) != CURLE_OK ||
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK) {
-        Fail("unusable address");
-        return;
+    SetAddress(request.url);
+    SetCallbacks();
+    SetLimits(request);
+    SetBody(request);
+    SetHeaders(request);
+}
+
+CurlTransfer::~CurlTransfer() {
+    if (easy != nullptr) {
+        curl_easy_cleanup(easy);
     }
+    curl_slist_free_all(headerList);
+}
+
+// Only http and https, also after redirects; TLS peers and host names are always verified.
+void CurlTransfer::SetAddress(const std::string& url) {
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
@@ -40,14 +50,23 @@ CurlTransfer::CurlTransfer(const HttpRequest& request, std::shared_ptr<HttpTrans
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     // "" offers every coding this curl decodes (gzip, deflate, ...) and decodes the body.
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+}
+
+void CurlTransfer::SetCallbacks() {
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    // Also without a progress callback: it is where a cancel ends a running transfer.
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    reportsProgress = static_cast<bool>(this->state->onProgress);
+    reportsProgress = static_cast<bool>(state->onProgress);
+}
+
+void CurlTransfer::SetLimits(const HttpRequest& request) {
     if (request.connectTimeout.count() > 0) {
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                          static_cast<long>(request.connectTimeout.count()));
@@ -60,15 +79,6 @@ CurlTransfer::CurlTransfer(const HttpRequest& request, std::shared_ptr<HttpTrans
         curl_easy_setopt(easy, CURLOPT_USERNAME, request.auth->user.c_str());
         curl_easy_setopt(easy, CURLOPT_PASSWORD, request.auth->password.c_str());
     }
-    SetBody(request);
-    SetHeaders(request);
-}
-
-CurlTransfer::~CurlTransfer() {
-    if (easy != nullptr) {
-        curl_easy_cleanup(easy);
-    }
-    curl_slist_free_all(headerList);
 }
 
 void CurlTransfer::SetBody(const HttpRequest& request) {
@@ -101,10 +111,6 @@ void CurlTransfer::SetHeaders(const HttpRequest& request) {
         headerList = curl_slist_append(headerList, line.c_str());
     }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
-}
-
-void CurlTransfer::Fail(std::string error) {
-    setupError = std::move(error);
 }
 
 HttpResponse CurlTransfer::Finish(CURLcode code) {

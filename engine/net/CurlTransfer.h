@@ -27,9 +27,11 @@ class CurlTransfer {
     HttpResponse Finish(CURLcode code);
 
   private:
-    void SetHeaders(const HttpRequest& request);
+    void SetAddress(const std::string& url);
+    void SetCallbacks();
+    void SetLimits(const HttpRequest& request);
     void SetBody(const HttpRequest& request);
-    void Fail(std::string error);
+    void SetHeaders(const HttpRequest& request);
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self);
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);

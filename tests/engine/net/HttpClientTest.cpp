@@ -291,9 +291,14 @@ TEST_F(HttpClientTest, DownloadProgressRunsOnTheMainThreadBeforeTheCompletion) {
 }
 
 TEST_F(HttpClientTest, CancelGivesOneCancelledCompletionAndStopsProgress) {
-    server.Http().Get("/slow", [](const httplib::Request&, httplib::Response& reply) {
-        std::this_thread::sleep_for(500ms);
-        reply.set_content("late", "text/plain");
+    constexpr size_t kChunk = 16 * 1024;
+    server.Http().Get("/stream", [](const httplib::Request&, httplib::Response& reply) {
+        reply.set_content_provider(20 * kChunk, "application/octet-stream",
+                                   [](size_t, size_t, httplib::DataSink& sink) {
+                                       std::this_thread::sleep_for(20ms);
+                                       const std::string chunk(kChunk, 'x');
+                                       return sink.write(chunk.data(), chunk.size());
+                                   });
     });
     server.Http().Get("/quick", [](const httplib::Request&, httplib::Response& reply) {
         reply.set_content("quick", "text/plain");
@@ -302,21 +307,34 @@ TEST_F(HttpClientTest, CancelGivesOneCancelledCompletionAndStopsProgress) {
     std::vector<HttpOutcome> outcomes;
     auto record = [&](const HttpResponse& response) { outcomes.push_back(response.outcome); };
 
-    HttpHandle slow = client.Send(HttpRequest::Get(server.Url("/slow")), record);
-    DrainFor(50ms);
-    slow.Cancel();
+    // Cancelled from its own progress report, as a player leaving a download would.
+    int reports = 0;
+    HttpHandle stream;
+    HttpRequest request = HttpRequest::Get(server.Url("/stream"));
+    request.onProgress = [&](const HttpProgress& progress) {
+        reports += progress.received > 0;
+        if (progress.received > 0) {
+            stream.Cancel();
+        }
+    };
+    stream = client.Send(request, record);
     // Cancelled before the transfer thread even saw it.
-    client.Send(HttpRequest::Get(server.Url("/slow")), record).Cancel();
-    ASSERT_TRUE(DrainUntil([&] { return outcomes.size() == 2; }, 400ms));
-    EXPECT_TRUE(slow.Done());
+    client.Send(HttpRequest::Get(server.Url("/stream")), record).Cancel();
+    std::this_thread::sleep_for(150ms);  // several reports now wait in the queue together
+    ASSERT_TRUE(DrainUntil([&] { return outcomes.size() == 2; }, 500ms));
+    EXPECT_TRUE(stream.Done());
 
     HttpHandle quick = client.Send(HttpRequest::Get(server.Url("/quick")), record);
     ASSERT_TRUE(DrainUntil([&] { return quick.Done(); }));
     quick.Cancel();  // too late: changes nothing
-    DrainFor(700ms);
+    HttpHandle queued = client.Send(HttpRequest::Get(server.Url("/quick")), record);
+    std::this_thread::sleep_for(100ms);  // its reply now waits in the queue
+    queued.Cancel();
+    DrainFor(300ms);
 
+    EXPECT_EQ(reports, 1);
     EXPECT_EQ(outcomes, (std::vector<HttpOutcome>{HttpOutcome::Cancelled, HttpOutcome::Cancelled,
-                                                  HttpOutcome::Success}));
+                                                  HttpOutcome::Success, HttpOutcome::Cancelled}));
 }
 
 TEST_F(HttpClientTest, ShutdownEndsTransfersWithoutCallingBack) {
