@@ -76,7 +76,8 @@ void DetachedRoutine::ResumeOnMain() const {
 
 bool RoutineHandle::IsRunning() const {
     const std::shared_ptr<RoutineTask> running = task.lock();
-    return running && !running->finished && !running->stopped;
+    // A detached routine's flags belong to its worker until it is handed back.
+    return running && (running->detached || (!running->finished && !running->stopped));
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -225,7 +226,7 @@ void RoutineScheduler::Reap() {
 size_t RoutineScheduler::Count() const {
     size_t count = 0;
     for (const auto& task : tasks) {
-        count += !task->finished && !task->stopped;
+        count += task->detached || (!task->finished && !task->stopped);
     }
     return count;
 }

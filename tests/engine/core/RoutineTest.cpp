@@ -16,13 +16,6 @@ namespace {
 
 using testing::ElementsAre;
 
-// Counts live routine frames through a local whose destructor runs when the frame goes.
-struct FrameGuard {
-    explicit FrameGuard(int& alive) : alive(alive) { ++alive; }
-    ~FrameGuard() { --alive; }
-    int& alive;
-};
-
 struct Host : engine::Behaviour {};
 
 struct Routines : testing::Test, zvtest::SceneFixture {
@@ -32,7 +25,7 @@ struct Routines : testing::Test, zvtest::SceneFixture {
 };
 
 engine::Routine WaitThenNote(Routines& t, engine::RoutineAwaiter wait, std::string what) {
-    FrameGuard guard(t.alive);
+    zvtest::FrameGuard guard(t.alive);
     co_await std::move(wait);
     t.Note(what);
 }
@@ -104,7 +97,7 @@ TEST_F(Routines, StopWithTheirOwnerAndByHandleDestroyingTheirFrames) {
     engine::Node& other = scene.CreateNode("other");
     auto& owner = other.AddComponent<Host>();
     auto forever = [this]() -> engine::Routine {
-        FrameGuard guard(alive);
+        zvtest::FrameGuard guard(alive);
         for (;;) {
             co_await engine::Wait(0.1);
             Note("tick");
@@ -147,7 +140,7 @@ TEST_F(Routines, StopWithTheirOwnerAndByHandleDestroyingTheirFrames) {
 
 TEST_F(Routines, ARoutineMayStopItselfAndItsOwner) {
     auto selfStopping = [this]() -> engine::Routine {
-        FrameGuard guard(alive);
+        zvtest::FrameGuard guard(alive);
         co_await engine::NextFrame();
         host.node().SetActive(false);  // stops this very routine at its next wait
         Note("went on to the next wait");
@@ -161,7 +154,7 @@ TEST_F(Routines, ARoutineMayStopItselfAndItsOwner) {
 }
 
 engine::ValueRoutine<int> Counts(Routines& t, int upTo) {
-    FrameGuard guard(t.alive);
+    zvtest::FrameGuard guard(t.alive);
     for (int i = 1; i <= upTo; ++i) {
         co_yield i;
     }
@@ -184,7 +177,7 @@ TEST_F(Routines, NestedRoutineRunsToItsEndAndGivesItsLastYield) {
 
 TEST_F(Routines, StoppingTheOuterRoutineDestroysTheNestedOne) {
     auto outer = [this]() -> engine::Routine {
-        FrameGuard guard(alive);
+        zvtest::FrameGuard guard(alive);
         co_await Counts(*this, 100);
     };
     host.StartRoutine(outer());
@@ -218,7 +211,7 @@ TEST_F(Routines, AnExceptionEndsOnlyItsRoutineAndReachesTheAwaitingCaller) {
 TEST_F(Routines, PendingResumesWithItsValueAndIsSafeAfterAStop) {
     engine::Pending<std::string> reply;
     auto awaits = [this](engine::Pending<std::string> pending) -> engine::Routine {
-        FrameGuard guard(alive);
+        zvtest::FrameGuard guard(alive);
         std::string value = co_await pending;
         Note("got " + value);
     };

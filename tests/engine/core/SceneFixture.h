@@ -27,6 +27,13 @@ struct SceneFixture {
     }
 };
 
+// Counts live routine frames through a local whose destructor runs when the frame goes.
+struct FrameGuard {
+    explicit FrameGuard(int& alive) : alive(alive) { ++alive; }
+    ~FrameGuard() { --alive; }
+    int& alive;
+};
+
 // Writes "<node>.<callback>" into a shared list for every lifecycle callback.
 class Recorder : public engine::Behaviour {
   public:
