@@ -115,11 +115,17 @@ TEST_F(HttpClientTest, ConnectionRefusedHttpErrorAndTimeoutAreToldApart) {
     });
     server.Start();
 
-    const HttpResponse refused = Fetch(HttpRequest::Get(
-        "http://127.0.0.1:" + std::to_string(zvtest::TestServer::ClosedPort()) + "/"));
-    EXPECT_EQ(refused.outcome, HttpOutcome::ConnectionError);
-    EXPECT_EQ(refused.status, 0);
-    EXPECT_FALSE(refused.error.empty());
+    // Nothing listening, and a name that never resolves.
+    for (const std::string& url :
+         {"http://127.0.0.1:" + std::to_string(zvtest::TestServer::ClosedPort()) + "/",
+          std::string("http://no-such-host.invalid/")}) {
+        HttpRequest request = HttpRequest::Get(url);
+        request.connectTimeout = 5s;
+        const HttpResponse unreachable = Fetch(request);
+        EXPECT_EQ(unreachable.outcome, HttpOutcome::ConnectionError) << url;
+        EXPECT_EQ(unreachable.status, 0);
+        EXPECT_FALSE(unreachable.error.empty());
+    }
 
     const HttpResponse broken = Fetch(HttpRequest::Get(server.Url("/broken")));
     EXPECT_EQ(broken.outcome, HttpOutcome::HttpError);
