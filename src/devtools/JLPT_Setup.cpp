@@ -1,0 +1,107 @@
+#include "src/devtools/JLPT_Setup.h"
+
+#include "engine/core/Log.h"
+
+#include <charconv>
+
+namespace zorvane {
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1) {
+        parts.push_back(text.substr(start, at - start));
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+std::string_view Trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool IsValidIndex(int index) {
+    return index != 0 && index != -44 && index >= -180 && index <= 2200;
+}
+
+}  // namespace
+
+std::vector<int> JLPT_Setup::ConvertToList(std::string_view text) const {
+    std::vector<int> list;
+    std::string missing;
+    for (const std::string_view line : Split(text, '\n')) {
+        if (Trim(line).empty()) {
+            continue;
+        }
+        const std::string_view literal = Trim(Split(line, '\t')[0]);
+        const int index = indexOf(literal);
+        if (IsValidIndex(index)) {
+            list.push_back(index);
+        } else {
+            missing += std::string(literal) + ",";
+        }
+    }
+    LOG(JLPT_Setup, "Didn't find {}", missing);
+    return list;
+}
+
+std::map<int, int>& JLPT_Setup::AddToDictionary(const std::vector<int>& jlptList, int NLevel,
+                                                std::map<int, int>& origDic) {
+    for (const int index : jlptList) {
+        if (!IsValidIndex(index)) {
+            continue;
+        }
+        const auto [at, added] = origDic.emplace(index, NLevel);
+        if (!added) {
+            LOG(JLPT_Setup, "Already has {}. In dic with Nlevel {}. Wanted it to be {}", index,
+                at->second, NLevel);
+        }
+    }
+    return origDic;
+}
+
+std::map<int, int> JLPT_Setup::CreateMasterList() const {
+    std::map<int, int> levels;
+    for (int i = 0; i < 5; ++i) {
+        const int level = 5 - i;
+        LOG(JLPT_Setup, "Converting N{} ~~~~~~~~~~~~~~~~~~~~~~~~~~~", level);
+        AddToDictionary(ConvertToList(JLPT_Source[static_cast<size_t>(i)]), level, levels);
+    }
+    return levels;
+}
+
+std::string JLPT_Setup::NewKanjiData() const {
+    const std::map<int, int> levels = CreateMasterList();
+    std::string out;
+    for (const std::string_view line : Split(OrigKanjiData, '\n')) {
+        const std::vector<std::string_view> columns = Split(line, '\t');
+        const std::string_view key = Trim(columns[0]);
+        int index = 0;
+        const bool parsed =
+            std::from_chars(key.data(), key.data() + key.size(), index).ec == std::errc();
+        const auto level = parsed ? levels.find(index) : levels.end();
+        if (level == levels.end() || columns.size() < 4) {
+            out += std::string(line) + "\n";
+            continue;
+        }
+        for (size_t c = 0; c < 4; ++c) {
+            out += std::string(columns[c]) + "\t";
+        }
+        out += std::to_string(level->second) + "\n";
+    }
+    return out;
+}
+
+std::string JLPT_Setup::CreateNewKanjiData() const {
+    std::string text = NewKanjiData();
+    output.Write("new_kanjiData.txt", text);
+    return text;
+}
+
+}  // namespace zorvane

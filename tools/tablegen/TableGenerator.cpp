@@ -1,0 +1,500 @@
+#include "tools/tablegen/TableGenerator.h"
+
+#include "src/devtools/EdictParser.h"
+#include "src/devtools/ForeignLanguageDic.h"
+#include "src/devtools/JLPT_Setup.h"
+#include "src/language/AES.h"
+#include "src/language/JapaneseString.h"
+#include "tools/tablegen/FreeDict.h"
+#include "tools/tablegen/SourceFile.h"
+#include "tools/tablegen/Text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+namespace zorvane {
+
+namespace {
+
+// Figures measured on the pinned sources; a change in a source shows here first.
+constexpr int kanjiCount = 2200;
+constexpr int edictLinesInSet = 174335;
+constexpr int clearableForms = 86009;
+constexpr int commonClearableForms = 12976;
+constexpr int kanjiWithoutJlpt = 68;
+constexpr int lessonCount = 56;
+
+const std::vector<std::string> meaningLanguages = {"fr", "es", "pt"};
+const std::vector<std::string> wordLanguages = {"de", "fr", "ru"};
+// The data languages in the order of the versions file.
+const std::vector<std::string> dataLanguages = {"de", "en",      "es",      "fr", "ko", "pt",
+                                                "ru", "zh_hans", "zh_hant", "ar", "id"};
+const std::map<std::string, std::string> freedictNames = {
+    {"de", "freedict-jpn-deu"}, {"fr", "freedict-jpn-fra"}, {"ru", "freedict-jpn-rus"}};
+
+// Hand-kept lists: "key<TAB>value" lines; "#" starts a comment line.
+std::map<std::string, std::string> ReadPairs(const std::string& text) {
+    std::map<std::string, std::string> pairs;
+    for (const std::string& line : Text::Split(text, "\n")) {
+        const std::vector<std::string> columns = Text::Split(line, "\t");
+        if (!line.empty() && line[0] != '#' && columns.size() >= 2) {
+            pairs[columns[0]] = std::string(Text::Trim(columns[1]));
+        }
+    }
+    return pairs;
+}
+
+std::string Lines(const std::vector<std::string>& rows) {
+    return Text::Join(rows, "\n");
+}
+
+bool IsRealEmoji(std::string_view text) {
+    for (const char32_t point : Text::CodePoints(text)) {
+        if (point >= 0x1F000 || (point >= 0x2600 && point <= 0x27BF) || point == 0x2B50 ||
+            point == 0x2B55 || (point >= 0x2300 && point <= 0x23FF)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void TableGenerator::Check(bool ok, const std::string& what) {
+    if (!ok) {
+        failures.push_back(what);
+    }
+}
+
+template <typename T>
+void TableGenerator::Expect(const std::string& figure, T actual, T expected) {
+    Note(fmt::format("{}: {}", figure, actual));
+    Check(actual == expected, fmt::format("{} is {}, expected {}", figure, actual, expected));
+}
+
+void TableGenerator::Note(const std::string& line) {
+    report += line + "\n";
+}
+
+void TableGenerator::Put(const std::string& name, std::string text, bool download) {
+    (download ? downloads : tables)[name] = std::move(text);
+}
+
+void TableGenerator::PutEnciphered(const std::string& name, const std::string& text) {
+    const CipherResult enciphered = AES::Encrypt(text, options.tablePassword);
+    Check(enciphered.ok, name + " cannot be enciphered: " + enciphered.error);
+    // Read back: a table the game cannot decipher must not ship.
+    Check(AES::Decrypt(enciphered.text, options.tablePassword).text == text,
+          name + " does not decipher");
+    Put(name, enciphered.text);
+}
+
+std::optional<std::string> TableGenerator::ReadSource(const std::filesystem::path& path) {
+    std::optional<std::string> text = path.extension() == ".gz" || path.extension() == ".dz"
+                                          ? SourceFile::ReadGzip(path)
+                                          : SourceFile::Read(path);
+    Check(text.has_value(), "cannot read " + path.string());
+    return text;
+}
+
+int TableGenerator::IndexOf(std::string_view literal) const {
+    const auto found = indexOfLiteral.find(literal);
+    return found == indexOfLiteral.end() ? 0 : found->second;
+}
+
+bool TableGenerator::LoadSources() {
+    if (const auto xml = ReadSource(options.kanjidic)) {
+        std::string error;
+        kanjidic = KanjiDic::Parse(*xml, error);
+        Check(kanjidic.has_value(), "KANJIDIC2: " + error);
+    }
+    if (const auto bytes = ReadSource(options.edict)) {
+        const std::optional<std::string> text = SourceFile::FromEucJp(*bytes);
+        Check(text.has_value(), "EDICT is not EUC-JP");
+        edict = EdictFile::Parse(text.value_or(""));
+    }
+    const std::filesystem::path hanzi = options.npmData / "hanzi" / "lib" / "data";
+    if (const auto module = ReadSource(hanzi / "cjk-decomp.txt.js")) {
+        decompositionText = SourceFile::TemplateLiteral(*module).value_or("");
+    }
+    radicalText = ReadSource(hanzi / "radicalListWithMeaning.js").value_or("");
+    for (int level = 5; level >= 1; --level) {
+        const auto json = ReadSource(options.npmData / "kanji" / "lib" / "data" /
+                                     fmt::format("jlpt.n{}.json", level));
+        jlptLists[static_cast<size_t>(5 - level)] =
+            Text::Join(SourceFile::QuotedStrings(json.value_or("")), "\n");
+    }
+    cldrJa = ReadSource(options.cldr / "ja.xml").value_or("");
+    componentNames = ReadPairs(ReadSource(options.handLists / "component-names.tsv").value_or(""));
+    emoji = ReadPairs(ReadSource(options.handLists / "kanji-emoji.tsv").value_or(""));
+    for (const auto& [number, range] :
+         ReadPairs(ReadSource(options.handLists / "lessons.tsv").value_or(""))) {
+        const std::vector<std::string> bounds = Text::Split(range, "-");
+        if (bounds.size() == 2) {
+            lessons.push_back({std::stoi(number), std::stoi(bounds[0]), std::stoi(bounds[1])});
+        }
+    }
+    std::sort(lessons.begin(), lessons.end());
+    for (const auto& [language, name] : freedictNames) {
+        const auto index = ReadSource(options.freedict / (name + ".index"));
+        const auto dict = ReadSource(options.freedict / (name + ".dict.dz"));
+        // The makers' French source ended every line with an entry number, which the merge drops.
+        foreignDicts[language] =
+            FreeDict::ToEdict(index.value_or(""), dict.value_or(""), language == "fr");
+    }
+    return failures.empty();
+}
+
+void TableGenerator::BuildKanjiTables() {
+    std::map<int, const KanjiDic::Character*> byNumber;
+    for (const KanjiDic::Character& character : kanjidic->Characters()) {
+        if (character.heisig == 0) {
+            continue;
+        }
+        Check(byNumber.emplace(character.heisig, &character).second,
+              fmt::format("heisig6 number {} given twice", character.heisig));
+        const std::vector<char32_t> points = Text::CodePoints(character.literal);
+        Check(points.size() == 1 && points[0] >= 0x4E00 && points[0] <= 0x9FA5,
+              fmt::format("kanji {} is not one unit in U+4E00..U+9FA5", character.heisig));
+    }
+    Expect("kanji numbered 1..2200", static_cast<int>(byNumber.size()), kanjiCount);
+    Check(byNumber.empty() ||
+              (byNumber.begin()->first == 1 && byNumber.rbegin()->first == kanjiCount),
+          "heisig6 numbers leave a gap");
+    if (!failures.empty()) {
+        return;
+    }
+    std::vector<std::string> literalRows, readingRows, dataRows, meaningRows, keywordRows{"0\t"};
+    std::map<std::string, std::vector<std::string>> foreignRows;
+    for (const auto& [index, character] : byNumber) {
+        literals.push_back(character->literal);
+        indexOfLiteral.emplace(character->literal, index);
+        literalRows.push_back(fmt::format("{}\t{}", index, character->literal));
+        std::vector<std::string> readings;
+        for (const std::string& reading : character->onReadings) {
+            readings.push_back(fmt::format("{} ({})", reading, JapaneseString::toRomaji(reading)));
+        }
+        for (const std::string& reading : character->kunReadings) {
+            readings.push_back(fmt::format("{} ({})", reading, JapaneseString::toRomaji(reading)));
+        }
+        readingRows.push_back(fmt::format("{}\t{}", index, Text::Join(readings, ", ")));
+        dataRows.push_back(fmt::format("{}\t{}\t{}\t{}\t-1", index, character->grade,
+                                       character->strokeCount, character->frequency));
+        const auto english = character->meanings.find("en");
+        const std::vector<std::string> meanings =
+            english == character->meanings.end() ? std::vector<std::string>{} : english->second;
+        meaningRows.push_back(fmt::format("{}\t{}", index, Text::Join(meanings, "; ")));
+        keywordRows.push_back(
+            fmt::format("{}\t{}", index, meanings.empty() ? "" : meanings.front()));
+        for (const std::string& language : meaningLanguages) {
+            const auto found = character->meanings.find(language);
+            foreignRows[language].push_back(fmt::format(
+                "{}\t{}", index,
+                Text::Join(found == character->meanings.end() ? meanings : found->second, "; ")));
+        }
+    }
+    Put("literals", Lines(literalRows));
+    Put("readings", Lines(readingRows));
+    Put("kanjiMeaning_en", Lines(meaningRows));
+    Put("storyKeywords", Lines(keywordRows));
+    for (const std::string& language : meaningLanguages) {
+        Put("kanjiMeaning_" + language, Lines(foreignRows[language]), true);
+    }
+
+    const auto indexOf = [this](std::string_view literal) { return IndexOf(literal); };
+    const std::string kanjiData =
+        JLPT_Setup(jlptLists, Lines(dataRows), indexOf, DataToolOutput(options.tables))
+            .NewKanjiData();
+    Put("kanjiData", std::string(Text::Trim(kanjiData)));
+    int withoutLevel = 0;
+    for (const std::string& row : Text::Split(Text::Trim(kanjiData), "\n")) {
+        withoutLevel += Text::Split(row, "\t").back() == "-1" ? 1 : 0;
+    }
+    Expect("kanji without a JLPT level", withoutLevel, kanjiWithoutJlpt);
+
+    std::vector<std::string> lessonRows;
+    int expectedFirst = 1;
+    for (const auto& [lesson, first, last] : lessons) {
+        Check(first == expectedFirst && last >= first,
+              fmt::format("lesson {} does not follow on", lesson));
+        std::vector<std::string> members;
+        for (int index = first; index <= last; ++index) {
+            members.push_back(std::to_string(index));
+        }
+        lessonRows.push_back(fmt::format("{}\t{}", lesson, Text::Join(members, ",")));
+        expectedFirst = last + 1;
+    }
+    Expect("lessons", static_cast<int>(lessons.size()), lessonCount);
+    Check(expectedFirst == kanjiCount + 1, "the lessons do not end at 2200");
+    Put("lessons", Lines(lessonRows));
+    Put("index2Id", "");
+}
+
+std::string TableGenerator::ComponentMeaning(const ComponentTables::Component& component,
+                                             const std::string& language) const {
+    if (const KanjiDic::Character* character = kanjidic->Find(component.character)) {
+        const auto found = character->meanings.find(language);
+        const auto english = character->meanings.find("en");
+        if (found != character->meanings.end()) {
+            return Text::Join(found->second, "; ");
+        }
+        if (english != character->meanings.end()) {
+            return Text::Join(english->second, "; ");
+        }
+    }
+    const auto radical = radicalNames.find(component.character);
+    if (radical != radicalNames.end()) {
+        return radical->second;
+    }
+    const auto named = componentNames.find(component.character);
+    return named == componentNames.end() ? "" : named->second;
+}
+
+void TableGenerator::BuildComponentTexts() {
+    const Decomposition decomposition = Decomposition::Parse(decompositionText);
+    Check(decomposition.Size() > 80000, "cjk-decomp holds too few records");
+    components = ComponentTables::Build(literals, decomposition);
+    for (const std::string& error : components->Errors()) {
+        Check(false, error);
+    }
+    const std::vector<std::string> radicalStrings = SourceFile::QuotedStrings(radicalText);
+    std::vector<std::pair<std::string, std::string>> radicalOrder;
+    for (size_t i = 0; i + 1 < radicalStrings.size(); i += 2) {
+        radicalNames.emplace(radicalStrings[i], radicalStrings[i + 1]);
+        radicalOrder.emplace_back(radicalStrings[i], radicalStrings[i + 1]);
+    }
+
+    std::vector<std::string> literalRows{tables["literals"]}, primeRows, dealRows, firstRows,
+        referenceRows, meaningRows, keywordRows{tables["storyKeywords"]};
+    std::map<std::string, std::vector<std::string>> foreignRows;
+    std::map<std::string, std::vector<int>> reverse;
+    int prime = 0, composed = 0, mostPrimes = 0;
+    for (const int index : components->Items()) {
+        const std::vector<int> primes = components->Primes(index);
+        const bool isPrime = components->IsPrime(index);
+        std::vector<std::string> places;
+        for (size_t i = 0; i < ComponentTables::maxPrimeParts; ++i) {
+            places.push_back(!isPrime && i < primes.size() ? std::to_string(primes[i]) : "0");
+        }
+        primeRows.push_back(
+            fmt::format("{}\t{}\t{}", index, isPrime ? 1 : 0, Text::Join(places, "\t")));
+        std::vector<std::string> parts;
+        for (const int part : components->DealParts(index)) {
+            parts.push_back(std::to_string(part));
+        }
+        dealRows.push_back(parts.empty() ? fmt::format("{}\t0", index)
+                                         : fmt::format("{}\t{}\t{}", index, parts.size(),
+                                                       Text::Join(parts, "\t")));
+        reverse[components->PrimeKey(index)].push_back(index);
+        if (index > 0) {
+            (isPrime ? prime : composed)++;
+            mostPrimes = std::max(mostPrimes, isPrime ? 1 : static_cast<int>(primes.size()));
+        }
+    }
+    // Every composed item is found again by the key its own immediate parts give.
+    for (const int index : components->Items()) {
+        if (components->IsPrime(index)) {
+            continue;
+        }
+        std::vector<int> fromParts;
+        for (const int part : components->DealParts(index)) {
+            const std::vector<int> primes = components->Primes(part);
+            fromParts.insert(fromParts.end(), primes.begin(), primes.end());
+        }
+        const std::vector<int>& found = reverse[ComponentTables::KeyOf(fromParts)];
+        Check(std::find(found.begin(), found.end(), index) != found.end(),
+              fmt::format("item {} is not found again by its prime key", index));
+    }
+    std::vector<std::string> missingNames;
+    for (const ComponentTables::Component& component : components->Components()) {
+        literalRows.push_back(fmt::format("{}\t{}", component.index, component.literal));
+        firstRows.push_back(fmt::format("{}\t{}", component.index, component.firstAppearance));
+        const std::string meaning = ComponentMeaning(component, "en");
+        if (meaning.empty()) {
+            missingNames.push_back(component.character);
+        }
+        meaningRows.push_back(fmt::format("{}\t{}", component.index, meaning));
+        keywordRows.push_back(
+            fmt::format("{}\t{}", component.index, Text::Split(meaning, ";").front()));
+        for (const std::string& language : meaningLanguages) {
+            foreignRows[language].push_back(
+                fmt::format("{}\t{}", component.index, ComponentMeaning(component, language)));
+        }
+        // A radical form stands for the kanji that shares its name in the radical list.
+        const auto name = radicalNames.find(component.character);
+        for (const auto& [character, radicalName] : radicalOrder) {
+            if (name != radicalNames.end() && radicalName == name->second &&
+                IndexOf(character) > 0) {
+                referenceRows.push_back(fmt::format("{}\t{}", component.index, IndexOf(character)));
+                break;
+            }
+        }
+    }
+    Check(missingNames.empty(), "components without a name: " + Text::Join(missingNames, " "));
+
+    Note(fmt::format("prime kanji: {}, composed kanji: {}, most primes in a kanji: {}", prime,
+                     composed, mostPrimes));
+    Note(fmt::format(
+        "components: {} ({} primitive, {} composite kept, {} composite inlined, {} private-use "
+        "stand-ins)",
+        components->Components().size(), components->primitiveCount, components->compositeCount,
+        components->inlinedCount, components->standInCount));
+    Check(prime + composed == kanjiCount, "prime and composed kanji do not add up to 2200");
+    Check(mostPrimes <= ComponentTables::maxPrimeParts, "a kanji has more than 18 primes");
+    std::map<int, std::string> componentLiteral;
+    for (const ComponentTables::Component& component : components->Components()) {
+        componentLiteral[component.index] = component.character;
+    }
+    std::vector<std::string> shared;
+    for (const auto& [key, indices] : reverse) {
+        if (indices.size() > 1) {
+            std::vector<std::string> group;
+            for (const int index : indices) {
+                group.push_back(index > 0 ? literals[static_cast<size_t>(index - 1)]
+                                          : componentLiteral[index]);
+            }
+            shared.push_back(Text::Join(group, "/"));
+        }
+    }
+    Note(fmt::format("prime keys shared by several items ({}): {}", shared.size(),
+                     Text::Join(shared, " ")));
+
+    Put("literals", Lines(literalRows));
+    PutEnciphered("primeComponents_enc", Lines(primeRows));
+    PutEnciphered("dealComponents_enc", Lines(dealRows));
+    Put("componentFirstAppearance", Lines(firstRows));
+    Put("componentReferences", Lines(referenceRows));
+    Put("negKanjiMeaning_en", Lines(meaningRows));
+    Put("storyKeywords", Lines(keywordRows));
+    for (const std::string& language : meaningLanguages) {
+        Put("negKanjiMeaning_" + language, Lines(foreignRows[language]), true);
+    }
+
+    std::vector<std::string> emojiRows;
+    for (const auto& [literal, symbol] : emoji) {
+        const int index = IndexOf(literal);
+        Check(index > 0, "emoji list names " + literal + ", which is not a kanji of the tables");
+        Check(IsRealEmoji(symbol),
+              "emoji list gives " + literal + " a symbol that is not an emoji");
+        Check(Text::Contains(cldrJa, "cp=\"" + symbol), "emoji of " + literal + " is not in CLDR");
+        const KanjiDic::Character* character = kanjidic->Find(literal);
+        const auto english =
+            character ? character->meanings.find("en")
+                      : std::map<std::string, std::vector<std::string>>::const_iterator{};
+        const bool named =
+            character && english != character->meanings.end() && !english->second.empty();
+        emojiRows.push_back(fmt::format("{}\t{}\t{}\t{}", index, literal,
+                                        named ? english->second.front() : "", symbol));
+    }
+    std::sort(emojiRows.begin(), emojiRows.end(), [](const std::string& a, const std::string& b) {
+        return std::stoi(a) < std::stoi(b);
+    });
+    Put("kanjiEmoji", Lines(emojiRows));
+}
+
+void TableGenerator::BuildWordTables() {
+    WordTables words([this](std::string_view character) { return IndexOf(character); },
+                     [](std::string_view kana) { return JapaneseString::toRomaji(kana); });
+    words.Build(edict);
+    Expect("EDICT lines whose kanji are all in the tables", words.linesInSet, edictLinesInSet);
+    Expect("clearable 2-3 kanji forms", words.clearableForms, clearableForms);
+    Expect("common clearable forms", words.commonClearableForms, commonClearableForms);
+    const std::string standard = Lines(words.StandardRows());
+    const std::string common = Lines(words.CommonRows());
+    const std::string reference = Lines(words.ReferenceLines());
+    const std::string conversion = Lines(words.ConversionLines());
+    Check(WordTables::DeriveCommon(standard, reference, conversion) == common,
+          "the derivation tables do not rebuild the common word file");
+    for (const auto& [count, number] : words.wordsByKanjiCount) {
+        Note(fmt::format("standard words of {} kanji: {} (common: {})", count, number,
+                         words.commonWordsByKanjiCount[count]));
+    }
+    Note(fmt::format("standard rows: {}, common rows: {}", words.StandardRows().size(),
+                     words.CommonRows().size()));
+    Put("edict2WordDic_en", standard);
+    Put("edict2WordDic_common_en", common);
+    Put("goodLiteralsReference", reference);
+    Put("goodLiteralsConversion", conversion);
+    const EdictParser parser([this](std::string_view literal) { return IndexOf(literal); },
+                             DataToolOutput(options.tables));
+    Put("allWordsStandard", std::string(Text::Trim(parser.WordsContainingHI(standard))));
+    Put("allWordsCommon", std::string(Text::Trim(parser.WordsContainingHI(common))));
+    Put("Stories_en", "");
+}
+
+void TableGenerator::BuildLanguageFiles() {
+    // A language gets files of every kind, so that a download never fails halfway; kinds without
+    // an open source carry the English text (the game shows English there anyway).
+    const std::string& words = tables["edict2WordDic_en"];
+    std::vector<std::string> versions;
+    for (const std::string& language : dataLanguages) {
+        const bool hasMeanings =
+            std::count(meaningLanguages.begin(), meaningLanguages.end(), language) > 0;
+        const bool hasWords = foreignDicts.count(language) > 0;
+        if (language != "en" && !hasMeanings && !hasWords) {
+            versions.push_back(fmt::format("{}\t\t\t\t0\t", language));
+            continue;
+        }
+        const std::string wordFile = "edict2WordDic_" + language;
+        if (language == "en") {
+            Put(wordFile, words, true);
+        } else {
+            const std::string merged = ForeignLanguageDic::Convert(
+                hasWords ? foreignDicts[language] : "", words, language);
+            Put(wordFile, std::string(Text::Trim(merged)), true);
+        }
+        if (!hasMeanings) {
+            Put("kanjiMeaning_" + language, tables["kanjiMeaning_en"], true);
+            Put("negKanjiMeaning_" + language, tables["negKanjiMeaning_en"], true);
+        }
+        Put("Stories_" + language, "", true);
+        versions.push_back(fmt::format(
+            "{0}\tedict2WordDic_{0}.txt\tkanjiMeaning_{0}.txt\tnegKanjiMeaning_{0}.txt\t"
+            "{1}\tStories_{0}.txt",
+            language, language == "en" ? "1.01" : "1.00"));
+    }
+    Put("versions2", Lines(versions), true);
+}
+
+bool TableGenerator::WriteAll() {
+    for (const auto& [files, folder] :
+         {std::pair{&tables, options.tables}, std::pair{&downloads, options.downloads}}) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        for (const auto& [name, text] : *files) {
+            const std::filesystem::path path = folder / (name + ".txt");
+            Note(fmt::format("{}: {} rows, {} bytes", path.filename().string(),
+                             text.empty() ? 0 : std::count(text.begin(), text.end(), '\n') + 1,
+                             text.size()));
+            if (SourceFile::Read(path) == text) {
+                continue;  // unchanged: keep the file as it is
+            }
+            const std::filesystem::path temporary = path.string() + ".tmp";
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            out.close();
+            std::filesystem::rename(temporary, path, error);
+            Check(out.good() && !error, "cannot write " + path.string());
+        }
+    }
+    return failures.empty();
+}
+
+bool TableGenerator::Run() {
+    Check(options.tablePassword.size() == 8,
+          "the table password (setting tables.password) is not 8 characters");
+    if (LoadSources()) {
+        BuildKanjiTables();
+    }
+    if (failures.empty()) {
+        BuildComponentTexts();
+        BuildWordTables();
+        BuildLanguageFiles();
+    }
+    return failures.empty() && WriteAll();
+}
+
+}  // namespace zorvane

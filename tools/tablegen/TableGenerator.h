@@ -1,0 +1,76 @@
+#pragma once
+
+#include "tools/tablegen/ComponentTables.h"
+#include "tools/tablegen/KanjiDic.h"
+#include "tools/tablegen/WordTables.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorvane {
+
+// Builds every built-in table and downloadable language file from the open-data sources, checks
+// the figures the sources are known to give, and writes nothing when a check fails.
+class TableGenerator {
+  public:
+    struct Options {
+        std::filesystem::path kanjidic;   // kanjidic2.xml.gz
+        std::filesystem::path edict;      // EDICT, EUC-JP
+        std::filesystem::path npmData;    // folder holding hanzi/ and kanji/
+        std::filesystem::path cldr;       // CLDR common/annotations folder
+        std::filesystem::path freedict;   // dictd folder with freedict-jpn-*.index/.dict.dz
+        std::filesystem::path handLists;  // the hand-kept lists (data/)
+        std::filesystem::path tables;     // built-in tables are written here
+        std::filesystem::path downloads;  // language files a data server serves
+        std::string tablePassword;        // enciphers the prime and deal tables
+    };
+
+    explicit TableGenerator(Options options) : options(std::move(options)) {}
+
+    // False when a source is missing or a check fails; the report says why.
+    bool Run();
+    const std::vector<std::string>& Failures() const { return failures; }
+    const std::string& Report() const { return report; }
+
+  private:
+    bool LoadSources();
+    void BuildKanjiTables();
+    void BuildComponentTexts();
+    void BuildWordTables();
+    void BuildLanguageFiles();
+    bool WriteAll();
+
+    void Check(bool ok, const std::string& what);
+    template <typename T>
+    void Expect(const std::string& figure, T actual, T expected);
+    void Note(const std::string& line);
+    void Put(const std::string& name, std::string text, bool download = false);
+    void PutEnciphered(const std::string& name, const std::string& text);
+    std::string ComponentMeaning(const ComponentTables::Component& component,
+                                 const std::string& language) const;
+    std::optional<std::string> ReadSource(const std::filesystem::path& path);
+    int IndexOf(std::string_view literal) const;
+
+    Options options;
+    std::optional<KanjiDic> kanjidic;
+    std::vector<EdictFile::Line> edict;
+    std::string decompositionText, radicalText;
+    std::array<std::string, 5> jlptLists;  // N5 .. N1
+    std::string cldrJa;
+    std::map<std::string, std::string> componentNames, emoji;  // hand-kept
+    std::vector<std::array<int, 3>> lessons;
+    std::map<std::string, std::string> foreignDicts;  // language -> EDICT-form lines
+
+    std::vector<std::string> literals;  // kanji 1..2200
+    std::map<std::string, int, std::less<>> indexOfLiteral;
+    std::optional<ComponentTables> components;
+    std::map<std::string, std::string> radicalNames;       // character -> name
+    std::map<std::string, std::string> tables, downloads;  // file name -> text
+    std::vector<std::string> failures;
+    std::string report;
+};
+
+}  // namespace zorvane

@@ -1,0 +1,74 @@
+#include "tools/tablegen/Text.h"
+
+#include <utf8.h>
+
+namespace zorvane {
+
+std::vector<std::string> Text::Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) {
+            parts.emplace_back(text.substr(start));
+            return parts;
+        }
+        parts.emplace_back(text.substr(start, end - start));
+        start = end + separator.size();
+    }
+}
+
+std::string Text::Join(const std::vector<std::string>& items, std::string_view separator) {
+    std::string joined;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            joined += separator;
+        }
+        joined += items[i];
+    }
+    return joined;
+}
+
+std::string_view Text::Trim(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string Text::ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    size_t at = 0;
+    while ((at = text.find(from, at)) != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+    return text;
+}
+
+std::vector<char32_t> Text::CodePoints(std::string_view text) {
+    std::string valid;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid), 0xFFFD);
+    std::vector<char32_t> points;
+    utf8::utf8to32(valid.begin(), valid.end(), std::back_inserter(points));
+    return points;
+}
+
+std::string Text::FromCodePoint(char32_t codePoint) {
+    std::string out;
+    utf8::append(codePoint, std::back_inserter(out));
+    return out;
+}
+
+std::vector<std::string> Text::Characters(std::string_view text) {
+    std::vector<std::string> characters;
+    for (const char32_t point : CodePoints(text)) {
+        characters.push_back(FromCodePoint(point));
+    }
+    return characters;
+}
+
+}  // namespace zorvane
