@@ -1,0 +1,21 @@
+#include "engine/ui/Image.h"
+
+namespace engine {
+
+void Image::Emit(DrawContext& context, const Affine2D& toScreen, DrawOrder order) {
+    Color tint = color;
+    tint.a *= context.alpha;
+    ShapeCommand shape;
+    shape.transform = toScreen;
+    shape.rect = DrawingRect();
+    shape.colors = gradient * tint;
+    shape.radius = radius;
+    shape.outline = outline;
+    shape.texture = texture;
+    shape.uv = uvRect;
+    shape.fillMethod = fillMethod;
+    shape.fillAmount = fillAmount;
+    context.list.Add(std::move(shape), order);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/FontLibrary.h"
+
+namespace engine {
+
+namespace {
+FontLibrary* textFonts = nullptr;
+FontLibrary& Fonts() {
+    return textFonts ? *textFonts : FontLibrary::Shared();
+}
+}  // namespace
+
+Text::Text() {
+    settings.font = Fonts().Role(FontRole::Ui);
+}
+
+void Text::UseFonts(FontLibrary* fonts) {
+    textFonts = fonts;
+}
+
+std::shared_ptr<const TextLayout> Text::LayoutFor(Vector2 box) {
+    if (!layout || box != laidBox || text != laidText || !(settings == laidSettings)) {
+        layout = TextLayout::Create(text, settings, box, Fonts());
+        laidText = text;
+        laidSettings = settings;
+        laidBox = box;
+        ++layoutsMade;
+    }
+    return layout;
+}
+
+const TextLayout& Text::Layout() {
+    Rect r = LocalRect();
+    return *LayoutFor({r.width, r.height});
+}
+
+Vector2 Text::PreferredSize() {
+    Rect r = LocalRect();
+    float width = settings.wrap ? r.width : 0;
+    return TextLayout::Create(text, settings, {width, r.height}, Fonts())->preferredSize;
+}
+
+void Text::Emit(DrawContext& context, const Affine2D& toScreen, DrawOrder order) {
+    Rect r = DrawingRect();
+    TextCommand command;
+    command.transform = toScreen * Affine2D::Translation({r.x, r.y});
+    command.layout = LayoutFor({r.width, r.height});
+    command.color = color;
+    command.color.a *= context.alpha;
+    command.gradient = colorGradient;
+    command.shadow = shadow;
+    command.outline = outline;
+    if (command.layout->runs.empty()) {
+        return;
+    }
+    context.list.Add(std::move(command), order);
+}
+
+}  // namespace engine
