@@ -2,15 +2,35 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace zorvane {
 
+// Hashes text keys so that lookups by std::string_view need no temporary std::string.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+template <typename K>
+struct OrderedMapTraits {
+    using Hash = std::hash<K>;
+    using Eq = std::equal_to<K>;
+};
+template <>
+struct OrderedMapTraits<std::string> {
+    using Hash = TextHash;
+    using Eq = std::equal_to<>;
+};
+
 // A hash map that iterates its keys in the order of their first insertion. Assigning to a key
 // already present replaces its value in place. Erasing is linear (it keeps the order).
-template <typename K, typename V, typename Hash = std::hash<K>, typename Eq = std::equal_to<K>>
+template <typename K, typename V, typename Hash = typename OrderedMapTraits<K>::Hash,
+          typename Eq = typename OrderedMapTraits<K>::Eq>
 class OrderedMap {
   public:
     using Entry = std::pair<K, V>;
@@ -37,12 +57,20 @@ class OrderedMap {
         }
     }
 
-    V* Find(const K& key) {
+    // K, or for text keys anything a std::string_view can be made from.
+    template <typename Key>
+    V* Find(const Key& key) {
         const auto it = index.find(key);
         return it == index.end() ? nullptr : &entries[it->second].second;
     }
-    const V* Find(const K& key) const { return const_cast<OrderedMap*>(this)->Find(key); }
-    bool Contains(const K& key) const { return index.count(key) != 0; }
+    template <typename Key>
+    const V* Find(const Key& key) const {
+        return const_cast<OrderedMap*>(this)->Find(key);
+    }
+    template <typename Key>
+    bool Contains(const Key& key) const {
+        return index.find(key) != index.end();
+    }
 
     bool Erase(const K& key) {
         const auto it = index.find(key);

@@ -158,7 +158,9 @@ char16_t ToUpperUnit(char16_t c) {
     return upper <= 0xFFFF ? static_cast<char16_t>(upper) : c;
 }
 
-size_t UnitLength(std::string_view text) { return engine::Utf::Utf16Length(text); }
+size_t UnitLength(std::string_view text) {
+    return engine::Utf::Utf16Length(text);
+}
 
 std::string TrimmedUtf8(std::string_view text) {
     return engine::Utf::ToUtf8(WhiteSpace::Trim(engine::Utf::ToUtf16(text)));

@@ -20,4 +20,50 @@ std::u16string_view WhiteSpace::Trim(std::u16string_view units) {
     return units.substr(begin, end - begin);
 }
 
+namespace {
+
+// The code point whose UTF-8 form starts at text[i] (0 when malformed) and its length.
+char32_t DecodeAt(std::string_view text, size_t i, size_t& length) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (i + length > text.size()) {
+        length = 1;
+        return 0;
+    }
+    if (length == 1) {
+        return lead;
+    }
+    char32_t cp = lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    return cp;
+}
+
+bool IsSpaceAt(std::string_view text, size_t i, size_t& length) {
+    const char32_t cp = DecodeAt(text, i, length);
+    return cp <= 0xFFFF && WhiteSpace::IsWhiteSpace(static_cast<char16_t>(cp));
+}
+
+}  // namespace
+
+std::string_view WhiteSpace::Trim(std::string_view utf8) {
+    size_t length = 0;
+    while (!utf8.empty() && IsSpaceAt(utf8, 0, length)) {
+        utf8.remove_prefix(length);
+    }
+    while (!utf8.empty()) {
+        size_t start = utf8.size() - 1;
+        while (start > 0 && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80 &&
+               utf8.size() - start < 4) {
+            --start;
+        }
+        if (!IsSpaceAt(utf8, start, length) || start + length != utf8.size()) {
+            break;
+        }
+        utf8.remove_suffix(length);
+    }
+    return utf8;
+}
+
 }  // namespace zorvane

@@ -11,6 +11,8 @@ class WhiteSpace {
     static bool IsWhiteSpace(char16_t unit);
     static bool IsBlank(std::u16string_view units) { return Trim(units).empty(); }
     static std::u16string_view Trim(std::u16string_view units);
+    // The same trim on UTF-8 text, without converting it.
+    static std::string_view Trim(std::string_view utf8);
 };
 
 }  // namespace zorvane

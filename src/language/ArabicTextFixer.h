@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zorvane {
+
+// Arabic text for a left-to-right renderer: letters in their joined presentation forms, in
+// visual order, with diacritics kept and Arabic-Indic digits. Speech uses the unshaped text.
+class ArabicTextFixer {
+  public:
+    static inline bool tashkeel = true;
+    static inline bool hinduNumbers = true;
+
+    // With swapparens, "(" and ")" change places first.
+    static std::string Fix(std::string_view text, bool swapparens);
+    // The UTF-16 units in reverse order.
+    static std::string Reverse(std::string_view s);
+};
+
+}  // namespace zorvane

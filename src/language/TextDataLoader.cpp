@@ -1,0 +1,276 @@
+#include "src/language/TextDataLoader.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Utf.h"
+#include "engine/store/Settings.h"
+#include "src/language/AES.h"
+#include "src/language/ArabicTextFixer.h"
+#include "src/language/Format.h"
+#include "src/language/LocalizationController.h"
+#include "src/language/WhiteSpace.h"
+
+#include <optional>
+#include <utility>
+
+namespace zorvane {
+namespace {
+
+// Calls visit(line) for every "\n"-separated line, the empty last one included.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit&& visit) {
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\n', start);
+        visit(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) {
+            return;
+        }
+        start = end + 1;
+    }
+}
+
+// The columns of a line as views into it; the vector is reused from line to line.
+void SplitColumns(std::string_view line, std::vector<std::string_view>& columns,
+                  char separator = '\t') {
+    columns.clear();
+    for (size_t start = 0;;) {
+        const size_t end = line.find(separator, start);
+        columns.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) {
+            return;
+        }
+        start = end + 1;
+    }
+}
+
+TextDataLoader::Row MakeRow(const std::vector<std::string_view>& columns) {
+    TextDataLoader::Row row;
+    row.reserve(columns.size());
+    for (std::string_view column : columns) {
+        row.emplace_back(column);
+    }
+    return row;
+}
+
+std::optional<int> ColumnInt(const std::vector<std::string_view>& columns, size_t column) {
+    return column < columns.size() ? Format::ParseInt(columns[column]) : std::nullopt;
+}
+
+std::string_view TrimSpace(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n\v\f");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\n\v\f") - first + 1);
+}
+
+void LogPartialDownload(std::string_view reader, std::string_view line) {
+    LOG_ERROR(TextDataLoader,
+              "[{}] Parsing '{}' for int failed. Fix on server or have user reinstall due to "
+              "partial download!",
+              reader, line);
+}
+
+}  // namespace
+
+TextDataLoader::RowTable TextDataLoader::ConvertTextToDictionary(std::string_view text,
+                                                                 bool isEncrypted) {
+    std::string plain;
+    if (isEncrypted) {
+        const CipherResult result = AES::Decrypt(text, engine::Settings::Get("tables.password"));
+        if (!result.ok) {
+            LOG_ERROR(TextDataLoader, "an enciphered table does not decipher: {}", result.error);
+            return {};
+        }
+        plain = std::move(result.text);
+        text = plain;
+    }
+    RowTable table;
+    std::vector<std::string_view> columns;
+    ForEachLine(text, [&](std::string_view line) {
+        SplitColumns(line, columns);
+        if (const auto key = ColumnInt(columns, 0)) {
+            table.Set(*key, MakeRow(columns));
+        }
+    });
+    return table;
+}
+
+TextDataLoader::IndexTable TextDataLoader::ConvertIndexes(std::string_view text, int indexColumn,
+                                                          int valueColumn) {
+    IndexTable table;
+    std::vector<std::string_view> columns;
+    ForEachLine(text, [&](std::string_view line) {
+        SplitColumns(line, columns);
+        table.Set(ColumnInt(columns, indexColumn).value_or(0),
+                  ColumnInt(columns, valueColumn).value_or(0));
+    });
+    return table;
+}
+
+TextDataLoader::SingletonTable TextDataLoader::ConvertTextToSingletonDictionary(
+    std::string_view text, bool checkRTL) {
+    const bool shape = checkRTL && LocalizationController::IsArabic();
+    SingletonTable table;
+    std::vector<std::string_view> columns;
+    ForEachLine(text, [&](std::string_view line) {
+        SplitColumns(line, columns);
+        const auto key = ColumnInt(columns, 0);
+        if (key && columns.size() > 1) {
+            table.Set(*key,
+                      shape ? ArabicTextFixer::Fix(columns[1], false) : std::string(columns[1]));
+        }
+    });
+    return table;
+}
+
+TextDataLoader::ReverseTable TextDataLoader::GetReverseDic(const RowTable& rowTable) {
+    ReverseTable table;
+    for (const auto& [key, row] : rowTable) {
+        if (row.size() > 1 && !row[1].empty()) {
+            table.Emplace(engine::Utf::FirstUnit(row[1]), key);
+        }
+    }
+    return table;
+}
+
+TextDataLoader::ReversePrimeTable TextDataLoader::CreateReversePrimeDic(
+    const RowTable& primeTable) {
+    ReversePrimeTable table;
+    std::string primeKey;
+    for (const auto& [index, row] : primeTable) {
+        primeKey.clear();
+        for (size_t column = 2; column < row.size(); ++column) {
+            primeKey += column > 2 ? "," : "";
+            primeKey += column == 2 && row[column] == "0" ? std::to_string(index) : row[column];
+        }
+        table[std::string(TrimSpace(primeKey))].push_back(index);
+    }
+    return table;
+}
+
+TextDataLoader::WordTable TextDataLoader::CreateWordDictionary(std::string_view text, bool) {
+    WordTable table;
+    std::vector<std::string_view> columns;
+    ForEachLine(text, [&](std::string_view line) {
+        SplitColumns(line, columns);
+        const std::string_view key = WhiteSpace::Trim(columns[0]);
+        std::vector<Row>* senses = table.Find(key);
+        if (!senses) {
+            senses = &table[std::string(key)];
+        }
+        senses->push_back(MakeRow(columns));
+    });
+    return table;
+}
+
+TextDataLoader::WordTableByHI TextDataLoader::CreateWordDictionaryByHI(std::string_view text) {
+    WordTableByHI table;
+    std::vector<std::string_view> columns;
+    ForEachLine(text, [&](std::string_view line) {
+        SplitColumns(line, columns);
+        if (const auto key = ColumnInt(columns, HighestIndexColumn(columns.size()))) {
+            table[*key].push_back(MakeRow(columns));
+        } else {
+            LogPartialDownload("CreateWordDictionaryByHI(TextAsset wordTextFile)", line);
+        }
+    });
+    return table;
+}
+
+void TextDataLoader::CreateWordDictionaries(std::string_view text, WordTable& wordDic,
+                                            WordTableByHI& wordDicByHI) {
+    std::vector<std::string_view> columns;
+    ForEachLine(text, [&](std::string_view line) {
+        SplitColumns(line, columns);
+        const auto key = ColumnInt(columns, HighestIndexColumn(columns.size()));
+        if (!key) {
+            LogPartialDownload(
+                "CreateWordDictionaries(TextAsset wordTextFile, Dictionary<string, "
+                "List<string[]>> wordDic, Dictionary<int, List<string[]>> wordDicByHI)",
+                line);
+            return;
+        }
+        Row row = MakeRow(columns);
+        std::vector<Row>* senses = wordDic.Find(columns[0]);
+        if (!senses) {
+            senses = &wordDic[std::string(columns[0])];
+        }
+        senses->push_back(row);
+        wordDicByHI[*key].push_back(std::move(row));
+    });
+}
+
+TextDataLoader::AllWordsTable TextDataLoader::CreateAllWordsDictionaryByHI(std::string_view text) {
+    AllWordsTable table;
+    std::vector<std::string_view> columns;
+    std::vector<std::string_view> items;
+    ForEachLine(text, [&](std::string_view line) {
+        SplitColumns(line, columns);
+        const auto key = ColumnInt(columns, 0);
+        if (!key || columns.size() < 2) {
+            LogPartialDownload("CreateAllWordsDictionaryByHI(TextAsset allWordsTextFile)", line);
+            return;
+        }
+        SplitColumns(columns[1], items, ',');
+        auto [entry, added] =
+            table.Emplace(*key, std::vector<std::string>(items.begin(), items.end()));
+        if (!added) {
+            LOG_WARNING(TextDataLoader, "all-words index {} occurs again; the first line is kept",
+                        *key);
+        }
+    });
+    return table;
+}
+
+TextDataLoader::LessonTable TextDataLoader::ParseRTKLessonFile(std::string_view text) {
+    LessonTable table;
+    std::vector<std::string_view> columns;
+    std::vector<std::string_view> items;
+    ForEachLine(text, [&](std::string_view line) {
+        SplitColumns(line, columns);
+        const auto lesson = ColumnInt(columns, 0);
+        if (columns.size() > 1) {
+            SplitColumns(columns[1], items, ',');
+        }
+        const auto first = columns.size() > 1 ? ColumnInt(items, 0) : std::nullopt;
+        if (!lesson || !first) {
+            LOG_WARNING(TextDataLoader, "lesson line skipped: '{}'", line);
+            return;
+        }
+        std::vector<int> indices(items.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            indices[i] = *first + static_cast<int>(i);
+        }
+        if (!table.Emplace(*lesson, std::move(indices)).second) {
+            LOG_WARNING(TextDataLoader, "lesson {} occurs again; the first line is kept", *lesson);
+        }
+    });
+    return table;
+}
+
+std::vector<TextDataLoader::Row> TextDataLoader::ImportTSV(std::string_view text, bool hasHeader) {
+    std::vector<Row> rows;
+    std::vector<std::string_view> columns;
+    bool skip = hasHeader;
+    ForEachLine(text, [&](std::string_view line) {
+        if (!std::exchange(skip, false)) {
+            SplitColumns(line, columns);
+            rows.push_back(MakeRow(columns));
+        }
+    });
+    return rows;
+}
+
+std::vector<std::string> TextDataLoader::ExtractColumn(std::string_view text, int colIndex) {
+    std::vector<std::string> values;
+    std::vector<std::string_view> columns;
+    ForEachLine(text, [&](std::string_view line) {
+        SplitColumns(line, columns);
+        values.emplace_back(colIndex >= 0 && static_cast<size_t>(colIndex) < columns.size()
+                                ? columns[colIndex]
+                                : std::string_view());
+    });
+    return values;
+}
+
+}  // namespace zorvane

@@ -1,0 +1,143 @@
+#include "src/language/TextDataLoader.h"
+
+#include "engine/core/Log.h"
+#include "engine/store/Assets.h"
+#include "src/language/AES.h"
+#include "tests/support/TestHome.h"
+
+#include "engine/store/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zorvane {
+namespace {
+
+using Row = TextDataLoader::Row;
+
+class TextDataLoaderTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Assets::AddRoot(zvtest::SourceDir() / "tests/src/language/fixtures");
+        engine::Log::SetSink([this](engine::Log::Level, std::string_view, std::string_view m) {
+            log.emplace_back(m);
+        });
+    }
+    void TearDown() override {
+        engine::Assets::ClearRoots();
+        engine::Log::SetSink([](engine::Log::Level, std::string_view, std::string_view) {});
+    }
+    static std::string Fixture(std::string_view name) {
+        return engine::Assets::LoadText(name).value();
+    }
+    template <typename Table>
+    static std::vector<typename Table::Entry::first_type> Keys(const Table& table) {
+        std::vector<typename Table::Entry::first_type> keys;
+        for (const auto& entry : table) {
+            keys.push_back(entry.first);
+        }
+        return keys;
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(TextDataLoaderTest, RowTableKeepsFirstPositionAndLastRow) {
+    const auto table = TextDataLoader::ConvertTextToDictionary(Fixture("kanji-rows.tsv"), false);
+    EXPECT_EQ(Keys(table), (std::vector<int>{1, 2}));
+    EXPECT_EQ(*table.Find(1), (Row{"1", "曰", "say"}));
+    EXPECT_EQ(*table.Find(2), (Row{"2", "月", "moon\r"}));
+
+    const auto reverse = TextDataLoader::GetReverseDic(table);
+    EXPECT_EQ(*reverse.Find(u'曰'), 1);
+    EXPECT_EQ(*reverse.Find(u'月'), 2);
+}
+
+TEST_F(TextDataLoaderTest, EncipheredRowTable) {
+    const std::string plain = "5\t丶\t0\n6\t一\t0";
+    const std::string cipher = AES::Encrypt(plain, engine::Settings::Get("tables.password")).text;
+    const auto table = TextDataLoader::ConvertTextToDictionary(cipher, true);
+    EXPECT_EQ(Keys(table), (std::vector<int>{5, 6}));
+    EXPECT_TRUE(TextDataLoader::ConvertTextToDictionary("%%%", true).Empty());
+    // A wrong password deciphers to text in which no line parses.
+    const auto wrong =
+        TextDataLoader::ConvertTextToDictionary(AES::Encrypt(plain, "nope").text, true);
+    EXPECT_TRUE(wrong.Count() <= 1);
+}
+
+TEST_F(TextDataLoaderTest, SingletonAndIndexTables) {
+    const auto texts =
+        TextDataLoader::ConvertTextToSingletonDictionary(Fixture("singleton.tsv"), false);
+    EXPECT_EQ(Keys(texts), (std::vector<int>{12, 13}));
+    EXPECT_EQ(*texts.Find(12), "X\r");
+
+    const auto pairs = TextDataLoader::ConvertIndexes("-3\t 7\r\nx\t9\n4\t5\n4\t6\n8");
+    EXPECT_EQ(Keys(pairs), (std::vector<int>{-3, 0, 4, 8}));
+    EXPECT_EQ(*pairs.Find(-3), 7);
+    EXPECT_EQ(*pairs.Find(0), 9);
+    EXPECT_EQ(*pairs.Find(4), 6);
+    EXPECT_EQ(*pairs.Find(8), 0);
+    EXPECT_EQ(*TextDataLoader::ConvertIndexes("1\t2\t3", 2, 0).Find(3), 1);
+}
+
+TEST_F(TextDataLoaderTest, ReversePrimeKeys) {
+    const auto primes = TextDataLoader::ConvertTextToDictionary(Fixture("primes.tsv"), false);
+    const auto reverse = TextDataLoader::CreateReversePrimeDic(primes);
+    std::string own = "7";
+    for (int i = 0; i < 17; ++i) {
+        own += ",0";
+    }
+    EXPECT_EQ(*reverse.Find(own), (std::vector<int>{7}));
+    std::string shared = "3,5";
+    for (int i = 0; i < 16; ++i) {
+        shared += ",0";
+    }
+    EXPECT_EQ(*reverse.Find(shared), (std::vector<int>{20, 21}));
+}
+
+TEST_F(TextDataLoaderTest, WordFilesInBothForms) {
+    const std::string words = Fixture("words.tsv");
+    const auto byLiteral = TextDataLoader::CreateWordDictionary(words);
+    EXPECT_EQ(Keys(byLiteral), (std::vector<std::string>{"日本", "月曜日", "月", ""}));
+    ASSERT_EQ(byLiteral.Find("日本")->size(), 2u);
+    EXPECT_EQ((*byLiteral.Find("日本"))[1][3], "Japan (formal)[en]");
+    EXPECT_EQ((*byLiteral.Find("月曜日"))[0].size(), 6u);
+    EXPECT_EQ(*byLiteral.Find(""), (std::vector<Row>{{""}}));
+
+    const auto byHI = TextDataLoader::CreateWordDictionaryByHI(words);
+    EXPECT_EQ(Keys(byHI), (std::vector<int>{15, 12}));
+    EXPECT_EQ(byHI.Find(15)->size(), 2u);
+    EXPECT_EQ((*byHI.Find(12))[0][0], "月曜日");
+    ASSERT_EQ(log.size(), 2u);  // the non-numeric line and the empty last line
+    EXPECT_EQ(log[0],
+              "[CreateWordDictionaryByHI(TextAsset wordTextFile)] Parsing ' 月 \tnot-a-number\tつき"
+              "\tmoon' for int failed. Fix on server or have user reinstall due to partial "
+              "download!");
+
+    TextDataLoader::WordTable both;
+    TextDataLoader::WordTableByHI bothByHI;
+    TextDataLoader::CreateWordDictionaries(words, both, bothByHI);
+    EXPECT_EQ(Keys(both), (std::vector<std::string>{"日本", "月曜日"}));
+    EXPECT_EQ(Keys(bothByHI), (std::vector<int>{15, 12}));
+}
+
+TEST_F(TextDataLoaderTest, AllWordsAndLessons) {
+    const auto allWords = TextDataLoader::CreateAllWordsDictionaryByHI(Fixture("all-words.tsv"));
+    EXPECT_EQ(Keys(allWords), (std::vector<int>{15, 12}));
+    EXPECT_EQ(*allWords.Find(15), (std::vector<std::string>{"日本", "日本語"}));
+    EXPECT_EQ(log.size(), 2u);  // the unparsable line and the repeated index
+
+    const auto lessons = TextDataLoader::ParseRTKLessonFile(Fixture("lessons.tsv"));
+    EXPECT_EQ(*lessons.Find(3), (std::vector<int>{101, 102, 103, 104}));
+    EXPECT_EQ(*lessons.Find(4), (std::vector<int>{101, 102, 103}));
+    EXPECT_TRUE(TextDataLoader::ParseRTKLessonFile("x\t1\n5").Empty());
+}
+
+TEST_F(TextDataLoaderTest, SmallReaders) {
+    EXPECT_EQ(TextDataLoader::ImportTSV("h1\th2\na\tb", true), (std::vector<Row>{{"a", "b"}}));
+    EXPECT_EQ(TextDataLoader::ExtractColumn("a\tb\nc", 1), (std::vector<std::string>{"b", ""}));
+}
+
+}  // namespace
+}  // namespace zorvane
