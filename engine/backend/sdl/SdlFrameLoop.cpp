@@ -2,6 +2,7 @@
 
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 
@@ -10,10 +11,14 @@ int SdlFrameLoop::Run(SdlWindow& window, const FrameLoopOptions& options,
     DrawList list;
     for (int n = 1; options.frames <= 0 || n <= options.frames; ++n) {
         InputFrame input = window.PollInput();
+        Vector2 size = window.Renderer().OutputSize();
+        Screen::width = static_cast<int>(size.x);
+        Screen::height = static_cast<int>(size.y);
         list.Clear();
-        bool go = frame(input, list) && !input.quit;
+        Color background = Color::Black();
+        bool go = frame(input, list, background) && !input.quit;
         list.Sort();
-        window.Renderer().Draw(list, options.background);
+        window.Renderer().Draw(list, background);
         bool last = !go || n == options.frames;
         // Read back before presenting: afterwards the back buffer's content is undefined.
         if (last && !options.screenshot.empty() && !window.Renderer().SavePng(options.screenshot)) {

@@ -14,14 +14,15 @@ class SdlWindow;
 struct FrameLoopOptions {
     int frames = 0;                    // stop after this many; 0 = until the window closes
     std::filesystem::path screenshot;  // non-empty: the last frame is written here as PNG
-    Color background = Color::Black();
 };
 
-// Runs frames in the window: input, the caller's frame (which fills the draw list and returns
-// false to stop), drawing and presenting. `--screenshot FILE --frames N` is this loop.
+// Runs frames in the window: input, the caller's frame (which fills the draw list, may set the
+// background, and returns false to stop), drawing and presenting. Screen::width and height
+// follow the drawing surface. `--screenshot FILE --frames N` is this loop.
 class SdlFrameLoop {
   public:
-    using FrameFunction = std::function<bool(const InputFrame& input, DrawList& list)>;
+    using FrameFunction =
+        std::function<bool(const InputFrame& input, DrawList& list, Color& background)>;
     // 0 when it ran to the end, 1 when the screenshot could not be written.
     static int Run(SdlWindow& window, const FrameLoopOptions& options, const FrameFunction& frame);
 };

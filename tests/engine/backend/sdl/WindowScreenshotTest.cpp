@@ -61,11 +61,11 @@ TEST(WindowScreenshot, DemoDrawingHasTextWhereExpected) {
     options.frames = 3;
     options.screenshot = png;
     engine::Vector2 screen = window->Renderer().OutputSize();
-    int code = engine::SdlFrameLoop::Run(*window, options,
-                                         [&](const engine::InputFrame&, engine::DrawList& list) {
-                                             showcase.Draw(list, screen);
-                                             return true;
-                                         });
+    int code = engine::SdlFrameLoop::Run(
+        *window, options, [&](const engine::InputFrame&, engine::DrawList& list, engine::Color&) {
+            showcase.Draw(list, screen);
+            return true;
+        });
     ASSERT_EQ(code, 0);
     // The labels were rasterised once; later frames reused the run textures.
     size_t made = window->Renderer().RunTexturesMade();
