@@ -26,10 +26,13 @@ class Pending {
   public:
     Pending() : state(std::make_shared<State>()) {}
 
-    // Later resolves are ignored with a warning.
+    // Later resolves are ignored with a warning. Resolved from another thread, the resolve is
+    // posted to the main thread and happens in the next frame's drain.
     void Resolve(T value) const {
         if (!MainThread::IsMainThread()) {
-            LOG_ERROR(Pending, "resolved off the main thread; post the resolve instead");
+            auto moved = std::make_shared<T>(std::move(value));
+            MainThread::Post([self = *this, moved] { self.Resolve(std::move(*moved)); });
+            return;
         }
         if (state->value) {
             LOG_WARNING(Pending, "resolved twice; the second value is ignored");

@@ -81,8 +81,9 @@ bool RoutineHandle::IsRunning() const {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& task : tasks) {
-        Stop(*task);
+    ++passDepth;  // destroying frames runs their destructors: keep the list as it is
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        Stop(*tasks[i]);
     }
     // A routine on a worker thread still uses its frame: wait for it to post itself back.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -152,12 +153,14 @@ void RoutineScheduler::Stop(const RoutineHandle& routine, const void* owner) {
 }
 
 void RoutineScheduler::StopAll(const void* owner) {
-    for (auto& task : tasks) {
-        if (task->owner == owner) {
-            Stop(*task);
+    // Index loop, list kept whole: a destroyed frame's destructors may start or stop routines.
+    ++passDepth;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        if (tasks[i]->owner == owner) {
+            Stop(*tasks[i]);
         }
     }
-    if (passDepth == 0) {
+    if (--passDepth == 0) {
         Reap();
     }
 }
