@@ -1,0 +1,166 @@
+#include "engine/core/Utf.h"
+#include "src/language/TextDataLoader.h"
+#include "tools/tablegen/SourceFile.h"
+#include "tools/tablegen/Text.h"
+#include "tools/tablegen/WordTables.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace zorvane {
+namespace {
+
+// The tables the build wrote into the data folder, read through the game's own readers.
+class GeneratedTablesTest : public ::testing::Test {
+  protected:
+    static std::string Table(const std::string& name) {
+        return Read(std::filesystem::path(ZV_BUILD_DATA_DIR) / "tables" / (name + ".txt"));
+    }
+    static std::string Download(const std::string& name) {
+        return Read(std::filesystem::path(ZV_BUILD_DATA_DIR) / "localization" / (name + ".txt"));
+    }
+    static size_t Lines(const std::string& text) {
+        return text.empty() ? 0
+                            : static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    }
+    static int IndexOf(const std::string& literal) {
+        static const TextDataLoader::ReverseTable reverse = TextDataLoader::GetReverseDic(
+            TextDataLoader::ConvertTextToDictionary(Table("literals"), false));
+        const int* index = reverse.Find(engine::Utf::FirstUnit(literal));
+        return index ? *index : 0;
+    }
+    // The literals of the immediate parts of a kanji, from the enciphered deal table.
+    static std::vector<std::string> Parts(const std::string& literal) {
+        static const TextDataLoader::RowTable deal =
+            TextDataLoader::ConvertTextToDictionary(Table("dealComponents_enc"), true);
+        static const TextDataLoader::RowTable literals =
+            TextDataLoader::ConvertTextToDictionary(Table("literals"), false);
+        std::vector<std::string> parts;
+        const TextDataLoader::Row* row = deal.Find(IndexOf(literal));
+        for (size_t column = 2; row && column < row->size(); ++column) {
+            parts.push_back(literals.Find(std::stoi((*row)[column]))->at(1));
+        }
+        return parts;
+    }
+
+  private:
+    static std::string Read(const std::filesystem::path& path) {
+        const std::optional<std::string> text = SourceFile::Read(path);
+        EXPECT_TRUE(text.has_value()) << path;
+        return text.value_or("");
+    }
+};
+
+TEST_F(GeneratedTablesTest, EveryTableLoadsWithoutASkippedLine) {
+    const auto rows = [](const std::string& text, bool enciphered) {
+        return TextDataLoader::ConvertTextToDictionary(text, enciphered).Count();
+    };
+    // Each key occurs once, so a table holds one entry per line exactly when no line was skipped.
+    for (const char* name : {"literals", "kanjiData", "kanjiEmoji"}) {
+        EXPECT_EQ(rows(Table(name), false), Lines(Table(name))) << name;
+    }
+    EXPECT_EQ(rows(Table("primeComponents_enc"), true), 2200u + 179u);
+    EXPECT_EQ(rows(Table("dealComponents_enc"), true), 2200u + 179u);
+    EXPECT_EQ(Lines(Table("literals")), 2200u + 179u);
+    for (const char* name : {"componentReferences", "componentFirstAppearance"}) {
+        const TextDataLoader::IndexTable pairs = TextDataLoader::ConvertIndexes(Table(name));
+        EXPECT_EQ(pairs.Count(), Lines(Table(name))) << name;
+        EXPECT_FALSE(pairs.Contains(0)) << name;  // a line without a parsable key lands under 0
+    }
+    for (const char* name :
+         {"readings", "kanjiMeaning_en", "negKanjiMeaning_en", "storyKeywords"}) {
+        EXPECT_EQ(TextDataLoader::ConvertTextToSingletonDictionary(Table(name), false).Count(),
+                  Lines(Table(name)))
+            << name;
+    }
+    for (const char* name : {"edict2WordDic_en", "edict2WordDic_common_en"}) {
+        size_t senses = 0;
+        for (const auto& [literal, list] : TextDataLoader::CreateWordDictionaryByHI(Table(name))) {
+            senses += list.size();
+        }
+        EXPECT_EQ(senses, Lines(Table(name))) << name;
+        EXPECT_FALSE(TextDataLoader::CreateWordDictionary(Table(name)).Contains("")) << name;
+    }
+    for (const char* name : {"allWordsStandard", "allWordsCommon"}) {
+        EXPECT_EQ(TextDataLoader::CreateAllWordsDictionaryByHI(Table(name)).Count(),
+                  Lines(Table(name)))
+            << name;
+    }
+    const TextDataLoader::LessonTable lessons =
+        TextDataLoader::ParseRTKLessonFile(Table("lessons"));
+    ASSERT_EQ(lessons.Count(), 56u);
+    EXPECT_EQ(lessons.Find(13)->back(), 320);
+    EXPECT_EQ(lessons.Find(56)->back(), 2200);
+    EXPECT_EQ(Table("index2Id"), "");
+    EXPECT_EQ(Table("Stories_en"), "");
+}
+
+TEST_F(GeneratedTablesTest, KanjiAreBuiltFromTheirParts) {
+    EXPECT_EQ(Parts("明"), (std::vector<std::string>{"日", "月"}));
+    EXPECT_EQ(Parts("休"), (std::vector<std::string>{"亻", "木"}));
+    EXPECT_EQ(Parts("森"), (std::vector<std::string>{"木", "木", "木"}));
+    for (const char* prime : {"一", "上", "工", "口"}) {
+        EXPECT_TRUE(Parts(prime).empty()) << prime;
+    }
+    // Every composed item is found again by the key of its own parts' primes.
+    const TextDataLoader::RowTable prime =
+        TextDataLoader::ConvertTextToDictionary(Table("primeComponents_enc"), true);
+    const TextDataLoader::ReversePrimeTable reverse = TextDataLoader::CreateReversePrimeDic(prime);
+    const TextDataLoader::Row& ming = *prime.Find(IndexOf("明"));
+    const std::vector<std::string> primes(ming.begin() + 2, ming.end());
+    const std::vector<int>* found = reverse.Find(Text::Join(primes, ","));
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(std::find(found->begin(), found->end(), IndexOf("明")), found->end());
+    const std::vector<int>* sun =
+        reverse.Find(Text::Join(std::vector<std::string>(prime.Find(IndexOf("日"))->begin() + 2,
+                                                         prime.Find(IndexOf("日"))->end()),
+                                ","));
+    ASSERT_NE(sun, nullptr);
+    EXPECT_EQ(sun->size(), 3u);  // 日, 曰 and the component one-over-mouth share their primes
+}
+
+TEST_F(GeneratedTablesTest, WordsCarryReadingsAndDefinitions) {
+    const TextDataLoader::WordTable words =
+        TextDataLoader::CreateWordDictionary(Table("edict2WordDic_en"));
+    const std::vector<TextDataLoader::Row>* company = words.Find("会社");
+    ASSERT_NE(company, nullptr);
+    EXPECT_EQ(company->at(0),
+              (TextDataLoader::Row{"会社", std::to_string(std::max(IndexOf("会"), IndexOf("社"))),
+                                   "かいしゃ (kaisha)", "(n) company; corporation"}));
+    const std::vector<TextDataLoader::Row>* japan = words.Find("日本");
+    ASSERT_NE(japan, nullptr);
+    EXPECT_EQ(japan->at(0)[2], "にっぽん (nippon), にほん (nihon)");
+
+    const TextDataLoader::AllWordsTable all =
+        TextDataLoader::CreateAllWordsDictionaryByHI(Table("allWordsStandard"));
+    const std::vector<std::string>& withSha = *all.Find(IndexOf("社"));
+    EXPECT_NE(std::find(withSha.begin(), withSha.end(), "会社"), withSha.end());
+}
+
+TEST_F(GeneratedTablesTest, DerivationTablesRebuildTheCommonFile) {
+    EXPECT_EQ(WordTables::DeriveCommon(Table("edict2WordDic_en"), Table("goodLiteralsReference"),
+                                       Table("goodLiteralsConversion")),
+              Table("edict2WordDic_common_en"));
+}
+
+TEST_F(GeneratedTablesTest, LanguageFilesFollowTheEnglishWordFile) {
+    const std::vector<std::string> versions = Text::Split(Download("versions2"), "\n");
+    ASSERT_EQ(versions.size(), 11u);
+    EXPECT_EQ(Text::Split(versions[1], "\t")[4], "1.01");  // en, as the handler seeds it
+    for (const char* language : {"de", "fr", "ru"}) {
+        const std::string file = Download(std::string("edict2WordDic_") + language);
+        EXPECT_EQ(Lines(file), Lines(Table("edict2WordDic_en"))) << language;
+        const TextDataLoader::WordTable words = TextDataLoader::CreateWordDictionary(file);
+        const std::string definition = words.Find("会社")->at(0)[3];
+        EXPECT_TRUE(definition.ends_with(std::string("[") + language + "]")) << definition;
+    }
+    const TextDataLoader::SingletonTable french =
+        TextDataLoader::ConvertTextToSingletonDictionary(Download("kanjiMeaning_fr"), false);
+    EXPECT_EQ(Text::Split(*french.Find(IndexOf("日")), ";").front(), "jour");
+}
+
+}  // namespace
+}  // namespace zorvane
