@@ -93,6 +93,10 @@ void SdlRenderer::DrawMesh(const ShapeMesh& mesh, SDL_Texture* texture) {
     for (const auto& v : mesh.vertices) {
         vertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     }
+    // Opaque untextured triangles need no blending (much cheaper in the software renderer).
+    bool opaque = !texture && std::all_of(vertices.begin(), vertices.end(),
+                                          [](const SDL_Vertex& v) { return v.color.a == 255; });
+    SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                        mesh.indices.data(), static_cast<int>(mesh.indices.size()));
 }
@@ -173,8 +177,7 @@ void SdlRenderer::DrawRun(const TextCommand& text, const TextRun& run, Vector2 o
         Rect box{run.x + offset.x, run.baseline - run.size * 0.8f + offset.y, run.size, run.size};
         if (sprite) {
             Color white{1, 1, 1, base.a};
-            DrawMesh(ShapeMesh::Quad(text.transform, box, colorsFor(box, white)),
-                     TextureFor(sprite));
+            DrawQuad(text.transform, box, colorsFor(box, white), TextureFor(sprite));
         }
         return;
     }
@@ -189,7 +192,26 @@ void SdlRenderer::DrawRun(const TextCommand& text, const TextRun& run, Vector2 o
     if (run.colourGlyphs && !solid) {
         base = {1, 1, 1, base.a};
     }
-    DrawMesh(ShapeMesh::Quad(text.transform, box, colorsFor(box, base)), texture->texture);
+    DrawQuad(text.transform, box, colorsFor(box, base), texture->texture);
+}
+
+void SdlRenderer::DrawQuad(const Affine2D& transform, const Rect& box, const CornerColors& colors,
+                           SDL_Texture* texture) {
+    const Affine2D& t = transform;
+    bool uniform = colors == CornerColors::Uniform(colors.topLeft);
+    if (!uniform || !t.IsAxisAligned() || t.a <= 0 || t.d <= 0) {
+        DrawMesh(ShapeMesh::Quad(transform, box, colors), texture);
+        return;
+    }
+    // Upright and evenly tinted: a plain copy, far cheaper than triangles in software.
+    Vector2 p = t.Apply({box.x, box.y});
+    SDL_FRect dst{p.x, p.y, box.width * t.a, box.height * t.d};
+    SDL_Color c = ToSdl(colors.topLeft);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 void SdlRenderer::DrawText(const TextCommand& text) {

@@ -52,6 +52,8 @@ class SdlRenderer : public Renderer {
     void DrawRun(const TextCommand& text, const TextRun& run, Vector2 offset, int outline,
                  const Color* solid);
     void DrawMesh(const ShapeMesh& mesh, SDL_Texture* texture);
+    void DrawQuad(const Affine2D& transform, const Rect& box, const CornerColors& colors,
+                  SDL_Texture* texture);
     SDL_Texture* TextureFor(const TextureRef& texture);
     const RunTexture* RunTextureFor(const TextRun& run, int rasterSize, int outline);
     void SetClip(const std::optional<Rect>& clip);

@@ -1,0 +1,113 @@
+#include "engine/backend/headless/RecordingRenderer.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/sdl/TtfFontBackend.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SceneDrawer.h"
+#include "engine/ui/Showcase.h"
+#include "engine/ui/Text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace engine;
+
+constexpr Vector2 SCREEN{540, 960};
+
+FontLibrary& Fonts() {
+    static bool installed = TtfFontBackend::InstallShared();
+    (void)installed;
+    return FontLibrary::Shared();
+}
+
+// A frame of the showcase with its layouts kept: what an unchanged screen costs.
+void BM_ShowcaseFrameHeadless(benchmark::State& state) {
+    Showcase showcase(Fonts());
+    RecordingRenderer renderer(SCREEN);
+    DrawList list;
+    for (auto _ : state) {
+        list.Clear();
+        showcase.Draw(list, SCREEN);
+        list.Sort();
+        renderer.Draw(list, Color::Black());
+    }
+}
+BENCHMARK(BM_ShowcaseFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+// Laying out every label of the showcase again (measurements cached, layout not).
+void BM_ShowcaseLayout(benchmark::State& state) {
+    FontLibrary& fonts = Fonts();
+    for (auto _ : state) {
+        Showcase showcase(fonts);
+        benchmark::DoNotOptimize(showcase);
+    }
+}
+BENCHMARK(BM_ShowcaseLayout)->Unit(benchmark::kMicrosecond);
+
+// The same frame rasterised and presented in a window (SDL_RENDER_DRIVER chooses the driver).
+void BM_ShowcaseFrameWindow(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    WindowOptions options;
+    options.frameRateCap = 0;
+    auto window = SdlWindow::Open(options);
+    if (!window) {
+        state.SkipWithError("no window");
+        return;
+    }
+    Showcase showcase(FontLibrary::Shared());
+    Vector2 screen = window->Renderer().OutputSize();
+    DrawList list;
+    for (auto _ : state) {
+        window->PollInput();
+        list.Clear();
+        showcase.Draw(list, screen);
+        list.Sort();
+        window->Renderer().Draw(list, Color::Black());
+        window->Present();
+    }
+}
+BENCHMARK(BM_ShowcaseFrameWindow)->Unit(benchmark::kMicrosecond);
+
+// A canvas of 100 panels, each an image and a label, collected from the scene and recorded.
+void BM_CanvasSceneFrameHeadless(benchmark::State& state) {
+    Fonts();
+    Scene scene;
+    scene.Build([](Scene& s) {
+        Node& canvas = s.CreateNode("Canvas");
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<CanvasScaler>();
+        for (int i = 0; i < 100; ++i) {
+            Node& panel = canvas.CreateChild("panel");
+            panel.localPosition = {0, 900.0f - 18 * i, 0};
+            Image& image = panel.AddComponent<Image>();
+            image.size = {1000, 16};
+            image.radius = 6;
+            Node& label = panel.CreateChild("label");
+            Text& text = label.AddComponent<Text>();
+            text.size = {1000, 16};
+            text.settings.size = 14;
+            text.text = "行 " + std::to_string(i) + " 漢字 kanji";
+        }
+    });
+    RecordingRenderer renderer(SCREEN);
+    DrawList list;
+    for (auto _ : state) {
+        list.Clear();
+        Color background = SceneDrawer::Collect(scene, SCREEN, list);
+        renderer.Draw(list, background);
+    }
+}
+BENCHMARK(BM_CanvasSceneFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
