@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 
@@ -46,6 +47,12 @@ class Behaviour : public Component {
         auto frame = routine.Release();
         return StartRoutineFrame(frame, frame.promise());
     }
+    // Starts the routine a callable (a coroutine lambda) makes, keeping the callable alive as
+    // long as the routine runs: a lambda's captures live in the lambda, not in its frame.
+    template <class F>
+    requires std::invocable<F&> RoutineHandle StartRoutine(F make) {
+        return StartRoutine(KeepAlive(std::move(make)));
+    }
     // Stops a routine this behaviour started; its frames are destroyed.
     void StopRoutine(const RoutineHandle& routine);
     void StopAllRoutines();
@@ -63,6 +70,11 @@ class Behaviour : public Component {
 
   private:
     friend class Scene;
+
+    template <class F>
+    static Routine KeepAlive(F make) {
+        co_await make();
+    }
 
     RoutineHandle StartRoutineFrame(std::coroutine_handle<> frame, RoutinePromiseBase& promise);
     void Attached() final;

@@ -94,7 +94,9 @@ struct RoutineValue<void> {};
 // yield keeps the value and waits for the next frame; a routine awaiting it resumes when it ends
 // and receives the last value yielded (std::nullopt when none was). An exception leaving a
 // nested routine is thrown again at the co_await in its caller; one leaving a started routine is
-// logged and ends that routine.
+// logged and ends that routine. Write routines as functions taking their arguments by value:
+// a reference parameter or a lambda capture must outlive the routine (Behaviour::StartRoutine
+// keeps a lambda alive for that reason).
 template <class T>
 class [[nodiscard]] BasicRoutine {
   public:

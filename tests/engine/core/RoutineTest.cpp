@@ -153,6 +153,16 @@ TEST_F(Routines, ARoutineMayStopItselfAndItsOwner) {
     EXPECT_EQ(alive, 0);
 }
 
+TEST_F(Routines, ALambdaStartedAsATemporaryKeepsItsCaptures) {
+    std::string word = "kept";
+    host.StartRoutine([this, copy = word]() -> engine::Routine {
+        co_await engine::NextFrame();
+        Note(copy);  // the lambda object itself is long gone from the caller
+    });
+    Step(2);
+    EXPECT_THAT(log, ElementsAre("kept"));
+}
+
 engine::ValueRoutine<int> Counts(Routines& t, int upTo) {
     zvtest::FrameGuard guard(t.alive);
     for (int i = 1; i <= upTo; ++i) {
