@@ -76,16 +76,18 @@ ComponentTables ComponentTables::Build(const std::vector<std::string>& literals,
         indexOf.emplace(literals[i], static_cast<int>(i) + 1);
     }
 
-    // A kanji made of strokes and stroke-only shapes alone stays whole.
+    // A kanji made of strokes and stroke-only shapes alone stays whole; in a graphical split even
+    // a stroke-only kanji counts as such a shape (上, 工, 土).
     Shapes shapes{decomposition, kanji, {}, {}, {}, {}};
     std::map<int, std::vector<std::string>> kanjiParts;
     for (size_t i = 0; i < literals.size(); ++i) {
         const std::vector<std::string> parts = decomposition.Parts(literals[i]);
+        const bool graphical = decomposition.IsGraphical(literals[i]);
         const bool prime = std::all_of(parts.begin(), parts.end(),
                                        [&](const std::string& part) {
                                            return part != literals[i] &&
                                                   (decomposition.IsSingleStroke(part) ||
-                                                   (!kanji.count(part) &&
+                                                   ((graphical || !kanji.count(part)) &&
                                                     decomposition.IsStrokesOnly(part, kanji)));
                                        }) ||
                            std::count(parts.begin(), parts.end(), literals[i]) > 0;

@@ -79,6 +79,11 @@ std::vector<std::string> Decomposition::Parts(std::string_view character) const 
     return parts;
 }
 
+bool Decomposition::IsGraphical(std::string_view character) const {
+    const auto found = records.find(character);
+    return found != records.end() && found->second.type.ends_with("/t");
+}
+
 bool Decomposition::IsSingleStroke(std::string_view character) const {
     if (IsStrokeCode(character)) {
         return true;

@@ -20,6 +20,8 @@ class Decomposition {
     // The character's parts with numbered shapes expanded and repeat types repeated; empty when
     // the character has no record or no parts.
     std::vector<std::string> Parts(std::string_view character) const;
+    // The record marks its split as graphical only ("/t"): the parts are shapes, not meanings.
+    bool IsGraphical(std::string_view character) const;
     // A stroke code, or a character recorded as a single stroke.
     bool IsSingleStroke(std::string_view character) const;
     // Made of strokes only, expanding every shape that `isWhole` does not stop at.

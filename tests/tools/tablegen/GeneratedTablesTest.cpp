@@ -102,7 +102,7 @@ TEST_F(GeneratedTablesTest, KanjiAreBuiltFromTheirParts) {
     EXPECT_EQ(Parts("明"), (std::vector<std::string>{"日", "月"}));
     EXPECT_EQ(Parts("休"), (std::vector<std::string>{"亻", "木"}));
     EXPECT_EQ(Parts("森"), (std::vector<std::string>{"木", "木", "木"}));
-    for (const char* prime : {"一", "上", "工", "口"}) {
+    for (const char* prime : {"一", "口", "上", "工", "土"}) {
         EXPECT_TRUE(Parts(prime).empty()) << prime;
     }
     // Every composed item is found again by the key of its own parts' primes.
