@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,6 +41,40 @@ TEST(HeadlessRunner, RunUntilStopsWhenTheConditionHolds) {
     EXPECT_EQ(engine::Time::frameCount, 4);
     EXPECT_FALSE(runner.RunUntil([] { return false; }, 3));
     EXPECT_EQ(engine::Time::frameCount, 7);
+}
+
+// The start-up shape: a loader in the start scene loads the main scene and polls until done;
+// a root marked to survive loads is still there afterwards.
+struct Loader : engine::Behaviour {
+    std::vector<std::string>* log = nullptr;
+    void Awake() override { StartRoutine(Load()); }
+    engine::Routine Load() {
+        auto load = node().scene().LoadAsync([this, log = log](engine::Scene& scene) {
+            scene.CreateNode("main").AddComponent<Counter>();
+            log->push_back("main built");
+        });
+        while (!load->isDone()) {
+            log->push_back("polling");
+            co_await engine::NextFrame();
+        }
+        log->push_back("never: the loader went with the start scene");
+    }
+};
+
+TEST(HeadlessRunner, StartSceneLoadsTheMainSceneKeepingMarkedRoots) {
+    engine::HeadlessRunner runner;
+    std::vector<std::string> log;
+    runner.Build([&](engine::Scene& scene) {
+        scene.CreateNode("managers").KeepAcrossLoads();
+        scene.CreateNode("loader").AddComponent<Loader>().log = &log;
+    });
+    runner.Run(3);
+    EXPECT_THAT(log, testing::ElementsAre("polling", "main built"));
+    engine::Scene& scene = runner.scene();
+    EXPECT_NE(scene.Find("managers"), nullptr);
+    EXPECT_EQ(scene.Find("loader"), nullptr);
+    ASSERT_NE(scene.FindObjectOfType<Counter>(), nullptr);
+    EXPECT_EQ(scene.FindObjectOfType<Counter>()->updates, 3);
 }
 
 }  // namespace
