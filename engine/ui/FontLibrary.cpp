@@ -15,8 +15,13 @@ namespace {
 // Enough for every distinct word of a busy screen; dropped whole when full (cheap and rare).
 constexpr size_t MAX_CACHED_WIDTHS = 200000;
 
+// The size a text is measured at. World texts can be a fraction of a unit tall: those are
+// measured at a readable size and scaled, so rounding to whole pixels does not distort them.
+constexpr float SMALL_SIZE = 4;
+constexpr int SMALL_SIZE_PIXELS = 64;
+
 int PixelSize(float size) {
-    return std::max(1, static_cast<int>(std::lround(size)));
+    return size < SMALL_SIZE ? SMALL_SIZE_PIXELS : static_cast<int>(std::lround(size));
 }
 
 }  // namespace

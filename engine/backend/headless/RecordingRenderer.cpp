@@ -1,5 +1,7 @@
 #include "engine/backend/headless/RecordingRenderer.h"
 
+#include "engine/ui/SceneDrawer.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/ShapeMesh.h"
 
 namespace engine {
@@ -58,6 +60,14 @@ void RecordingRenderer::Draw(const DrawList& list, Color clear) {
         frames.pop_back();
     }
     ++frameCount;
+}
+
+void RecordingRenderer::DrawScene(const Scene& scene) {
+    Screen::width = static_cast<int>(size.x);
+    Screen::height = static_cast<int>(size.y);
+    DrawList list;
+    Color clear = SceneDrawer::Collect(scene, size, list);
+    Draw(list, clear);
 }
 
 const std::vector<DrawRecord>& RecordingRenderer::LastFrame() const {

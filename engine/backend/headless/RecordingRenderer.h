@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Scene;
+
 // One thing drawn in a frame, as a scene test asks about it.
 struct DrawRecord {
     enum class Kind { Rect, Image, Text };
@@ -35,6 +37,9 @@ class RecordingRenderer : public Renderer {
     Vector2 OutputSize() const override { return size; }
     void SetOutputSize(Vector2 newSize) { size = newSize; }
     void Draw(const DrawList& list, Color background) override;
+    // Records one frame of the scene as the window would draw it (Screen takes this size).
+    // Hook it after every frame: runner.OnAfterFrame.Add([&](int) { renderer.DrawScene(scene); }).
+    void DrawScene(const Scene& scene);
 
     size_t FrameCount() const { return frameCount; }
     // The last frame's records (empty before the first frame).
