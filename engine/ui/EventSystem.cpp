@@ -1,0 +1,173 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/PointerEventHandlers.h"
+#include "engine/ui/Raycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Selectable.h"
+
+#include <vector>
+
+namespace engine {
+
+EventSystem* EventSystem::current() {
+    return active;
+}
+
+void EventSystem::OnEnable() {
+    active = this;
+}
+
+void EventSystem::OnDisable() {
+    if (active == this) {
+        active = nullptr;
+    }
+}
+
+void EventSystem::SetSelectedGameObject(Node* node) {
+    if (node == selected.Get()) {
+        return;
+    }
+    Node* previous = selected.Get();
+    selected = node;
+    for (Node* changed : {previous, node}) {
+        if (changed) {
+            for (auto* selectable : changed->GetComponents<Selectable>()) {
+                selectable->SelectionChanged();
+            }
+        }
+    }
+}
+
+Node* EventSystem::HitNode(Vector2 point) const {
+    Graphic* hit = Raycaster::Raycast(node().scene(), point);
+    return hit ? &hit->node() : nullptr;
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+    for (const Touch& touch : Input::touches()) {
+        if (HitNode(touch.position)) {
+            return true;
+        }
+    }
+    return HitNode(Input::mousePosition()) != nullptr;
+}
+
+void EventSystem::Update() {
+    Vector2 screen{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
+    if (screen != lastScreen) {
+        lastScreen = screen;
+        for (Node* root : node().scene().Roots()) {
+            RectTransform::RefreshTree(*root);
+        }
+    }
+    for (const Touch& touch : Input::touches()) {
+        Route(touch);
+    }
+    if (Input::touchCount() == 0) {
+        mouse.position = Input::mousePosition();
+        Hover(mouse, HitNode(mouse.position));
+    }
+    if (Vector2 steps = Input::mouseScrollDelta(); steps != Vector2{}) {
+        ExecuteHierarchy<ScrollHandler>(HitNode(Input::mousePosition()),
+                                        [&](auto& h) { h.OnScroll(mouse, steps); });
+    }
+}
+
+void EventSystem::Route(const Touch& touch) {
+    PointerEvent& event = pointers[touch.fingerId];
+    event.pointerId = touch.fingerId;
+    event.delta = touch.position - event.position;
+    event.position = touch.position;
+    Node* over = HitNode(touch.position);
+    if (touch.phase == TouchPhase::Began) {
+        event = PointerEvent{};
+        event.pointerId = touch.fingerId;
+        event.position = event.pressPosition = touch.position;
+        if (touch.fingerId == 0) {
+            Hover(mouse, nullptr);  // the mouse's hover becomes this touch's
+        }
+        Hover(event, over);
+        Press(event);
+    } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+        Hover(event, over);
+        Move(event);
+        Release(event, over);
+        Hover(event, nullptr);
+        pointers.erase(touch.fingerId);
+    } else {
+        Hover(event, over);
+        Move(event);
+    }
+}
+
+void EventSystem::Hover(PointerEvent& event, Node* over) {
+    Node* old = event.pointerEnter.Get();
+    if (old == over) {
+        return;
+    }
+    // Exit the nodes above the old one that are not above the new one, then enter the others.
+    for (Node* node = old; node && !(over && over->IsChildOf(*node)); node = node->parent()) {
+        Execute<PointerExitHandler>(*node, [&](auto& h) { h.OnPointerExit(event); });
+    }
+    event.pointerEnter = over;
+    for (Node* node = over; node && !(old && old->IsChildOf(*node)); node = node->parent()) {
+        Execute<PointerEnterHandler>(*node, [&](auto& h) { h.OnPointerEnter(event); });
+    }
+}
+
+void EventSystem::Press(PointerEvent& event) {
+    Node* over = event.pointerEnter.Get();
+    event.eligibleForClick = true;
+    event.dragging = false;
+    Node* pressed =
+        ExecuteHierarchy<PointerDownHandler>(over, [&](auto& h) { h.OnPointerDown(event); });
+    if (!pressed) {
+        pressed = ExecuteHierarchy<PointerClickHandler>(over);
+    }
+    if (!pressed || !pressed->GetComponent<Selectable>()) {
+        SetSelectedGameObject(nullptr);
+    }
+    event.pointerPress = pressed;
+    event.pointerDrag = ExecuteHierarchy<DragHandler>(over);
+}
+
+void EventSystem::Move(PointerEvent& event) {
+    Node* drag = event.pointerDrag.Get();
+    if (!drag) {
+        return;
+    }
+    if (!event.dragging && (event.position - event.pressPosition).Length() >= dragThreshold) {
+        event.dragging = true;
+        Execute<DragHandler>(*drag, [&](auto& h) { h.OnBeginDrag(event); });
+        if (Node* pressed = event.pointerPress.Get(); pressed && pressed != drag) {
+            Execute<PointerUpHandler>(*pressed, [&](auto& h) { h.OnPointerUp(event); });
+            event.pointerPress = nullptr;
+            event.eligibleForClick = false;
+        }
+    }
+    if (event.dragging && event.delta != Vector2{}) {
+        Execute<DragHandler>(*drag, [&](auto& h) { h.OnDrag(event); });
+    }
+}
+
+void EventSystem::Release(PointerEvent& event, Node* over) {
+    if (Node* pressed = event.pointerPress.Get()) {
+        Execute<PointerUpHandler>(*pressed, [&](auto& h) { h.OnPointerUp(event); });
+        if (event.eligibleForClick && ExecuteHierarchy<PointerClickHandler>(over) == pressed) {
+            ++event.clickCount;
+            Execute<PointerClickHandler>(*pressed, [&](auto& h) { h.OnPointerClick(event); });
+        }
+    }
+    if (Node* drag = event.pointerDrag.Get(); drag && event.dragging) {
+        Execute<DragHandler>(*drag, [&](auto& h) { h.OnEndDrag(event); });
+    }
+    event.pointerPress = nullptr;
+    event.pointerDrag = nullptr;
+    event.dragging = false;
+}
+
+}  // namespace engine
