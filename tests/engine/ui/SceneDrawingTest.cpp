@@ -93,6 +93,13 @@ TEST_F(SceneDrawing, WorldByLayerAndOrderThenCanvasesBySortingOrder) {
     EXPECT_EQ(ShapeAt(4).colors.topLeft, Color::Black());
     // Ortho size 5 on 960 pixels: 96 pixels per unit; (2, 1) lands right of and above centre.
     Rect back = ScreenBox(0);
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    Vector3 screenPoint = camera->WorldToScreenPoint({2, 1, 0}, SCREEN);
+    EXPECT_EQ(screenPoint.XY(), back.Center());
+    Vector3 world = camera->ScreenToWorldPoint(screenPoint, SCREEN);
+    EXPECT_NEAR(world.x, 2, 1e-4);
+    EXPECT_NEAR(world.y, 1, 1e-4);
     EXPECT_NEAR(back.Center().x, 270 + 2 * 96, 0.01);
     EXPECT_NEAR(back.Center().y, 480 - 96, 0.01);
     EXPECT_NEAR(back.width, 96, 0.01);

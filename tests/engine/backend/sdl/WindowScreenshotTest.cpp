@@ -61,15 +61,20 @@ TEST(WindowScreenshot, DemoDrawingHasTextWhereExpected) {
     options.frames = 3;
     options.screenshot = png;
     engine::Vector2 screen = window->Renderer().OutputSize();
+    size_t madeByFirstFrame = 0;
+    int frame = 0;
     int code = engine::SdlFrameLoop::Run(
         *window, options, [&](const engine::InputFrame&, engine::DrawList& list, engine::Color&) {
+            if (++frame == 2) {
+                madeByFirstFrame = window->Renderer().RunTexturesMade();
+            }
             showcase.Draw(list, screen);
             return true;
         });
     ASSERT_EQ(code, 0);
-    // The labels were rasterised once; later frames reused the run textures.
-    size_t made = window->Renderer().RunTexturesMade();
-    EXPECT_GT(made, 0u);
+    // The labels were rasterised in the first frame; the later frames reused the run textures.
+    EXPECT_GT(madeByFirstFrame, 0u);
+    EXPECT_EQ(window->Renderer().RunTexturesMade(), madeByFirstFrame);
 
     Pixels image{IMG_Load(png.c_str())};
     ASSERT_NE(image.surface, nullptr) << IMG_GetError();
