@@ -27,6 +27,12 @@ int ReadBytes(GifFileType* gif, GifByteType* out, int wanted) {
     return int(count);
 }
 
+// giflib has no text for some codes.
+const char* ErrorText(int code) {
+    const char* text = GifErrorString(code);
+    return text ? text : "unknown error";
+}
+
 GraphicsControlBlock ControlOf(GifFileType* gif, int index) {
     GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
     DGifSavedExtensionToGCB(gif, index, &control);  // leaves the defaults when there is none
@@ -54,12 +60,12 @@ std::optional<GifDecoder> GifDecoder::Open(std::span<const std::uint8_t> bytes) 
     auto file = std::make_unique<File>();
     file->gif = DGifOpen(&cursor, &ReadBytes, &error);
     if (!file->gif) {
-        LOG_WARNING(GifDecoder, "not a GIF: {}", GifErrorString(error));
+        LOG_WARNING(GifDecoder, "not a GIF: {}", ErrorText(error));
         return std::nullopt;
     }
     GifFileType* gif = file->gif;
     if (DGifSlurp(gif) != GIF_OK) {
-        LOG_WARNING(GifDecoder, "damaged GIF: {}", GifErrorString(gif->Error));
+        LOG_WARNING(GifDecoder, "damaged GIF: {}", ErrorText(gif->Error));
         return std::nullopt;
     }
     gif->UserData = nullptr;  // the cursor dies with this call; everything has been read

@@ -4,6 +4,8 @@
 #include "engine/media/AudioDevice.h"
 #include "engine/media/AudioListener.h"
 #include "engine/media/AudioPlayer.h"
+#include "engine/media/AudioSource.h"
+#include "tests/engine/core/SceneFixture.h"
 #include "tests/engine/media/WaveWriterTest.h"
 #include "tests/support/TestHome.h"
 
@@ -252,6 +254,28 @@ TEST_F(PlaybackTest, WithoutADeviceSoundIsSilentButKeepsTime) {
             return "unexpected gains";
         }
         return "";
+    });
+}
+
+TEST_F(PlaybackTest, AnAudioSourceKeepsFrameTimeAndStopsWithItsNode) {
+    InChild([]() -> std::string {
+        setenv("ALSOFT_DRIVERS", "nonexistent", 1);
+        zvtest::SceneFixture world;
+        engine::Node& speaker = world.scene.CreateNode("speaker");
+        auto& source = speaker.AddComponent<engine::AudioSource>();
+        source.SetClip(Tone(440, 1.0));
+        source.Play();
+        world.Step(5);  // 0.5 s of the manual clock
+        if (!source.IsPlaying()) {
+            return "a silent clip ended early";
+        }
+        world.Step(6);
+        if (source.IsPlaying()) {
+            return "a silent clip outlived its length";
+        }
+        source.Play();
+        speaker.SetActive(false);
+        return source.IsPlaying() ? "deactivating the node did not stop the sound" : "";
     });
 }
 
