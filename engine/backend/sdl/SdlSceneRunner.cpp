@@ -3,6 +3,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SteadyClock.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/SceneDrawer.h"
 
 namespace engine {
@@ -18,9 +19,7 @@ int SdlSceneRunner::Run(const SceneBuild& build, const SceneRunOptions& options)
     scene.Build(build);
     int code = SdlFrameLoop::Run(
         *window, options.frames, [&](const InputFrame& input, DrawList& list, Color& background) {
-            if (options.input) {
-                options.input(input);
-            }
+            Input::BeginFrame(input);
             loop.Frame();
             background = SceneDrawer::Collect(scene, window->Renderer().OutputSize(), list);
             return !FrameLoop::IsQuitRequested();

@@ -1,8 +1,10 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
+#include "engine/backend/sdl/SdlClipboard.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/TtfFontBackend.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Clipboard.h"
 #include "engine/ui/FontLibrary.h"
 
 #include <SDL2/SDL.h>
@@ -97,10 +99,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
         self->framePeriod = std::chrono::nanoseconds(1'000'000'000 / options.frameRateCap);
     }
     self->nextFrame = std::chrono::steady_clock::now() + self->framePeriod;
+    Clipboard::SetBackend({&SdlClipboard::GetText, &SdlClipboard::SetText});
     return self;
 }
 
 SdlWindow::~SdlWindow() {
+    if (sdlRenderer) {
+        Clipboard::UseMemory();  // SDL's clipboard goes with the video subsystem
+    }
     renderer.reset();
     if (sdlRenderer) {
         SDL_DestroyRenderer(sdlRenderer);

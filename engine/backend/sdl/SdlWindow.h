@@ -25,7 +25,7 @@ struct WindowOptions {
 };
 
 // The desktop window: a resizable portrait window with an SDL renderer, its events turned into
-// input records, and frame pacing.
+// input records, frame pacing, and the system clipboard behind engine::Clipboard while it is open.
 class SdlWindow {
   public:
     // Null (and a log line) when SDL cannot open a window or a renderer.

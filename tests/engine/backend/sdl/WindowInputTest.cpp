@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlClipboard.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/ui/Clipboard.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -85,8 +86,9 @@ TEST_F(WindowInput, EventsBecomePointerKeyAndTextRecords) {
 }
 
 TEST_F(WindowInput, ClipboardRoundTrip) {
-    ASSERT_TRUE(SdlClipboard::SetText("漢字 kanji"));
+    ASSERT_TRUE(Clipboard::SetText("漢字 kanji"));  // through the window's backend
     EXPECT_EQ(SdlClipboard::GetText(), "漢字 kanji");
+    EXPECT_EQ(Clipboard::GetText(), "漢字 kanji");
 }
 
 }  // namespace
