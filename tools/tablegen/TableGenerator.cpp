@@ -105,7 +105,7 @@ int TableGenerator::IndexOf(std::string_view literal) const {
     return found == indexOfLiteral.end() ? 0 : found->second;
 }
 
-bool TableGenerator::LoadSources() {
+void TableGenerator::LoadSources() {
     if (const auto xml = ReadSource(options.kanjidic)) {
         std::string error;
         kanjidic = KanjiDic::Parse(*xml, error);
@@ -145,7 +145,6 @@ bool TableGenerator::LoadSources() {
         foreignDicts[language] =
             FreeDict::ToEdict(index.value_or(""), dict.value_or(""), language == "fr");
     }
-    return failures.empty();
 }
 
 void TableGenerator::BuildKanjiTables() {
@@ -486,13 +485,15 @@ bool TableGenerator::WriteAll() {
 bool TableGenerator::Run() {
     Check(options.tablePassword.size() == 8,
           "the table password (setting tables.password) is not 8 characters");
-    if (LoadSources()) {
-        BuildKanjiTables();
-    }
-    if (failures.empty()) {
-        BuildComponentTexts();
-        BuildWordTables();
-        BuildLanguageFiles();
+    // Each stage needs the one before; the first failing stage ends the run.
+    for (void (TableGenerator::*stage)() :
+         {&TableGenerator::LoadSources, &TableGenerator::BuildKanjiTables,
+          &TableGenerator::BuildComponentTexts, &TableGenerator::BuildWordTables,
+          &TableGenerator::BuildLanguageFiles}) {
+        if (!failures.empty()) {
+            return false;
+        }
+        (this->*stage)();
     }
     return failures.empty() && WriteAll();
 }

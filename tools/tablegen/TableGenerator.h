@@ -36,7 +36,7 @@ class TableGenerator {
     const std::string& Report() const { return report; }
 
   private:
-    bool LoadSources();
+    void LoadSources();
     void BuildKanjiTables();
     void BuildComponentTexts();
     void BuildWordTables();

@@ -1,0 +1,115 @@
+#include "src/language/JapaneseString.h"
+#include "tools/tablegen/Decomposition.h"
+#include "tools/tablegen/EdictFile.h"
+#include "tools/tablegen/FreeDict.h"
+#include "tools/tablegen/WordTables.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace zorvane {
+namespace {
+
+TEST(EdictFileTest, SplitsSensesAndKeepsTheirPartOfSpeech) {
+    struct Case {
+        const char* line;
+        const char* reading;
+        std::vector<std::string> senses;
+        bool common;
+    };
+    const Case cases[] = {
+        {"会社 [かいしゃ] /(n) (1) company/corporation/(n) (2) workplace/(P)/",
+         "かいしゃ",
+         {"(n) company; corporation", "(n) workplace"},
+         true},
+        // A later sense without its own part of speech keeps the one before.
+        {"上げる [あげる] /(v1,vt) (1) to raise/(2) to give/",
+         "あげる",
+         {"(v1,vt) to raise", "(v1,vt) to give"},
+         false},
+        // A kana word is its own reading; tags inside an unnumbered gloss stay in it.
+        {"インディヘナ /(n) indigenous peoples (spa:)/EntL1234/",
+         "インディヘナ",
+         {"(n) indigenous peoples (spa:)"},
+         false},
+    };
+    for (const Case& c : cases) {
+        const EdictFile::Line line = EdictFile::ParseLine(c.line);
+        EXPECT_EQ(line.reading, c.reading) << c.line;
+        EXPECT_EQ(line.senses, c.senses) << c.line;
+        EXPECT_EQ(line.common, c.common) << c.line;
+    }
+}
+
+TEST(DecompositionTest, ExpandsNumberedShapesAndRepeats) {
+    const Decomposition decomposition = Decomposition::Parse(
+        "B:c()\n"
+        "A:r3tr(B)\n"
+        "C:d(10001,D)\n"
+        "10001:ra(B)\n"
+        "C:a(X,Y)\n"          // a second record of a character is ignored
+        "D:lock(B,㇒)junk\n"  // text after the parts is ignored
+        "E:d/t(D,B)\n");
+    EXPECT_EQ(decomposition.Parts("A"), (std::vector<std::string>{"B", "B", "B"}));
+    EXPECT_EQ(decomposition.Parts("C"), (std::vector<std::string>{"B", "B", "D"}));
+    EXPECT_EQ(decomposition.Parts("D"), (std::vector<std::string>{"B", "㇒"}));
+    EXPECT_TRUE(decomposition.IsSingleStroke("B"));
+    EXPECT_TRUE(decomposition.IsSingleStroke("㇒"));
+    EXPECT_TRUE(decomposition.IsStrokesOnly("C", {}));
+    EXPECT_FALSE(decomposition.IsStrokesOnly("C", {"D"}));  // stops at a whole kanji
+    EXPECT_TRUE(decomposition.IsGraphical("E"));
+    EXPECT_FALSE(decomposition.IsGraphical("C"));
+}
+
+TEST(FreeDictTest, WritesOneEdictLinePerWrittenHeadword) {
+    const std::string entry =
+        " [ichi1]  会社 /kaiɕa/, かいしゃ /kaiɕa/\n(noun (common))\n(f) Firma, (n) Unternehmen\n";
+    // dictd writes offsets and lengths in base-64 digits.
+    const std::string_view digits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::string length{digits[entry.size() / 64], digits[entry.size() % 64]};
+    const std::string index =
+        "00-database-info\tA\tB\n会社\tA\t" + length + "\nかいしゃ\tA\t" + length + "\n";
+    EXPECT_EQ(FreeDict::ToEdict(index, entry, false),
+              "会社 [かいしゃ] /(f) Firma, (n) Unternehmen/\n");
+    EXPECT_EQ(FreeDict::ToEdict(index, entry, true),
+              "会社 [かいしゃ] /(f) Firma, (n) Unternehmen/EntL1/\n");
+}
+
+TEST(WordTablesTest, MergesReadingsAndRebuildsTheCommonFile) {
+    const std::map<std::string, int> kanji = {{"日", 12}, {"本", 211}, {"会", 1173}, {"社", 1174}};
+    WordTables words(
+        [&](std::string_view c) {
+            return kanji.count(std::string(c)) ? kanji.at(std::string(c)) : 0;
+        },
+        [](std::string_view kana) { return JapaneseString::toRomaji(kana); });
+    words.Build(EdictFile::Parse(
+        "header\n"
+        "日本 [にっぽん] /(n) Japan/\n"
+        "日本 [にほん] /(n) Japan/(P)/\n"
+        "会社員 [かいしゃいん] /(n) office worker/(P)/\n"  // 員 is not a kanji of the set
+        "日本会社 [にほんかいしゃ] /(n) too long/\n"
+        "会社 [かいしゃ] /(n) (1) company/(2) workplace/(P)/\n"));
+    EXPECT_EQ(words.StandardRows(),
+              (std::vector<std::string>{"日本\t211\tにっぽん (nippon), にほん (nihon)\t(n) Japan",
+                                        "会社\t1174\tかいしゃ (kaisha)\t(n) company",
+                                        "会社\t1174\tかいしゃ (kaisha)\t(n) workplace"}));
+    EXPECT_EQ(words.CommonRows().front(), "日本\t211\tにほん (nihon)\t(n) Japan");
+    EXPECT_EQ(words.ConversionLines(), (std::vector<std::string>{"0", "1", "2"}));
+    const auto join = [](const std::vector<std::string>& rows) {
+        std::string text;
+        for (const std::string& row : rows) {
+            text += (text.empty() ? "" : "\n") + row;
+        }
+        return text;
+    };
+    EXPECT_EQ(WordTables::DeriveCommon(join(words.StandardRows()), join(words.ReferenceLines()),
+                                       join(words.ConversionLines())),
+              join(words.CommonRows()));
+    EXPECT_EQ(words.linesInSet, 4);  // the lines with 員 are out
+    EXPECT_EQ(words.clearableForms, 2);
+}
+
+}  // namespace
+}  // namespace zorvane
