@@ -1,0 +1,172 @@
+#include "WidgetScene.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerEventHandlers.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+
+// Records the pointer events it gets, as "name:event".
+class PressRecorder : public Behaviour,
+                      public PointerDownHandler,
+                      public PointerUpHandler,
+                      public PointerClickHandler,
+                      public PointerEnterHandler,
+                      public PointerExitHandler {
+  public:
+    explicit PressRecorder(std::vector<std::string>& log) : log(log) {}
+    void OnPointerDown(PointerEvent&) override { Note("down"); }
+    void OnPointerUp(PointerEvent&) override { Note("up"); }
+    void OnPointerClick(PointerEvent&) override { Note("click"); }
+    void OnPointerEnter(PointerEvent&) override { Note("enter"); }
+    void OnPointerExit(PointerEvent&) override { Note("exit"); }
+
+  protected:
+    void Note(const char* what) { log.push_back(node().name + ":" + what); }
+
+  private:
+    std::vector<std::string>& log;
+};
+
+class DragRecorder : public PressRecorder, public DragHandler {
+  public:
+    using PressRecorder::PressRecorder;
+    void OnBeginDrag(PointerEvent&) override { Note("begin"); }
+    void OnDrag(PointerEvent&) override { Note("drag"); }
+    void OnEndDrag(PointerEvent&) override { Note("end"); }
+};
+
+class EventSystemTest : public zvtest::WidgetScene {
+  protected:
+    Button& MakeButton(Node& parent, Vector2 at, int& clicks, std::string name) {
+        Node& node = Box(parent, at, {100, 100}, std::move(name));
+        auto& button = node.AddComponent<Button>();
+        button.onClick.Add([&clicks] { ++clicks; });
+        return button;
+    }
+    std::vector<std::string> log;
+};
+
+TEST_F(EventSystemTest, TopmostTargetGetsTheClickAndChildLabelsPassItUp) {
+    int under = 0, over = 0;
+    MakeButton(*canvas, {0, 0}, under, "under");
+    Button& top = MakeButton(*canvas, {30, 0}, over, "over");  // later sibling: drawn on top
+    Box(top.node(), {0, 0}, {20, 20}, "label");                // a graphic inside the button
+
+    Tap({300, 480});  // where both overlap, on the label
+    Tap({230, 480});  // only the lower button
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 1);
+
+    // A click that ends off the pressed button is no click.
+    Pointer(PointerPhase::Down, {300, 480});
+    Pointer(PointerPhase::Up, {500, 900});
+    EXPECT_EQ(over, 1);
+
+    top.node().GetComponent<Image>()->raycastTarget = false;
+    top.node().Find("label")->GetComponent<Image>()->raycastTarget = false;
+    Tap({300, 480});
+    EXPECT_EQ(under, 2);
+}
+
+TEST_F(EventSystemTest, CanvasGroupsBlockOrLetThrough) {
+    int under = 0, over = 0;
+    MakeButton(*canvas, {0, 0}, under, "under");
+    Node& panel = Box(*canvas, {0, 0}, {300, 300}, "panel");
+    panel.GetComponent<Image>()->raycastTarget = false;
+    auto& group = panel.AddComponent<CanvasGroup>();
+    Button& button = MakeButton(panel, {0, 0}, over, "over");
+
+    group.interactable = false;  // inert but still catching the pointer
+    Tap({270, 480});
+    EXPECT_EQ(over + under, 0);
+    EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Disabled);
+
+    group.blocksRaycasts = false;  // the pointer goes through to the button below
+    Tap({270, 480});
+    EXPECT_EQ(under, 1);
+    EXPECT_EQ(over, 0);
+
+    group.interactable = true;
+    group.blocksRaycasts = true;
+    button.SetInteractable(false);
+    Tap({270, 480});
+    button.onClick.Invoke();  // listeners run from code regardless
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 1);
+}
+
+TEST_F(EventSystemTest, DragPastTheThresholdCancelsTheClick) {
+    Node& list = Box(*canvas, {0, 0}, {300, 300}, "list");
+    list.AddComponent<DragRecorder>(log);
+    Node& item = Box(list, {0, 0}, {100, 100}, "item");
+    int clicks = 0;
+    item.AddComponent<Button>().onClick.Add([&] { ++clicks; });
+    item.AddComponent<PressRecorder>(log);
+
+    Drag({270, 480}, {275, 480});  // under the threshold: a click
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"item:enter", "list:enter", "item:down", "item:up",
+                                             "item:click", "item:exit", "list:exit"}));
+
+    log.clear();
+    Drag({270, 480}, {270, 380}, 2);  // a drag: the list takes it, the item's press ends
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"item:enter", "list:enter", "item:down", "item:exit",
+                                             "list:begin", "item:up", "list:drag", "list:drag",
+                                             "list:end", "list:exit"}));
+}
+
+TEST_F(EventSystemTest, TouchesAreRoutedSeparatelyAndKeepStartPositions) {
+    int left = 0, right = 0;
+    MakeButton(*canvas, {-150, 0}, left, "left");
+    MakeButton(*canvas, {150, 0}, right, "right");
+    InputFrame down;
+    down.pointers = {{1, PointerPhase::Down, {120, 480}, 0},
+                     {2, PointerPhase::Down, {420, 480}, 0}};
+    Frame(down);
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+
+    InputFrame move;
+    move.pointers = {{2, PointerPhase::Move, {425, 470}, 0}, {1, PointerPhase::Up, {120, 480}, 0}};
+    Frame(move);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(right, 0);
+    const Touch& second = Input::GetTouch(1);
+    EXPECT_EQ(second.phase, TouchPhase::Moved);
+    EXPECT_EQ(second.startPosition, (Vector2{420, 480}));
+    EXPECT_EQ(second.deltaPosition, (Vector2{5, -10}));
+
+    Pointer(PointerPhase::Up, {425, 470}, 2);
+    EXPECT_EQ(right, 1);
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST(Input, QuickTapsAndKeysAreNotLostBetweenFrames) {
+    Input::Reset();
+    InputFrame frame;
+    frame.pointers = {{0, PointerPhase::Down, {5, 5}, 0}, {0, PointerPhase::Up, {5, 5}, 0}};
+    frame.keys = {{Key::Escape, true}, {Key::A, true}, {Key::A, false}};
+    Input::BeginFrame(frame);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::BackKeyDown());
+    EXPECT_TRUE(Input::GetKeyDown(Key::A) && Input::GetKeyUp(Key::A) && !Input::GetKey(Key::A));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0) && Input::GetMouseButtonUp(0));
+
+    Input::BeginFrame({});
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
+    EXPECT_TRUE(Input::GetKey(Key::Escape));
+    Input::BeginFrame({});
+    EXPECT_EQ(Input::touchCount(), 0);
+    Input::Reset();
+}
+
+}  // namespace
