@@ -1,4 +1,5 @@
 #include "tools/tablegen/ComponentTables.h"
+#include "engine/core/Utf.h"
 
 #include "tools/tablegen/Text.h"
 
@@ -156,9 +157,9 @@ ComponentTables ComponentTables::Build(const std::vector<std::string>& literals,
         next = next - 1 == skippedIndex ? next - 2 : next - 1;
         componentIndex[shape] = index;
         Component component{index, shape, shape, !shapes.composite.count(shape), kanjiIndex};
-        if (Text::CodePoints(shape).at(0) > 0xFFFF) {
-            component.literal =
-                Text::FromCodePoint(firstStandIn + static_cast<char32_t>(tables.standInCount++));
+        if (engine::Utf::CodePoints(shape).at(0) > 0xFFFF) {
+            component.literal = engine::Utf::FromCodePoint(
+                firstStandIn + static_cast<char32_t>(tables.standInCount++));
         }
         tables.components.push_back(component);
         if (kept.count(shape)) {

@@ -1,4 +1,5 @@
 #include "tools/tablegen/Decomposition.h"
+#include "engine/core/Utf.h"
 
 #include "tools/tablegen/Text.h"
 
@@ -18,7 +19,7 @@ bool IsNumbered(std::string_view part) {
 }
 
 bool IsStrokeCode(std::string_view part) {
-    const std::vector<char32_t> points = Text::CodePoints(part);
+    const std::vector<char32_t> points = engine::Utf::CodePoints(part);
     return points.size() == 1 && points[0] >= 0x31C0 && points[0] <= 0x31EF;
 }
 
@@ -66,7 +67,7 @@ void Decomposition::Expand(std::string_view character, int depth,
         for (const std::string& part : record.parts) {
             if (IsNumbered(part) && depth < maxDepth) {
                 Expand(part, depth + 1, out);
-            } else if (!IsNumbered(part)) {
+            } else if (!IsNumbered(part) && !part.empty()) {
                 out.push_back(part);
             }
         }

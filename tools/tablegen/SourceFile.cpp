@@ -1,10 +1,12 @@
 #include "tools/tablegen/SourceFile.h"
+#include "engine/core/Utf.h"
 
 #include "tools/tablegen/Text.h"
 
 #include <iconv.h>
 #include <zlib.h>
 
+#include <charconv>
 #include <fstream>
 #include <memory>
 
@@ -75,9 +77,11 @@ std::vector<std::string> SourceFile::QuotedStrings(std::string_view text) {
         for (; i < text.size() && text[i] != '"'; ++i) {
             if (text[i] == '\\' && i + 1 < text.size()) {
                 ++i;
-                if (text[i] == 'u' && i + 4 < text.size()) {
-                    value += Text::FromCodePoint(static_cast<char32_t>(
-                        std::stoul(std::string(text.substr(i + 1, 4)), nullptr, 16)));
+                unsigned point = 0;
+                const char* digits = text.data() + i + 1;
+                if (text[i] == 'u' && i + 4 < text.size() &&
+                    std::from_chars(digits, digits + 4, point, 16).ptr == digits + 4) {
+                    value += engine::Utf::FromCodePoint(static_cast<char32_t>(point));
                     i += 4;
                     continue;
                 }

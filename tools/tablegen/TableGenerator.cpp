@@ -1,4 +1,5 @@
 #include "tools/tablegen/TableGenerator.h"
+#include "engine/core/Utf.h"
 
 #include "src/devtools/EdictParser.h"
 #include "src/devtools/ForeignLanguageDic.h"
@@ -52,7 +53,7 @@ std::string Lines(const std::vector<std::string>& rows) {
 }
 
 bool IsRealEmoji(std::string_view text) {
-    for (const char32_t point : Text::CodePoints(text)) {
+    for (const char32_t point : engine::Utf::CodePoints(text)) {
         if (point >= 0x1F000 || (point >= 0x2600 && point <= 0x27BF) || point == 0x2B50 ||
             point == 0x2B55 || (point >= 0x2300 && point <= 0x23FF)) {
             return true;
@@ -155,7 +156,7 @@ void TableGenerator::BuildKanjiTables() {
         }
         Check(byNumber.emplace(character.heisig, &character).second,
               fmt::format("heisig6 number {} given twice", character.heisig));
-        const std::vector<char32_t> points = Text::CodePoints(character.literal);
+        const std::vector<char32_t> points = engine::Utf::CodePoints(character.literal);
         Check(points.size() == 1 && points[0] >= 0x4E00 && points[0] <= 0x9FA5,
               fmt::format("kanji {} is not one unit in U+4E00..U+9FA5", character.heisig));
     }

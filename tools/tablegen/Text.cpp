@@ -1,7 +1,5 @@
 #include "tools/tablegen/Text.h"
 
-#include <utf8.h>
-
 namespace zorvane {
 
 std::vector<std::string> Text::Split(std::string_view text, std::string_view separator) {
@@ -47,28 +45,6 @@ std::string Text::ReplaceAll(std::string text, std::string_view from, std::strin
         at += to.size();
     }
     return text;
-}
-
-std::vector<char32_t> Text::CodePoints(std::string_view text) {
-    std::string valid;
-    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid), 0xFFFD);
-    std::vector<char32_t> points;
-    utf8::utf8to32(valid.begin(), valid.end(), std::back_inserter(points));
-    return points;
-}
-
-std::string Text::FromCodePoint(char32_t codePoint) {
-    std::string out;
-    utf8::append(codePoint, std::back_inserter(out));
-    return out;
-}
-
-std::vector<std::string> Text::Characters(std::string_view text) {
-    std::vector<std::string> characters;
-    for (const char32_t point : CodePoints(text)) {
-        characters.push_back(FromCodePoint(point));
-    }
-    return characters;
 }
 
 }  // namespace zorvane

@@ -75,7 +75,7 @@ void WordTables::Build(const std::vector<EdictFile::Line>& lines) {
         }
         ++linesInSet;
         const std::string form = JapaneseString::RemoveAllButKanji(line.headword);
-        const size_t length = Text::CodePoints(form).size();
+        const size_t length = engine::Utf::CodePoints(form).size();
         if (length >= 2 && length <= 3) {
             forms.insert(form);
             if (line.common) {
