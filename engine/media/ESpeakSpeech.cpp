@@ -62,12 +62,23 @@ ESpeakSpeech::~ESpeakSpeech() {
 }
 
 void ESpeakSpeech::Initialise(InitialiseCallback onInitialised) {
-    if (thread.joinable()) {
-        const int status = ready ? 0 : -1;
-        MainThread::Post([onInitialised, status] { onInitialised(status); });
-        return;
+    {
+        std::lock_guard lock(mutex);
+        if (!startStatus) {
+            awaitingStart.push_back(std::move(onInitialised));
+            if (!thread.joinable()) {
+                thread = std::thread(&ESpeakSpeech::Run, this);
+            }
+            return;
+        }
     }
-    thread = std::thread(&ESpeakSpeech::Run, this, std::move(onInitialised));
+    Report(std::move(onInitialised));
+}
+
+void ESpeakSpeech::Report(InitialiseCallback onInitialised) const {
+    MainThread::Post([onInitialised = std::move(onInitialised), status = *startStatus] {
+        onInitialised(status);
+    });
 }
 
 std::vector<SpeechLocale> ESpeakSpeech::Locales() const {
@@ -144,9 +155,16 @@ void ESpeakSpeech::TakeResults() {
     }
 }
 
-void ESpeakSpeech::Run(InitialiseCallback onInitialised) {
+void ESpeakSpeech::Run() {
     const bool started = StartEngine();
-    MainThread::Post([onInitialised, started] { onInitialised(started ? 0 : -1); });
+    {
+        std::lock_guard lock(mutex);
+        startStatus = started ? 0 : -1;
+        for (InitialiseCallback& waiting : awaitingStart) {
+            Report(std::move(waiting));
+        }
+        awaitingStart.clear();
+    }
     while (started) {
         Job job;
         {

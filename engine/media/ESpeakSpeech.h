@@ -24,6 +24,7 @@ class ESpeakSpeech : public SpeechService {
     ESpeakSpeech();
     ~ESpeakSpeech() override;
 
+    // Starts the engine once; every caller hears how that start went.
     void Initialise(InitialiseCallback onInitialised) override;
     bool IsInitialised() const override { return ready; }
     std::vector<SpeechLocale> Locales() const override;
@@ -56,7 +57,8 @@ class ESpeakSpeech : public SpeechService {
     };
 
     // The speech thread: starts eSpeak NG, then synthesises jobs until told to quit.
-    void Run(InitialiseCallback onInitialised);
+    void Run();
+    void Report(InitialiseCallback onInitialised) const;
     bool StartEngine();
     std::vector<std::int16_t> Synthesise(const Job& job);
     void TakeResults();
@@ -70,6 +72,8 @@ class ESpeakSpeech : public SpeechService {
     bool quitting = false;
     std::atomic<std::uint64_t> generation = 0;  // raised by Stop; older jobs are dropped
     std::atomic<bool> ready = false;
+    std::optional<int> startStatus;                 // 0 or -1 once the start is over
+    std::vector<InitialiseCallback> awaitingStart;  // callers who asked before that
     std::atomic<int> sampleRate = 22050;
 
     // Main thread only.

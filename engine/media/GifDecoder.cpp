@@ -22,7 +22,9 @@ struct Cursor {
 int ReadBytes(GifFileType* gif, GifByteType* out, int wanted) {
     Cursor& cursor = *static_cast<Cursor*>(gif->UserData);
     const size_t count = std::min(size_t(std::max(wanted, 0)), cursor.bytes.size() - cursor.at);
-    std::memcpy(out, cursor.bytes.data() + cursor.at, count);
+    if (count > 0) {  // an empty span may have no data pointer at all
+        std::memcpy(out, cursor.bytes.data() + cursor.at, count);
+    }
     cursor.at += count;
     return int(count);
 }

@@ -56,6 +56,11 @@ std::vector<std::uint8_t> EncodeGif(int width, int height, const std::vector<Gif
         EGifGCBToExtension(&control, extension);
         EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension);
         ColorMapObject* local = MapOf(picture.localColours);
+        if (!local && gif->Image.ColorMap) {
+            // giflib 5.2 forgets the previous picture's map here without freeing it.
+            GifFreeMapObject(gif->Image.ColorMap);
+            gif->Image.ColorMap = nullptr;
+        }
         EGifPutImageDesc(gif, picture.left, picture.top, picture.width, picture.height, false,
                          local);
         std::vector<GifPixelType> row;
