@@ -18,13 +18,13 @@ Rect Graphic::DrawingRect() const {
     return {r.x, -(r.y + r.height), r.width, r.height};
 }
 
-Affine2D Graphic::ToScreen(const Node& node, const DrawContext& context) {
-    return context.worldToScreen * Affine2D::Project(node.LocalToWorld()) * Affine2D::Scale(1, -1);
+Affine2D Graphic::ToScreen(const DrawContext& context) {
+    return context.worldToScreen * Affine2D::Project(context.nodeToWorld) * Affine2D::Scale(1, -1);
 }
 
 void Graphic::Draw(DrawContext& context) {
     DrawOrder order = context.canvas ? context.order : DrawOrder{0, sortingLayer, sortingOrder};
-    lastTransform = ToScreen(node(), context);
+    lastTransform = ToScreen(context);
     lastOrder = order;
     lastSerial = ++context.serial;
     drawnFrame = Time::frameCount + 1;

@@ -30,8 +30,8 @@ class Graphic : public Behaviour {
     // Larger is drawn later (on top) in the last frame.
     std::pair<DrawOrder, int> DrawRank() const { return {lastOrder, lastSerial}; }
 
-    // A node's drawing space (y down, origin at the node) to screen pixels.
-    static Affine2D ToScreen(const Node& node, const DrawContext& context);
+    // The visited node's drawing space (y down, origin at the node) to screen pixels.
+    static Affine2D ToScreen(const DrawContext& context);
     // LocalRect() in drawing space.
     Rect DrawingRect() const;
 

@@ -13,26 +13,58 @@ namespace engine {
 
 namespace {
 
+// What a node holds that changes how it and its subtree draw.
+struct NodeParts {
+    Canvas* canvas = nullptr;
+    Mask* mask = nullptr;
+    const RectSource* rect = nullptr;
+    float alpha = 1;
+    std::vector<Graphic*> graphics;
+};
+
+// One pass over the components (dynamic casts are the cost of a frame's walk).
+void Classify(Node& node, NodeParts& parts) {
+    for (size_t i = 0; i < node.componentCount(); ++i) {
+        Component& c = node.GetComponentAt(i);
+        if (auto* graphic = dynamic_cast<Graphic*>(&c)) {
+            parts.graphics.push_back(graphic);
+            continue;
+        }
+        if (auto* canvas = dynamic_cast<Canvas*>(&c); canvas && !parts.canvas) {
+            parts.canvas = canvas;
+        }
+        if (auto* mask = dynamic_cast<Mask*>(&c); mask && !parts.mask) {
+            parts.mask = mask;
+        }
+        if (const auto* source = dynamic_cast<const RectSource*>(&c); source && !parts.rect) {
+            parts.rect = source;
+        }
+        if (const auto* source = dynamic_cast<const AlphaSource*>(&c)) {
+            parts.alpha *= source->Alpha();
+        }
+    }
+}
+
 // The mask's rectangle on screen, from the node's graphic or rect source.
-std::optional<Rect> MaskRect(const Node& node, const DrawContext& context) {
+std::optional<Rect> MaskRect(const NodeParts& parts, const DrawContext& context) {
     Rect local;
-    if (const auto* graphic = node.GetComponent<Graphic>()) {
-        local = graphic->DrawingRect();
-    } else if (const auto* source = node.GetComponent<RectSource>()) {
-        Rect r = source->LocalRect();
+    if (!parts.graphics.empty()) {
+        local = parts.graphics.front()->DrawingRect();
+    } else if (parts.rect) {
+        Rect r = parts.rect->LocalRect();
         local = {r.x, -(r.y + r.height), r.width, r.height};
     } else {
         return std::nullopt;
     }
-    return ShapeMesh::Quad(Graphic::ToScreen(node, context), local, {}).Bounds();
+    return ShapeMesh::Bounds(Graphic::ToScreen(context), local);
 }
 
 }  // namespace
 
 Color SceneDrawer::Collect(const Scene& scene, Vector2 screen, DrawList& list) {
     Camera* camera = Camera::main();
-    DrawContext context{list, screen, camera ? camera->View(screen) : Affine2D{}, nullptr, {},
-                        1,    0};
+    DrawContext context{list, screen, camera ? camera->View(screen) : Affine2D{}, nullptr, {}, 1,
+                        0,    {}};
     for (Node* root : scene.Roots()) {
         Visit(*root, context);
     }
@@ -44,28 +76,29 @@ void SceneDrawer::Visit(Node& node, DrawContext context) {
     if (!node.ActiveInHierarchy()) {
         return;
     }
-    if (auto* canvas = node.GetComponent<Canvas>(); canvas && canvas->enabled()) {
-        context.canvas = canvas;
-        context.order = canvas->Order();
-        if (canvas->renderMode == RenderMode::ScreenSpaceOverlay) {
-            context.worldToScreen =
-                canvas->ToScreen(context.screen) * Affine2D::Project(node.LocalToWorld().Inverse());
+    context.nodeToWorld =
+        context.nodeToWorld *
+        Affine::FromTRS(node.localPosition, node.localEulerAngles, node.localScale);
+    NodeParts parts;
+    Classify(node, parts);
+    if (parts.canvas && parts.canvas->enabled()) {
+        context.canvas = parts.canvas;
+        context.order = parts.canvas->Order();
+        if (parts.canvas->renderMode == RenderMode::ScreenSpaceOverlay) {
+            context.worldToScreen = parts.canvas->ToScreen(context.screen) *
+                                    Affine2D::Project(context.nodeToWorld.Inverse());
         }
     }
-    for (size_t i = 0; i < node.componentCount(); ++i) {
-        if (const auto* source = dynamic_cast<const AlphaSource*>(&node.GetComponentAt(i))) {
-            context.alpha *= source->Alpha();
+    context.alpha *= parts.alpha;
+    bool masking = parts.mask && parts.mask->enabled();
+    if (!(masking && !parts.mask->showMaskGraphic)) {
+        for (Graphic* graphic : parts.graphics) {
+            if (graphic->IsActiveAndEnabled()) {
+                graphic->Draw(context);
+            }
         }
     }
-    auto* mask = node.GetComponent<Mask>();
-    bool masking = mask && mask->enabled();
-    for (size_t i = 0; i < node.componentCount(); ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(&node.GetComponentAt(i));
-        if (graphic && graphic->IsActiveAndEnabled() && !(masking && !mask->showMaskGraphic)) {
-            graphic->Draw(context);
-        }
-    }
-    std::optional<Rect> clip = masking ? MaskRect(node, context) : std::nullopt;
+    std::optional<Rect> clip = masking ? MaskRect(parts, context) : std::nullopt;
     if (clip) {
         context.list.PushClip(*clip);
     }

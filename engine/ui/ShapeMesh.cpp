@@ -153,6 +153,15 @@ ShapeMesh ShapeMesh::Quad(const Affine2D& transform, const Rect& rect, const Cor
     return Build(shape);
 }
 
+Rect ShapeMesh::Bounds(const Affine2D& transform, const Rect& rect) {
+    ShapeMesh corners;
+    for (Vector2 p : {Vector2{rect.x, rect.y}, Vector2{rect.Right(), rect.y},
+                      Vector2{rect.x, rect.Bottom()}, Vector2{rect.Right(), rect.Bottom()}}) {
+        corners.vertices.push_back({transform.Apply(p), {}, {}});
+    }
+    return corners.Bounds();
+}
+
 Rect ShapeMesh::Bounds() const {
     if (vertices.empty()) {
         return {};

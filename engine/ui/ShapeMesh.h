@@ -26,6 +26,8 @@ struct ShapeMesh {
                           const Rect& uv = {0, 0, 1, 1});
     // Axis-aligned screen box of the vertices (empty mesh: a zero rect).
     Rect Bounds() const;
+    // The screen box around a rectangle through a transform.
+    static Rect Bounds(const Affine2D& transform, const Rect& rect);
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@ bool IsVisible(const Rect& bounds, const std::optional<Rect>& clip, Vector2 scre
 DrawRecord Record(const ShapeCommand& shape) {
     DrawRecord r;
     r.kind = shape.texture ? DrawRecord::Kind::Image : DrawRecord::Kind::Rect;
-    r.bounds = ShapeMesh::Build(shape).Bounds();
+    r.bounds = ShapeMesh::Bounds(shape.transform, shape.rect);  // the whole box
     r.color = shape.colors.topLeft;
     r.colors = shape.colors;
     r.radius = shape.radius;
@@ -36,7 +36,7 @@ DrawRecord Record(const TextCommand& text) {
     r.colors = text.gradient;
     if (text.layout) {
         r.text = text.layout->PlainText();
-        r.bounds = ShapeMesh::Quad(text.transform, text.layout->bounds, {}).Bounds();
+        r.bounds = ShapeMesh::Bounds(text.transform, text.layout->bounds);
     }
     return r;
 }
