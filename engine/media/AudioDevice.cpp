@@ -38,8 +38,9 @@ struct State {
     std::unordered_map<const void*, Buffer> buffers;
 };
 
+// Never destroyed: sources and services torn down at exit (speech, scenes) still stop voices.
 State& TheState() {
-    static State state;
+    static State& state = *new State;
     return state;
 }
 
