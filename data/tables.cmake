@@ -19,7 +19,8 @@ set(tablegen_inputs
     "${ZV_CLDR}/ja.xml"
     "${ZV_SOURCE_DATA_DIR}/component-names.tsv"
     "${ZV_SOURCE_DATA_DIR}/kanji-emoji.tsv"
-    "${ZV_SOURCE_DATA_DIR}/lessons.tsv")
+    "${ZV_SOURCE_DATA_DIR}/lessons.tsv"
+    "${ZV_SOURCE_DATA_DIR}/settings.ini")  # the table password
 foreach(level 1 2 3 4 5)
   list(APPEND tablegen_inputs "${ZV_NPM_DATA}/kanji/lib/data/jlpt.n${level}.json")
 endforeach()
