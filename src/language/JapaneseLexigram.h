@@ -1,0 +1,33 @@
+#pragma once
+
+#include "src/language/Kanji.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zorvane {
+
+class JapaneseWord;
+
+// Names either one kanji or one word, for lists, history, favorites and quizzes.
+class JapaneseLexigram {
+  public:
+    // Holds neither, and counts as null.
+    JapaneseLexigram() = default;
+    explicit JapaneseLexigram(Kanji k) : isKanji(true), kanji(std::move(k)) {}
+    explicit JapaneseLexigram(std::shared_ptr<JapaneseWord> w) : word(std::move(w)) {}
+
+    // A kanji's index in decimal, or the word's trimmed literal.
+    std::string ToSaveString() const;
+    std::string ToLiteralString() const;
+    // The literal followed by "(Kanji)" or "(word)", for log lines.
+    std::string ToString() const;
+    bool IsNull() const { return isKanji ? !kanji.has_value() : word == nullptr; }
+
+    bool isKanji = false;
+    std::optional<Kanji> kanji;
+    std::shared_ptr<JapaneseWord> word;
+};
+
+}  // namespace zorvane

@@ -1,0 +1,284 @@
+#include "src/language/JapaneseWordControl.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Utf.h"
+#include "src/language/Format.h"
+#include "src/language/JapaneseCharacter.h"
+#include "src/language/JapaneseString.h"
+#include "src/language/KanjiControl.h"
+#include "src/language/WhiteSpace.h"
+
+#include <algorithm>
+
+namespace zorvane {
+namespace {
+
+std::string Trim(std::string_view text) {
+    return std::string(WhiteSpace::Trim(text));
+}
+
+// The highest kanji index of a word row, by the row's form.
+std::optional<int> HighestIndexOf(const TextDataLoader::Row& row) {
+    const size_t column = static_cast<size_t>(TextDataLoader::HighestIndexColumn(row.size()));
+    return column < row.size() ? Format::ParseInt(row[column]) : std::nullopt;
+}
+
+}  // namespace
+
+void JapaneseWordControl::Awake() {
+    if (isSetupDoneInternally) {
+        SetupDictionaries();
+    }
+}
+
+void JapaneseWordControl::SetupDictionaries() {
+    Diagnostic("SetupDictionaries", IS_DEBUG);
+    const auto start = std::chrono::steady_clock::now();
+    _allWordsTextFile =
+        allWordsTextFile.empty() ? std::nullopt : std::optional<std::string>(allWordsTextFile);
+    wordDic = TextDataLoader::CreateWordDictionary(wordTextFileData);
+    Diagnostic("wordDic", IS_DEBUG);
+    if (!JapaneseWord::IsInterfaceEnglish()) {
+        wordDic_en = TextDataLoader::CreateWordDictionary(wordTextFileData_EN);
+        Diagnostic("wordDic_en", IS_DEBUG);
+    }
+    wordDicByHI = TextDataLoader::CreateWordDictionaryByHI(wordTextFileData);
+    Diagnostic("wordDicByHI", IS_DEBUG);
+    allWordsDicByHI = TextDataLoader::CreateAllWordsDictionaryByHI(allWordsTextFile);
+    Diagnostic("allWordsDicByHI", IS_DEBUG);
+    kanjiIndexedWords = {};
+    allWordsDicByHighestHI = {};
+    for (const auto& [literal, rows] : wordDic) {
+        kanjiIndexedWords[JapaneseString::RemoveAllButKanji(literal)].push_back(literal);
+        if (const std::optional<int> highest = HighestIndexOf(rows.front())) {
+            allWordsDicByHighestHI[*highest].push_back(literal);
+        }
+    }
+    Diagnostic("kanjiIndexedWords", IS_DEBUG);
+    UpdateFlatWordList(setupFlatListLimit ? setupFlatListLimit() : KanjiControl::MAX_KANJI_INDEX);
+    Diagnostic("flatWordList", IS_DEBUG);
+    if (IS_DEBUG) {
+        LOG(JapaneseWordControl, "*Finish JapaneseWordControl startup in {}",
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+void JapaneseWordControl::UpdateFlatWordList(int indexLimit) {
+    if (_allWordsTextFile) {
+        flatWordList = CreateFlatWordList(indexLimit);
+    }
+}
+
+std::vector<std::string> JapaneseWordControl::CreateFlatWordList(int indexLimit) {
+    std::vector<std::string> list;
+    for (int k = 1; k <= indexLimit; ++k) {
+        if (const std::vector<std::string>* literals = allWordsDicByHighestHI.Find(k)) {
+            list.insert(list.end(), literals->begin(), literals->end());
+        }
+    }
+    return list;
+}
+
+std::vector<std::string> JapaneseWordControl::CreateFlatWordList(
+    std::string_view wordTextFile, const ListContains& learningListContains) {
+    std::vector<std::string> list;
+    for (const auto& [index, literals] :
+         TextDataLoader::CreateAllWordsDictionaryByHI(wordTextFile)) {
+        for (const std::string& literal : literals) {
+            const WordPtr word = CreateNewJapaneseWord(literal);
+            if (!word) {
+                continue;
+            }
+            const KanjiHand kanji = word->GetComponentKanji();
+            if (std::all_of(kanji.begin(), kanji.end(), learningListContains)) {
+                list.push_back(literal);
+            }
+        }
+    }
+    return list;
+}
+
+JapaneseWordControl::WordPtr JapaneseWordControl::CreateNewJapaneseWord(std::string_view literal) {
+    return CreateNewJapaneseWordNoTrim(WhiteSpace::Trim(literal));
+}
+
+JapaneseWordControl::WordPtr JapaneseWordControl::CreateNewJapaneseWordNoTrim(
+    std::string_view lit) {
+    const std::vector<TextDataLoader::Row>* rows = wordDic.Find(lit);
+    if (!rows) {
+        if (IS_DEBUG) {
+            LOG_ERROR(JapaneseWordControl, "Literal not found when making new Japanese Word: {}",
+                      lit);
+        }
+        return nullptr;
+    }
+    const std::vector<TextDataLoader::Row>* english =
+        wordDic_en.Empty() ? nullptr : wordDic_en.Find(lit);
+    auto word = std::make_shared<JapaneseWord>();
+    word->Init(*rows, english);
+    if (word->Literal().empty() && english) {
+        word->Init(*english, nullptr);
+    }
+    return word;
+}
+
+JapaneseWordControl::WordPtr JapaneseWordControl::CreateNewJapaneseWord(
+    const std::vector<Kanji>& kanjiList) {
+    std::string literal;
+    for (const Kanji& k : kanjiList) {
+        literal += k.Literal();
+    }
+    return CreateNewJapaneseWord(literal);
+}
+
+JapaneseWordControl::WordPtr JapaneseWordControl::CreateNewJapaneseWord(
+    const KanjiHand& kanjiHand) {
+    return CreateNewJapaneseWord(kanjiHand.GetKanjiList());
+}
+
+int JapaneseWordControl::StandaloneKanjiCount(const JapaneseWord& word) {
+    int count = 0;
+    for (char16_t unit : engine::Utf::ToUtf16(word.Literal())) {
+        const int* index =
+            JapaneseCharacter::isKanji(unit) ? KanjiControl::reverseLitDic.Find(unit) : nullptr;
+        count += index && *index > 0;
+    }
+    return count;
+}
+
+JapaneseWordControl::Words JapaneseWordControl::CreateNewJapaneseWords(int highestHIinWord,
+                                                                       int minimumKanjiCount,
+                                                                       int maximumKanjiCount) {
+    Words words;
+    const std::vector<TextDataLoader::Row>* rows = wordDicByHI.Find(highestHIinWord);
+    for (size_t i = 0; rows && i < rows->size(); ++i) {
+        WordPtr word = CreateNewJapaneseWord((*rows)[i][0]);
+        const int count = word ? StandaloneKanjiCount(*word) : 0;
+        if (word && count >= minimumKanjiCount && count <= maximumKanjiCount) {
+            words.push_back(std::move(word));
+        }
+    }
+    return words;
+}
+
+JapaneseWordControl::Words JapaneseWordControl::CreateNewJapaneseWords(const Kanji& kanji,
+                                                                       int minimumKanjiCount) {
+    return CreateAllNewJapaneseWords(kanji.Index(), minimumKanjiCount);
+}
+
+JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWords(int HI,
+                                                                          int minimumKanjiCount,
+                                                                          int maximumKanjiCount) {
+    Words words;
+    const std::vector<std::string>* literals = allWordsDicByHI.Find(HI);
+    for (size_t i = 0; literals && i < literals->size(); ++i) {
+        const std::string_view literal = WhiteSpace::Trim((*literals)[i]);
+        if (!wordDic.Contains(literal)) {
+            continue;
+        }
+        WordPtr word = CreateNewJapaneseWordNoTrim(literal);
+        const int count = StandaloneKanjiCount(*word);
+        if (count >= minimumKanjiCount && count <= maximumKanjiCount) {
+            words.push_back(std::move(word));
+        }
+    }
+    return words;
+}
+
+JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWords(
+    const std::optional<Kanji>& kanji, int minimumKanjiCount) {
+    return kanji ? CreateAllNewJapaneseWords(kanji->Index(), minimumKanjiCount) : Words();
+}
+
+JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWordsWithFixedSize(
+    int HI, int kanjiCount) {
+    return CreateAllNewJapaneseWords(HI, kanjiCount, kanjiCount);
+}
+
+JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWords(
+    std::string_view allKanjiString) {
+    Words words;
+    const std::vector<std::string>* literals = kanjiIndexedWords.Find(allKanjiString);
+    for (size_t i = 0; literals && i < literals->size(); ++i) {
+        if (WordPtr word = CreateNewJapaneseWord((*literals)[i])) {
+            words.push_back(std::move(word));
+        }
+    }
+    return words;
+}
+
+bool JapaneseWordControl::AreWordsMatchingInKanji(const JapaneseWord& trialWord,
+                                                  std::string_view kanjiString) {
+    const KanjiHand kanji = trialWord.GetComponentKanji();
+    const std::u16string units = engine::Utf::ToUtf16(kanjiString);
+    if (static_cast<size_t>(kanji.Size()) != units.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (kanji.GetKanji(static_cast<int>(i)).Literal() != engine::Utf::FromUnit(units[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+JapaneseWordControl::Words JapaneseWordControl::FindCompoundJapaneseWordsInString(
+    std::string_view kanjiString) {
+    Words words;
+    const size_t length = engine::Utf::Utf16Length(kanjiString);
+    if (length < 2) {
+        return words;
+    }
+    for (size_t size = 2; size <= MAXALLKANJIWORDSIZE; ++size) {
+        for (size_t start = 0; start + size <= length; ++start) {
+            if (WordPtr word =
+                    CreateNewJapaneseWord(engine::Utf::Utf16Substring(kanjiString, start, size))) {
+                words.push_back(std::move(word));
+            }
+        }
+    }
+    return words;
+}
+
+JapaneseWordControl::Words JapaneseWordControl::FindCompoundJapaneseWordsInString(
+    const std::vector<std::string>& kanjiStringList) {
+    Words words;
+    for (const std::string& text : kanjiStringList) {
+        Words found = FindCompoundJapaneseWordsInString(Trim(text));
+        words.insert(words.end(), found.begin(), found.end());
+    }
+    return words;
+}
+
+int JapaneseWordControl::FindLongestAllKanjiWordLength() {
+    int longest = 0;
+    for (const auto& [index, literals] : allWordsDicByHI) {
+        for (const std::string& literal : literals) {
+            const std::string_view trimmed = WhiteSpace::Trim(literal);
+            const int length = static_cast<int>(engine::Utf::Utf16Length(trimmed));
+            if (JapaneseString::isKanji(trimmed) && length > longest) {
+                longest = length;
+                LOG(JapaneseWordControl, "new longest word! {}[{}]", trimmed, length);
+            }
+        }
+    }
+    return longest;
+}
+
+void JapaneseWordControl::Diagnostic(std::string_view state, bool diagOverride) {
+    JapaneseWord::Diagnostic(state, diagOverride);
+}
+
+void JapaneseWordControl::ResetForTests() {
+    _allWordsTextFile.reset();
+    wordDic = {};
+    wordDic_en = {};
+    wordDicByHI = {};
+    allWordsDicByHI = {};
+    kanjiIndexedWords = {};
+    allWordsDicByHighestHI = {};
+    flatWordList.clear();
+    setupFlatListLimit = nullptr;
+}
+
+}  // namespace zorvane

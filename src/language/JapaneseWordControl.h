@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "src/language/JapaneseWord.h"
+#include "src/language/Kanji.h"
+#include "src/language/KanjiHand.h"
+#include "src/language/TextDataLoader.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvane {
+
+// The word dictionary in class-wide tables, rebuilt by SetupDictionaries from the word file the
+// dictionary selector chose, and the factory of JapaneseWord records.
+class JapaneseWordControl : public engine::Behaviour {
+  public:
+    using WordPtr = std::shared_ptr<JapaneseWord>;
+    using Words = std::vector<WordPtr>;
+    using LiteralLists = OrderedMap<std::string, std::vector<std::string>>;
+    using LiteralListsByHI = OrderedMap<int, std::vector<std::string>>;
+    // Whether the learning list holds a kanji (the grid model's learning list answers it).
+    using ListContains = std::function<bool(const Kanji&)>;
+
+    static constexpr int MAXALLKANJIWORDSIZE = 3;
+    static inline bool IS_DEBUG = false;
+
+    // The highest kanji index unlocked so far, which bounds the flat word list at setup. The
+    // grid model's kanji queue provides it; until it does, the whole list is built.
+    static inline std::function<int()> setupFlatListLimit;
+
+    void Awake() override;
+    void Update() override { test = false; }
+
+    // Rebuilds every table from the texts set on this instance.
+    void SetupDictionaries();
+
+    static void UpdateFlatWordList(int indexLimit);
+    // The literals filed under the highest kanji indices 1..indexLimit, in index order.
+    static std::vector<std::string> CreateFlatWordList(int indexLimit);
+    // The literals of an all-words text whose every kanji the learning list holds.
+    static std::vector<std::string> CreateFlatWordList(std::string_view wordTextFile,
+                                                       const ListContains& learningListContains);
+
+    static WordPtr CreateNewJapaneseWord(std::string_view literal);
+    static WordPtr CreateNewJapaneseWordNoTrim(std::string_view lit);
+    static WordPtr CreateNewJapaneseWord(const std::vector<Kanji>& kanjiList);
+    static WordPtr CreateNewJapaneseWord(const KanjiHand& kanjiHand);
+
+    // One word per sense row whose highest kanji is the index.
+    static Words CreateNewJapaneseWords(int highestHIinWord, int minimumKanjiCount,
+                                        int maximumKanjiCount = INT32_MAX);
+    static Words CreateNewJapaneseWords(const Kanji& kanji, int minimumKanjiCount);
+    // The words of the all-words table that contain the kanji.
+    static Words CreateAllNewJapaneseWords(int HI, int minimumKanjiCount,
+                                           int maximumKanjiCount = INT32_MAX);
+    static Words CreateAllNewJapaneseWords(const std::optional<Kanji>& kanji,
+                                           int minimumKanjiCount);
+    static Words CreateAllNewJapaneseWordsWithFixedSize(int HI, int kanjiCount);
+    // The words whose kanji-only form is exactly the text (the grid's word search).
+    static Words CreateAllNewJapaneseWords(std::string_view allKanjiString);
+
+    static bool AreWordsMatchingInKanji(const JapaneseWord& trialWord,
+                                        std::string_view kanjiString);
+    static Words FindCompoundJapaneseWordsInString(std::string_view kanjiString);
+    static Words FindCompoundJapaneseWordsInString(const std::vector<std::string>& kanjiStringList);
+    static int FindLongestAllKanjiWordLength();
+    static bool HasHeisigIndex(int heisigIndex) { return wordDicByHI.Contains(heisigIndex); }
+    static bool HasKanji(const Kanji& kanji) { return HasHeisigIndex(kanji.Index()); }
+    static const TextDataLoader::WordTable& GetWordDic() { return wordDic; }
+    static const std::vector<std::string>& GetFlatWordList() { return flatWordList; }
+    // The word model's timing log (one stopwatch for both classes).
+    static void Diagnostic(std::string_view state, bool diagOverride);
+
+    // Empties every table (tests).
+    static void ResetForTests();
+
+    bool isSetupDoneInternally = true;
+    std::string wordTextFileData;
+    std::string wordTextFileData_EN;
+    std::string allWordsTextFile;
+    bool test = false;
+    std::string testLit;
+    bool test_isTrad = true;
+
+    static inline std::optional<std::string> _allWordsTextFile;
+    static inline TextDataLoader::WordTable wordDic;
+    static inline TextDataLoader::WordTable wordDic_en;
+    static inline TextDataLoader::WordTableByHI wordDicByHI;
+    static inline TextDataLoader::AllWordsTable allWordsDicByHI;
+    static inline LiteralLists kanjiIndexedWords;
+    static inline LiteralListsByHI allWordsDicByHighestHI;
+    static inline std::vector<std::string> flatWordList;
+
+  private:
+    static int StandaloneKanjiCount(const JapaneseWord& word);
+};
+
+}  // namespace zorvane

@@ -1,0 +1,224 @@
+#include "src/language/KanjiControl.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Utf.h"
+#include "engine/store/Assets.h"
+#include "src/language/Format.h"
+#include "src/language/JapaneseCharacter.h"
+#include "src/language/LanguageFileHandler.h"
+#include "src/language/LocalizationController.h"
+#include "src/language/WhiteSpace.h"
+
+#include <chrono>
+#include <exception>
+
+namespace zorvane {
+namespace {
+
+using FileType = LanguageFileHandler::FileType;
+
+void LoadAsset(std::string& text, std::string_view name) {
+    if (!text.empty()) {
+        return;
+    }
+    const std::optional<std::string> builtIn = engine::Assets::LoadText(name);
+    if (!builtIn) {
+        LOG_ERROR(KanjiControl, "the built-in table {} is missing", name);
+    }
+    text = builtIn.value_or("");
+}
+
+std::string Trimmed(const std::string* text) {
+    return text ? std::string(WhiteSpace::Trim(*text)) : std::string();
+}
+
+}  // namespace
+
+void KanjiControl::Awake() {
+    LoadBuiltInTextAssets();
+}
+
+void KanjiControl::LoadBuiltInTextAssets() {
+    LoadAsset(literalTextAsset, "tables/literals");
+    LoadAsset(primeTextAsset_enc, "tables/primeComponents_enc");
+    LoadAsset(dealTextAsset_enc, "tables/dealComponents_enc");
+    LoadAsset(readingTextAsset, "tables/readings");
+    LoadAsset(kanjiDataTextAsset, "tables/kanjiData");
+    LoadAsset(minusKanjiRefTextAsset, "tables/componentReferences");
+    LoadAsset(kanjiEmojiTextAsset, "tables/kanjiEmoji");
+    LoadAsset(negativeIndexFirstAppearanceTextAsset, "tables/componentFirstAppearance");
+    LoadAsset(lessonToHITextAsset, "tables/lessons");
+    // The index-to-id table is empty in the shipped data (every id is its index).
+    if (Heisig2IDTextAsset.empty()) {
+        Heisig2IDTextAsset = engine::Assets::LoadText("tables/index2Id").value_or("");
+    }
+}
+
+std::string KanjiControl::MeaningLanguage() {
+    return LanguageFileHandler::DataLanguage(LocalizationController::GetLanguage());
+}
+
+void KanjiControl::Init(bool initOverride) {
+    if (IS_DEBUG) {
+        LOG(KanjiControl, "KanjiControl.Init()");
+    }
+    if (isInited && !initOverride) {
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::string language = MeaningLanguage();
+    const std::string kanjiMeanings = LanguageFileHandler::GetFile(language, FileType::KANJI);
+    const std::string componentMeanings =
+        LanguageFileHandler::GetFile(language, FileType::NEG_KANJI);
+    const std::string kanjiMeaningsEn = LanguageFileHandler::GetFile("en", FileType::KANJI);
+    const std::string componentMeaningsEn = LanguageFileHandler::GetFile("en", FileType::NEG_KANJI);
+
+    literalDataDic = TextDataLoader::ConvertTextToDictionary(literalTextAsset, false);
+    primeDataDic = TextDataLoader::ConvertTextToDictionary(primeTextAsset_enc, true);
+    dealDataDic = TextDataLoader::ConvertTextToDictionary(dealTextAsset_enc, true);
+    Heisig2IDDataDic = TextDataLoader::ConvertIndexes(Heisig2IDTextAsset);
+    readingDataDic = TextDataLoader::ConvertTextToSingletonDictionary(readingTextAsset, false);
+    minusMeaningDataDic =
+        TextDataLoader::ConvertTextToSingletonDictionary(componentMeanings, false);
+    meaningDataDic = TextDataLoader::ConvertTextToSingletonDictionary(kanjiMeanings, false);
+    minusMeaningDataDic_EN =
+        TextDataLoader::ConvertTextToSingletonDictionary(componentMeaningsEn, false);
+    meaningDataDic_EN = TextDataLoader::ConvertTextToSingletonDictionary(kanjiMeaningsEn, false);
+    reverseLitDic = TextDataLoader::GetReverseDic(literalDataDic);
+    minusKanjiRefDataDic = TextDataLoader::ConvertIndexes(minusKanjiRefTextAsset);
+    reversePrimeDic = TextDataLoader::CreateReversePrimeDic(primeDataDic);
+    emojiDataDic = TextDataLoader::ConvertTextToDictionary(kanjiEmojiTextAsset, false);
+    negativeIndexFirstAppearanceDic =
+        TextDataLoader::ConvertIndexes(negativeIndexFirstAppearanceTextAsset);
+    negativeIndexFirstAppearanceReverseDic = {};
+    for (const auto& [component, first] : negativeIndexFirstAppearanceDic) {
+        if (first != 0) {
+            negativeIndexFirstAppearanceReverseDic[first].push_back(component);
+        }
+    }
+    rtkLessonToKanji = TextDataLoader::ParseRTKLessonFile(lessonToHITextAsset);
+    BuildKanjiData(kanjiDataTextAsset);
+
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    OnKanjiControlReady();
+    if (IS_DEBUG) {
+        LOG(KanjiControl, "KC: OnKanjiControlReady(); time={}", seconds);
+        LOG(KanjiControl, "Finish KanjiControl startup in {}", seconds);
+    }
+    isInited = true;
+}
+
+void KanjiControl::BuildKanjiData(std::string_view text) {
+    for (const auto& [index, row] : TextDataLoader::ConvertTextToDictionary(text, false)) {
+        const auto column = [&row](size_t i) {
+            return i < row.size() ? Format::ParseInt(row[i]).value_or(-1) : -1;
+        };
+        kanjiDataDic.Set(index, KanjiData{column(1), column(2), column(3), column(4)});
+    }
+}
+
+void KanjiControl::ChangeLanguage(std::string_view) {}
+
+std::string KanjiControl::EmojiOf(int index) {
+    const TextDataLoader::Row* row = emojiDataDic.Find(index);
+    if (!row || row->size() != 4) {
+        return "";
+    }
+    std::u16string kept;
+    for (char16_t unit : engine::Utf::ToUtf16((*row)[3])) {
+        if (unit != 0xFE0F) {
+            kept += unit;
+        }
+    }
+    return engine::Utf::ToUtf8(kept);
+}
+
+std::optional<Kanji> KanjiControl::CreateKanji(int index) {
+    const TextDataLoader::Row* literalRow = literalDataDic.Find(index);
+    const TextDataLoader::Row* primeRow = primeDataDic.Find(index);
+    const TextDataLoader::Row* dealRow = dealDataDic.Find(index);
+    if (!literalRow || !primeRow || !dealRow) {
+        return std::nullopt;
+    }
+    try {
+        const int* id = Heisig2IDDataDic.Find(index);
+        const bool standalone = index > 0;
+        const KanjiData* data = kanjiDataDic.Find(index);
+        const KanjiData numbers = data ? *data : KanjiData();
+        return Kanji(index, *literalRow, *primeRow, *dealRow, id ? *id : index,
+                     Trimmed(readingDataDic.Find(index)),
+                     Trimmed((standalone ? meaningDataDic : minusMeaningDataDic).Find(index)),
+                     Trimmed((standalone ? meaningDataDic_EN : minusMeaningDataDic_EN).Find(index)),
+                     numbers.grade, numbers.strokeCount, numbers.frequency, numbers.jlpt,
+                     EmojiOf(index));
+    } catch (const std::exception& e) {
+        LOG_ERROR(KanjiControl, "building kanji {} failed: {}", index, e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<Kanji> KanjiControl::CreateKanji(std::string_view literal) {
+    const int* index = reverseLitDic.Find(engine::Utf::FirstUnit(literal));
+    // Only a literal of one unit is a key.
+    if (!index || engine::Utf::Utf16Length(literal) != 1) {
+        return std::nullopt;
+    }
+    return CreateKanji(*index);
+}
+
+bool KanjiControl::IsValidIndex(int index) {
+    return index != 0 && index != -44 && index >= MIN_KANJI_INDEX && index <= MAX_KANJI_INDEX;
+}
+
+bool KanjiControl::IsValidStandaloneIndex(int index) {
+    return index >= 1 && index <= MAX_KANJI_INDEX;
+}
+
+bool KanjiControl::DoesStandaloneLiteralExist(std::string_view literal) {
+    const int* index = reverseLitDic.Find(engine::Utf::FirstUnit(literal));
+    return index && *index > 0 && engine::Utf::Utf16Length(literal) == 1;
+}
+
+std::vector<Kanji> KanjiControl::StandaloneKanjiIn(std::string_view text) {
+    std::vector<Kanji> kanji;
+    for (char16_t unit : engine::Utf::ToUtf16(text)) {
+        if (!JapaneseCharacter::isKanji(unit)) {
+            continue;
+        }
+        const int* index = reverseLitDic.Find(unit);
+        if (index && *index > 0) {
+            if (std::optional<Kanji> k = CreateKanji(*index)) {
+                kanji.push_back(std::move(*k));
+            }
+        }
+    }
+    return kanji;
+}
+
+void KanjiControl::ResetForTests() {
+    OnKanjiControlReady.Clear();
+    literalDataDic = {};
+    primeDataDic = {};
+    dealDataDic = {};
+    Heisig2IDDataDic = {};
+    readingDataDic = {};
+    meaningDataDic = {};
+    minusMeaningDataDic = {};
+    meaningDataDic_EN = {};
+    minusMeaningDataDic_EN = {};
+    reverseLitDic = {};
+    minusKanjiRefDataDic = {};
+    reversePrimeDic = {};
+    emojiDataDic = {};
+    negativeIndexFirstAppearanceDic = {};
+    negativeIndexFirstAppearanceReverseDic = {};
+    rtkLessonToKanji = {};
+    kanjiDataDic = {};
+    primeComponentCache.clear();
+    dealComponentCache.clear();
+    numPrimeComponentCache.clear();
+    numDealComponentCache.clear();
+}
+
+}  // namespace zorvane

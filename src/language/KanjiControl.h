@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "src/language/Kanji.h"
+#include "src/language/KanjiHand.h"
+#include "src/language/TextDataLoader.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace zorvane {
+
+using KanjiControlReadyAction = engine::Event<>;
+
+// The kanji database: the tables of the kanji index space in class-wide fields, rebuilt by Init
+// (every language set-up, since meanings are per language), and the factory of Kanji records.
+// The instance carries only the built-in table texts.
+class KanjiControl : public engine::Behaviour {
+  public:
+    struct KanjiData {
+        int grade = -1;
+        int strokeCount = -1;
+        int frequency = -1;
+        int jlpt = -1;
+    };
+    using IndexLists = OrderedMap<int, std::vector<int>>;
+
+    static inline bool IS_DEBUG = false;
+    static constexpr int MAX_KANJI_INDEX = 2200;
+    static constexpr int MIN_KANJI_INDEX = -180;
+    static constexpr int minRTKLesson = 1;
+    static constexpr int maxRTKLesson = 56;
+
+    // Reads the built-in table texts when the scene did not set them.
+    void Awake() override;
+    // The built-in tables as the game ships them.
+    void LoadBuiltInTextAssets();
+
+    // Builds every table; nothing when already built and initOverride is false.
+    void Init(bool initOverride);
+    // The meanings switch through Init; nothing to do here.
+    void ChangeLanguage(std::string_view languageCode);
+    bool IsInited() const { return isInited; }
+
+    static std::optional<Kanji> CreateKanji(int index);
+    // By the first UTF-16 unit of the literal only.
+    static std::optional<Kanji> CreateKanji(std::string_view literal);
+    static bool IsValidIndex(int index);
+    static bool IsValidStandaloneIndex(int index);
+    static bool DoesStandaloneLiteralExist(std::string_view literal);
+    static bool HasSurrogatePlus(std::string_view) { return false; }
+    // The standalone kanji of a text in order: each unit in the kanji range whose literal is a
+    // standalone kanji of the tables.
+    static std::vector<Kanji> StandaloneKanjiIn(std::string_view text);
+
+    // Empties every table and cache and forgets the ready subscribers (tests).
+    static void ResetForTests();
+
+    static inline KanjiControlReadyAction OnKanjiControlReady;
+
+    static inline TextDataLoader::RowTable literalDataDic;
+    static inline TextDataLoader::RowTable primeDataDic;
+    static inline TextDataLoader::RowTable dealDataDic;
+    static inline TextDataLoader::IndexTable Heisig2IDDataDic;
+    static inline TextDataLoader::SingletonTable readingDataDic;
+    static inline TextDataLoader::SingletonTable meaningDataDic;
+    static inline TextDataLoader::SingletonTable minusMeaningDataDic;
+    static inline TextDataLoader::SingletonTable meaningDataDic_EN;
+    static inline TextDataLoader::SingletonTable minusMeaningDataDic_EN;
+    static inline TextDataLoader::ReverseTable reverseLitDic;
+    static inline TextDataLoader::IndexTable minusKanjiRefDataDic;
+    static inline TextDataLoader::ReversePrimeTable reversePrimeDic;
+    static inline TextDataLoader::RowTable emojiDataDic;
+    static inline TextDataLoader::IndexTable negativeIndexFirstAppearanceDic;
+    static inline IndexLists negativeIndexFirstAppearanceReverseDic;
+    static inline TextDataLoader::LessonTable rtkLessonToKanji;
+    static inline OrderedMap<int, KanjiData> kanjiDataDic;
+
+    // Component caches by index (never index 0); they survive a reload, since the component
+    // tables do not change with the language.
+    static inline std::unordered_map<int, KanjiHand> primeComponentCache;
+    static inline std::unordered_map<int, KanjiHand> dealComponentCache;
+    static inline std::unordered_map<int, int> numPrimeComponentCache;
+    static inline std::unordered_map<int, int> numDealComponentCache;
+
+    std::string literalTextAsset;
+    std::string primeTextAsset_enc;
+    std::string dealTextAsset_enc;
+    std::string Heisig2IDTextAsset;
+    std::string readingTextAsset;
+    std::string kanjiDataTextAsset;
+    std::string minusKanjiRefTextAsset;
+    std::string kanjiEmojiTextAsset;
+    std::string negativeIndexFirstAppearanceTextAsset;
+    std::string lessonToHITextAsset;
+
+  private:
+    static std::string MeaningLanguage();
+    static void BuildKanjiData(std::string_view text);
+    static std::string EmojiOf(int index);
+
+    bool isInited = false;
+};
+
+}  // namespace zorvane
