@@ -1,6 +1,6 @@
 #include "engine/ui/FixedAdvanceFontBackend.h"
 
-#include <utf8.h>
+#include "engine/core/Utf.h"
 
 namespace engine {
 
@@ -11,8 +11,7 @@ bool FixedAdvanceFontBackend::HasGlyph(const FontFace&, char32_t) {
 float FixedAdvanceFontBackend::MeasureWidth(const FontFace&, int pixelSize, FontStyle,
                                             std::string_view utf8) {
     float width = 0;
-    for (auto it = utf8.begin(); it != utf8.end();) {
-        char32_t c = utf8::next(it, utf8.end());
+    for (char32_t c : Utf::CodePoints(utf8)) {
         width += c < 0x80 ? pixelSize / 2.0f : static_cast<float>(pixelSize);
     }
     return width;

@@ -45,10 +45,10 @@ bool LineBreaker::IsBreakAnywhere(char32_t c) {
 }
 
 bool LineBreaker::IsAttached(char32_t c) {
-    return InRange(c, 0x0300, 0x036F) || InRange(c, 0x064B, 0x065F) || c == 0x0670 ||
-           InRange(c, 0xFE00, 0xFE0F) || c == 0x200D || InRange(c, 0x1F3FB, 0x1F3FF) ||
-           InRange(c, 0x3099, 0x309A) || InRange(c, 0xE0100, 0xE01EF) ||
-           InRange(c, 0xE0020, 0xE007F);
+    return InRange(c, 0x0300, 0x036F) || InRange(c, 0x20D0, 0x20FF) || InRange(c, 0x064B, 0x065F) ||
+           c == 0x0670 || InRange(c, 0xFE00, 0xFE0F) || c == 0x200D ||
+           InRange(c, 0x1F3FB, 0x1F3FF) || InRange(c, 0x3099, 0x309A) ||
+           InRange(c, 0xE0100, 0xE01EF) || InRange(c, 0xE0020, 0xE007F);
 }
 
 bool LineBreaker::IsRightToLeft(char32_t c) {
@@ -58,6 +58,9 @@ bool LineBreaker::IsRightToLeft(char32_t c) {
 bool LineBreaker::CanBreakBetween(char32_t before, char32_t after) {
     if (IsAttached(after) || before == 0x200D || IsNoStart(after) || IsNoEnd(before)) {
         return false;
+    }
+    if (InRange(before, 0x1F1E6, 0x1F1FF) && InRange(after, 0x1F1E6, 0x1F1FF)) {
+        return false;  // two regional indicators are one flag
     }
     if (IsSpace(after)) {
         return false;  // spaces hang at the end of the line they follow

@@ -1,5 +1,6 @@
 #include "engine/ui/TextLayout.h"
 
+#include "engine/core/Utf.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/LineBreaker.h"
 #include "engine/ui/RichText.h"
@@ -59,6 +60,9 @@ class Layouter {
     const RichSpan& SpanOf(const Item& item) const { return spans[static_cast<size_t>(item.span)]; }
 
     void AddChar(char32_t c, int span) {
+        if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+            c = Utf::ReplacementCharacter;  // substitution tables are outside data too
+        }
         if (c == U'\r') {
             return;
         }
@@ -86,10 +90,8 @@ class Layouter {
                 items.push_back({0, span, 0});
                 continue;
             }
-            const std::string& t = spans[s].text;
-            auto it = t.begin();
-            while (it != t.end()) {
-                char32_t c = utf8::next(it, t.end());
+            // Invalid UTF-8 reads as U+FFFD: a broken downloaded text still lays out.
+            for (char32_t c : Utf::CodePoints(spans[s].text)) {
                 if (const std::u32string* sub = fonts.Substitute(settings.font, c)) {
                     for (char32_t r : *sub) {
                         AddChar(r, span);
@@ -130,7 +132,7 @@ class Layouter {
     std::string Utf8(size_t begin, size_t end) const {
         std::string out;
         for (size_t i = begin; i < end; ++i) {
-            utf8::append(items[i].c, std::back_inserter(out));
+            utf8::unchecked::append(items[i].c, std::back_inserter(out));
         }
         return out;
     }

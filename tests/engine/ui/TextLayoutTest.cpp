@@ -76,10 +76,12 @@ TEST_F(TextLayoutTest, BreakRulesTable) {
         char32_t before, after;
         bool allowed;
     } cases[] = {
-        {U'漢', U'字', true},  {U'字', U'。', false}, {U'「', U'漢', false}, {U'漢', U'ぁ', false},
-        {U'a', U'b', false},   {U' ', U'b', true},    {U'a', U'漢', true},   {U'漢', U'a', true},
-        {U'a', U' ', false},   {U'-', U'b', true},    {U'-', U'5', false},   {U'😀', U'😀', true},
-        {U'😀', 0xFE0F, false}, {0x200D, U'😀', false}, {U'漢', U'！', false}, {U'（', U'a', false},
+        {U'漢', U'字', true},    {U'字', U'。', false}, {U'「', U'漢', false},
+        {U'漢', U'ぁ', false},   {U'a', U'b', false},   {U' ', U'b', true},
+        {U'a', U'漢', true},     {U'漢', U'a', true},   {U'a', U' ', false},
+        {U'-', U'b', true},      {U'-', U'5', false},   {U'😀', U'😀', true},
+        {U'😀', 0xFE0F, false},   {0x200D, U'😀', false}, {U'🇯', U'🇵', false},
+        {0xFE0F, 0x20E3, false}, {U'漢', U'！', false}, {U'（', U'a', false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LineBreaker::CanBreakBetween(c.before, c.after), c.allowed)
@@ -145,6 +147,17 @@ TEST_F(TextLayoutTest, RightToLeftParagraphsReverseTheirRuns) {
     EXPECT_EQ(layout->runs[0].text, "abc");
     EXPECT_LT(layout->runs[0].x, layout->runs[1].x);
     EXPECT_EQ(layout->PlainText(), "\u0645\u0631\u062D\u0628\u0627 abc") << "reading order";
+}
+
+TEST_F(TextLayoutTest, BrokenUtf8AndBadSubstitutionsStillLayOut) {
+    EXPECT_EQ(Lay("a\xFF"
+                  "\xC3"
+                  "b",
+                  100)
+                  ->PlainText(),
+              "a\uFFFD\uFFFDb");
+    fonts.SetSubstitutions(settings.font, {{U'x', std::u32string(1, char32_t{0x110000})}});
+    EXPECT_EQ(Lay("x", 100)->PlainText(), "\uFFFD");
 }
 
 TEST_F(TextLayoutTest, SubstitutionsDrawStandInsAsRealCharacters) {
