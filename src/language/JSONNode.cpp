@@ -86,15 +86,25 @@ class BinaryWriter {
         }
         bytes.insert(bytes.end(), text.begin(), text.end());
     }
-    // The narrowest kind whose text conversion gives the text back exactly.
+    // The narrowest kind whose text conversion gives the text back exactly. Number texts begin
+    // with a digit, "-", "N" (NaN) or "I" (Infinity); no other text can be one.
     void Value(const std::string& text) {
-        if (std::to_string(JSONNode::TextToInt(text)) == text) {
+        const bool numeric = !text.empty() && ((text[0] >= '0' && text[0] <= '9') ||
+                                               text[0] == '-' || text[0] == 'N' || text[0] == 'I');
+        if (!numeric) {
+            Text(text);
+        } else if (std::to_string(JSONNode::TextToInt(text)) == text) {
             Byte(kInt), Little(JSONNode::TextToInt(text));
         } else if (const float f = JSONNode::TextToFloat(text); Format::General(f, 7) == text) {
             Byte(kFloat), Little(f);
         } else if (const double d = JSONNode::TextToDouble(text); Format::General(d, 15) == text) {
             Byte(kDouble), Little(d);
-        } else if (text == "true" || text == "false") {
+        } else {
+            Text(text);
+        }
+    }
+    void Text(const std::string& text) {
+        if (text == "true" || text == "false") {
             Byte(kBool), Byte(text == "true" ? 1 : 0);
         } else {
             Byte(kText), String(text);
@@ -147,9 +157,7 @@ class BinaryReader {
     size_t position = 0;
 };
 
-std::string Escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+void AppendEscaped(std::string& out, std::string_view text) {
     for (char ch : text) {
         switch (ch) {
             case '\\':
@@ -177,7 +185,6 @@ std::string Escape(std::string_view text) {
                 out += ch;
         }
     }
-    return out;
 }
 
 // Digits with at most one "." (the empty text included) are written without quotes.
@@ -383,25 +390,6 @@ bool JSONNode::TextToBool(std::string_view text) {
 
 namespace {
 
-void WriteNode(BinaryWriter& out, const JSONNode& node) {
-    if (node.IsObject()) {
-        out.Byte(kObject);
-        out.Little(static_cast<int32_t>(node.Count()));
-        for (const std::string& key : node.Keys()) {
-            out.String(key);
-            WriteNode(out, node[key]);
-        }
-    } else if (node.IsArray()) {
-        out.Byte(kArray);
-        out.Little(static_cast<int32_t>(node.Count()));
-        for (int i = 0; i < node.Count(); ++i) {
-            WriteNode(out, node[i]);
-        }
-    } else {
-        out.Value(node.Value().value_or(""));
-    }
-}
-
 JSONNode ReadNode(BinaryReader& in, size_t depth) {
     const uint8_t tag = in.Byte();
     switch (tag) {
@@ -431,29 +419,6 @@ JSONNode ReadNode(BinaryReader& in, size_t depth) {
         default:
             throw std::out_of_range(
                 fmt::format("Error deserializing JSON. Unknown tag: {}", static_cast<int>(tag)));
-    }
-}
-
-void WriteText(std::string& out, const JSONNode& node) {
-    if (node.IsObject()) {
-        out += '{';
-        bool first = true;
-        for (const std::string& key : node.Keys()) {
-            out += first ? "\"" : ", \"";
-            out += Escape(key) + "\":";
-            WriteText(out, node[key]);
-            first = false;
-        }
-        out += '}';
-    } else if (node.IsArray()) {
-        out += "[ ";
-        for (int i = 0; i < node.Count(); ++i) {
-            out += i ? ", " : "";
-            WriteText(out, node[i]);
-        }
-        out += " ]";
-    } else if (const auto text = node.Value()) {
-        out += IsBareNumber(*text) ? Escape(*text) : "\"" + Escape(*text) + "\"";
     }
 }
 
@@ -515,10 +480,65 @@ void AddToken(const std::optional<JSONNode>& context, const std::string& name, T
 
 }  // namespace
 
+// The writers walk the nodes' own members, in order.
+struct JSONCodec {
+    static void WriteBinary(BinaryWriter& out, const JSONNode& node) {
+        const JSONNode::Data* data = node.data.get();
+        if (!data || data->kind == JSONNode::Kind::Value) {
+            out.Value(data ? data->text : std::string());
+        } else if (data->kind == JSONNode::Kind::Object) {
+            out.Byte(kObject);
+            out.Little(static_cast<int32_t>(data->members.Count()));
+            for (const auto& [key, member] : data->members) {
+                out.String(key);
+                WriteBinary(out, member);
+            }
+        } else {
+            out.Byte(kArray);
+            out.Little(static_cast<int32_t>(data->items.size()));
+            for (const JSONNode& item : data->items) {
+                WriteBinary(out, item);
+            }
+        }
+    }
+
+    static void WriteText(std::string& out, const JSONNode& node) {
+        const JSONNode::Data* data = node.data.get();
+        if (!data) {
+            return;
+        }
+        if (data->kind == JSONNode::Kind::Object) {
+            out += '{';
+            bool first = true;
+            for (const auto& [key, member] : data->members) {
+                out += first ? "\"" : ", \"";
+                AppendEscaped(out, key);
+                out += "\":";
+                WriteText(out, member);
+                first = false;
+            }
+            out += '}';
+        } else if (data->kind == JSONNode::Kind::Array) {
+            out += "[ ";
+            for (size_t i = 0; i < data->items.size(); ++i) {
+                out += i ? ", " : "";
+                WriteText(out, data->items[i]);
+            }
+            out += " ]";
+        } else if (IsBareNumber(data->text)) {
+            AppendEscaped(out, data->text);
+        } else {
+            out += '"';
+            AppendEscaped(out, data->text);
+            out += '"';
+        }
+    }
+};
+
 std::optional<std::vector<uint8_t>> JSONNode::SaveToBinary(std::string* error) const {
     try {
         BinaryWriter out;
-        WriteNode(out, *this);
+        JSONCodec::WriteBinary(out, *this);
         return std::move(out.bytes);
     } catch (const std::exception& e) {
         if (error) {
@@ -552,7 +572,7 @@ JSONNode::ReadResult JSONNode::LoadFromBase64(std::string_view text) {
 
 std::string JSONNode::ToString() const {
     std::string out;
-    WriteText(out, *this);
+    JSONCodec::WriteText(out, *this);
     return out;
 }
 

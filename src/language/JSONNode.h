@@ -81,6 +81,7 @@ class JSONNode {
     static bool TextToBool(std::string_view text);
 
   private:
+    friend struct JSONCodec;
     struct Data;
     struct Missing;
 

@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
+#include "engine/store/Prefs.h"
+#include "engine/sys/SystemInfo.h"
+#include "engine/ui/Clipboard.h"
 #include "src/language/Format.h"
 #include "src/language/JapaneseCharacter.h"
 #include "src/language/WhiteSpace.h"
@@ -345,6 +348,22 @@ std::string StringUtility::ConvertHex(std::string_view hexString) {
     return engine::Utf::ToUtf8(units);
 }
 
+bool StringUtility::CopyToClipboard(const std::string& textToCopy) {
+    return engine::Clipboard::SetText(textToCopy);
+}
+
+std::string StringUtility::GetOS() {
+    return GetOS(engine::SystemInfo::OperatingSystem());
+}
+
+float StringUtility::GetOSNumber() {
+    return GetOSNumber(engine::SystemInfo::OperatingSystem());
+}
+
+bool StringUtility::IsValidOS() {
+    return IsValidOS(engine::SystemInfo::OperatingSystem());
+}
+
 std::string StringUtility::GetOS(std::string_view description) {
     const auto words = Words(description);
     return words.empty() ? std::string() : std::string(words[0]);
@@ -371,7 +390,8 @@ float StringUtility::GetOSNumber(std::string_view description) {
 }
 
 bool StringUtility::IsValidOS(std::string_view description) {
-    return Lower(GetOS(description)) != "android" || GetOSNumber(description) > 23;
+    return Lower(GetOS(description)) != "android" ||
+           GetOSNumber(description) > engine::Prefs::GetFloat("validAndroidOS", 23);
 }
 
 float StringUtility::CalculateFontScale(std::string_view inputString, bool hasKana) {

@@ -46,9 +46,16 @@ class StringUtility {
     static std::vector<std::string> GetLines(std::string_view text);
     static std::string ConvertHex(std::string_view hexString);
 
-    // The operating system from its description text ("Linux 6.1.0 ...", "Android OS 13 / API-33").
+    static bool CopyToClipboard(const std::string& textToCopy);
+
+    // The operating system, from the machine's description or a given one ("Linux 6.1.0 ...",
+    // "Android OS 13 / API-33").
+    static std::string GetOS();
     static std::string GetOS(std::string_view description);
+    static float GetOSNumber();
     static float GetOSNumber(std::string_view description);
+    // False only on Android at or below the preference float "validAndroidOS" (default 23).
+    static bool IsValidOS();
     static bool IsValidOS(std::string_view description);
 
     static float CalculateFontScale(std::string_view inputString, bool hasKana);

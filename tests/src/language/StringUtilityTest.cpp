@@ -1,5 +1,9 @@
 #include "src/language/StringUtility.h"
 
+#include "engine/store/Prefs.h"
+#include "engine/ui/Clipboard.h"
+#include "tests/support/TestHome.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -108,9 +112,15 @@ TEST(StringUtilityTest, SmallTextHelpers) {
     EXPECT_EQ(SU::GetLines("a\r\nb\rc\n\nd\n"), (std::vector<std::string>{"a", "b", "c", "", "d"}));
     EXPECT_EQ(SU::ConvertHex("41e9"), "Aé");
     EXPECT_EQ(SU::ConvertHex("4x"), "");
+    EXPECT_TRUE(SU::CopyToClipboard("漢字"));
+    EXPECT_EQ(engine::Clipboard::GetText(), "漢字");
 }
 
 TEST(StringUtilityTest, OperatingSystemNumbers) {
+    zvtest::TestHome home;
+    engine::Prefs::Open(home.Path() / "prefs.sqlite");
+    EXPECT_EQ(SU::GetOS(), "Linux");
+    EXPECT_TRUE(SU::IsValidOS());
     EXPECT_EQ(SU::GetOS("Linux 6.1.0-13-amd64 Debian"), "Linux");
     EXPECT_EQ(SU::GetOSNumber("iOS 16.4.1"), 16.4f);
     EXPECT_EQ(SU::GetOSNumber("iPhone OS 15.2"), 15.2f);
@@ -121,6 +131,9 @@ TEST(StringUtilityTest, OperatingSystemNumbers) {
     EXPECT_TRUE(SU::IsValidOS("Android OS 7.0 / API-24 (x)"));
     EXPECT_FALSE(SU::IsValidOS("Android OS ???"));
     EXPECT_TRUE(SU::IsValidOS("Linux 6.1.0"));
+    engine::Prefs::SetFloat("validAndroidOS", 30);
+    EXPECT_FALSE(SU::IsValidOS("Android OS 7.0 / API-24 (x)"));
+    engine::Prefs::Close();
 }
 
 TEST(StringUtilityTest, BreakUpStringWrapsAtTheLineWidth) {
