@@ -50,7 +50,7 @@ TEST(EdictParserTest, ListsEachWordOnceUnderEveryKanjiItHolds) {
 
 TEST(ForeignLanguageDicTest, MarksEveryDefinitionWithItsLanguage) {
     const std::string foreign =
-        "日 [ひ] /(P)/Tag/Sonne/\n"
+        "日 [ひ] /Tag/Sonne/(P)/\n"
         "日 [にち] /zweite/\n"   // a later line of the same headword is ignored
         "月 no reading here\n";  // no "] /": ignored
     const std::string words = "日\t12\tひ (hi)\t(n) day\n月\t13\tつき (tsuki)\t(n) moon\r\n";

@@ -146,14 +146,30 @@ TEST_F(GeneratedTablesTest, DerivationTablesRebuildTheCommonFile) {
               Table("edict2WordDic_common_en"));
 }
 
-TEST_F(GeneratedTablesTest, LanguageFilesFollowTheEnglishWordFile) {
+TEST_F(GeneratedTablesTest, LanguageFilesLoadAndFollowTheEnglishWordFile) {
     const std::vector<std::string> versions = Text::Split(Download("versions2"), "\n");
     ASSERT_EQ(versions.size(), 11u);
     EXPECT_EQ(Text::Split(versions[1], "\t")[4], "1.01");  // en, as the handler seeds it
+    for (const char* language : {"de", "en", "es", "fr", "pt", "ru"}) {
+        const std::string code(language);
+        const std::string words = Download("edict2WordDic_" + code);
+        EXPECT_EQ(Lines(words), Lines(Table("edict2WordDic_en"))) << code;
+        size_t senses = 0;
+        for (const auto& [index, list] : TextDataLoader::CreateWordDictionaryByHI(words)) {
+            senses += list.size();
+        }
+        EXPECT_EQ(senses, Lines(words)) << code;
+        for (const char* kind : {"kanjiMeaning_", "negKanjiMeaning_"}) {
+            const std::string meanings = Download(kind + code);
+            EXPECT_EQ(TextDataLoader::ConvertTextToSingletonDictionary(meanings, false).Count(),
+                      Lines(meanings))
+                << kind << code;
+        }
+        EXPECT_EQ(Download("Stories_" + code), "");
+    }
     for (const char* language : {"de", "fr", "ru"}) {
-        const std::string file = Download(std::string("edict2WordDic_") + language);
-        EXPECT_EQ(Lines(file), Lines(Table("edict2WordDic_en"))) << language;
-        const TextDataLoader::WordTable words = TextDataLoader::CreateWordDictionary(file);
+        const TextDataLoader::WordTable words = TextDataLoader::CreateWordDictionary(
+            Download(std::string("edict2WordDic_") + language));
         const std::string definition = words.Find("会社")->at(0)[3];
         EXPECT_TRUE(definition.ends_with(std::string("[") + language + "]")) << definition;
     }
