@@ -157,6 +157,20 @@ FaceMetrics FontLibrary::Metrics(FaceId face, float size) {
     return {it->second.ascent * k, it->second.descent * k, it->second.lineSkip * k};
 }
 
+FaceId FontLibrary::LeftToRightFace(FaceId face) {
+    if (!Face(face).rightToLeft) {
+        return face;
+    }
+    auto it = leftToRightFaces.find(face);
+    if (it == leftToRightFaces.end()) {
+        FontFace copy = Face(face);
+        copy.rightToLeft = false;
+        copy.script.clear();
+        it = leftToRightFaces.emplace(face, AddFace(std::move(copy))).first;
+    }
+    return it->second;
+}
+
 void FontLibrary::ClearCaches() {
     glyphCache.clear();
     widthCache.clear();
@@ -168,6 +182,7 @@ void FontLibrary::Clear() {
     fonts.clear();
     roles.clear();
     labelFonts.clear();
+    leftToRightFaces.clear();
     ClearCaches();
 }
 

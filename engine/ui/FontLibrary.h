@@ -51,6 +51,8 @@ class FontLibrary {
     // that has it; nothing when no face does (the character is then left out, not drawn as a box).
     std::optional<FaceId> FaceFor(Font font, char32_t c);
     bool HasGlyph(FaceId face, char32_t c);
+    // The same face shaped left to right (for right-to-left text already in visual order).
+    FaceId LeftToRightFace(FaceId face);
     float Width(FaceId face, float size, FontStyle style, std::string_view utf8);
     FaceMetrics Metrics(FaceId face, float size);
 
@@ -78,6 +80,7 @@ class FontLibrary {
     std::unordered_map<uint64_t, bool> glyphCache;
     std::unordered_map<std::string, float> widthCache;
     std::unordered_map<uint64_t, FaceMetrics> metricsCache;
+    std::unordered_map<FaceId, FaceId> leftToRightFaces;
 };
 
 }  // namespace engine

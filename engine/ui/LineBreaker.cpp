@@ -51,10 +51,6 @@ bool LineBreaker::IsAttached(char32_t c) {
            InRange(c, 0xE0100, 0xE01EF) || InRange(c, 0xE0020, 0xE007F);
 }
 
-bool LineBreaker::IsRightToLeft(char32_t c) {
-    return InRange(c, 0x0590, 0x08FF) || InRange(c, 0xFB1D, 0xFDFF) || InRange(c, 0xFE70, 0xFEFF);
-}
-
 bool LineBreaker::CanBreakBetween(char32_t before, char32_t after) {
     if (IsAttached(after) || before == 0x200D || IsNoStart(after) || IsNoEnd(before)) {
         return false;

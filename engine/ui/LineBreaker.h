@@ -16,7 +16,6 @@ class LineBreaker {
     // Marks that belong to the character before them (combining marks, variation selectors,
     // joiners, emoji modifiers).
     static bool IsAttached(char32_t c);
-    static bool IsRightToLeft(char32_t c);
     // May a line break fall between `before` and `after`?
     static bool CanBreakBetween(char32_t before, char32_t after);
 };

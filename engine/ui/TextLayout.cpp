@@ -4,6 +4,7 @@
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/LineBreaker.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextDirection.h"
 
 #include <utf8.h>
 
@@ -51,6 +52,7 @@ class Layouter {
             span.style = span.style | settings.style;
         }
         BuildItems();
+        KeepVisualOrderParagraphs();
         Lines();
         Place(*layout);
         return layout;
@@ -100,6 +102,24 @@ class Layouter {
                     AddChar(c, span);
                 }
             }
+        }
+    }
+
+    // Paragraphs of pre-shaped Arabic in visual order are drawn left to right as they stand.
+    void KeepVisualOrderParagraphs() {
+        for (size_t begin = 0; begin < items.size();) {
+            size_t end = begin;
+            bool visual = false;
+            while (end < items.size() && items[end].c != U'\n') {
+                visual = visual || TextDirection::IsVisualOrderArabic(items[end].c);
+                ++end;
+            }
+            for (size_t i = begin; visual && i < end; ++i) {
+                if (!IsSprite(items[i], spans)) {
+                    items[i].face = fonts.LeftToRightFace(items[i].face);
+                }
+            }
+            begin = end + 1;
         }
     }
 
@@ -212,10 +232,16 @@ class Layouter {
         return end;
     }
 
+    // The first strong character decides; text already in visual order runs left to right.
     bool ParagraphIsRightToLeft(size_t from) const {
         for (size_t k = from; k < items.size() && items[k].c != U'\n'; ++k) {
+            if (TextDirection::IsVisualOrderArabic(items[k].c)) {
+                return false;
+            }
+        }
+        for (size_t k = from; k < items.size() && items[k].c != U'\n'; ++k) {
             char32_t c = items[k].c;
-            if (LineBreaker::IsRightToLeft(c)) {
+            if (TextDirection::IsRightToLeft(c)) {
                 return true;
             }
             if (c != 0 && !IsNeutral(c) && !(c >= U'0' && c <= U'9')) {

@@ -55,7 +55,7 @@ TTF_Font* TtfFontBackend::Open(const FontFace& face, int pixelSize, FontStyle st
         return nullptr;
     }
     int size = face.fixedSize > 0 ? face.fixedSize : pixelSize;
-    Key key{face.path, face.index, size, static_cast<int>(style), outline};
+    Key key{face.path, face.index, size, static_cast<int>(style), outline, face.rightToLeft};
     auto it = fonts.find(key);
     if (it != fonts.end()) {
         return it->second.get();

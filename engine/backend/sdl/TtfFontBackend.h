@@ -38,7 +38,7 @@ class TtfFontBackend : public FontBackend {
     bool Ready() const { return ready; }
 
   private:
-    using Key = std::tuple<std::string, int, int, int, int>;
+    using Key = std::tuple<std::string, int, int, int, int, bool>;
     struct Closer {
         void operator()(TTF_Font* font) const;
     };

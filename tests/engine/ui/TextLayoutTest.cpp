@@ -160,6 +160,18 @@ TEST_F(TextLayoutTest, BrokenUtf8AndBadSubstitutionsStillLayOut) {
     EXPECT_EQ(Lay("x", 100)->PlainText(), "\uFFFD");
 }
 
+TEST_F(TextLayoutTest, ArabicAlreadyInVisualOrderIsDrawnAsItStands) {
+    // Presentation forms (as the Arabic fixer gives them) after a comma of the basic block.
+    auto layout = Lay("\u060C\uFEE3\uFEAE <b>abc</b>", 1000);
+    ASSERT_EQ(layout->runs.size(), 2u);
+    EXPECT_FALSE(layout->runs[0].rightToLeft);
+    EXPECT_EQ(layout->runs[0].text, "\u060C\uFEE3\uFEAE ");
+    EXPECT_EQ(layout->runs[1].text, "abc");
+    EXPECT_LT(layout->runs[0].x, layout->runs[1].x);
+    EXPECT_EQ(layout->runs[0].face, fonts.LeftToRightFace(rtlFace));
+    EXPECT_FALSE(fonts.Face(layout->runs[0].face).rightToLeft);
+}
+
 TEST_F(TextLayoutTest, SubstitutionsDrawStandInsAsRealCharacters) {
     fonts.SetSubstitutions(settings.font, {{0xEE00, U"\u2E8C"}, {0xEE01, U"\u5382"}});
     std::string text;

@@ -62,6 +62,19 @@ TEST_F(TtfText, ArabicIsShapedRightToLeft) {
     EXPECT_LT(run.width, unshaped.MeasureWidth(plain, 40, FontStyle::Normal, "مرحبا") - 5);
 }
 
+TEST_F(TtfText, ArabicFromTheFixerIsDrawnLeftToRightAsJoinedForms) {
+    TextSettings settings;
+    settings.font = fonts.LabelFont("ar");
+    settings.size = 40;
+    // "مرحبا" as presentation forms in visual order, the way the Arabic fixer hands it over.
+    auto visual =
+        TextLayout::Create("\uFE8E\uFE92\uFEA3\uFEAE\uFEE3", settings, {1000, 100}, fonts);
+    auto logical = TextLayout::Create("مرحبا", settings, {1000, 100}, fonts);
+    ASSERT_EQ(visual->runs.size(), 1u);
+    EXPECT_FALSE(visual->runs[0].rightToLeft);
+    EXPECT_NEAR(visual->runs[0].width, logical->runs[0].width, 3);
+}
+
 TEST_F(TtfText, ColourEmojiScaleFromTheirFixedSize) {
     auto face = fonts.FaceFor(fonts.Role(FontRole::Emoji), U'😀');
     ASSERT_TRUE(face);
