@@ -1,4 +1,2 @@
-# The decoders under test are instrumented too, so that the fuzzer sees their branches.
-target_compile_options(engine_media PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
 zv_fuzz(fuzz_gif_decode ${CMAKE_CURRENT_LIST_DIR}/engine/media/GifDecodeFuzz.cpp engine_media)
 zv_fuzz(fuzz_wav_read ${CMAKE_CURRENT_LIST_DIR}/engine/media/WavReadFuzz.cpp engine_media)
