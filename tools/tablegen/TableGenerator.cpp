@@ -308,10 +308,13 @@ void TableGenerator::BuildComponentTexts() {
         Check(std::find(found.begin(), found.end(), index) != found.end(),
               fmt::format("item {} is not found again by its prime key", index));
     }
-    std::vector<std::string> missingNames;
+    std::vector<std::string> missingNames, standInRows;
     for (const ComponentTables::Component& component : components->Components()) {
         literalRows.push_back(fmt::format("{}\t{}", component.index, component.literal));
         firstRows.push_back(fmt::format("{}\t{}", component.index, component.firstAppearance));
+        if (component.literal != component.character) {
+            standInRows.push_back(fmt::format("{}\t{}", component.literal, component.character));
+        }
         const std::string meaning = ComponentMeaning(component, "en");
         if (meaning.empty()) {
             missingNames.push_back(component.character);
@@ -366,6 +369,8 @@ void TableGenerator::BuildComponentTexts() {
     PutEnciphered("primeComponents_enc", Lines(primeRows));
     PutEnciphered("dealComponents_enc", Lines(dealRows));
     Put("componentFirstAppearance", Lines(firstRows));
+    // The text layer draws a stand-in as the real character it takes the place of.
+    Put("standInCharacters", Lines(standInRows));
     Put("componentReferences", Lines(referenceRows));
     Put("negKanjiMeaning_en", Lines(meaningRows));
     Put("storyKeywords", Lines(keywordRows));
