@@ -19,33 +19,32 @@ void Text::UseFonts(FontLibrary* fonts) {
     textFonts = fonts;
 }
 
-std::shared_ptr<const TextLayout> Text::LayoutFor(Vector2 box) {
-    if (!layout || box != laidBox || text != laidText || !(settings == laidSettings)) {
-        layout = TextLayout::Create(text, settings, box, Fonts());
-        laidText = text;
-        laidSettings = settings;
-        laidBox = box;
+std::shared_ptr<const TextLayout> Text::LayoutFor(Cache& cache, Vector2 box) {
+    if (!cache.layout || box != cache.box || text != cache.text || !(settings == cache.settings)) {
+        cache.layout = TextLayout::Create(text, settings, box, Fonts());
+        cache.text = text;
+        cache.settings = settings;
+        cache.box = box;
         ++layoutsMade;
     }
-    return layout;
+    return cache.layout;
 }
 
 const TextLayout& Text::Layout() {
     Rect r = LocalRect();
-    return *LayoutFor({r.width, r.height});
+    return *LayoutFor(drawn, {r.width, r.height});
 }
 
 Vector2 Text::PreferredSize() {
     Rect r = LocalRect();
-    float width = settings.wrap ? r.width : 0;
-    return TextLayout::Create(text, settings, {width, r.height}, Fonts())->preferredSize;
+    return LayoutFor(preferred, {settings.wrap ? r.width : 0, r.height})->preferredSize;
 }
 
 void Text::Emit(DrawContext& context, const Affine2D& toScreen, DrawOrder order) {
     Rect r = DrawingRect();
     TextCommand command;
     command.transform = toScreen * Affine2D::Translation({r.x, r.y});
-    command.layout = LayoutFor({r.width, r.height});
+    command.layout = LayoutFor(drawn, {r.width, r.height});
     command.color = color;
     command.color.a *= context.alpha;
     command.gradient = colorGradient;

@@ -38,12 +38,17 @@ class Text : public Graphic {
     void Emit(DrawContext& context, const Affine2D& toScreen, DrawOrder order) override;
 
   private:
-    std::shared_ptr<const TextLayout> LayoutFor(Vector2 box);
+    // One cached layout: remade only when the string, the settings or the box change.
+    struct Cache {
+        std::shared_ptr<const TextLayout> layout;
+        std::string text;
+        TextSettings settings;
+        Vector2 box{-1, -1};
+    };
+    std::shared_ptr<const TextLayout> LayoutFor(Cache& cache, Vector2 box);
 
-    std::shared_ptr<const TextLayout> layout;
-    std::string laidText;
-    TextSettings laidSettings;
-    Vector2 laidBox{-1, -1};
+    Cache drawn;
+    Cache preferred;  // layout groups ask for the preferred size every frame
     int layoutsMade = 0;
 };
 
