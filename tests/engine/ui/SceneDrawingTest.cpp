@@ -180,6 +180,11 @@ TEST_F(SceneDrawing, UnchangedTextIsNotLaidOutAgain) {
     label->settings.size = 50;
     Collect();
     EXPECT_EQ(label->LayoutsMade(), 3);
+    // Layout groups ask for the preferred size every frame: one layout for all of them.
+    Vector2 preferred = label->PreferredSize();
+    EXPECT_EQ(label->PreferredSize(), preferred);
+    EXPECT_EQ(label->LayoutsMade(), 4);
+    EXPECT_FLOAT_EQ(preferred.x, 50 * 8 / 2.0f) << "\"2 COMBO!\" at half an em per letter";
 }
 
 }  // namespace
