@@ -2,6 +2,8 @@
 
 #include "engine/core/Utf.h"
 #include "src/language/JapaneseCharacter.h"
+#include "src/language/Kanji.h"
+#include "src/language/KanjiControl.h"
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
@@ -179,6 +181,10 @@ bool JapaneseString::hasKatakana(std::string_view str) {
 
 bool JapaneseString::hasKanji(std::string_view str) {
     return AnyUnit(str, JC::isKanji);
+}
+
+std::vector<Kanji> JapaneseString::GetKanji(std::string_view str) {
+    return KanjiControl::StandaloneKanjiIn(str);
 }
 
 std::string JapaneseString::ReverseJapaneseString(std::string_view str) {

@@ -7,6 +7,8 @@
 
 namespace zorvane {
 
+class Kanji;
+
 // Classification and conversion of whole Japanese texts (UTF-8). Every test is false and every
 // conversion empty for empty or all-blank text.
 class JapaneseString {
@@ -29,6 +31,8 @@ class JapaneseString {
     static bool hasKatakana(std::string_view str);
     static bool hasKanji(std::string_view str);
 
+    // A kanji for each unit that is a standalone kanji of the tables, in text order.
+    static std::vector<Kanji> GetKanji(std::string_view str);
     // Reverses code points, so a character outside the basic plane stays whole.
     static std::string ReverseJapaneseString(std::string_view str);
     static std::string RemoveRomaji(std::string_view str);

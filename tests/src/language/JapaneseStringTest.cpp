@@ -1,5 +1,11 @@
 #include "src/language/JapaneseString.h"
 
+#include "engine/core/Utf.h"
+#include "src/language/JapaneseCharacter.h"
+
+#include "src/language/Kanji.h"
+#include "tests/src/language/LanguageModelScene.h"
+
 #include <gtest/gtest.h>
 
 namespace zorvane {
@@ -69,6 +75,24 @@ TEST(JapaneseStringTest, FiltersAndConversions) {
     EXPECT_EQ(JS::toHiragana(" "), "");
     EXPECT_EQ(JS::ReverseJapaneseString("日本語"), "語本日");
     EXPECT_EQ(JS::ReverseJapaneseString("a😀b"), "b😀a");
+}
+
+TEST(JapaneseStringTest, GetKanjiKeepsTheStandaloneKanjiOnly) {
+    LanguageModelScene model;
+    std::string component;
+    for (const auto& [index, row] : KanjiControl::literalDataDic) {
+        if (index < 0 && row.size() > 1 &&
+            JapaneseCharacter::isKanji(engine::Utf::FirstUnit(row[1]))) {
+            component = row[1];
+            break;
+        }
+    }
+    ASSERT_FALSE(component.empty());
+    const std::vector<Kanji> kanji = JS::GetKanji("日" + component + "の本");
+    ASSERT_EQ(kanji.size(), 2u);
+    EXPECT_EQ(kanji[0].Literal(), "日");
+    EXPECT_EQ(kanji[1].Literal(), "本");
+    EXPECT_TRUE(JS::GetKanji("").empty());
 }
 
 TEST(JapaneseStringTest, VoicedVersions) {
