@@ -1,6 +1,7 @@
 #include "src/devtools/JLPT_Setup.h"
 
 #include "engine/core/Log.h"
+#include "src/language/KanjiControl.h"
 
 #include <charconv>
 
@@ -26,10 +27,6 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-bool IsValidIndex(int index) {
-    return index != 0 && index != -44 && index >= -180 && index <= 2200;
-}
-
 }  // namespace
 
 std::vector<int> JLPT_Setup::ConvertToList(std::string_view text) const {
@@ -41,7 +38,7 @@ std::vector<int> JLPT_Setup::ConvertToList(std::string_view text) const {
         }
         const std::string_view literal = Trim(Split(line, '\t')[0]);
         const int index = indexOf(literal);
-        if (IsValidIndex(index)) {
+        if (KanjiControl::IsValidIndex(index)) {
             list.push_back(index);
         } else {
             missing += std::string(literal) + ",";
@@ -54,7 +51,7 @@ std::vector<int> JLPT_Setup::ConvertToList(std::string_view text) const {
 std::map<int, int>& JLPT_Setup::AddToDictionary(const std::vector<int>& jlptList, int NLevel,
                                                 std::map<int, int>& origDic) {
     for (const int index : jlptList) {
-        if (!IsValidIndex(index)) {
+        if (!KanjiControl::IsValidIndex(index)) {
             continue;
         }
         const auto [at, added] = origDic.emplace(index, NLevel);
