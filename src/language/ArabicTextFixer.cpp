@@ -51,6 +51,13 @@ std::string ArabicTextFixer::Fix(std::string_view text, bool swapparens) {
     return out;
 }
 
+void ArabicTextFixer::OnEnable() {
+    if (!hasRun && myText) {
+        myText->text = Fix(myText->text, false);
+        hasRun = true;
+    }
+}
+
 std::string ArabicTextFixer::Reverse(std::string_view s) {
     std::u16string units = engine::Utf::ToUtf16(s);
     std::reverse(units.begin(), units.end());

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
 #include <string>
 #include <string_view>
 
@@ -7,8 +11,14 @@ namespace zorvane {
 
 // Arabic text for a left-to-right renderer: letters in their joined presentation forms, in
 // visual order, with diacritics kept and Arabic-Indic digits. Speech uses the unshaped text.
-class ArabicTextFixer {
+// On a node it fixes its label once, the first time it is enabled.
+class ArabicTextFixer : public engine::Behaviour {
   public:
+    engine::Ref<engine::Text> myText;
+    bool hasRun = false;
+
+    void OnEnable() override;
+
     static inline bool tashkeel = true;
     static inline bool hinduNumbers = true;
 

@@ -1,6 +1,8 @@
 #include "src/language/ArabicTextFixer.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/Utf.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,24 @@ TEST(ArabicTextFixerTest, ParenthesesDigitsAndDiacritics) {
     // A diacritic stays.
     EXPECT_NE(ArabicTextFixer::Fix("بَ", false).find("\u064E"), std::string::npos);
     EXPECT_EQ(ArabicTextFixer::Reverse("abc"), "cba");
+}
+
+TEST(ArabicTextFixerTest, FixesItsLabelOnce) {
+    engine::Scene scene;
+    engine::Text* label = nullptr;
+    ArabicTextFixer* fixer = nullptr;
+    scene.Build([&](engine::Scene& s) {
+        engine::Node& node = s.CreateNode("label");
+        label = &node.AddComponent<engine::Text>();
+        label->text = "12";
+        fixer = &node.AddComponent<ArabicTextFixer>();
+        fixer->myText = *label;
+    });
+    EXPECT_EQ(label->text, "١٢");
+    label->text = "34";
+    fixer->SetEnabled(false);
+    fixer->SetEnabled(true);
+    EXPECT_EQ(label->text, "34");
 }
 
 }  // namespace
