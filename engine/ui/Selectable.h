@@ -46,7 +46,7 @@ class Selectable : public Behaviour,
     void OnPointerEnter(PointerEvent& event) override;
     void OnPointerExit(PointerEvent& event) override;
     // The event system's selection moved to or from this node.
-    void SelectionChanged() { Refresh(false); }
+    virtual void SelectionChanged() { Refresh(false); }
 
     void OnEnable() override;
     void OnDisable() override;
