@@ -158,26 +158,28 @@ const SdlRenderer::RunTexture* SdlRenderer::RunTextureFor(const TextRun& run, in
 
 void SdlRenderer::DrawRun(const TextCommand& text, const TextRun& run, Vector2 offset, int outline,
                           const Color* solid) {
-    const Rect& bounds = text.layout->bounds;
-    auto colorsFor = [&](const Rect& box, Color base) {
+    Color base = run.color.value_or(text.color);
+    // Colour glyphs and inline sprites keep their own colours: only the alpha applies.
+    bool ownColours = !run.sprite.empty() || run.colourGlyphs;
+    auto colorsFor = [&](const Rect& box) {
         if (solid) {
             return CornerColors::Uniform(*solid);
         }
+        const Rect& bounds = text.layout->bounds;
         auto at = [&](float x, float y) {
             float u = bounds.width > 0 ? (x - bounds.x) / bounds.width : 0;
             float v = bounds.height > 0 ? (y - bounds.y) / bounds.height : 0;
-            return text.gradient.At(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)) * base;
+            Color c = text.gradient.At(std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f)) * base;
+            return ownColours ? Color{1, 1, 1, c.a} : c;
         };
         return CornerColors{at(box.x, box.y), at(box.Right(), box.y), at(box.x, box.Bottom()),
                             at(box.Right(), box.Bottom())};
     };
-    Color base = run.color.value_or(text.color);
     if (!run.sprite.empty()) {
         TextureRef sprite = SpriteAtlas::Find(run.sprite);
         Rect box{run.x + offset.x, run.baseline - run.size * 0.8f + offset.y, run.size, run.size};
         if (sprite) {
-            Color white{1, 1, 1, base.a};
-            DrawQuad(text.transform, box, colorsFor(box, white), TextureFor(sprite));
+            DrawQuad(text.transform, box, colorsFor(box), TextureFor(sprite));
         }
         return;
     }
@@ -189,10 +191,7 @@ void SdlRenderer::DrawRun(const TextCommand& text, const TextRun& run, Vector2 o
     }
     Rect box{run.x + offset.x, run.baseline - texture->ascent + offset.y, texture->width,
              texture->height};
-    if (run.colourGlyphs && !solid) {
-        base = {1, 1, 1, base.a};
-    }
-    DrawQuad(text.transform, box, colorsFor(box, base), texture->texture);
+    DrawQuad(text.transform, box, colorsFor(box), texture->texture);
 }
 
 void SdlRenderer::DrawQuad(const Affine2D& transform, const Rect& box, const CornerColors& colors,

@@ -1,0 +1,125 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/TtfFontBackend.h"
+#include "engine/ui/FontLibrary.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+// The rasteriser on SDL's software renderer over a plain surface: no window, no display.
+class SdlRendererTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(TtfFontBackend::InstallShared());
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(sdl, nullptr) << SDL_GetError();
+        renderer = std::make_unique<SdlRenderer>(sdl, FontLibrary::Shared(),
+                                                 std::make_shared<TtfFontBackend>());
+    }
+    void TearDown() override {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+
+    SDL_Color At(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + 4 * x;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    static bool Near(SDL_Color c, int r, int g, int b, int tolerance = 12) {
+        return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance &&
+               std::abs(c.b - b) <= tolerance;
+    }
+    void Draw(const DrawList& list) { renderer->Draw(list, Color::White()); }
+    static ShapeCommand Shape(Rect rect, CornerColors colors) {
+        ShapeCommand shape;
+        shape.rect = rect;
+        shape.colors = colors;
+        return shape;
+    }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    DrawList list;
+};
+
+TEST_F(SdlRendererTest, GradientCornersRoundingAndOutline) {
+    list.Add(Shape({0, 0, 100, 100}, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}}));
+    ShapeCommand round = Shape({100, 0, 100, 100}, CornerColors::Uniform(Color::Black()));
+    round.radius = 40;
+    list.Add(round);
+    ShapeCommand ring = Shape({0, 100, 100, 100}, CornerColors::Uniform(Color::Black()));
+    ring.outline = 10;
+    list.Add(ring);
+    Draw(list);
+    EXPECT_TRUE(Near(At(1, 1), 250, 5, 0, 15));
+    EXPECT_TRUE(Near(At(98, 1), 5, 250, 0, 15));
+    EXPECT_TRUE(Near(At(1, 98), 0, 5, 250, 15));
+    EXPECT_TRUE(Near(At(50, 50), 64, 64, 64, 20)) << "the four colours meet in the middle";
+    EXPECT_TRUE(Near(At(103, 3), 255, 255, 255)) << "a rounded corner leaves its corner out";
+    EXPECT_TRUE(Near(At(150, 50), 0, 0, 0));
+    EXPECT_TRUE(Near(At(150, 1), 0, 0, 0)) << "the straight edge is filled";
+    EXPECT_TRUE(Near(At(5, 150), 0, 0, 0));
+    EXPECT_TRUE(Near(At(50, 150), 255, 255, 255)) << "an outline leaves the middle open";
+}
+
+TEST_F(SdlRendererTest, ClipFillAmountAndTextureUv) {
+    list.PushClip({10, 10, 20, 20});
+    list.Add(Shape({0, 0, 200, 50}, CornerColors::Uniform(Color::Black())));
+    list.PopClip();
+    ShapeCommand bar = Shape({0, 60, 200, 20}, CornerColors::Uniform({0, 0, 1}));
+    bar.fillAmount = 0.5f;
+    list.Add(bar);
+    auto texture = Texture::Create(2, 1, {0xFF0000FF, 0x00FF00FF});
+    ShapeCommand image = Shape({0, 100, 100, 100}, {});
+    image.texture = texture;
+    image.uv = {0.5f, 0, 0.5f, 1};
+    list.Add(image);
+    Draw(list);
+    EXPECT_TRUE(Near(At(20, 20), 0, 0, 0));
+    EXPECT_TRUE(Near(At(40, 20), 255, 255, 255)) << "outside the clip";
+    EXPECT_TRUE(Near(At(50, 70), 0, 0, 255));
+    EXPECT_TRUE(Near(At(150, 70), 255, 255, 255)) << "past the fill amount";
+    EXPECT_TRUE(Near(At(50, 150), 0, 255, 0, 30)) << "the right half of the texture";
+}
+
+TEST_F(SdlRendererTest, TextTintGradientAndColourEmoji) {
+    FontLibrary& fonts = FontLibrary::Shared();
+    TextSettings settings;
+    settings.font = fonts.Role(FontRole::Ui);
+    settings.size = 60;
+    TextCommand kanji;
+    kanji.layout = TextLayout::Create("漢漢", settings, {200, 80}, fonts);
+    kanji.gradient = CornerColors::Vertical({1, 0, 0}, {0, 0, 1});
+    list.Add(kanji);
+    TextCommand emoji;
+    emoji.transform = Affine2D::Translation({0, 100});
+    emoji.layout = TextLayout::Create("😀", settings, {200, 80}, fonts);
+    emoji.color = Color::Black();  // colour glyphs keep their own colours
+    emoji.gradient = kanji.gradient;
+    list.Add(emoji);
+    Draw(list);
+    int reddish = 0, bluish = 0, yellow = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            SDL_Color c = At(x, y);
+            bool strong = c.r + c.g + c.b < 500;
+            reddish += y < 40 && strong && c.r > 150 && c.b < 120 ? 1 : 0;
+            bluish += y >= 40 && y < 80 && strong && c.b > 150 && c.r < 120 ? 1 : 0;
+            yellow += y >= 100 && c.r > 200 && c.g > 150 && c.b < 100 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(reddish, 100) << "the gradient's top colour at the top of the glyphs";
+    EXPECT_GT(bluish, 100) << "and its bottom colour below";
+    EXPECT_GT(yellow, 300) << "the emoji is drawn in its own colours";
+    size_t made = renderer->RunTexturesMade();
+    Draw(list);
+    EXPECT_EQ(renderer->RunTexturesMade(), made) << "the second frame reuses the run textures";
+}
+
+}  // namespace
