@@ -141,3 +141,31 @@ TEST_F(TextDataLoaderTest, SmallReaders) {
 
 }  // namespace
 }  // namespace zorvane
+
+namespace zorvane {
+namespace {
+
+// The generated built-in tables read cleanly: no reader logs a line and the keys are complete.
+TEST_F(TextDataLoaderTest, BuiltInTablesReadWithoutFaults) {
+    const auto load = [](std::string_view name) { return engine::Assets::LoadText(name); };
+    const auto words = load("tables/edict2WordDic_en");
+    if (!words) {
+        GTEST_SKIP() << "the built-in tables are not generated in this build";
+    }
+    EXPECT_GT(TextDataLoader::CreateWordDictionaryByHI(*words).Count(), 2000u);
+    EXPECT_GT(TextDataLoader::CreateWordDictionary(*words).Count(), 100000u);
+    EXPECT_EQ(
+        TextDataLoader::CreateAllWordsDictionaryByHI(*load("tables/allWordsStandard")).Count(),
+        2200u);
+    const auto primes =
+        TextDataLoader::ConvertTextToDictionary(*load("tables/primeComponents_enc"), true);
+    EXPECT_GT(primes.Count(), 2200u);
+    EXPECT_EQ(TextDataLoader::ParseRTKLessonFile(*load("tables/lessons")).Count() > 0, true);
+    EXPECT_EQ(
+        TextDataLoader::ConvertTextToSingletonDictionary(*load("tables/readings"), false).Count(),
+        2200u);
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
+}  // namespace
+}  // namespace zorvane
