@@ -90,6 +90,8 @@ void TableGenerator::PutEnciphered(const std::string& name, const std::string& t
     // Read back: a table the game cannot decipher must not ship.
     Check(AES::Decrypt(enciphered.text, options.tablePassword).text == text,
           name + " does not decipher");
+    Note(fmt::format("{}: {} rows before enciphering", name,
+                     std::count(text.begin(), text.end(), '\n') + 1));
     Put(name, enciphered.text);
 }
 
@@ -471,9 +473,9 @@ bool TableGenerator::WriteAll() {
         std::filesystem::create_directories(folder, error);
         for (const auto& [name, text] : *files) {
             const std::filesystem::path path = folder / (name + ".txt");
-            Note(fmt::format("{}: {} rows, {} bytes", path.filename().string(),
-                             text.empty() ? 0 : std::count(text.begin(), text.end(), '\n') + 1,
-                             text.size()));
+            Note(fmt::format(
+                "{}/{}: {} rows, {} bytes", folder.filename().string(), path.filename().string(),
+                text.empty() ? 0 : std::count(text.begin(), text.end(), '\n') + 1, text.size()));
             if (SourceFile::Read(path) == text) {
                 continue;  // unchanged: keep the file as it is
             }
