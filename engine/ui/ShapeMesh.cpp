@@ -8,6 +8,8 @@ namespace engine {
 
 namespace {
 
+constexpr int GRADIENT_CELLS = 8;
+
 // The part of the shape that fill amount keeps, with its share of the UV rectangle.
 void ApplyFill(const ShapeCommand& shape, Rect& rect, Rect& uv) {
     float amount = std::clamp(shape.fillAmount, 0.0f, 1.0f);
@@ -100,6 +102,25 @@ class MeshBuilder {
         }
     }
 
+    // A grid of cells: a four-corner gradient blends across it bilinearly, not in four wedges.
+    void Grid(const Rect& r, int cells) {
+        int first = static_cast<int>(mesh.vertices.size());
+        for (int j = 0; j <= cells; ++j) {
+            for (int i = 0; i <= cells; ++i) {
+                Point({r.x + r.width * static_cast<float>(i) / static_cast<float>(cells),
+                       r.y + r.height * static_cast<float>(j) / static_cast<float>(cells)});
+            }
+        }
+        for (int j = 0; j < cells; ++j) {
+            for (int i = 0; i < cells; ++i) {
+                int a = first + j * (cells + 1) + i;
+                int c = a + cells + 1;
+                Triangle(a, a + 1, c + 1);
+                Triangle(a, c + 1, c);
+            }
+        }
+    }
+
   private:
     void Triangle(int a, int b, int c) { mesh.indices.insert(mesh.indices.end(), {a, b, c}); }
 
@@ -134,6 +155,11 @@ ShapeMesh ShapeMesh::Build(const ShapeCommand& shape) {
             builder.Band(ring(Inset(rect, width), radius - width),
                          ring(Inset(rect, width + pixel), radius - width - pixel), 1, 0);
         }
+        return mesh;
+    }
+    bool blended = !(shape.colors == CornerColors::Uniform(shape.colors.topLeft));
+    if (!soft && blended) {
+        builder.Grid(rect, GRADIENT_CELLS);
         return mesh;
     }
     builder.Fan(ring(rect, radius));
