@@ -9,6 +9,7 @@
 #include "src/language/LocalizationController.h"
 #include "src/language/WhiteSpace.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -26,6 +27,12 @@ void ForEachLine(std::string_view text, Visit&& visit) {
         }
         start = end + 1;
     }
+}
+
+// Room for one key per line, so a big word file fills its table without rehashing.
+template <typename Table>
+void ReserveLines(Table& table, std::string_view text) {
+    table.Reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
 }
 
 // The columns of a line as views into it; the vector is reused from line to line.
@@ -150,6 +157,7 @@ TextDataLoader::ReversePrimeTable TextDataLoader::CreateReversePrimeDic(
 
 TextDataLoader::WordTable TextDataLoader::CreateWordDictionary(std::string_view text, bool) {
     WordTable table;
+    ReserveLines(table, text);
     std::vector<std::string_view> columns;
     ForEachLine(text, [&](std::string_view line) {
         SplitColumns(line, columns);
