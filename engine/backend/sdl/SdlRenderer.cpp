@@ -147,6 +147,7 @@ const SdlRenderer::RunTexture* SdlRenderer::RunTextureFor(const TextRun& run, in
             made.width = static_cast<float>(surface->w) * k;
             made.height = static_cast<float>(surface->h) * k;
             made.ascent = static_cast<float>(TTF_FontAscent(font) + outline) * k;
+            made.left = static_cast<float>(outline) * k;
             SDL_FreeSurface(surface);
             ++runTexturesMade;
         }
@@ -189,8 +190,8 @@ void SdlRenderer::DrawRun(const TextCommand& text, const TextRun& run, Vector2 o
     if (!texture) {
         return;
     }
-    Rect box{run.x + offset.x, run.baseline - texture->ascent + offset.y, texture->width,
-             texture->height};
+    Rect box{run.x - texture->left + offset.x, run.baseline - texture->ascent + offset.y,
+             texture->width, texture->height};
     DrawQuad(text.transform, box, colorsFor(box), texture->texture);
 }
 

@@ -39,6 +39,7 @@ class SdlRenderer : public Renderer {
         float width = 0;  // local units at the run's size
         float height = 0;
         float ascent = 0;
+        float left = 0;  // how far an outlined run reaches left of its pen position
         uint64_t lastFrame = 0;
     };
     struct Upload {
