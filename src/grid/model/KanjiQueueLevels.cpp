@@ -1,6 +1,8 @@
 #include "src/grid/model/KanjiQueue.h"
 
 #include "engine/store/Prefs.h"
+#include "src/grid/model/LearningList.h"
+#include "src/language/JapaneseWordControl.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/SettingsMenu.h"
 
@@ -116,7 +118,9 @@ int KanjiQueue::CalculateLevel(bool forceUpdate) {
     level = IsProgressResetInForce() ? std::min(level + 1, GetMaxLevel()) : GetMaxLevel() + 1;
     Prefs::SetInt("level", level);
     ResetLevelUpNumbers();
+    LearningList::RefreshLearningList();
     OnNewKanjiAdded();
+    JapaneseWordControl::UpdateFlatWordList(KanjiControl::MAX_KANJI_INDEX);
     return level;
 }
 

@@ -1,0 +1,169 @@
+#include "src/grid/model/Favorites.h"
+
+#include "engine/store/Prefs.h"
+#include "src/language/JapaneseWord.h"
+#include "src/language/JapaneseWordControl.h"
+#include "src/language/WhiteSpace.h"
+
+#include <algorithm>
+#include <charconv>
+#include <unordered_set>
+
+namespace zorvane {
+
+namespace {
+
+constexpr const char* saveKey = "favorites";
+
+std::vector<std::string> TrimmedLines(std::string_view text) {
+    std::vector<std::string> lines;
+    text = WhiteSpace::Trim(text);
+    size_t start = 0;
+    while (!text.empty() && start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.emplace_back(WhiteSpace::Trim(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::optional<int> ParseIndex(std::string_view line) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+    if (line.empty() || error != std::errc() || end != line.data() + line.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+JapaneseLexigram LexigramOf(std::string_view line) {
+    if (line.empty()) {
+        return {};
+    }
+    if (const auto index = ParseIndex(line)) {
+        return JapaneseLexigram(Kanji(*index));
+    }
+    JapaneseLexigram word(JapaneseWordControl::CreateNewJapaneseWord(line));
+    word.isKanji = false;
+    return word;
+}
+
+}  // namespace
+
+void Favorites::FillFavoritesFromPrefs() {
+    FillFavoritesFromString(engine::Prefs::GetString(saveKey));
+}
+
+void Favorites::FillFavoritesFromString(std::string_view newlineDelimitedString) {
+    favorites.clear();
+    for (std::string& line : TrimmedLines(newlineDelimitedString)) {
+        if (!line.empty() &&
+            std::find(favorites.begin(), favorites.end(), line) == favorites.end()) {
+            favorites.push_back(std::move(line));
+        }
+    }
+}
+
+void Favorites::Store() {
+    engine::Prefs::SetString(saveKey, GenerateSaveString());
+}
+
+void Favorites::Add(const JapaneseLexigram& japaneseLexigram) {
+    std::string storage = japaneseLexigram.ToSaveString();
+    if (std::find(favorites.begin(), favorites.end(), storage) == favorites.end()) {
+        favorites.push_back(std::move(storage));
+        Store();
+    }
+    OnFavoritesChanged();
+}
+
+void Favorites::RemoveStored(const std::string& storage) {
+    std::erase(favorites, storage);
+    Store();
+    OnFavoritesChanged();
+}
+
+void Favorites::Remove(const JapaneseLexigram& japaneseLexigram) {
+    RemoveStored(japaneseLexigram.ToSaveString());
+}
+
+bool Favorites::IsFavorite(const JapaneseLexigram& japaneseLexigram) {
+    return std::find(favorites.begin(), favorites.end(), japaneseLexigram.ToSaveString()) !=
+           favorites.end();
+}
+
+void Favorites::ClearFavorites() {
+    for (const std::string& storage : std::vector<std::string>(favorites)) {
+        RemoveStored(storage);
+    }
+}
+
+engine::Routine Favorites::ClearFavorites_Async(std::function<void()> callback) {
+    for (const std::string& storage : std::vector<std::string>(favorites)) {
+        RemoveStored(storage);
+        co_await engine::NextFrame();
+    }
+    callback();
+}
+
+std::string Favorites::GenerateSaveString() {
+    std::string text;
+    for (const std::string& storage : favorites) {
+        text.append(storage).push_back('\n');
+    }
+    while (!text.empty() && text.back() == '\n') {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::optional<std::vector<std::string>> Favorites::ToArray() {
+    std::vector<std::string> lines = TrimmedLines(engine::Prefs::GetString(saveKey));
+    return lines.empty() ? std::nullopt : std::optional(std::move(lines));
+}
+
+std::optional<std::vector<JapaneseLexigram>> Favorites::ToLexigramArray() {
+    const auto lines = ToArray();
+    if (!lines) {
+        return std::nullopt;
+    }
+    std::vector<JapaneseLexigram> lexigrams;
+    for (const std::string& line : *lines) {
+        lexigrams.push_back(LexigramOf(line));
+    }
+    return lexigrams;
+}
+
+std::vector<Kanji> Favorites::ToKanjiList() {
+    std::vector<Kanji> kanji;
+    std::unordered_set<int> seen;
+    const auto add = [&](const Kanji& k) {
+        if (k.Index() != 0 && seen.insert(k.Index()).second) {
+            kanji.push_back(k);
+        }
+    };
+    for (const JapaneseLexigram& lexigram :
+         ToLexigramArray().value_or(std::vector<JapaneseLexigram>())) {
+        if (lexigram.isKanji && lexigram.kanji) {
+            add(*lexigram.kanji);
+        } else if (lexigram.word) {
+            for (const Kanji& k : lexigram.word->GetComponentKanji()) {
+                add(k);
+            }
+        }
+    }
+    return kanji;
+}
+
+std::vector<std::shared_ptr<JapaneseWord>> Favorites::ExtractWords() {
+    std::vector<std::shared_ptr<JapaneseWord>> words;
+    for (const JapaneseLexigram& lexigram :
+         ToLexigramArray().value_or(std::vector<JapaneseLexigram>())) {
+        if (!lexigram.isKanji && lexigram.word) {
+            words.push_back(lexigram.word);
+        }
+    }
+    return words;
+}
+
+}  // namespace zorvane

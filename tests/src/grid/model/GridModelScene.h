@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/store/Prefs.h"
+#include "src/grid/model/Favorites.h"
+#include "src/grid/model/KanjiQueue.h"
+#include "src/grid/model/LearningList.h"
+#include "tests/src/language/LanguageModelScene.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvane {
+
+// The language model over the real built-in tables with an empty learning list and no
+// favorites, in a fresh preferences store.
+class GridModelTest : public testing::Test {
+  protected:
+    explicit GridModelTest(LanguageModelScene::Words words = LanguageModelScene::Words::None)
+        : model(words) {
+        ResetModel();
+    }
+    ~GridModelTest() override { ResetModel(); }
+
+    static void ResetModel() {
+        LearningList::ClearLearningDictionary();
+        LearningList::textbookController = nullptr;
+        Favorites::FillFavoritesFromString("");
+        KanjiQueue::maxIndex = KanjiQueue::STARTING_KANJI;
+    }
+    // Levels earned one by one, at a level whose unlock limit is `limit`.
+    static void SetUnlockLimit(int limit) {
+        engine::Prefs::SetInt("progressResetInForce", 1);
+        engine::Prefs::SetInt("level",
+                              (limit - KanjiQueue::STARTING_KANJI) / KanjiQueue::kanjiPerLevel);
+        engine::Prefs::SetInt("numKanjiToNextLevel", 1000);
+    }
+
+    LanguageModelScene model;
+};
+
+}  // namespace zorvane
