@@ -51,7 +51,7 @@ TEST_F(MnemonicControlTest, OwnKeywordsRedAndPartKeywordsBlue) {
 TEST_F(MnemonicControlTest, AKanjiOfOnePartIsWrappedRedThenBlue) {
     MnemonicControl::Init();
     MnemonicControl::SaveMnemonic(1, "one");
-    EXPECT_EQ(MnemonicControl::GetStoryForDisplay(Kanji(1)), Blue(Red("one")));
+    EXPECT_EQ(MnemonicControl::GetStoryForDisplay(Kanji(1)), Red(Blue("one")));
 }
 
 // Keywords that are also tag words never reach into the markup already placed.
