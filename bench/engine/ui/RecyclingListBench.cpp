@@ -1,0 +1,107 @@
+#include "engine/core/FrameLoop.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ListDataSource.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/RecyclingListRow.h"
+#include "engine/ui/Screen.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace engine;
+
+constexpr int ROWS = 2200;
+constexpr float ROW_HEIGHT = 100;
+
+class CardRow : public RecyclingListRow {
+  public:
+    int shown = -1;
+};
+
+// Rows like the glossary's cards: a background, an icon and a badge, filled per index.
+class Cards : public Behaviour, public ListDataSource {
+  public:
+    int GetNumberOfCells(RecyclingList&) override { return ROWS; }
+    float GetCellViewSize(RecyclingList&, int) override { return ROW_HEIGHT; }
+    RecyclingListRow& GetCellView(RecyclingList& list, int dataIndex, int) override {
+        auto& row = static_cast<CardRow&>(list.GetCellView(
+            [](Node& parent) -> Node& {
+                Node& node = parent.CreateChild("card");
+                node.AddComponent<CardRow>();
+                node.AddComponent<Image>();
+                for (const char* part : {"icon", "badge"}) {
+                    Node& child = node.CreateChild(part);
+                    RectTransform::Of(child).SetSizeDelta({60, 60});
+                    child.AddComponent<Image>();
+                }
+                return node;
+            },
+            "card"));
+        row.shown = dataIndex;
+        row.node().GetComponent<Image>()->color = dataIndex % 2 ? Color::White() : Color::Black();
+        return row;
+    }
+};
+
+struct ListScene {
+    Scene scene;
+    ManualClock clock;
+    FrameLoop loop{scene, clock};
+    RecyclingList* list = nullptr;
+
+    ListScene() {
+        Screen::width = 540;
+        Screen::height = 960;
+        Node& canvas = scene.CreateNode("Canvas");
+        canvas.AddComponent<Canvas>();
+        Node& node = canvas.CreateChild("list");
+        RectTransform::Of(node).Stretch();
+        node.AddComponent<Image>();
+        list = &node.AddComponent<RecyclingList>();
+        auto& cards = node.AddComponent<Cards>();
+        list->SetDataSource(&cards);
+        list->ReloadData(0);
+    }
+    float Screenful() const { return static_cast<float>(Screen::height); }
+    float Next(float from) const {
+        float to = from + Screenful();
+        return to > list->ScrollSize() ? 0 : to;
+    }
+};
+
+// One jump of a whole screen: every visible row is recycled and filled again.
+void BM_RecyclingListScrollOneScreen(benchmark::State& state) {
+    ListScene s;
+    float at = 0;
+    for (auto _ : state) {
+        at = s.Next(at);
+        s.list->SetScrollPosition(at);
+    }
+    state.counters["rows"] = static_cast<double>(s.list->ActiveCellViews().size());
+}
+BENCHMARK(BM_RecyclingListScrollOneScreen)->Unit(benchmark::kMicrosecond);
+
+// A screen scrolled over 30 frames of the frame loop, as a finger drag would.
+void BM_RecyclingListScrollOneScreenIn30Frames(benchmark::State& state) {
+    ListScene s;
+    float at = 0;
+    for (auto _ : state) {
+        if (at + s.Screenful() > s.list->ScrollSize()) {
+            at = 0;
+        }
+        for (int i = 1; i <= 30; ++i) {
+            s.list->SetScrollPosition(at + s.Screenful() * static_cast<float>(i) / 30);
+            s.clock.Advance(1.0 / 60);
+            s.loop.Frame();
+        }
+        at += s.Screenful();
+    }
+}
+BENCHMARK(BM_RecyclingListScrollOneScreenIn30Frames)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
