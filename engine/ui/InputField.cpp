@@ -269,6 +269,7 @@ void InputField::Key(const KeyRecord& key) {
 }
 
 void InputField::Update() {
+    Selectable::Update();
     if (!focused) {
         return;
     }

@@ -80,9 +80,16 @@ void Selectable::OnDisable() {
     Refresh(true);
 }
 
+void Selectable::Update() {
+    if (CurrentSelectionState() != shownState) {
+        Refresh(false);
+    }
+}
+
 void Selectable::Refresh(bool instant) {
     Color wanted;
-    switch (CurrentSelectionState()) {
+    shownState = CurrentSelectionState();
+    switch (shownState) {
         case SelectionState::Normal:
             wanted = colors.normalColor;
             break;

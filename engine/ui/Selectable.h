@@ -50,6 +50,8 @@ class Selectable : public Behaviour,
 
     void OnEnable() override;
     void OnDisable() override;
+    // Follows changes it is not told about (a canvas group above turning inert).
+    void Update() override;
 
   protected:
     // Re-tints for the current state, at once or faded.
@@ -64,6 +66,7 @@ class Selectable : public Behaviour,
     Ref<Graphic> target;
     Color baseColor = Color::White();
     Color tint = Color::White();
+    SelectionState shownState = SelectionState::Normal;
     Tween fade;
 };
 

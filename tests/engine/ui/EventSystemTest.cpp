@@ -82,10 +82,14 @@ TEST_F(EventSystemTest, CanvasGroupsBlockOrLetThrough) {
     auto& group = panel.AddComponent<CanvasGroup>();
     Button& button = MakeButton(panel, {0, 0}, over, "over");
 
+    button.colors.fadeDuration = 0;
+    auto* image = button.node().GetComponent<Image>();
+    button.SetTargetGraphic(image);
     group.interactable = false;  // inert but still catching the pointer
     Tap({270, 480});
     EXPECT_EQ(over + under, 0);
     EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Disabled);
+    EXPECT_EQ(image->color, button.colors.disabledColor);  // the tint follows the group
 
     group.blocksRaycasts = false;  // the pointer goes through to the button below
     Tap({270, 480});
