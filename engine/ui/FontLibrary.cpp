@@ -17,11 +17,16 @@ constexpr size_t MAX_CACHED_WIDTHS = 200000;
 
 // The size a text is measured at. World texts can be a fraction of a unit tall: those are
 // measured at a readable size and scaled, so rounding to whole pixels does not distort them.
+// Huge sizes (a stray <size=1e9>) are measured at a sane size and scaled the same way.
 constexpr float SMALL_SIZE = 4;
 constexpr int SMALL_SIZE_PIXELS = 64;
+constexpr float LARGE_SIZE = 1024;
 
 int PixelSize(float size) {
-    return size < SMALL_SIZE ? SMALL_SIZE_PIXELS : static_cast<int>(std::lround(size));
+    if (!(size >= SMALL_SIZE)) {
+        return SMALL_SIZE_PIXELS;
+    }
+    return static_cast<int>(std::lround(std::min(size, LARGE_SIZE)));
 }
 
 }  // namespace
@@ -41,6 +46,12 @@ void FontLibrary::SetBackend(std::shared_ptr<FontBackend> newBackend) {
 FaceId FontLibrary::AddFace(FontFace face) {
     faces.push_back(std::move(face));
     return static_cast<FaceId>(faces.size() - 1);
+}
+
+const FontFace& FontLibrary::Face(FaceId id) const {
+    static const FontFace none;
+    return id >= 0 && static_cast<size_t>(id) < faces.size() ? faces[static_cast<size_t>(id)]
+                                                             : none;
 }
 
 Font FontLibrary::AddFont(std::string name, std::vector<FaceId> chain) {

@@ -27,7 +27,8 @@ class FontLibrary {
     FontBackend& Backend() { return *backend; }
 
     FaceId AddFace(FontFace face);
-    const FontFace& Face(FaceId id) const { return faces.at(static_cast<size_t>(id)); }
+    // The face; an empty one for an id the library does not hold (a layout older than Clear).
+    const FontFace& Face(FaceId id) const;
     int FaceCount() const { return static_cast<int>(faces.size()); }
 
     Font AddFont(std::string name, std::vector<FaceId> chain);

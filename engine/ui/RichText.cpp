@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 
@@ -64,7 +65,7 @@ std::optional<float> ParseNumber(std::string_view s) {
     }
     float v = 0;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || ptr != s.data() + s.size()) {
+    if (ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v)) {
         return std::nullopt;
     }
     return v;

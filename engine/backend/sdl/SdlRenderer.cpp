@@ -185,7 +185,7 @@ void SdlRenderer::DrawRun(const TextCommand& text, const TextRun& run, Vector2 o
         return;
     }
     float scale = text.transform.ScaleFactor();
-    int rasterSize = std::clamp(static_cast<int>(std::lround(run.size * scale)), 1, 400);
+    int rasterSize = static_cast<int>(std::lround(std::clamp(run.size * scale, 1.0f, 400.0f)));
     const RunTexture* texture = RunTextureFor(run, rasterSize, outline);
     if (!texture) {
         return;

@@ -57,9 +57,10 @@ TEST(RichText, SizesAbsolutePercentAndSteps) {
 }
 
 TEST(RichText, UnknownAndMalformedTagsStayAsText) {
-    const char* kept[] = {"<foo>x</foo>",      "a < b > c",        "<size=big>x", "<size=0>x",
-                          "<color=nocolour>x", "<color=#12>x",     "<b=1>x",      "<sprite=3>",
-                          "unclosed <b",       "<line-height=x>y", "</size=3>"};
+    const char* kept[] = {"<foo>x</foo>",      "a < b > c",          "<size=big>x", "<size=0>x",
+                          "<color=nocolour>x", "<color=#12>x",       "<b=1>x",      "<sprite=3>",
+                          "unclosed <b",       "<line-height=x>y",   "</size=3>",   "<size=nan>x",
+                          "<size=inf>x",       "<line-height=nan%>x"};
     for (const char* text : kept) {
         EXPECT_EQ(RichText::StripTags(text), text) << text;
     }

@@ -7,6 +7,8 @@
 
 #include <utf8.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace engine;
@@ -147,6 +149,13 @@ TEST_F(TextLayoutTest, RightToLeftParagraphsReverseTheirRuns) {
     EXPECT_EQ(layout->runs[0].text, "abc");
     EXPECT_LT(layout->runs[0].x, layout->runs[1].x);
     EXPECT_EQ(layout->PlainText(), "\u0645\u0631\u062D\u0628\u0627 abc") << "reading order";
+}
+
+TEST_F(TextLayoutTest, HugeSizesStayFinite) {
+    auto layout = Lay("<size=1e30>a</size>b", 100);
+    ASSERT_EQ(layout->runs.size(), 2u);
+    EXPECT_FLOAT_EQ(layout->runs[0].width, 5e29f);
+    EXPECT_TRUE(std::isfinite(layout->runs[1].x));
 }
 
 TEST_F(TextLayoutTest, BrokenUtf8AndBadSubstitutionsStillLayOut) {
