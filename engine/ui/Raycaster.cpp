@@ -48,23 +48,24 @@ struct Raycaster::Walk {
     }
 
     bool Hit(const Graphic& graphic) const {
-        Vector2 local = RectTransform::LocalToScreen(graphic.node()).Inverse().Apply(point);
-        Rect r = graphic.LocalRect();
-        return local.x >= r.x && local.x < r.Right() && local.y >= r.y && local.y < r.Bottom();
+        const auto* rect = graphic.node().GetComponent<RectTransform>();
+        return InRect(graphic.node(), rect ? rect->rect() : graphic.LocalRect(), point);
     }
 };
 
+bool Raycaster::InRect(const Node& node, Rect local, Vector2 screenPoint) {
+    Vector2 p = RectTransform::LocalToScreen(node).Inverse().Apply(screenPoint);
+    return p.x >= local.x && p.x < local.Right() && p.y >= local.y && p.y < local.Bottom();
+}
+
 bool Raycaster::Contains(const Node& node, Vector2 screenPoint) {
-    Rect r;
-    if (const auto* rectTransform = node.GetComponent<RectTransform>()) {
-        r = rectTransform->rect();
-    } else if (const auto* graphic = node.GetComponent<Graphic>()) {
-        r = graphic->LocalRect();
-    } else {
-        return true;
+    if (const auto* rect = node.GetComponent<RectTransform>()) {
+        return InRect(node, rect->rect(), screenPoint);
     }
-    Vector2 local = RectTransform::LocalToScreen(node).Inverse().Apply(screenPoint);
-    return local.x >= r.x && local.x < r.Right() && local.y >= r.y && local.y < r.Bottom();
+    if (const auto* graphic = node.GetComponent<Graphic>()) {
+        return InRect(node, graphic->LocalRect(), screenPoint);
+    }
+    return true;
 }
 
 std::vector<RaycastResult> Raycaster::RaycastAll(const Scene& scene, Vector2 screenPoint) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector2.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Rect.h"
 
 #include <vector>
 
@@ -30,6 +31,8 @@ class Raycaster {
 
   private:
     struct Walk;
+    // Whether the point falls in a rect of the node's space (y up).
+    static bool InRect(const Node& node, Rect local, Vector2 screenPoint);
 };
 
 }  // namespace engine

@@ -202,7 +202,13 @@ std::array<Vector2, 4> RectTransform::GetWorldCorners() const {
 
 Affine2D RectTransform::LocalToScreen(const Node& node) {
     Vector2 screen = ScreenSize();
-    const auto* canvas = node.GetComponentInParent<Canvas>(true);
+    // The outermost canvas places the whole tree; canvases inside it only sort.
+    const Canvas* canvas = nullptr;
+    for (const Node* at = &node; at; at = at->parent()) {
+        if (const auto* found = at->GetComponent<Canvas>(); found && found->enabled()) {
+            canvas = found;
+        }
+    }
     if (canvas && canvas->renderMode == RenderMode::ScreenSpaceOverlay) {
         return canvas->ToScreen(screen) *
                Affine2D::Project(canvas->node().LocalToWorld().Inverse()) *

@@ -60,7 +60,8 @@ class RectTransform : public Component, public RectSource {
     // A screen point in the node's rect space (y up), for hit tests and drags.
     Vector2 ScreenToLocal(Vector2 screenPoint) const;
 
-    // The node's space to screen pixels: through the overlay canvas above it, else the camera.
+    // The node's space to screen pixels: through the outermost overlay canvas above it, else the
+    // camera.
     static Affine2D LocalToScreen(const Node& node);
     // Places the node against its parent's current rectangle, then its children.
     void Refresh();

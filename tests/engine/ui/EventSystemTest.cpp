@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/PointerEventHandlers.h"
 
 #include <string>
@@ -72,6 +73,27 @@ TEST_F(EventSystemTest, TopmostTargetGetsTheClickAndChildLabelsPassItUp) {
     top.node().Find("label")->GetComponent<Image>()->raycastTarget = false;
     Tap({300, 480});
     EXPECT_EQ(under, 2);
+}
+
+TEST_F(EventSystemTest, ANestedCanvasSortsAboveWithoutMovingItsNode) {
+    int under = 0, over = 0;
+    Button& first = MakeButton(*canvas, {100, 0}, over, "first");
+    MakeButton(*canvas, {120, 0}, under, "second");  // later: on top, until the first sorts higher
+    first.node().AddComponent<Canvas>().sortingOrder = 5;
+    EXPECT_EQ(RectTransform::Of(first.node()).ScreenRect(), (Rect{320, 430, 100, 100}));
+    Tap({400, 480});
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 0);
+}
+
+TEST_F(EventSystemTest, AMaskCutsOffTheClicksOfWhatItHides) {
+    int clicks = 0;
+    Node& viewport = Box(*canvas, {0, 0}, {100, 100}, "viewport");  // screen 220..320
+    viewport.AddComponent<Mask>();
+    MakeButton(viewport, {60, 0}, clicks, "row");  // reaches out to 380
+    Tap({300, 480});                               // the visible part
+    Tap({350, 480});                               // the hidden part
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTest, CanvasGroupsBlockOrLetThrough) {
