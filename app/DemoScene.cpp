@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 #include <cmath>

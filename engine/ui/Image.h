@@ -23,10 +23,4 @@ class Image : public Graphic {
     void Emit(DrawContext& context, const Affine2D& toScreen, DrawOrder order) override;
 };
 
-// A world sprite: an image one world unit square by default, drawn by sorting layer and order.
-class Sprite : public Image {
-  public:
-    Sprite() { size = {1, 1}; }
-};
-
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/SceneDrawer.h"
 #include "engine/ui/ShapeMesh.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
