@@ -1,6 +1,7 @@
 #include "engine/ui/TabGroup.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
@@ -46,6 +47,26 @@ std::vector<Button*> TabGroup::TabButtons() const {
 
 Node* TabGroup::Page(int n) const {
     return n >= 0 && n < TabCount() ? tabs[n].page.Get() : nullptr;
+}
+
+int TabGroup::TabOf(const Node& buttonNode) const {
+    for (int i = 0; i < TabCount(); ++i) {
+        if (const Button* button = tabs[i].button.Get(); button && &button->node() == &buttonNode) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool TabGroup::IsTabButtonSelected(const Node& buttonNode) {
+    for (const Node* at = &buttonNode; at; at = at->parent()) {
+        for (const TabGroup* group : at->GetComponents<TabGroup>()) {
+            if (int n = group->TabOf(buttonNode); n >= 0) {
+                return group->IsSelected(n);
+            }
+        }
+    }
+    return false;
 }
 
 void TabGroup::Start() {

@@ -29,6 +29,10 @@ class TabGroup : public Behaviour {
     int TabCount() const { return static_cast<int>(tabs.size()); }
     std::vector<Button*> TabButtons() const;
     Node* Page(int n) const;
+    // The tab whose button is on `buttonNode`, or -1.
+    int TabOf(const Node& buttonNode) const;
+    // Whether `buttonNode` is the button of the current tab of a tab group at or above it.
+    static bool IsTabButtonSelected(const Node& buttonNode);
 
     void Start() override;
 

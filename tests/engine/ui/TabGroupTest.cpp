@@ -41,6 +41,8 @@ TEST_F(TabGroupTest, ButtonsSwitchPagesAndNestedGroupsKeepTheirOwnTab) {
     inner.TabButtons()[1]->onClick.Invoke();  // the game presses tab buttons from code
     EXPECT_EQ(inner.CurrentTab(), 1);
     EXPECT_EQ(outer.CurrentTab(), 1);
+    EXPECT_TRUE(TabGroup::IsTabButtonSelected(inner.TabButtons()[1]->node()));
+    EXPECT_FALSE(TabGroup::IsTabButtonSelected(outer.TabButtons()[0]->node()));
 
     outer.SwitchToTab(2);
     outer.SwitchToTab(2);  // the current tab: nothing happens
