@@ -192,7 +192,12 @@ ComponentTables ComponentTables::Build(const std::vector<std::string>& literals,
         }
     }
     for (const int index : tables.Items()) {
-        if (tables.Primes(index).size() > maxPrimeParts) {
+        const std::vector<int> primes = tables.Primes(index);
+        if (std::any_of(primes.begin(), primes.end(),
+                        [&](int prime) { return !tables.IsPrime(prime); })) {
+            tables.errors.push_back(fmt::format("item {} is made of itself", index));
+        }
+        if (primes.size() > maxPrimeParts) {
             tables.errors.push_back(fmt::format("item {} has {} primes, more than {}", index,
                                                 tables.Primes(index).size(), maxPrimeParts));
         }
@@ -207,14 +212,20 @@ const std::vector<int>& ComponentTables::DealParts(int index) const {
 }
 
 std::vector<int> ComponentTables::Primes(int index) const {
-    if (IsPrime(index)) {
-        return {index};
+    std::set<int> path;
+    return PrimesBelow(index, path);
+}
+
+std::vector<int> ComponentTables::PrimesBelow(int index, std::set<int>& path) const {
+    if (IsPrime(index) || !path.insert(index).second) {
+        return {index};  // an item met again on its own path is made of itself; Build reports it
     }
     std::vector<int> primes;
     for (const int part : DealParts(index)) {
-        const std::vector<int> inner = Primes(part);
+        const std::vector<int> inner = PrimesBelow(part, path);
         primes.insert(primes.end(), inner.begin(), inner.end());
     }
+    path.erase(index);
     std::sort(primes.begin(), primes.end());
     return primes;
 }

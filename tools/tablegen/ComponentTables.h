@@ -3,6 +3,7 @@
 #include "tools/tablegen/Decomposition.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ class ComponentTables {
     int standInCount = 0;
 
   private:
+    std::vector<int> PrimesBelow(int index, std::set<int>& path) const;
+
     std::map<int, std::vector<int>> deal;
     std::map<int, bool> primeItems;
     std::vector<Component> components;

@@ -1,4 +1,5 @@
 #include "src/language/JapaneseString.h"
+#include "tools/tablegen/ComponentTables.h"
 #include "tools/tablegen/Decomposition.h"
 #include "tools/tablegen/EdictFile.h"
 #include "tools/tablegen/FreeDict.h"
@@ -60,6 +61,37 @@ TEST(DecompositionTest, ExpandsNumberedShapesAndRepeats) {
     EXPECT_FALSE(decomposition.IsStrokesOnly("C", {"D"}));  // stops at a whole kanji
     EXPECT_TRUE(decomposition.IsGraphical("E"));
     EXPECT_FALSE(decomposition.IsGraphical("C"));
+}
+
+TEST(ComponentTablesTest, NumbersComponentsAsTheyFirstOccurSkippingMinus44) {
+    // K1 is prime; every later kanji is K1 and a stroke-only component of its own, the last one
+    // outside the BMP.
+    std::vector<std::string> literals{"K1"};
+    std::string records = "K1:d(㇒,㇏)\n";
+    for (int i = 2; i <= 50; ++i) {
+        const std::string component = i == 50 ? "𠂉" : "C" + std::to_string(i);
+        literals.push_back("K" + std::to_string(i));
+        records += literals.back() + ":a(K1," + component + ")\n" + component + ":d(㇒,㇏)\n";
+    }
+    const ComponentTables tables = ComponentTables::Build(literals, Decomposition::Parse(records));
+    EXPECT_TRUE(tables.Errors().empty());
+    ASSERT_EQ(tables.Components().size(), 49u);
+    EXPECT_EQ(tables.Components()[0].index, -1);
+    EXPECT_EQ(tables.Components()[0].firstAppearance, 2);
+    EXPECT_EQ(tables.Components()[42].index, -43);
+    EXPECT_EQ(tables.Components()[43].index, -45);
+    EXPECT_EQ(tables.Components().back().literal, "\uEE00");
+    EXPECT_EQ(tables.Components().back().character, "𠂉");
+    EXPECT_TRUE(tables.IsPrime(1));
+    EXPECT_EQ(tables.DealParts(2), (std::vector<int>{1, -1}));
+    EXPECT_EQ(tables.PrimeKey(2), "-1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+}
+
+TEST(ComponentTablesTest, ReportsKanjiMadeOfEachOther) {
+    const ComponentTables tables = ComponentTables::Build(
+        {"A", "B"}, Decomposition::Parse("A:a(B,X)\nB:a(A,X)\nX:d(㇒,㇏)\n"));
+    ASSERT_FALSE(tables.Errors().empty());
+    EXPECT_NE(tables.Errors().front().find("made of itself"), std::string::npos);
 }
 
 TEST(FreeDictTest, WritesOneEdictLinePerWrittenHeadword) {
