@@ -27,6 +27,14 @@ SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
+// The pixel size a run is rasterised at. Large sizes go in steps: a text whose scale is tweened
+// reuses a few textures instead of making one per frame, and the small stretch is not seen.
+int RasterSize(float pixels) {
+    float px = std::clamp(pixels, 1.0f, 400.0f);
+    float step = px <= 24 ? 1.0f : px <= 64 ? 4.0f : 8.0f;
+    return static_cast<int>(std::lround(px / step) * static_cast<long>(step));
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts,
@@ -185,7 +193,7 @@ void SdlRenderer::DrawRun(const TextCommand& text, const TextRun& run, Vector2 o
         return;
     }
     float scale = text.transform.ScaleFactor();
-    int rasterSize = static_cast<int>(std::lround(std::clamp(run.size * scale, 1.0f, 400.0f)));
+    int rasterSize = RasterSize(run.size * scale);
     const RunTexture* texture = RunTextureFor(run, rasterSize, outline);
     if (!texture) {
         return;

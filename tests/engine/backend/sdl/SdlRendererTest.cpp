@@ -120,6 +120,17 @@ TEST_F(SdlRendererTest, TextTintGradientAndColourEmoji) {
     size_t made = renderer->RunTexturesMade();
     Draw(list);
     EXPECT_EQ(renderer->RunTexturesMade(), made) << "the second frame reuses the run textures";
+    // A label whose scale is tweened a little reuses its texture, stretched.
+    DrawList scaled;
+    kanji.transform = Affine2D::Scale(1.03f, 1.03f);
+    scaled.Add(kanji);
+    Draw(scaled);
+    EXPECT_EQ(renderer->RunTexturesMade(), made);
+    kanji.transform = Affine2D::Scale(1.5f, 1.5f);
+    scaled.Clear();
+    scaled.Add(kanji);
+    Draw(scaled);
+    EXPECT_EQ(renderer->RunTexturesMade(), made + 1) << "a clearly larger size is drawn afresh";
 }
 
 }  // namespace
