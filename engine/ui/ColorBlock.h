@@ -14,6 +14,8 @@ struct ColorBlock {
     Color disabledColor{0.7843137f, 0.7843137f, 0.7843137f, 0.5019608f};
     float colorMultiplier = 1;
     float fadeDuration = 0.1f;
+
+    constexpr bool operator==(const ColorBlock&) const = default;
 };
 
 }  // namespace engine

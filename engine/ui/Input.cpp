@@ -1,5 +1,7 @@
 #include "engine/ui/Input.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -18,6 +20,15 @@ void Input::KeySet::Add(Key key) {
 
 void Input::KeySet::Remove(Key key) {
     std::erase(keys, key);
+}
+
+const Touch& Input::GetTouch(int index) {
+    static const Touch none;
+    if (index < 0 || index >= touchCount()) {
+        LOG_WARNING(Input, "no touch {} of {}", index, touchCount());
+        return none;
+    }
+    return state.touches[index];
 }
 
 bool Input::GetKeyDown(Key key) {

@@ -30,7 +30,8 @@ class Input {
     static void Reset();
 
     static int touchCount() { return static_cast<int>(state.touches.size()); }
-    static const Touch& GetTouch(int index) { return state.touches.at(index); }
+    // A touch by its index this frame; an index out of range gives an empty touch (and a log).
+    static const Touch& GetTouch(int index);
     static const std::vector<Touch>& touches() { return state.touches; }
 
     static Vector2 mousePosition() { return state.mouse; }

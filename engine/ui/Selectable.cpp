@@ -81,7 +81,7 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::Update() {
-    if (CurrentSelectionState() != shownState) {
+    if (CurrentSelectionState() != shownState || !(colors == shownColors)) {
         Refresh(false);
     }
 }
@@ -89,6 +89,7 @@ void Selectable::Update() {
 void Selectable::Refresh(bool instant) {
     Color wanted;
     shownState = CurrentSelectionState();
+    shownColors = colors;
     switch (shownState) {
         case SelectionState::Normal:
             wanted = colors.normalColor;

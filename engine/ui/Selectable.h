@@ -50,7 +50,7 @@ class Selectable : public Behaviour,
 
     void OnEnable() override;
     void OnDisable() override;
-    // Follows changes it is not told about (a canvas group above turning inert).
+    // Follows changes it is not told about: a canvas group above turning inert, new colours.
     void Update() override;
 
   protected:
@@ -67,6 +67,7 @@ class Selectable : public Behaviour,
     Color baseColor = Color::White();
     Color tint = Color::White();
     SelectionState shownState = SelectionState::Normal;
+    ColorBlock shownColors;
     Tween fade;
 };
 

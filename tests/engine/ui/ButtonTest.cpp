@@ -64,6 +64,12 @@ TEST_F(ButtonTest, ColourBlockTintsTheTargetByState) {
     }
     Time::timeScale = 1;
     EXPECT_EQ(image->color, (Color{1, 0.5f, 0.5f, 1} * (button->colors.selectedColor * 1.5f)));
+
+    // A new colour block shows from the next frame.
+    button->colors.selectedColor = button->colors.normalColor = {0, 1, 0, 1};
+    button->colors.fadeDuration = 0;
+    Frame();
+    EXPECT_EQ(image->color, (Color{0, 0.75f, 0, 1.5f}));
 }
 
 }  // namespace
