@@ -3,7 +3,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Utf.h"
 #include "engine/sys/Base64.h"
+#include "src/language/AsciiCase.h"
 #include "src/language/Format.h"
+#include "src/language/WhiteSpace.h"
 
 #include <fmt/format.h>
 
@@ -44,21 +46,6 @@ std::string NewIdentifier() {
     words[2] = (words[2] & 0x3FFFFFFFu) | 0x80000000u;  // variant 1
     return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", words[0], words[1] >> 16,
                        words[1] & 0xFFFF, words[2] >> 16, words[2] & 0xFFFF, words[3]);
-}
-
-std::string_view TrimSpace(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n\v\f");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n\v\f") - first + 1);
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 class BinaryWriter {
@@ -381,9 +368,10 @@ double JSONNode::TextToDouble(std::string_view text) {
     return Format::ParseDouble(text).value_or(0);
 }
 bool JSONNode::TextToBool(std::string_view text) {
-    const std::string_view trimmed = TrimSpace(text);
-    if (EqualsIgnoreCase(trimmed, "true") || EqualsIgnoreCase(trimmed, "false")) {
-        return EqualsIgnoreCase(trimmed, "true");
+    const std::string_view trimmed = WhiteSpace::Trim(text);
+    if (AsciiCase::EqualsIgnoreCase(trimmed, "true") ||
+        AsciiCase::EqualsIgnoreCase(trimmed, "false")) {
+        return AsciiCase::EqualsIgnoreCase(trimmed, "true");
     }
     return !text.empty();
 }
@@ -468,7 +456,7 @@ class Token {
 // Files a finished token under the current object or array; empty tokens are dropped.
 void AddToken(const std::optional<JSONNode>& context, const std::string& name, Token& token) {
     if (!token.Empty() && context) {
-        const std::string key(TrimSpace(name));
+        const std::string key(WhiteSpace::Trim(name));
         if (context->IsArray()) {
             context->Add(JSONNode::NewValue(token.Take()));
         } else if (!key.empty()) {
@@ -596,7 +584,7 @@ JSONNode::ReadResult JSONNode::Parse(std::string_view text) {
                 }
                 const JSONNode node = ch == '{' ? NewObject() : NewArray();
                 if (context) {
-                    const std::string key(TrimSpace(tokenName));
+                    const std::string key(WhiteSpace::Trim(tokenName));
                     if (context->IsArray()) {
                         context->Add(node);
                     } else if (!key.empty()) {

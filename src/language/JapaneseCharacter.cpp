@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Utf.h"
+#include "src/language/AsciiCase.h"
 #include "src/language/StringUtility.h"
+#include "src/language/WhiteSpace.h"
 
 #include <fmt/format.h>
 
@@ -20,14 +22,6 @@ constexpr std::array<char16_t, 56> kHalfwidthToFullwidth = {
     0x30CF, 0x30D2, 0x30D5, 0x30D8, 0x30DB, 0x30DE, 0x30DF, 0x30E0, 0x30E1, 0x30E2, 0x30E4, 0x30E6,
     0x30E8, 0x30E9, 0x30EA, 0x30EB, 0x30EC, 0x30ED, 0x30EF, 0x30F3};
 
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& ch : out) {
-        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    }
-    return out;
-}
-
 std::optional<int> HexDigit(char ch) {
     if (ch >= '0' && ch <= '9') {
         return ch - '0';
@@ -39,14 +33,6 @@ std::optional<int> HexDigit(char ch) {
         return ch - 'A' + 10;
     }
     return std::nullopt;
-}
-
-std::string_view TrimAscii(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n\v\f");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n\v\f") - first + 1);
 }
 
 }  // namespace
@@ -82,7 +68,7 @@ std::string JapaneseCharacter::toRomaji(char16_t c) {
         return std::string(lookupRomaji(c));
     }
     if (isKatakana(c)) {
-        return Upper(lookupRomaji(toHiragana(c)));
+        return AsciiCase::ToUpper(lookupRomaji(toHiragana(c)));
     }
     return engine::Utf::FromUnit(c);
 }
@@ -110,7 +96,7 @@ std::optional<char16_t> JapaneseCharacter::HexToUnicode(std::string_view hex) {
 }
 
 std::optional<std::vector<uint8_t>> JapaneseCharacter::HexToBytes(std::string_view hex) {
-    hex = TrimAscii(hex);
+    hex = WhiteSpace::Trim(hex);
     std::vector<uint8_t> bytes;
     for (size_t i = 0; i + 1 < hex.size(); i += 2) {
         const auto high = HexDigit(hex[i]);

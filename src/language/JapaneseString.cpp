@@ -1,6 +1,7 @@
 #include "src/language/JapaneseString.h"
 
 #include "engine/core/Utf.h"
+#include "src/language/AsciiCase.h"
 #include "src/language/JapaneseCharacter.h"
 #include "src/language/Kanji.h"
 #include "src/language/KanjiControl.h"
@@ -61,7 +62,7 @@ std::string MapUnits(std::string_view str, char16_t (*map)(char16_t)) {
 
 void AppendAscii(std::u16string& out, std::string_view text, bool upper) {
     for (char ch : text) {
-        out += static_cast<char16_t>(upper ? std::toupper(static_cast<unsigned char>(ch)) : ch);
+        out += static_cast<char16_t>(upper ? AsciiCase::Upper(ch) : ch);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/Assets.h"
 #include "engine/store/Paths.h"
+#include "src/language/AsciiCase.h"
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
@@ -49,9 +50,7 @@ std::filesystem::path LanguageFileHandler::directory() {
 }
 
 std::string LanguageFileHandler::DataLanguage(std::string_view langcode) {
-    std::string code(WhiteSpace::Trim(langcode));
-    std::transform(code.begin(), code.end(), code.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    const std::string code = AsciiCase::ToLower(WhiteSpace::Trim(langcode));
     if (code == "sp") {
         return "es";
     }

@@ -5,6 +5,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/sys/SystemInfo.h"
 #include "engine/ui/Clipboard.h"
+#include "src/language/AsciiCase.h"
 #include "src/language/Format.h"
 #include "src/language/JapaneseCharacter.h"
 #include "src/language/WhiteSpace.h"
@@ -177,13 +178,6 @@ std::vector<std::string_view> Words(std::string_view text) {
         }
     }
     return words;
-}
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return out;
 }
 
 }  // namespace
@@ -374,7 +368,7 @@ float StringUtility::GetOSNumber(std::string_view description) {
     if (words.size() < 2) {
         return -1;
     }
-    const std::string first = Lower(words[0]);
+    const std::string first = AsciiCase::ToLower(words[0]);
     std::string number;
     if (first.starts_with("i")) {
         if (words.size() > 2) {
@@ -390,7 +384,7 @@ float StringUtility::GetOSNumber(std::string_view description) {
 }
 
 bool StringUtility::IsValidOS(std::string_view description) {
-    return Lower(GetOS(description)) != "android" ||
+    return AsciiCase::ToLower(GetOS(description)) != "android" ||
            GetOSNumber(description) > engine::Prefs::GetFloat("validAndroidOS", 23);
 }
 

@@ -62,14 +62,6 @@ std::optional<int> ColumnInt(const std::vector<std::string_view>& columns, size_
     return column < columns.size() ? Format::ParseInt(columns[column]) : std::nullopt;
 }
 
-std::string_view TrimSpace(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n\v\f");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n\v\f") - first + 1);
-}
-
 void LogPartialDownload(std::string_view reader, std::string_view line) {
     LOG_ERROR(TextDataLoader,
               "[{}] Parsing '{}' for int failed. Fix on server or have user reinstall due to "
@@ -150,7 +142,7 @@ TextDataLoader::ReversePrimeTable TextDataLoader::CreateReversePrimeDic(
             primeKey += column > 2 ? "," : "";
             primeKey += column == 2 && row[column] == "0" ? std::to_string(index) : row[column];
         }
-        table[std::string(TrimSpace(primeKey))].push_back(index);
+        table[std::string(WhiteSpace::Trim(primeKey))].push_back(index);
     }
     return table;
 }

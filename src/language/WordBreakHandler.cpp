@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/store/Assets.h"
+#include "src/language/AsciiCase.h"
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
@@ -13,13 +14,6 @@ namespace {
 
 constexpr int kLongWord = 8;
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return out;
-}
-
 bool IsVowel(const std::string& word, size_t i) {
     return std::string_view("aeiouy").find(word[i]) != std::string_view::npos &&
            !(i == 0 && word[i] == 'y');
@@ -27,7 +21,7 @@ bool IsVowel(const std::string& word, size_t i) {
 
 // The positions of the vowels that start a syllable, a silent final e dropped.
 std::vector<int> SyllableStarts(std::string_view text) {
-    const std::string word = Lower(WhiteSpace::Trim(text));
+    const std::string word = AsciiCase::ToLower(WhiteSpace::Trim(text));
     std::vector<int> starts;
     for (size_t i = 0; i < word.size(); ++i) {
         if (IsVowel(word, i) && (i == 0 || !IsVowel(word, i - 1))) {
@@ -80,7 +74,7 @@ std::string WordBreakHandler::Hyphenate(std::string_view word, int lastVisibleIn
     if (trimmed.find(' ') != std::string_view::npos) {
         return std::string(trimmed);
     }
-    const std::string lower = Lower(trimmed);
+    const std::string lower = AsciiCase::ToLower(trimmed);
     const auto found = wordBreakLookup.find(lower);
     std::string result = lower;
     if (found != wordBreakLookup.end()) {
