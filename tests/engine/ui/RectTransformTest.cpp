@@ -66,6 +66,21 @@ TEST_F(RectTransformTest, OffsetsAndParentResizeKeepTheAnchoring) {
     EXPECT_FLOAT_EQ(rect.anchoredPosition().x, 5 + (10 - 30) / 2.0f);
 }
 
+TEST_F(RectTransformTest, AScreenResizeReplacesAnchoredRects) {
+    Node& panel = canvas->CreateChild("panel");
+    auto& rect = RectTransform::Of(panel);
+    rect.SetAnchors({0, 0}, {1, 0});  // a bar along the bottom, 50 high
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta({0, 50});
+    rect.SetAnchoredPosition({0, 0});
+    Frame();
+    ExpectRect(rect.ScreenRect(), {0, 910, 540, 50});
+    Screen::width = 600;
+    Screen::height = 800;
+    Frame();
+    ExpectRect(rect.ScreenRect(), {0, 750, 600, 50});
+}
+
 TEST_F(RectTransformTest, AnchoredPositionTweenWithSnapping) {
     Node& box = Box(*canvas, {0, 0}, {10, 10});
     auto& rect = *box.GetComponent<RectTransform>();
