@@ -191,8 +191,9 @@ class Layouter {
                 lineWidth = 0;
             }
             if (wrap && ink > avail + 0.01f) {
-                i = CutPiece(i, inkEnd, avail, lineBegin);
-                lineWidth = ItemWidth(lineBegin, i);
+                CutPiece(i, inkEnd, avail, lineBegin);
+                lineWidth = ItemWidth(lineBegin, pieceEnd);  // its blanks hang on its last line
+                i = pieceEnd;
                 continue;
             }
             lineWidth += ItemWidth(i, pieceEnd);
@@ -217,8 +218,8 @@ class Layouter {
         return LineBreaker::CanBreakBetween(before, after);
     }
 
-    // Lines of as many characters as fit (at least one each); returns where the last begins.
-    size_t CutPiece(size_t begin, size_t end, float avail, size_t& lineBegin) {
+    // Lines of as many characters as fit (at least one each); `lineBegin` ends at the last.
+    void CutPiece(size_t begin, size_t end, float avail, size_t& lineBegin) {
         float width = 0;
         for (size_t k = begin; k < end; ++k) {
             float w = ItemWidth(k, k + 1);
@@ -229,7 +230,6 @@ class Layouter {
             }
             width += w;
         }
-        return end;
     }
 
     // The first strong character decides; text already in visual order runs left to right.

@@ -97,6 +97,9 @@ TEST_F(TextLayoutTest, LatinWrapsAtSpacesAndCutsOverlongWords) {
     EXPECT_EQ(Lay("aaaa bb", 20)->lineTexts, (std::vector<std::string>{"aaaa", "bb"}));
     EXPECT_EQ(Lay("aaaaaaaaaaaaa", 30)->lineTexts,
               (std::vector<std::string>{"aaaaaa", "aaaaaa", "a"}));
+    // The blank after a cut word hangs on the cut's last line, not at the start of the next.
+    EXPECT_EQ(Lay("aaaaaaaaaaaa bb", 30)->lineTexts,
+              (std::vector<std::string>{"aaaaaa", "aaaaaa", "bb"}));
     EXPECT_EQ(Lay("a\n\nb", 30)->LineCount(), 3u);
     settings.wrap = false;
     EXPECT_EQ(Lay("aaaa bbbb cccc", 30)->LineCount(), 1u);
