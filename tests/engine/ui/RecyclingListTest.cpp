@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -21,6 +22,10 @@ class Rows : public Behaviour, public ListDataSource {
     int count = 2200;
     std::function<float(int)> size = [](int) { return 100.0f; };
     int made = 0;
+    bool twoKinds = false;  // every third row a header
+    static std::string KindOf(int index, bool twoKinds) {
+        return twoKinds && index % 3 == 0 ? "header" : "label";
+    }
 
     int GetNumberOfCells(RecyclingList&) override { return count; }
     float GetCellViewSize(RecyclingList&, int dataIndex) override { return size(dataIndex); }
@@ -32,7 +37,7 @@ class Rows : public Behaviour, public ListDataSource {
                 node.AddComponent<LabelRow>();
                 return node;
             },
-            "label"));
+            KindOf(dataIndex, twoKinds)));
         row.shown = dataIndex;
         return row;
     }
@@ -64,6 +69,7 @@ class RecyclingListTest : public zvtest::WidgetScene {
             auto& row = static_cast<LabelRow&>(*ref);
             EXPECT_EQ(row.dataIndex, index);
             EXPECT_EQ(row.shown, index);
+            EXPECT_EQ(row.identifier, Rows::KindOf(index, rows->twoKinds)) << index;
             Rect screen = RectTransform::Of(row.node()).ScreenRect();
             EXPECT_NEAR(screen.y, 230 + tops[index] - list->ScrollPosition(), 0.01) << index;
             EXPECT_EQ(screen.height, rows->size(index));
@@ -99,6 +105,14 @@ TEST_F(RecyclingListTest, OnlyVisibleRowsExistAndScrollingRecyclesThem) {
     }
     EXPECT_EQ(list->ScrollPosition(), 0);
     EXPECT_LE(rows->made, 6);  // at most the rows one view can show at once
+
+    // Views are recycled only for rows of their own kind.
+    rows->twoKinds = true;
+    list->ReloadData(0);
+    for (float offset = 0; offset < 5000; offset += 130) {
+        list->SetScrollPosition(offset);
+        ExpectConsistent();
+    }
 }
 
 TEST_F(RecyclingListTest, ReloadAtANormalizedPositionWithRowsOfTheirOwnSizes) {
