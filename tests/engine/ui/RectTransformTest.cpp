@@ -1,6 +1,8 @@
 #include "WidgetScene.h"
 
 #include "engine/core/Tween.h"
+#include "engine/ui/SceneDrawer.h"
+#include "engine/ui/ShapeMesh.h"
 
 namespace {
 
@@ -64,6 +66,23 @@ TEST_F(RectTransformTest, OffsetsAndParentResizeKeepTheAnchoring) {
     // A node move (not through the rect) shows in the anchored position.
     child.localPosition.x += 5;
     EXPECT_FLOAT_EQ(rect.anchoredPosition().x, 5 + (10 - 30) / 2.0f);
+}
+
+TEST_F(RectTransformTest, ImagesAreDrawnWhereTheirRectsAre) {
+    Node& panel = Box(*canvas, {-100, 200}, {200, 100});
+    auto& child = RectTransform::Of(Box(panel, {0, 0}, {0, 0}));
+    child.SetAnchors({0.5f, 0}, {1, 1});
+    child.SetPivot({1, 1});
+    DrawList list;
+    SceneDrawer::Collect(scene, {540, 960}, list);
+    ASSERT_EQ(list.Size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& shape = std::get<ShapeCommand>(list.Commands()[i].item);
+        Rect drawn = ShapeMesh::Quad(shape.transform, shape.rect, {}).Bounds();
+        Node& node = i == 0 ? panel : child.node();
+        ExpectRect(drawn, RectTransform::Of(node).ScreenRect());
+    }
+    ExpectRect(child.ScreenRect(), {170, 230, 100, 100});
 }
 
 TEST_F(RectTransformTest, AScreenResizeReplacesAnchoredRects) {
