@@ -46,14 +46,18 @@ void JapaneseWordControl::SetupDictionaries() {
     Diagnostic("wordDicByHI", IS_DEBUG);
     allWordsDicByHI = TextDataLoader::CreateAllWordsDictionaryByHI(allWordsTextFile);
     Diagnostic("allWordsDicByHI", IS_DEBUG);
-    kanjiIndexedWords = {};
-    allWordsDicByHighestHI = {};
+    LiteralLists byKanji;
+    LiteralListsByHI byHighest;
+    byKanji.reserve(wordDic.Count());
+    byHighest.Reserve(static_cast<size_t>(KanjiControl::MAX_KANJI_INDEX) + 1);
     for (const auto& [literal, rows] : wordDic) {
-        kanjiIndexedWords[JapaneseString::RemoveAllButKanji(literal)].push_back(literal);
+        byKanji[JapaneseString::RemoveAllButKanji(literal)].push_back(literal);
         if (const std::optional<int> highest = HighestIndexOf(rows.front())) {
-            allWordsDicByHighestHI[*highest].push_back(literal);
+            byHighest[*highest].push_back(literal);
         }
     }
+    kanjiIndexedWords = std::move(byKanji);
+    allWordsDicByHighestHI = std::move(byHighest);
     Diagnostic("kanjiIndexedWords", IS_DEBUG);
     UpdateFlatWordList(setupFlatListLimit ? setupFlatListLimit() : KanjiControl::MAX_KANJI_INDEX);
     Diagnostic("flatWordList", IS_DEBUG);
@@ -198,9 +202,12 @@ JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWordsWithFix
 JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWords(
     std::string_view allKanjiString) {
     Words words;
-    const std::vector<std::string>* literals = kanjiIndexedWords.Find(allKanjiString);
-    for (size_t i = 0; literals && i < literals->size(); ++i) {
-        if (WordPtr word = CreateNewJapaneseWord((*literals)[i])) {
+    const auto literals = kanjiIndexedWords.find(allKanjiString);
+    if (literals == kanjiIndexedWords.end()) {
+        return words;
+    }
+    for (const std::string& literal : literals->second) {
+        if (WordPtr word = CreateNewJapaneseWord(literal)) {
             words.push_back(std::move(word));
         }
     }
@@ -275,7 +282,7 @@ void JapaneseWordControl::ResetForTests() {
     wordDic_en = {};
     wordDicByHI = {};
     allWordsDicByHI = {};
-    kanjiIndexedWords = {};
+    kanjiIndexedWords.clear();
     allWordsDicByHighestHI = {};
     flatWordList.clear();
     setupFlatListLimit = nullptr;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zorvane {
@@ -20,7 +21,9 @@ class JapaneseWordControl : public engine::Behaviour {
   public:
     using WordPtr = std::shared_ptr<JapaneseWord>;
     using Words = std::vector<WordPtr>;
-    using LiteralLists = OrderedMap<std::string, std::vector<std::string>>;
+    // Looked up only, never walked, so no insertion order to keep.
+    using LiteralLists =
+        std::unordered_map<std::string, std::vector<std::string>, TextHash, std::equal_to<>>;
     using LiteralListsByHI = OrderedMap<int, std::vector<std::string>>;
     // Whether the learning list holds a kanji (the grid model's learning list answers it).
     using ListContains = std::function<bool(const Kanji&)>;

@@ -1,0 +1,81 @@
+#include "bench/src/language_model/LanguageModelSetup.h"
+#include "engine/store/Prefs.h"
+#include "src/language/KanjiHand.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+namespace zorvane {
+namespace {
+
+// The floor start-up is measured against: read every file it reads and split it into lines.
+void BM_ReadAndSplitLines(benchmark::State& state) {
+    const std::vector<std::filesystem::path> files = LanguageModelSetup::Files();
+    std::vector<std::string_view> lines;
+    for (auto _ : state) {
+        size_t count = 0;
+        for (const std::filesystem::path& path : files) {
+            std::ifstream file(path, std::ios::binary);
+            const std::string text(std::istreambuf_iterator<char>(file), {});
+            lines.clear();
+            for (size_t start = 0, end; start <= text.size(); start = end + 1) {
+                end = text.find('\n', start);
+                end = end == std::string::npos ? text.size() : end;
+                lines.emplace_back(text.data() + start, end - start);
+            }
+            count += lines.size();
+        }
+        benchmark::DoNotOptimize(count);
+    }
+}
+BENCHMARK(BM_ReadAndSplitLines)->Unit(benchmark::kMillisecond);
+
+void BM_StartupLoad(benchmark::State& state) {
+    LanguageModelSetup setup;
+    for (auto _ : state) {
+        // Start-up finds empty tables: freeing the last iteration's is not part of it.
+        state.PauseTiming();
+        setup.Unload();
+        state.ResumeTiming();
+        setup.LoadAll();
+    }
+    state.counters["words"] = static_cast<double>(JapaneseWordControl::wordDic.Count());
+}
+BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond);
+
+void BM_DictionarySwitch(benchmark::State& state) {
+    LanguageModelSetup setup;
+    setup.LoadAll();
+    const bool toCommon = state.range(0) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        toCommon ? setup.selector->SwitchToStandard(true) : setup.selector->SwitchToCommon(true);
+        state.ResumeTiming();
+        engine::Prefs::SetString("japanesedictionary", toCommon ? "common" : "standard");
+        setup.selector->SwitchDictionaries(false);
+    }
+    state.SetLabel(toCommon ? "to common" : "to standard");
+}
+BENCHMARK(BM_DictionarySwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_MatchToKanji(benchmark::State& state) {
+    LanguageModelSetup setup;
+    setup.LoadAll();
+    const std::vector<KanjiHand> hands = {
+        KanjiHand(std::vector<Kanji>{Kanji("日"), Kanji("月")}),
+        KanjiHand(std::vector<Kanji>{Kanji("木"), Kanji("木"), Kanji("木")}),
+        KanjiHand(std::vector<Kanji>{Kanji("亻"), Kanji("木")}),
+        KanjiHand(std::vector<Kanji>{Kanji("日"), Kanji("木"), Kanji("月")}),  // no kanji
+    };
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hands[i++ % hands.size()].MatchToKanji());
+    }
+}
+BENCHMARK(BM_MatchToKanji);
+
+}  // namespace
+}  // namespace zorvane
