@@ -9,6 +9,7 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace engine {
 
@@ -37,7 +38,7 @@ class Layouter {
 
     std::shared_ptr<const TextLayout> Run(std::string_view text) {
         auto layout = std::make_shared<TextLayout>();
-        if (settings.size <= 0) {
+        if (!(settings.size > 0)) {  // also a NaN size
             return layout;
         }
         if (settings.richText) {
