@@ -53,7 +53,7 @@ bool EventSystem::IsPointerOverGameObject() const {
             return true;
         }
     }
-    return HitNode(Input::mousePosition()) != nullptr;
+    return Input::mousePresent() && HitNode(Input::mousePosition()) != nullptr;
 }
 
 void EventSystem::Update() {
@@ -67,7 +67,7 @@ void EventSystem::Update() {
     for (const Touch& touch : Input::touches()) {
         Route(touch);
     }
-    if (Input::touchCount() == 0) {
+    if (Input::touchCount() == 0 && Input::mousePresent()) {
         mouse.position = Input::mousePosition();
         Hover(mouse, HitNode(mouse.position));
     }
@@ -95,6 +95,9 @@ void EventSystem::Route(const Touch& touch) {
     } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
         Hover(event, over);
         Move(event);
+        if (touch.phase == TouchPhase::Canceled) {
+            event.eligibleForClick = false;  // a cancelled touch (the window lost it) never clicks
+        }
         Release(event, over);
         Hover(event, nullptr);
         pointers.erase(touch.fingerId);

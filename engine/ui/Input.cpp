@@ -58,6 +58,7 @@ Touch* Input::Find(int id) {
 
 void Input::ApplyMouse(const PointerRecord& record) {
     state.mouse = record.position;
+    state.mouseSeen = true;
     const unsigned bit = record.button >= 0 && record.button < 32 ? 1u << record.button : 0;
     if (record.phase == PointerPhase::Down) {
         state.buttonsDown |= bit;

@@ -35,6 +35,8 @@ class Input {
     static const std::vector<Touch>& touches() { return state.touches; }
 
     static Vector2 mousePosition() { return state.mouse; }
+    // Whether a mouse has reported at all (a touch screen alone has none).
+    static bool mousePresent() { return state.mouseSeen; }
     static bool GetMouseButtonDown(int button) { return Bit(state.buttonsDown, button); }
     static bool GetMouseButton(int button) { return Bit(state.buttonsHeld, button); }
     static bool GetMouseButtonUp(int button) { return Bit(state.buttonsUp, button); }
@@ -61,6 +63,7 @@ class Input {
         std::vector<Touch> touches;
         std::vector<PointerRecord> carried;  // releases held back to the next frame
         Vector2 mouse;
+        bool mouseSeen = false;
         unsigned buttonsDown = 0, buttonsHeld = 0, buttonsUp = 0;
         Vector2 wheel;
         KeySet keysDown, keysHeld, keysUp;

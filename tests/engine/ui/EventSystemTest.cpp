@@ -171,6 +171,10 @@ TEST_F(EventSystemTest, TouchesAreRoutedSeparatelyAndKeepStartPositions) {
 
     Pointer(PointerPhase::Up, {425, 470}, 2);
     EXPECT_EQ(right, 1);
+    Pointer(PointerPhase::Down, {420, 480}, 3);
+    Pointer(PointerPhase::Cancel, {420, 480}, 3);  // a cancelled touch does not click
+    EXPECT_EQ(right, 1);
+    EXPECT_FALSE(Input::mousePresent());
     Frame();
     EXPECT_EQ(Input::touchCount(), 0);
 }
