@@ -6,6 +6,7 @@
 #include "src/devtools/JLPT_Setup.h"
 #include "src/language/AES.h"
 #include "src/language/JapaneseString.h"
+#include "tools/tablegen/EmojiCandidates.h"
 #include "tools/tablegen/FreeDict.h"
 #include "tools/tablegen/SourceFile.h"
 #include "tools/tablegen/Text.h"
@@ -50,16 +51,6 @@ std::map<std::string, std::string> ReadPairs(const std::string& text) {
 
 std::string Lines(const std::vector<std::string>& rows) {
     return Text::Join(rows, "\n");
-}
-
-bool IsRealEmoji(std::string_view text) {
-    for (const char32_t point : engine::Utf::CodePoints(text)) {
-        if (point >= 0x1F000 || (point >= 0x2600 && point <= 0x27BF) || point == 0x2B50 ||
-            point == 0x2B55 || (point >= 0x2300 && point <= 0x23FF)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -131,6 +122,7 @@ void TableGenerator::LoadSources() {
             Text::Join(SourceFile::QuotedStrings(json.value_or("")), "\n");
     }
     cldrJa = ReadSource(options.cldr / "ja.xml").value_or("");
+    cldrEn = ReadSource(options.cldr / "en.xml").value_or("");
     componentNames = ReadPairs(ReadSource(options.handLists / "component-names.tsv").value_or(""));
     emoji = ReadPairs(ReadSource(options.handLists / "kanji-emoji.tsv").value_or(""));
     for (const auto& [number, range] :
@@ -379,27 +371,34 @@ void TableGenerator::BuildComponentTexts() {
     for (const std::string& language : meaningLanguages) {
         Put("negKanjiMeaning_" + language, Lines(foreignRows[language]), true);
     }
+}
 
-    std::vector<std::string> emojiRows;
+void TableGenerator::BuildEmojiTable() {
+    const EmojiCandidates candidates = EmojiCandidates::Parse(
+        cldrJa, cldrEn, [this](std::string_view literal) { return IndexOf(literal) > 0; });
+    Note(fmt::format("emoji: {} reviewed, from candidates for {} kanji", emoji.size(),
+                     candidates.KanjiCount()));
+    if (!options.emojiCandidates.empty()) {
+        Check(DataToolOutput(options.emojiCandidates.parent_path())
+                  .Write(options.emojiCandidates.filename().string(), candidates.Listing()),
+              "cannot write " + options.emojiCandidates.string());
+    }
+    std::vector<std::pair<int, std::string>> rows;
     for (const auto& [literal, symbol] : emoji) {
         const int index = IndexOf(literal);
         Check(index > 0, "emoji list names " + literal + ", which is not a kanji of the tables");
-        Check(IsRealEmoji(symbol),
+        Check(EmojiCandidates::IsEmoji(symbol),
               "emoji list gives " + literal + " a symbol that is not an emoji");
-        Check(Text::Contains(cldrJa, "cp=\"" + symbol), "emoji of " + literal + " is not in CLDR");
-        const KanjiDic::Character* character = kanjidic->Find(literal);
-        const auto english =
-            character ? character->meanings.find("en")
-                      : std::map<std::string, std::vector<std::string>>::const_iterator{};
-        const bool named =
-            character && english != character->meanings.end() && !english->second.empty();
-        emojiRows.push_back(fmt::format("{}\t{}\t{}\t{}", index, literal,
-                                        named ? english->second.front() : "", symbol));
+        Check(candidates.IsCandidate(literal, symbol),
+              "emoji of " + literal + " is not a CLDR candidate for it");
+        rows.emplace_back(index, fmt::format("{}\t{}\t\t{}", index, literal, symbol));
     }
-    std::sort(emojiRows.begin(), emojiRows.end(), [](const std::string& a, const std::string& b) {
-        return std::stoi(a) < std::stoi(b);
-    });
-    Put("kanjiEmoji", Lines(emojiRows));
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::string> lines;
+    for (const auto& [index, row] : rows) {
+        lines.push_back(row);
+    }
+    Put("kanjiEmoji", Lines(lines));
 }
 
 void TableGenerator::BuildWordTables() {
@@ -496,8 +495,8 @@ bool TableGenerator::Run() {
     // Each stage needs the one before; the first failing stage ends the run.
     for (void (TableGenerator::*stage)() :
          {&TableGenerator::LoadSources, &TableGenerator::BuildKanjiTables,
-          &TableGenerator::BuildComponentTexts, &TableGenerator::BuildWordTables,
-          &TableGenerator::BuildLanguageFiles}) {
+          &TableGenerator::BuildComponentTexts, &TableGenerator::BuildEmojiTable,
+          &TableGenerator::BuildWordTables, &TableGenerator::BuildLanguageFiles}) {
         if (!failures.empty()) {
             return false;
         }

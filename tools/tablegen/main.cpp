@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     app.add_option("--tables", options.tables, "output folder of the built-in tables")->required();
     app.add_option("--downloads", options.downloads, "output folder of the language files")
         ->required();
+    app.add_option("--emoji-candidates", options.emojiCandidates,
+                   "also list the CLDR emoji candidates of every kanji in this file, for review");
     CLI11_PARSE(app, argc, argv);
     options.tablePassword = engine::Settings::Get("tables.password");
 

@@ -2,6 +2,7 @@
 #include "tools/tablegen/ComponentTables.h"
 #include "tools/tablegen/Decomposition.h"
 #include "tools/tablegen/EdictFile.h"
+#include "tools/tablegen/EmojiCandidates.h"
 #include "tools/tablegen/FreeDict.h"
 #include "tools/tablegen/WordTables.h"
 
@@ -92,6 +93,23 @@ TEST(ComponentTablesTest, ReportsKanjiMadeOfEachOther) {
         {"A", "B"}, Decomposition::Parse("A:a(B,X)\nB:a(A,X)\nX:d(㇒,㇏)\n"));
     ASSERT_FALSE(tables.Errors().empty());
     EXPECT_NE(tables.Errors().front().find("made of itself"), std::string::npos);
+}
+
+TEST(EmojiCandidatesTest, KeepsPictographsWhoseKeywordIsAKanji) {
+    const std::string ja = R"(<ldml><annotations>
+        <annotation cp="🐕">いぬ | 犬 | ペット</annotation>
+        <annotation cp="🐕" type="tts">犬</annotation>
+        <annotation cp="○">丸 | 円</annotation>
+        <annotation cp="🎯">的 | 命中</annotation>
+        </annotations></ldml>)";
+    const std::string en =
+        R"(<ldml><annotations><annotation cp="🐕" type="tts">dog</annotation></annotations></ldml>)";
+    const EmojiCandidates candidates = EmojiCandidates::Parse(
+        ja, en, [](std::string_view text) { return text == "犬" || text == "丸"; });
+    EXPECT_TRUE(candidates.IsCandidate("犬", "🐕"));
+    EXPECT_FALSE(candidates.IsCandidate("丸", "○"));  // a symbol, not an emoji
+    EXPECT_FALSE(candidates.IsCandidate("的", "🎯"));  // not a kanji of the tables
+    EXPECT_EQ(candidates.Listing(), "犬\t🐕\tdog\n");
 }
 
 TEST(FreeDictTest, WritesOneEdictLinePerWrittenHeadword) {

@@ -28,7 +28,8 @@ TableGenerator::Options OptionsFor(const std::filesystem::path& lists,
             lists,
             out / "tables",
             out / "localization",
-            engine::Settings::Get("tables.password")};
+            engine::Settings::Get("tables.password"),
+            {}};
 }
 
 void Replace(const std::filesystem::path& file, const std::string& from, const std::string& to) {
