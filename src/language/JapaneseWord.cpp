@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "src/language/ArabicTextFixer.h"
+#include "src/language/AsciiCase.h"
 #include "src/language/Format.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/KanjiControl.h"
@@ -11,7 +12,6 @@
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace zorvane {
 namespace {
@@ -20,14 +20,8 @@ constexpr std::string_view englishSection = "\n\nEnglish:\n";
 constexpr std::string_view automatedNote =
     "\n[Some translations are automated. Please report inaccuracies on last tab.]";
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return text;
-}
-
 std::string InterfaceCode() {
-    return Lower(LocalizationController::GetLanguage());
+    return AsciiCase::ToLower(LocalizationController::GetLanguage());
 }
 
 std::string Trim(std::string_view text) {
@@ -258,7 +252,7 @@ std::vector<std::string> JapaneseWord::GetLiteralList() const {
 bool JapaneseWord::IsMatchingPronunciation(
     const std::vector<std::string>& candidatePronunciations) const {
     const auto romaji = [](std::string_view text) {
-        return Lower(Trim(JapaneseString::toRomaji(text)));
+        return AsciiCase::ToLower(Trim(JapaneseString::toRomaji(text)));
     };
     for (const std::string& raw : candidatePronunciations) {
         const std::string candidate = SubstituteNumber(raw);
@@ -269,7 +263,7 @@ bool JapaneseWord::IsMatchingPronunciation(
         for (const std::string& pronunciation : pronunciations) {
             const std::string readable = StringUtility::CreateJapaneseReadableString(pronunciation);
             if (candidate == readable ||
-                candidateRomaji == Lower(JapaneseString::toRomaji(readable))) {
+                candidateRomaji == AsciiCase::ToLower(JapaneseString::toRomaji(readable))) {
                 return true;
             }
         }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "src/language/JapaneseWord.h"
 #include "src/language/Kanji.h"
 #include "src/language/KanjiHand.h"
+#include "src/language/Singleton.h"
 #include "src/language/TextDataLoader.h"
 
 #include <functional>
@@ -17,7 +17,7 @@ namespace zorvane {
 
 // The word dictionary in class-wide tables, rebuilt by SetupDictionaries from the word file the
 // dictionary selector chose, and the factory of JapaneseWord records.
-class JapaneseWordControl : public engine::Behaviour {
+class JapaneseWordControl : public Singleton<JapaneseWordControl> {
   public:
     using WordPtr = std::shared_ptr<JapaneseWord>;
     using Words = std::vector<WordPtr>;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "src/language/Kanji.h"
 #include "src/language/KanjiHand.h"
+#include "src/language/Singleton.h"
 #include "src/language/TextDataLoader.h"
 
 #include <optional>
@@ -19,7 +19,7 @@ using KanjiControlReadyAction = engine::Event<>;
 // The kanji database: the tables of the kanji index space in class-wide fields, rebuilt by Init
 // (every language set-up, since meanings are per language), and the factory of Kanji records.
 // The instance carries only the built-in table texts.
-class KanjiControl : public engine::Behaviour {
+class KanjiControl : public Singleton<KanjiControl> {
   public:
     struct KanjiData {
         int grade = -1;

@@ -3,6 +3,7 @@
 #include "engine/core/Utf.h"
 #include "src/language/JapaneseCharacter.h"
 #include "src/language/KanjiControl.h"
+#include "src/language/ListUtility.h"
 
 #include <algorithm>
 
@@ -39,6 +40,10 @@ void KanjiHand::Sort() {
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Kanji& a, const Kanji& b) { return a.index < b.index; });
     Hand = std::move(sorted);
+}
+
+void KanjiHand::Shuffle() {
+    ListUtility::Shuffle(Hand);
 }
 
 bool KanjiHand::Contains(const Kanji& kanji) const {

@@ -34,6 +34,7 @@ class KanjiHand {
     void RemoveKanji(const Kanji& k);
     // Stable, ascending by index.
     void Sort();
+    void Shuffle();
 
     // By plain index, so an empty record matches an empty record.
     bool Contains(const Kanji& kanji) const;

@@ -1,14 +1,12 @@
 #include "src/language/MnemonicControl.h"
 
 #include "engine/store/Assets.h"
+#include "src/language/AsciiCase.h"
 #include "src/language/KanjiHand.h"
 #include "src/language/LanguageFileHandler.h"
 #include "src/language/LocalizationController.h"
 #include "src/language/StringUtility.h"
 #include "src/language/WhiteSpace.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace zorvane {
 namespace {
@@ -16,10 +14,7 @@ namespace {
 using FileType = LanguageFileHandler::FileType;
 
 std::string InterfaceCode() {
-    std::string code = LocalizationController::GetLanguage();
-    std::transform(code.begin(), code.end(), code.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return code;
+    return AsciiCase::ToLower(LocalizationController::GetLanguage());
 }
 
 bool IsBlank(std::string_view text) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
 #include "src/language/Kanji.h"
+#include "src/language/Singleton.h"
 #include "src/language/TextDataLoader.h"
 
 #include <optional>
@@ -13,7 +13,7 @@ namespace zorvane {
 
 // The mnemonic stories of the interface language and of English, loaded on demand, and their
 // display form with the kanji's keywords in red and its components' keywords in blue.
-class MnemonicControl : public engine::Behaviour {
+class MnemonicControl : public Singleton<MnemonicControl> {
   public:
     static constexpr std::string_view ownKeywordColor = "#FF0000";
     static constexpr std::string_view componentKeywordColor = "#0000FF";

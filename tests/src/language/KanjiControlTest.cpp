@@ -50,6 +50,7 @@ TEST(KanjiControlTest, InitRunsOnceUnlessForcedAndAnnouncesEachRun) {
     LanguageModelScene model;
     int ready = 0;
     KanjiControl::OnKanjiControlReady.Add([&] { ++ready; });
+    EXPECT_EQ(KanjiControl::Instance(), model.kanji);  // the scene's one instance
     model.kanji->Init(false);
     EXPECT_EQ(ready, 0);
     model.kanji->Init(true);

@@ -1,5 +1,6 @@
 #include "src/language/KanjiHand.h"
 
+#include "engine/core/Random.h"
 #include "tests/src/language/LanguageModelScene.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,20 @@ TEST_F(KanjiHandTest, SortIsStableByIndex) {
     EXPECT_EQ(hand.ToListOfHI(), (std::vector<int>{-15, 12, 13, 13}));
     EXPECT_FALSE(hand.AreAllTheSame());
     EXPECT_TRUE(KanjiHand(std::vector<int>{13, 13}).AreAllTheSame());
+}
+
+TEST_F(KanjiHandTest, ShuffleKeepsTheMembersAndFollowsTheSeed) {
+    const auto shuffled = [](uint32_t seed) {
+        engine::Random::InitState(seed);
+        KanjiHand hand(std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8});
+        hand.Shuffle();
+        return hand.ToListOfHI();
+    };
+    std::vector<int> once = shuffled(7);
+    EXPECT_EQ(once, shuffled(7));
+    EXPECT_NE(once, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    std::sort(once.begin(), once.end());
+    EXPECT_EQ(once, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST_F(KanjiHandTest, TextForms) {

@@ -56,6 +56,9 @@ class LanguageModelScene {
         JapaneseWordControl::ResetForTests();
         JapaneseDictionarySelector::OnDictionarySwitched.Clear();
         MnemonicControl::ResetForTests();
+        KanjiControl::ResetClassState();
+        JapaneseWordControl::ResetClassState();
+        MnemonicControl::ResetClassState();
     }
 
     zvtest::TestHome home;
