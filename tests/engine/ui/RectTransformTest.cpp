@@ -1,6 +1,8 @@
 #include "WidgetScene.h"
 
+#include "engine/core/NodeTweens.h"
 #include "engine/core/Tween.h"
+#include "engine/ui/RectTransformTweens.h"
 #include "engine/ui/SceneDrawer.h"
 #include "engine/ui/ShapeMesh.h"
 
@@ -100,23 +102,22 @@ TEST_F(RectTransformTest, AScreenResizeReplacesAnchoredRects) {
     ExpectRect(rect.ScreenRect(), {0, 750, 600, 50});
 }
 
-TEST_F(RectTransformTest, AnchoredPositionTweenWithSnapping) {
+TEST_F(RectTransformTest, AnchoredPositionTweensSnapAndYieldToLaterNodeMoves) {
     Node& box = Box(*canvas, {0, 0}, {10, 10});
     auto& rect = *box.GetComponent<RectTransform>();
-    Tween::To<Vector2>([&] { return rect.anchoredPosition(); },
-                       [&](Vector2 v) { rect.SetAnchoredPosition(v); }, {101, 0}, 1)
-        .SetEase(Ease::Linear)
-        .SetSnapping()
-        .SetTarget(box.LifeToken());
-    Frame();
+    DOAnchorPos(rect, {101, 50}, 1, true).SetEase(Ease::Linear);
     for (int i = 0; i < 20; ++i) {
         Frame();
         EXPECT_EQ(rect.anchoredPosition().x, std::round(rect.anchoredPosition().x));
     }
+    // A node move started later wins: the rect tween stops writing (whole, as any overlap does).
+    DOLocalMoveY(box, -30, 0.1f);
+    Frame();
+    const float x = rect.anchoredPosition().x;
     for (int i = 0; i < 60; ++i) {
         Frame();
     }
-    EXPECT_EQ(rect.anchoredPosition(), (Vector2{101, 0}));
+    EXPECT_EQ(rect.anchoredPosition(), (Vector2{x, -30}));
 }
 
 }  // namespace
