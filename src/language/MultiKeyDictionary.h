@@ -166,12 +166,18 @@ class MultiKeyDictionary {
         return value ? std::optional<V>(*value) : std::nullopt;
     }
 
-    // A key's text form: its stream output.
+    // A key's text form: its ToString(), else its literal (a kanji), else its stream output.
     template <typename T>
     static std::string Text(const T& key) {
-        std::ostringstream out;
-        out << key;
-        return out.str();
+        if constexpr (requires { key.ToString(); }) {
+            return std::string(key.ToString());
+        } else if constexpr (requires { key.Literal(); }) {
+            return std::string(key.Literal());
+        } else {
+            std::ostringstream out;
+            out << key;
+            return out.str();
+        }
     }
 
     OrderedMap<K, V> baseDictionary;

@@ -1,6 +1,7 @@
 #include "src/language/MultiKeyDictionary.h"
 
 #include "engine/core/Log.h"
+#include "src/language/Kanji.h"
 
 #include <gtest/gtest.h>
 
@@ -90,11 +91,13 @@ TEST(MultiKeyDictionaryTest, FailuresAreReportedAndChangeNothing) {
     EXPECT_EQ(log.lines[3], "An item with the same key has already been added. Key: 3");
 }
 
-TEST(MultiKeyDictionaryTest, EmptyGlyphIsNeverFound) {
-    Dictionary dic;
-    dic.Add(1, Glyph{0}, Entry{1});
-    EXPECT_FALSE(dic.ContainsKey(Glyph{0}));
+TEST(MultiKeyDictionaryTest, EmptyKanjiIsNeverFound) {
+    MultiKeyDictionary<int, Kanji, Entry> dic;
+    dic.Add(1, Kanji(), Entry{1});
+    EXPECT_FALSE(dic.ContainsKey(Kanji()));
+    EXPECT_FALSE(dic.At(Kanji()).has_value());
     EXPECT_TRUE(dic.ContainsKey(1));
+    EXPECT_EQ(dic.CloneSubKeys().size(), 1u);
 }
 
 TEST(MultiKeyDictionaryTest, RemoveAndClearDropBothMappings) {
