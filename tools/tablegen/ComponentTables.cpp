@@ -1,6 +1,7 @@
 #include "tools/tablegen/ComponentTables.h"
-#include "engine/core/Utf.h"
 
+#include "engine/core/Utf.h"
+#include "src/language/JapaneseString.h"
 #include "tools/tablegen/Text.h"
 
 #include <fmt/format.h>
@@ -157,7 +158,8 @@ ComponentTables ComponentTables::Build(const std::vector<std::string>& literals,
         next = next - 1 == skippedIndex ? next - 2 : next - 1;
         componentIndex[shape] = index;
         Component component{index, shape, shape, !shapes.composite.count(shape), kanjiIndex};
-        if (engine::Utf::CodePoints(shape).at(0) > 0xFFFF) {
+        // Outside the BMP a literal is not one unit; a kana shape would be read in words as a part.
+        if (engine::Utf::CodePoints(shape).at(0) > 0xFFFF || JapaneseString::isKana(shape)) {
             component.literal = engine::Utf::FromCodePoint(
                 firstStandIn + static_cast<char32_t>(tables.standInCount++));
         }

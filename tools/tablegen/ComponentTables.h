@@ -21,7 +21,7 @@ class ComponentTables {
 
     struct Component {
         int index = 0;
-        std::string literal;    // a private-use stand-in for a character outside the BMP
+        std::string literal;    // a private-use stand-in for a character outside the BMP or a kana
         std::string character;  // the real character
         bool primitive = false;
         int firstAppearance = 0;  // the kanji at which it first occurs along 1..2200

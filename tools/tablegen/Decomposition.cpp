@@ -1,6 +1,6 @@
 #include "tools/tablegen/Decomposition.h"
-#include "engine/core/Utf.h"
 
+#include "engine/core/Utf.h"
 #include "tools/tablegen/Text.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "tools/tablegen/TableGenerator.h"
-#include "engine/core/Utf.h"
 
+#include "engine/core/Utf.h"
 #include "src/devtools/EdictParser.h"
 #include "src/devtools/ForeignLanguageDic.h"
 #include "src/devtools/JLPT_Setup.h"

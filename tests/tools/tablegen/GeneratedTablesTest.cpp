@@ -94,15 +94,17 @@ TEST_F(GeneratedTablesTest, EveryTableLoadsWithoutASkippedLine) {
     ASSERT_EQ(lessons.Count(), 56u);
     EXPECT_EQ(lessons.Find(13)->back(), 320);
     EXPECT_EQ(lessons.Find(56)->back(), 2200);
-    // Components outside the BMP stand in the literal table as private-use characters.
+    // Components outside the BMP, and the kana shape コ, stand in the literal table as
+    // private-use characters, so that no word's character reads as a component.
     for (const TextDataLoader::Row& row :
          TextDataLoader::ImportTSV(Table("standInCharacters"), false)) {
         ASSERT_EQ(row.size(), 2u);
         EXPECT_EQ(engine::Utf::FirstUnit(row[0]) & 0xFF00, 0xEE00);
-        EXPECT_GT(engine::Utf::Utf16Length(row[1]), 1u);
+        EXPECT_TRUE(engine::Utf::Utf16Length(row[1]) > 1 || row[1] == "コ") << row[1];
         EXPECT_GT(-IndexOf(row[0]), 0) << row[1];
     }
-    EXPECT_EQ(TextDataLoader::ImportTSV(Table("standInCharacters"), false).size(), 20u);
+    EXPECT_EQ(TextDataLoader::ImportTSV(Table("standInCharacters"), false).size(), 21u);
+    EXPECT_EQ(IndexOf("コ"), 0);
     EXPECT_EQ(Table("index2Id"), "");
     EXPECT_EQ(Table("Stories_en"), "");
 }
