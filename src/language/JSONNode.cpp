@@ -241,7 +241,7 @@ JSONNode::Data& JSONNode::Materialise(Kind kind) const {
 
 JSONNode JSONNode::operator[](std::string_view key) const {
     if (data && data->kind == Kind::Object) {
-        if (const JSONNode* member = data->members.Find(std::string(key))) {
+        if (const JSONNode* member = data->members.Find(key)) {
             return *member;
         }
     }
