@@ -190,6 +190,9 @@ std::vector<Kanji> JapaneseString::GetKanji(std::string_view str) {
 
 std::string JapaneseString::ReverseJapaneseString(std::string_view str) {
     std::u16string units = engine::Utf::ToUtf16(str);
+    if (WhiteSpace::IsBlank(units)) {
+        return {};
+    }
     std::reverse(units.begin(), units.end());
     // Put surrogate pairs, now low-then-high, back in order.
     for (size_t i = 0; i + 1 < units.size(); ++i) {

@@ -75,6 +75,7 @@ TEST(JapaneseStringTest, FiltersAndConversions) {
     EXPECT_EQ(JS::toHiragana(" "), "");
     EXPECT_EQ(JS::ReverseJapaneseString("日本語"), "語本日");
     EXPECT_EQ(JS::ReverseJapaneseString("a😀b"), "b😀a");
+    EXPECT_EQ(JS::ReverseJapaneseString("  "), "");
 }
 
 TEST(JapaneseStringTest, GetKanjiKeepsTheStandaloneKanjiOnly) {
