@@ -1,35 +1,15 @@
 #include "src/devtools/ForeignLanguageDic.h"
 
+#include "src/devtools/DataText.h"
+
 #include <map>
 #include <vector>
 
 namespace zorvane {
 
-namespace {
-
-std::vector<std::string> Split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t at; (at = text.find(separator, start)) != std::string_view::npos;
-         start = at + separator.size()) {
-        parts.emplace_back(text.substr(start, at - start));
-    }
-    parts.emplace_back(text.substr(start));
-    return parts;
-}
-
-std::string RemoveAll(std::string text, std::string_view part) {
-    for (size_t at; (at = text.find(part)) != std::string::npos;) {
-        text.erase(at, part.size());
-    }
-    return text;
-}
-
-}  // namespace
-
 std::string ForeignLanguageDic::RemoveLastEntry(std::string_view input, std::string_view sep) {
     std::vector<std::string> pieces;
-    for (std::string& piece : Split(input, sep)) {
+    for (std::string& piece : DataText::Split(input, sep)) {
         if (!piece.empty()) {
             pieces.push_back(std::move(piece));
         }
@@ -44,28 +24,28 @@ std::string ForeignLanguageDic::RemoveLastEntry(std::string_view input, std::str
 std::string ForeignLanguageDic::Convert(std::string_view foreignDic, std::string_view edict2wordDic,
                                         std::string_view language) {
     std::map<std::string, std::string, std::less<>> definitions;
-    for (const std::string& line : Split(foreignDic, "\n")) {
+    for (const std::string& line : DataText::Split(foreignDic, "\n")) {
         const std::string headword = line.substr(0, line.find(" ["));
-        const std::vector<std::string> pieces = Split(line, "] /");
+        const std::vector<std::string> pieces = DataText::Split(line, "] /");
         if (pieces.size() != 2) {
             continue;
         }
         std::string defs = language == "fr" ? RemoveLastEntry(pieces[1], "/") : pieces[1];
-        defs = RemoveAll(defs, "/(P)");
+        defs = DataText::ReplaceAll(defs, "/(P)", "");
         if (!defs.empty()) {
             defs.pop_back();  // the final "/"
             definitions.emplace(headword, defs);
         }
     }
     std::string out;
-    for (const std::string& line : Split(edict2wordDic, "\n")) {
-        const std::vector<std::string> columns = Split(line, "\t");
+    for (const std::string& line : DataText::Split(edict2wordDic, "\n")) {
+        const std::vector<std::string> columns = DataText::Split(line, "\t");
         const auto found = definitions.find(columns[0]);
         if (found != definitions.end() && columns.size() >= 3) {
             out += columns[0] + "\t" + columns[1] + "\t" + columns[2] + "\t" + found->second + "[" +
                    std::string(language) + "]\n";
         } else {
-            out += RemoveAll(line, "\r") + "[en]\n";
+            out += DataText::ReplaceAll(line, "\r", "") + "[en]\n";
         }
     }
     return out;

@@ -1,42 +1,22 @@
 #include "src/devtools/JLPT_Setup.h"
 
 #include "engine/core/Log.h"
+#include "src/devtools/DataText.h"
 #include "src/language/KanjiControl.h"
 
 #include <charconv>
 
 namespace zorvane {
 
-namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1) {
-        parts.push_back(text.substr(start, at - start));
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-}  // namespace
-
 std::vector<int> JLPT_Setup::ConvertToList(std::string_view text) const {
     std::vector<int> list;
     std::string missing;
-    for (const std::string_view line : Split(text, '\n')) {
-        if (Trim(line).empty()) {
+    for (const std::string_view line : DataText::Split(text, "\n")) {
+        if (DataText::Trim(line).empty()) {
             continue;
         }
-        const std::string_view literal = Trim(Split(line, '\t')[0]);
+        const std::vector<std::string> columns = DataText::Split(line, "\t");
+        const std::string_view literal = DataText::Trim(columns[0]);
         const int index = indexOf(literal);
         if (KanjiControl::IsValidIndex(index)) {
             list.push_back(index);
@@ -76,9 +56,9 @@ std::map<int, int> JLPT_Setup::CreateMasterList() const {
 std::string JLPT_Setup::NewKanjiData() const {
     const std::map<int, int> levels = CreateMasterList();
     std::string out;
-    for (const std::string_view line : Split(OrigKanjiData, '\n')) {
-        const std::vector<std::string_view> columns = Split(line, '\t');
-        const std::string_view key = Trim(columns[0]);
+    for (const std::string_view line : DataText::Split(OrigKanjiData, "\n")) {
+        const std::vector<std::string> columns = DataText::Split(line, "\t");
+        const std::string_view key = DataText::Trim(columns[0]);
         int index = 0;
         const bool parsed =
             std::from_chars(key.data(), key.data() + key.size(), index).ec == std::errc();

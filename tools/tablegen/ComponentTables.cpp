@@ -1,8 +1,8 @@
 #include "tools/tablegen/ComponentTables.h"
 
 #include "engine/core/Utf.h"
+#include "src/devtools/DataText.h"
 #include "src/language/JapaneseString.h"
-#include "tools/tablegen/Text.h"
 
 #include <fmt/format.h>
 
@@ -238,7 +238,7 @@ std::string ComponentTables::KeyOf(std::vector<int> primes) {
     for (size_t i = 0; i < maxPrimeParts; ++i) {
         places.push_back(i < primes.size() ? std::to_string(primes[i]) : "0");
     }
-    return Text::Join(places, ",");
+    return DataText::Join(places, ",");
 }
 
 std::string ComponentTables::PrimeKey(int index) const {

@@ -1,7 +1,7 @@
 #include "tools/tablegen/Decomposition.h"
 
 #include "engine/core/Utf.h"
-#include "tools/tablegen/Text.h"
+#include "src/devtools/DataText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,7 +27,7 @@ bool IsStrokeCode(std::string_view part) {
 
 Decomposition Decomposition::Parse(std::string_view text) {
     Decomposition decomposition;
-    for (const std::string& line : Text::Split(text, "\n")) {
+    for (const std::string& line : DataText::Split(text, "\n")) {
         const size_t colon = line.find(':');
         const size_t open = line.find('(', colon);
         const size_t close = line.find(')', open);
@@ -38,7 +38,7 @@ Decomposition Decomposition::Parse(std::string_view text) {
         Record record{line.substr(colon + 1, open - colon - 1), {}};
         const std::string inside = line.substr(open + 1, close - open - 1);
         if (!inside.empty()) {
-            record.parts = Text::Split(inside, ",");
+            record.parts = DataText::Split(inside, ",");
         }
         decomposition.records.emplace(line.substr(0, colon), std::move(record));
     }

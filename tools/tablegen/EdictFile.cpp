@@ -1,6 +1,6 @@
 #include "tools/tablegen/EdictFile.h"
 
-#include "tools/tablegen/Text.h"
+#include "src/devtools/DataText.h"
 
 #include <cctype>
 
@@ -17,7 +17,7 @@ std::vector<std::string> TakeTags(std::string& gloss) {
             break;
         }
         tags.push_back(gloss.substr(0, close + 1));
-        gloss = std::string(Text::Trim(gloss.substr(close + 1)));
+        gloss = std::string(DataText::Trim(gloss.substr(close + 1)));
     }
     return tags;
 }
@@ -46,12 +46,12 @@ EdictFile::Line EdictFile::ParseLine(std::string_view line) {
     std::vector<std::string> glosses;
     const auto closeSense = [&] {
         if (!glosses.empty()) {
-            const std::string text = Text::Join(glosses, "; ");
+            const std::string text = DataText::Join(glosses, "; ");
             parsed.senses.push_back(sensePos.empty() ? text : sensePos + " " + text);
         }
         glosses.clear();
     };
-    for (std::string gloss : Text::Split(line.substr(slash + 2), "/")) {
+    for (std::string gloss : DataText::Split(line.substr(slash + 2), "/")) {
         if (gloss == "(P)") {
             parsed.common = true;
             continue;
@@ -82,13 +82,13 @@ EdictFile::Line EdictFile::ParseLine(std::string_view line) {
         }
         closeSense();
         if (!before.empty()) {
-            pos = Text::Join(before, " ");
+            pos = DataText::Join(before, " ");
         }
         sensePos = pos;
         std::vector<std::string> after(tags.begin() + static_cast<std::ptrdiff_t>(used),
                                        tags.end());
         after.push_back(rest);
-        glosses.push_back(Text::Join(after, " "));
+        glosses.push_back(DataText::Join(after, " "));
     }
     closeSense();
     return parsed;
@@ -97,7 +97,7 @@ EdictFile::Line EdictFile::ParseLine(std::string_view line) {
 std::vector<EdictFile::Line> EdictFile::Parse(std::string_view text) {
     std::vector<Line> lines;
     bool header = true;
-    for (const std::string& raw : Text::Split(text, "\n")) {
+    for (const std::string& raw : DataText::Split(text, "\n")) {
         if (header) {
             header = false;  // the first line describes the file
             continue;

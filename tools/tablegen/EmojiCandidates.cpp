@@ -1,7 +1,7 @@
 #include "tools/tablegen/EmojiCandidates.h"
 
 #include "engine/core/Utf.h"
-#include "tools/tablegen/Text.h"
+#include "src/devtools/DataText.h"
 
 #include <pugixml.hpp>
 
@@ -44,8 +44,8 @@ EmojiCandidates EmojiCandidates::Parse(const std::string& jaXml, const std::stri
         if (!IsEmoji(emoji)) {
             return;
         }
-        for (const std::string& keyword : Text::Split(text, "|")) {
-            const std::string kanji(Text::Trim(keyword));
+        for (const std::string& keyword : DataText::Split(text, "|")) {
+            const std::string kanji(DataText::Trim(keyword));
             if (!isKanji(kanji)) {
                 continue;
             }

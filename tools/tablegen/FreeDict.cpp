@@ -1,7 +1,7 @@
 #include "tools/tablegen/FreeDict.h"
 
+#include "src/devtools/DataText.h"
 #include "src/language/JapaneseString.h"
-#include "tools/tablegen/Text.h"
 
 #include <fmt/format.h>
 
@@ -18,8 +18,8 @@ std::string HeadwordOf(std::string alternative) {
         const size_t close = alternative.find(']', open);
         alternative.erase(open, close == std::string::npos ? std::string::npos : close - open + 1);
     }
-    const std::string_view trimmed = Text::Trim(alternative);
-    return std::string(Text::Trim(trimmed.substr(0, trimmed.find(" /"))));
+    const std::string_view trimmed = DataText::Trim(alternative);
+    return std::string(DataText::Trim(trimmed.substr(0, trimmed.find(" /"))));
 }
 
 // A line wholly in one pair of parentheses names a part of speech, not a translation.
@@ -57,8 +57,8 @@ std::string FreeDict::ToEdict(std::string_view indexText, std::string_view dictT
                               bool trailingEntry) {
     // Each index line: headword, offset and length in the dictd base-64 digits.
     std::set<std::pair<size_t, size_t>> entries;
-    for (const std::string& line : Text::Split(indexText, "\n")) {
-        const std::vector<std::string> columns = Text::Split(line, "\t");
+    for (const std::string& line : DataText::Split(indexText, "\n")) {
+        const std::vector<std::string> columns = DataText::Split(line, "\t");
         if (columns.size() >= 3 && columns[0].rfind("00-database", 0) != 0 &&
             columns[0].rfind("00database", 0) != 0) {
             entries.emplace(Base64Number(columns[1]), Base64Number(columns[2]));
@@ -70,9 +70,10 @@ std::string FreeDict::ToEdict(std::string_view indexText, std::string_view dictT
         if (offset >= dictText.size()) {
             continue;
         }
-        const std::vector<std::string> lines = Text::Split(dictText.substr(offset, length), "\n");
+        const std::vector<std::string> lines =
+            DataText::Split(dictText.substr(offset, length), "\n");
         std::vector<std::string> written, kana;
-        for (const std::string& alternative : Text::Split(lines[0], ", ")) {
+        for (const std::string& alternative : DataText::Split(lines[0], ", ")) {
             const std::string headword = HeadwordOf(alternative);
             if (!headword.empty()) {
                 (JapaneseString::isKana(headword) ? kana : written).push_back(headword);
@@ -80,16 +81,16 @@ std::string FreeDict::ToEdict(std::string_view indexText, std::string_view dictT
         }
         std::vector<std::string> definitions;
         for (size_t i = 1; i < lines.size(); ++i) {
-            const std::string_view body = Text::Trim(lines[i]);
+            const std::string_view body = DataText::Trim(lines[i]);
             if (!body.empty() && !IsTagLine(body)) {
-                definitions.emplace_back(Text::ReplaceAll(std::string(body), "/", "|"));
+                definitions.emplace_back(DataText::ReplaceAll(std::string(body), "/", "|"));
             }
         }
         ++entry;
         if (written.empty() || kana.empty() || definitions.empty()) {
             continue;
         }
-        const std::string glosses = Text::Join(definitions, "/") + "/" +
+        const std::string glosses = DataText::Join(definitions, "/") + "/" +
                                     (trailingEntry ? fmt::format("EntL{}/", entry) : "");
         for (const std::string& headword : written) {
             out += fmt::format("{} [{}] /{}\n", headword, kana.front(), glosses);

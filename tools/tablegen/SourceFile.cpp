@@ -1,7 +1,7 @@
 #include "tools/tablegen/SourceFile.h"
 
 #include "engine/core/Utf.h"
-#include "tools/tablegen/Text.h"
+#include "src/devtools/DataText.h"
 
 #include <iconv.h>
 #include <zlib.h>

@@ -1,6 +1,7 @@
 #include "tools/tablegen/TableGenerator.h"
 
 #include "engine/core/Utf.h"
+#include "src/devtools/DataText.h"
 #include "src/devtools/EdictParser.h"
 #include "src/devtools/ForeignLanguageDic.h"
 #include "src/devtools/JLPT_Setup.h"
@@ -9,7 +10,6 @@
 #include "tools/tablegen/EmojiCandidates.h"
 #include "tools/tablegen/FreeDict.h"
 #include "tools/tablegen/SourceFile.h"
-#include "tools/tablegen/Text.h"
 
 #include <fmt/format.h>
 
@@ -40,17 +40,17 @@ const std::map<std::string, std::string> freedictNames = {
 // Hand-kept lists: "key<TAB>value" lines; "#" starts a comment line.
 std::map<std::string, std::string> ReadPairs(const std::string& text) {
     std::map<std::string, std::string> pairs;
-    for (const std::string& line : Text::Split(text, "\n")) {
-        const std::vector<std::string> columns = Text::Split(line, "\t");
+    for (const std::string& line : DataText::Split(text, "\n")) {
+        const std::vector<std::string> columns = DataText::Split(line, "\t");
         if (!line.empty() && line[0] != '#' && columns.size() >= 2) {
-            pairs[columns[0]] = std::string(Text::Trim(columns[1]));
+            pairs[columns[0]] = std::string(DataText::Trim(columns[1]));
         }
     }
     return pairs;
 }
 
 std::string Lines(const std::vector<std::string>& rows) {
-    return Text::Join(rows, "\n");
+    return DataText::Join(rows, "\n");
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ void TableGenerator::LoadSources() {
         const auto json = ReadSource(options.npmData / "kanji" / "lib" / "data" /
                                      fmt::format("jlpt.n{}.json", level));
         jlptLists[static_cast<size_t>(5 - level)] =
-            Text::Join(SourceFile::QuotedStrings(json.value_or("")), "\n");
+            DataText::Join(SourceFile::QuotedStrings(json.value_or("")), "\n");
     }
     cldrJa = ReadSource(options.cldr / "ja.xml").value_or("");
     cldrEn = ReadSource(options.cldr / "en.xml").value_or("");
@@ -127,7 +127,7 @@ void TableGenerator::LoadSources() {
     emoji = ReadPairs(ReadSource(options.handLists / "kanji-emoji.tsv").value_or(""));
     for (const auto& [number, range] :
          ReadPairs(ReadSource(options.handLists / "lessons.tsv").value_or(""))) {
-        const std::vector<std::string> bounds = Text::Split(range, "-");
+        const std::vector<std::string> bounds = DataText::Split(range, "-");
         if (bounds.size() == 2) {
             lessons.push_back({std::stoi(number), std::stoi(bounds[0]), std::stoi(bounds[1])});
         }
@@ -174,20 +174,21 @@ void TableGenerator::BuildKanjiTables() {
         for (const std::string& reading : character->kunReadings) {
             readings.push_back(fmt::format("{} ({})", reading, JapaneseString::toRomaji(reading)));
         }
-        readingRows.push_back(fmt::format("{}\t{}", index, Text::Join(readings, ", ")));
+        readingRows.push_back(fmt::format("{}\t{}", index, DataText::Join(readings, ", ")));
         dataRows.push_back(fmt::format("{}\t{}\t{}\t{}\t-1", index, character->grade,
                                        character->strokeCount, character->frequency));
         const auto english = character->meanings.find("en");
         const std::vector<std::string> meanings =
             english == character->meanings.end() ? std::vector<std::string>{} : english->second;
-        meaningRows.push_back(fmt::format("{}\t{}", index, Text::Join(meanings, "; ")));
+        meaningRows.push_back(fmt::format("{}\t{}", index, DataText::Join(meanings, "; ")));
         keywordRows.push_back(
             fmt::format("{}\t{}", index, meanings.empty() ? "" : meanings.front()));
         for (const std::string& language : meaningLanguages) {
             const auto found = character->meanings.find(language);
             foreignRows[language].push_back(fmt::format(
                 "{}\t{}", index,
-                Text::Join(found == character->meanings.end() ? meanings : found->second, "; ")));
+                DataText::Join(found == character->meanings.end() ? meanings : found->second,
+                               "; ")));
         }
     }
     Put("literals", Lines(literalRows));
@@ -202,10 +203,10 @@ void TableGenerator::BuildKanjiTables() {
     const std::string kanjiData =
         JLPT_Setup(jlptLists, Lines(dataRows), indexOf, DataToolOutput(options.tables))
             .NewKanjiData();
-    Put("kanjiData", std::string(Text::Trim(kanjiData)));
+    Put("kanjiData", std::string(DataText::Trim(kanjiData)));
     int withoutLevel = 0;
-    for (const std::string& row : Text::Split(Text::Trim(kanjiData), "\n")) {
-        withoutLevel += Text::Split(row, "\t").back() == "-1" ? 1 : 0;
+    for (const std::string& row : DataText::Split(DataText::Trim(kanjiData), "\n")) {
+        withoutLevel += DataText::Split(row, "\t").back() == "-1" ? 1 : 0;
     }
     Expect("kanji without a JLPT level", withoutLevel, kanjiWithoutJlpt);
 
@@ -218,7 +219,7 @@ void TableGenerator::BuildKanjiTables() {
         for (int index = first; index <= last; ++index) {
             members.push_back(std::to_string(index));
         }
-        lessonRows.push_back(fmt::format("{}\t{}", lesson, Text::Join(members, ",")));
+        lessonRows.push_back(fmt::format("{}\t{}", lesson, DataText::Join(members, ",")));
         expectedFirst = last + 1;
     }
     Expect("lessons", static_cast<int>(lessons.size()), lessonCount);
@@ -233,10 +234,10 @@ std::string TableGenerator::ComponentMeaning(const ComponentTables::Component& c
         const auto found = character->meanings.find(language);
         const auto english = character->meanings.find("en");
         if (found != character->meanings.end()) {
-            return Text::Join(found->second, "; ");
+            return DataText::Join(found->second, "; ");
         }
         if (english != character->meanings.end()) {
-            return Text::Join(english->second, "; ");
+            return DataText::Join(english->second, "; ");
         }
     }
     const auto radical = radicalNames.find(component.character);
@@ -274,14 +275,14 @@ void TableGenerator::BuildComponentTexts() {
             places.push_back(!isPrime && i < primes.size() ? std::to_string(primes[i]) : "0");
         }
         primeRows.push_back(
-            fmt::format("{}\t{}\t{}", index, isPrime ? 1 : 0, Text::Join(places, "\t")));
+            fmt::format("{}\t{}\t{}", index, isPrime ? 1 : 0, DataText::Join(places, "\t")));
         std::vector<std::string> parts;
         for (const int part : components->DealParts(index)) {
             parts.push_back(std::to_string(part));
         }
         dealRows.push_back(parts.empty() ? fmt::format("{}\t0", index)
                                          : fmt::format("{}\t{}\t{}", index, parts.size(),
-                                                       Text::Join(parts, "\t")));
+                                                       DataText::Join(parts, "\t")));
         reverse[components->PrimeKey(index)].push_back(index);
         if (index > 0) {
             (isPrime ? prime : composed)++;
@@ -315,7 +316,7 @@ void TableGenerator::BuildComponentTexts() {
         }
         meaningRows.push_back(fmt::format("{}\t{}", component.index, meaning));
         keywordRows.push_back(
-            fmt::format("{}\t{}", component.index, Text::Split(meaning, ";").front()));
+            fmt::format("{}\t{}", component.index, DataText::Split(meaning, ";").front()));
         for (const std::string& language : meaningLanguages) {
             foreignRows[language].push_back(
                 fmt::format("{}\t{}", component.index, ComponentMeaning(component, language)));
@@ -330,7 +331,7 @@ void TableGenerator::BuildComponentTexts() {
             }
         }
     }
-    Check(missingNames.empty(), "components without a name: " + Text::Join(missingNames, " "));
+    Check(missingNames.empty(), "components without a name: " + DataText::Join(missingNames, " "));
 
     Note(fmt::format("prime kanji: {}, composed kanji: {}, most primes in a kanji: {}", prime,
                      composed, mostPrimes));
@@ -353,11 +354,11 @@ void TableGenerator::BuildComponentTexts() {
                 group.push_back(index > 0 ? literals[static_cast<size_t>(index - 1)]
                                           : componentLiteral[index]);
             }
-            shared.push_back(Text::Join(group, "/"));
+            shared.push_back(DataText::Join(group, "/"));
         }
     }
     Note(fmt::format("prime keys shared by several items ({}): {}", shared.size(),
-                     Text::Join(shared, " ")));
+                     DataText::Join(shared, " ")));
 
     Put("literals", Lines(literalRows));
     PutEnciphered("primeComponents_enc", Lines(primeRows));
@@ -426,8 +427,8 @@ void TableGenerator::BuildWordTables() {
     Put("goodLiteralsConversion", conversion);
     const EdictParser parser([this](std::string_view literal) { return IndexOf(literal); },
                              DataToolOutput(options.tables));
-    Put("allWordsStandard", std::string(Text::Trim(parser.WordsContainingHI(standard))));
-    Put("allWordsCommon", std::string(Text::Trim(parser.WordsContainingHI(common))));
+    Put("allWordsStandard", std::string(DataText::Trim(parser.WordsContainingHI(standard))));
+    Put("allWordsCommon", std::string(DataText::Trim(parser.WordsContainingHI(common))));
     Put("Stories_en", "");
 }
 
@@ -450,7 +451,7 @@ void TableGenerator::BuildLanguageFiles() {
         } else {
             const std::string merged = ForeignLanguageDic::Convert(
                 hasWords ? foreignDicts[language] : "", words, language);
-            Put(wordFile, std::string(Text::Trim(merged)), true);
+            Put(wordFile, std::string(DataText::Trim(merged)), true);
         }
         if (!hasMeanings) {
             Put("kanjiMeaning_" + language, tables["kanjiMeaning_en"], true);

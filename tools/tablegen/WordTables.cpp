@@ -1,9 +1,9 @@
 #include "tools/tablegen/WordTables.h"
 
 #include "engine/core/Utf.h"
+#include "src/devtools/DataText.h"
 #include "src/language/JapaneseCharacter.h"
 #include "src/language/JapaneseString.h"
-#include "tools/tablegen/Text.h"
 
 #include <fmt/format.h>
 
@@ -92,7 +92,7 @@ void WordTables::Build(const std::vector<EdictFile::Line>& lines) {
         for (const Sense& sense : word.senses) {
             rowOf.emplace(std::make_pair(word.literal, sense.definition), standard.size());
             standard.push_back(fmt::format("{}\t{}\t{}\t{}", word.literal, word.highest,
-                                           Text::Join(sense.pronunciations, ", "),
+                                           DataText::Join(sense.pronunciations, ", "),
                                            sense.definition));
         }
     }
@@ -100,7 +100,7 @@ void WordTables::Build(const std::vector<EdictFile::Line>& lines) {
         ++commonWordsByKanjiCount[word.kanjiCount];
         for (const Sense& sense : word.senses) {
             const std::string start = fmt::format("{}\t{}\t{}\t", word.literal, word.highest,
-                                                  Text::Join(sense.pronunciations, ", "));
+                                                  DataText::Join(sense.pronunciations, ", "));
             common.push_back(start + sense.definition);
             reference.push_back(start);
             conversion.push_back(std::to_string(rowOf.at({word.literal, sense.definition})));
@@ -111,14 +111,14 @@ void WordTables::Build(const std::vector<EdictFile::Line>& lines) {
 std::string WordTables::DeriveCommon(std::string_view fullFile, std::string_view referenceText,
                                      std::string_view conversionText) {
     std::vector<std::string> definitions;
-    for (const std::string& line : Text::Split(fullFile, "\n")) {
-        const std::vector<std::string> columns = Text::Split(line, "\t");
+    for (const std::string& line : DataText::Split(fullFile, "\n")) {
+        const std::vector<std::string> columns = DataText::Split(line, "\t");
         if (!line.empty() && columns.size() >= 4) {
             definitions.push_back(columns[3]);
         }
     }
-    const std::vector<std::string> references = Text::Split(referenceText, "\n");
-    const std::vector<std::string> conversions = Text::Split(conversionText, "\n");
+    const std::vector<std::string> references = DataText::Split(referenceText, "\n");
+    const std::vector<std::string> conversions = DataText::Split(conversionText, "\n");
     std::string out;
     for (size_t i = 0; i < references.size() && i < conversions.size(); ++i) {
         size_t n = 0;
@@ -129,11 +129,11 @@ std::string WordTables::DeriveCommon(std::string_view fullFile, std::string_view
         }
         if (n < definitions.size()) {
             std::string row = references[i] + definitions[n];
-            row = Text::ReplaceAll(Text::ReplaceAll(row, "\r", ""), "\n", "");
+            row = DataText::ReplaceAll(DataText::ReplaceAll(row, "\r", ""), "\n", "");
             out += row + "\n";
         }
     }
-    return std::string(Text::Trim(out));
+    return std::string(DataText::Trim(out));
 }
 
 }  // namespace zorvane

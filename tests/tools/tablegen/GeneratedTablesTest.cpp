@@ -1,7 +1,7 @@
 #include "engine/core/Utf.h"
+#include "src/devtools/DataText.h"
 #include "src/language/TextDataLoader.h"
 #include "tools/tablegen/SourceFile.h"
-#include "tools/tablegen/Text.h"
 #include "tools/tablegen/WordTables.h"
 
 #include <gtest/gtest.h>
@@ -122,13 +122,13 @@ TEST_F(GeneratedTablesTest, KanjiAreBuiltFromTheirParts) {
     const TextDataLoader::ReversePrimeTable reverse = TextDataLoader::CreateReversePrimeDic(prime);
     const TextDataLoader::Row& ming = *prime.Find(IndexOf("明"));
     const std::vector<std::string> primes(ming.begin() + 2, ming.end());
-    const std::vector<int>* found = reverse.Find(Text::Join(primes, ","));
+    const std::vector<int>* found = reverse.Find(DataText::Join(primes, ","));
     ASSERT_NE(found, nullptr);
     EXPECT_NE(std::find(found->begin(), found->end(), IndexOf("明")), found->end());
     const std::vector<int>* sun =
-        reverse.Find(Text::Join(std::vector<std::string>(prime.Find(IndexOf("日"))->begin() + 2,
-                                                         prime.Find(IndexOf("日"))->end()),
-                                ","));
+        reverse.Find(DataText::Join(std::vector<std::string>(prime.Find(IndexOf("日"))->begin() + 2,
+                                                             prime.Find(IndexOf("日"))->end()),
+                                    ","));
     ASSERT_NE(sun, nullptr);
     EXPECT_EQ(sun->size(), 3u);  // 日, 曰 and the component one-over-mouth share their primes
 }
@@ -158,9 +158,9 @@ TEST_F(GeneratedTablesTest, DerivationTablesRebuildTheCommonFile) {
 }
 
 TEST_F(GeneratedTablesTest, LanguageFilesLoadAndFollowTheEnglishWordFile) {
-    const std::vector<std::string> versions = Text::Split(Download("versions2"), "\n");
+    const std::vector<std::string> versions = DataText::Split(Download("versions2"), "\n");
     ASSERT_EQ(versions.size(), 11u);
-    EXPECT_EQ(Text::Split(versions[1], "\t")[4], "1.01");  // en, as the handler seeds it
+    EXPECT_EQ(DataText::Split(versions[1], "\t")[4], "1.01");  // en, as the handler seeds it
     for (const char* language : {"de", "en", "es", "fr", "pt", "ru"}) {
         const std::string code(language);
         const std::string words = Download("edict2WordDic_" + code);
@@ -186,7 +186,7 @@ TEST_F(GeneratedTablesTest, LanguageFilesLoadAndFollowTheEnglishWordFile) {
     }
     const TextDataLoader::SingletonTable french =
         TextDataLoader::ConvertTextToSingletonDictionary(Download("kanjiMeaning_fr"), false);
-    EXPECT_EQ(Text::Split(*french.Find(IndexOf("日")), ";").front(), "jour");
+    EXPECT_EQ(DataText::Split(*french.Find(IndexOf("日")), ";").front(), "jour");
 }
 
 }  // namespace

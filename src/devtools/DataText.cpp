@@ -1,8 +1,8 @@
-#include "tools/tablegen/Text.h"
+#include "src/devtools/DataText.h"
 
 namespace zorvane {
 
-std::vector<std::string> Text::Split(std::string_view text, std::string_view separator) {
+std::vector<std::string> DataText::Split(std::string_view text, std::string_view separator) {
     std::vector<std::string> parts;
     size_t start = 0;
     while (true) {
@@ -16,7 +16,7 @@ std::vector<std::string> Text::Split(std::string_view text, std::string_view sep
     }
 }
 
-std::string Text::Join(const std::vector<std::string>& items, std::string_view separator) {
+std::string DataText::Join(const std::vector<std::string>& items, std::string_view separator) {
     std::string joined;
     for (size_t i = 0; i < items.size(); ++i) {
         if (i > 0) {
@@ -27,7 +27,7 @@ std::string Text::Join(const std::vector<std::string>& items, std::string_view s
     return joined;
 }
 
-std::string_view Text::Trim(std::string_view text) {
+std::string_view DataText::Trim(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && blank(text.front())) {
         text.remove_prefix(1);
@@ -38,7 +38,7 @@ std::string_view Text::Trim(std::string_view text) {
     return text;
 }
 
-std::string Text::ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+std::string DataText::ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     size_t at = 0;
     while ((at = text.find(from, at)) != std::string::npos) {
         text.replace(at, from.size(), to);

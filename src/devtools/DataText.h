@@ -6,8 +6,8 @@
 
 namespace zorvane {
 
-// Small text helpers of the table generator: splitting, joining and trimming text.
-class Text {
+// Text helpers of the data tools: lines and columns cut at separators, joined, trimmed.
+class DataText {
   public:
     static std::vector<std::string> Split(std::string_view text, std::string_view separator);
     static std::string Join(const std::vector<std::string>& items, std::string_view separator);
