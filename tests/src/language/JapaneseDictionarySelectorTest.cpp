@@ -31,8 +31,11 @@ TEST(JapaneseDictionarySelectorTest, SwitchingToCommonWordsRaisesTheEventOnce) {
     model.selector->Init();  // Init alone never announces
     EXPECT_EQ(switched, 0);
 
+    // Setup bounds the flat word list by the kanji unlocked so far.
+    JapaneseWordControl::setupFlatListLimit = [] { return 50; };
     engine::Prefs::SetString("japanesedictionary", "common");
     model.selector->SwitchDictionaries(false);
+    EXPECT_EQ(JapaneseWordControl::GetFlatWordList(), JapaneseWordControl::CreateFlatWordList(50));
     EXPECT_EQ(switched, 1);
     EXPECT_FALSE(model.selector->IsStandardUsed());
     EXPECT_FALSE(IsWord("日月"));  // a rare word

@@ -1,5 +1,7 @@
 #include "src/language/Kanji.h"
 
+#include "engine/store/Prefs.h"
+#include "src/language/ArabicTextFixer.h"
 #include "src/language/KanjiHand.h"
 #include "tests/src/language/LanguageModelScene.h"
 
@@ -92,6 +94,17 @@ TEST_F(KanjiTest, ReadingsBySelection) {
     // 22 has on-readings only.
     EXPECT_EQ(Kanji(22).GetReading(Return::KANA, Amount::FIRST_READING, Kana::KUN_YOMI_HIRAGANA),
               "");
+}
+
+// An Arabic interface shapes meanings for display (parentheses swapped), never for speech, and
+// never the English ones.
+TEST_F(KanjiTest, ArabicDisplayShapesOnlyTheDisplayedMeaning) {
+    engine::Prefs::SetString("localization", "AR");
+    const Kanji one(1);  // "one; one radical (no.1)"
+    EXPECT_EQ(one.GetMeaning(true), one.meaning);
+    EXPECT_NE(one.GetMeaning(false), one.meaning);
+    EXPECT_EQ(one.GetMeaning(false), ArabicTextFixer::Fix(one.meaning, true));
+    EXPECT_EQ(one.GetFirstMeaning_EN(), "one");
 }
 
 TEST_F(KanjiTest, AComponentHasNoReadingAndAQuotedMeaning) {
