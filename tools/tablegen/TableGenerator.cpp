@@ -228,6 +228,29 @@ void TableGenerator::BuildKanjiTables() {
     Put("index2Id", "");
 }
 
+int TableGenerator::RadicalReference(
+    const std::vector<std::pair<std::string, std::string>>& radicals,
+    const std::string& character) const {
+    // The radical list gives each radical followed by its variant forms under the same name; a
+    // variant stands for the kanji of its group (亻 for 人), a name shared by distant radicals
+    // (弋 and 矢, both "arrow") makes no reference.
+    const auto at = std::find_if(radicals.begin(), radicals.end(),
+                                 [&](const auto& entry) { return entry.first == character; });
+    if (at == radicals.end()) {
+        return 0;
+    }
+    auto first = at;
+    while (first != radicals.begin() && std::prev(first)->second == at->second) {
+        --first;
+    }
+    for (auto entry = first; entry != radicals.end() && entry->second == at->second; ++entry) {
+        if (entry->first != character && IndexOf(entry->first) > 0) {
+            return IndexOf(entry->first);
+        }
+    }
+    return 0;
+}
+
 std::string TableGenerator::ComponentMeaning(const ComponentTables::Component& component,
                                              const std::string& language) const {
     if (const KanjiDic::Character* character = kanjidic->Find(component.character)) {
@@ -321,14 +344,8 @@ void TableGenerator::BuildComponentTexts() {
             foreignRows[language].push_back(
                 fmt::format("{}\t{}", component.index, ComponentMeaning(component, language)));
         }
-        // A radical form stands for the kanji that shares its name in the radical list.
-        const auto name = radicalNames.find(component.character);
-        for (const auto& [character, radicalName] : radicalOrder) {
-            if (name != radicalNames.end() && radicalName == name->second &&
-                IndexOf(character) > 0) {
-                referenceRows.push_back(fmt::format("{}\t{}", component.index, IndexOf(character)));
-                break;
-            }
+        if (const int reference = RadicalReference(radicalOrder, component.character)) {
+            referenceRows.push_back(fmt::format("{}\t{}", component.index, reference));
         }
     }
     Check(missingNames.empty(), "components without a name: " + DataText::Join(missingNames, " "));

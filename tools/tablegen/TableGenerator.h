@@ -53,6 +53,8 @@ class TableGenerator {
     void PutEnciphered(const std::string& name, const std::string& text);
     std::string ComponentMeaning(const ComponentTables::Component& component,
                                  const std::string& language) const;
+    int RadicalReference(const std::vector<std::pair<std::string, std::string>>& radicals,
+                         const std::string& character) const;
     std::optional<std::string> ReadSource(const std::filesystem::path& path);
     int IndexOf(std::string_view literal) const;
 

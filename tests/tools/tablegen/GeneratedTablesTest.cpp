@@ -116,6 +116,13 @@ TEST_F(GeneratedTablesTest, KanjiAreBuiltFromTheirParts) {
     for (const char* prime : {"一", "口", "上", "工", "土"}) {
         EXPECT_TRUE(Parts(prime).empty()) << prime;
     }
+    // A radical's variant stands for its kanji; a radical that only shares a name does not.
+    const TextDataLoader::IndexTable references =
+        TextDataLoader::ConvertIndexes(Table("componentReferences"));
+    EXPECT_EQ(*references.Find(IndexOf("亻")), IndexOf("人"));
+    EXPECT_EQ(*references.Find(IndexOf("氵")), IndexOf("水"));
+    ASSERT_LT(IndexOf("弋"), 0);
+    EXPECT_FALSE(references.Contains(IndexOf("弋")));
     // Every composed item is found again by the key of its own parts' primes.
     const TextDataLoader::RowTable prime =
         TextDataLoader::ConvertTextToDictionary(Table("primeComponents_enc"), true);
