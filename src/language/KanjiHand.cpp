@@ -6,6 +6,7 @@
 #include "src/language/ListUtility.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace zorvane {
 
@@ -124,10 +125,14 @@ std::vector<int> KanjiHand::ToListOfHI() const {
 std::string KanjiHand::PrimeKey(std::vector<int> indices) {
     std::stable_sort(indices.begin(), indices.end());
     std::string key;
-    key.reserve(primeKeyPlaces * 5);
+    key.reserve(primeKeyPlaces * 6);
+    char digits[12];
     for (size_t place = 0; place < primeKeyPlaces; ++place) {
-        key += place > 0 ? "," : "";
-        key += place < indices.size() ? std::to_string(indices[place]) : "0";
+        if (place > 0) {
+            key += ',';
+        }
+        const int index = place < indices.size() ? indices[place] : 0;
+        key.append(digits, std::to_chars(digits, digits + sizeof digits, index).ptr);
     }
     return key;
 }

@@ -61,21 +61,30 @@ void BM_DictionarySwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_DictionarySwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// Arg 0: hands that make a kanji (日+月, 木+木+木, 亻+木); arg 1: hands that make none, the
+// common case of the grid search.
 void BM_MatchToKanji(benchmark::State& state) {
     LanguageModelSetup setup;
     setup.LoadAll();
-    const std::vector<KanjiHand> hands = {
-        KanjiHand(std::vector<Kanji>{Kanji("日"), Kanji("月")}),
-        KanjiHand(std::vector<Kanji>{Kanji("木"), Kanji("木"), Kanji("木")}),
-        KanjiHand(std::vector<Kanji>{Kanji("亻"), Kanji("木")}),
-        KanjiHand(std::vector<Kanji>{Kanji("日"), Kanji("木"), Kanji("月")}),  // no kanji
+    const auto hand = [](std::initializer_list<const char*> literals) {
+        KanjiHand h;
+        for (const char* literal : literals) {
+            h.AddKanji(Kanji(literal));
+        }
+        return h;
     };
+    const std::vector<KanjiHand> hands =
+        state.range(0) == 0 ? std::vector<KanjiHand>{hand({"日", "月"}), hand({"木", "木", "木"}),
+                                                     hand({"亻", "木"})}
+                            : std::vector<KanjiHand>{hand({"日", "木", "月"}), hand({"明", "森"}),
+                                                     hand({"月", "月", "月"})};
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(hands[i++ % hands.size()].MatchToKanji());
     }
+    state.SetLabel(state.range(0) == 0 ? "hits" : "misses");
 }
-BENCHMARK(BM_MatchToKanji);
+BENCHMARK(BM_MatchToKanji)->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace zorvane
