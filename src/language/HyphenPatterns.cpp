@@ -1,5 +1,7 @@
 #include "src/language/HyphenPatterns.h"
 
+#include "src/language/TextSplit.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -24,21 +26,18 @@ std::string_view TrimLine(std::string_view line) {
 std::optional<HyphenPatterns> HyphenPatterns::Parse(std::string_view dicText) {
     HyphenPatterns result;
     bool first = true;
-    for (size_t start = 0; start < dicText.size();) {
-        size_t end = dicText.find('\n', start);
-        end = end == std::string_view::npos ? dicText.size() : end;
-        const std::string_view line = TrimLine(dicText.substr(start, end - start));
-        start = end + 1;
+    TextSplit::ForEach(dicText, '\n', [&](std::string_view raw) {
+        const std::string_view line = TrimLine(raw);
         if (std::exchange(first, false) || line.empty() || line[0] == '%' || line[0] == '#') {
-            continue;  // the first line names the charset
+            return;  // the first line names the charset
         }
         if (line.starts_with("LEFTHYPHENMIN ") || line.starts_with("RIGHTHYPHENMIN ")) {
             const int value = std::atoi(std::string(line.substr(line.find(' ') + 1)).c_str());
             (line[0] == 'L' ? result.leftMin : result.rightMin) = value;
-            continue;
+            return;
         }
         if (std::isupper(static_cast<unsigned char>(line[0]))) {
-            continue;  // another keyword line
+            return;  // another keyword line
         }
         std::string letters;
         std::vector<uint8_t> digits(1, 0);
@@ -52,7 +51,7 @@ std::optional<HyphenPatterns> HyphenPatterns::Parse(std::string_view dicText) {
         }
         result.longest = std::max(result.longest, letters.size());
         result.patterns.emplace(std::move(letters), std::move(digits));
-    }
+    });
     if (result.patterns.empty()) {
         return std::nullopt;
     }

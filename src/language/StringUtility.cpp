@@ -8,6 +8,7 @@
 #include "src/language/AsciiCase.h"
 #include "src/language/Format.h"
 #include "src/language/JapaneseCharacter.h"
+#include "src/language/TextSplit.h"
 #include "src/language/WhiteSpace.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
@@ -140,18 +141,6 @@ std::string EraseAll(std::string s, std::string_view what) {
     return s;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char delimiter) {
-    std::vector<std::string_view> parts;
-    for (size_t start = 0;;) {
-        const size_t end = text.find(delimiter, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) {
-            return parts;
-        }
-        start = end + 1;
-    }
-}
-
 char16_t ToUpperUnit(char16_t c) {
     // Unicode case mapping of the C.UTF-8 locale, never the user's.
     static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
@@ -172,7 +161,7 @@ std::string TrimmedUtf8(std::string_view text) {
 
 std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;
-    for (std::string_view part : Split(text, ' ')) {
+    for (std::string_view part : TextSplit::Parts(text, ' ')) {
         if (!part.empty()) {
             words.push_back(part);
         }
@@ -294,8 +283,8 @@ std::string StringUtility::MyEscapeURL(std::string_view url) {
 }
 
 std::string StringUtility::Juxtapose(std::string_view s0, std::string_view s1) {
-    const auto left = Split(s0, '\n');
-    const auto right = Split(s1, '\n');
+    const auto left = TextSplit::Parts(s0, '\n');
+    const auto right = TextSplit::Parts(s1, '\n');
     std::string out;
     for (size_t i = 0; i < left.size(); ++i) {
         out += std::string(left[i]) + "|" + std::string(i < right.size() ? right[i] : "") + "\n";
@@ -374,7 +363,7 @@ float StringUtility::GetOSNumber(std::string_view description) {
         if (words.size() > 2) {
             number = words[2];
         } else {
-            const auto parts = Split(words[1], '.');
+            const auto parts = TextSplit::Parts(words[1], '.');
             number = std::string(parts[0]) + (parts.size() > 1 ? "." + std::string(parts[1]) : "");
         }
     } else if (first == "android" && description.find("API-") != std::string_view::npos) {
@@ -391,7 +380,7 @@ bool StringUtility::IsValidOS(std::string_view description) {
 float StringUtility::CalculateFontScale(std::string_view inputString, bool hasKana) {
     const std::string broken = BreakUpString(inputString, hasKana ? ' ' : ';', hasKana);
     int lines = 0;
-    for (std::string_view line : Split(broken, '\n')) {
+    for (std::string_view line : TextSplit::Parts(broken, '\n')) {
         lines += line.empty() ? 0 : 1;
     }
     constexpr float scales[] = {1.0f, 1.0f, 1.0f, 1.0f, 0.85f, 0.75f, 0.7f, 0.6f, 0.5f, 0.45f};
@@ -412,7 +401,7 @@ std::string StringUtility::BreakUpString(std::string_view inputString, char deli
         }
     }
     const std::string separator = std::string(1, delimiterChar) + (hasKana ? "" : " ");
-    const auto pieces = Split(inputString, delimiterChar);
+    const auto pieces = TextSplit::Parts(inputString, delimiterChar);
     std::string out;
     size_t running = 0;
     for (size_t i = 0; i < pieces.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "src/language/ArabicTextFixer.h"
 #include "src/language/Format.h"
 #include "src/language/LocalizationController.h"
+#include "src/language/TextSplit.h"
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
@@ -19,14 +20,7 @@ namespace {
 // Calls visit(line) for every "\n"-separated line, the empty last one included.
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit&& visit) {
-    for (size_t start = 0;;) {
-        const size_t end = text.find('\n', start);
-        visit(text.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos) {
-            return;
-        }
-        start = end + 1;
-    }
+    TextSplit::ForEach(text, '\n', std::forward<Visit>(visit));
 }
 
 // Room for one key per line, so a big word file fills its table without rehashing.
@@ -38,15 +32,7 @@ void ReserveLines(Table& table, std::string_view text) {
 // The columns of a line as views into it; the vector is reused from line to line.
 void SplitColumns(std::string_view line, std::vector<std::string_view>& columns,
                   char separator = '\t') {
-    columns.clear();
-    for (size_t start = 0;;) {
-        const size_t end = line.find(separator, start);
-        columns.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos) {
-            return;
-        }
-        start = end + 1;
-    }
+    TextSplit::Into(line, separator, columns);
 }
 
 TextDataLoader::Row MakeRow(const std::vector<std::string_view>& columns) {
@@ -75,7 +61,7 @@ TextDataLoader::RowTable TextDataLoader::ConvertTextToDictionary(std::string_vie
                                                                  bool isEncrypted) {
     std::string plain;
     if (isEncrypted) {
-        const CipherResult result = AES::Decrypt(text, engine::Settings::Get("tables.password"));
+        CipherResult result = AES::Decrypt(text, engine::Settings::Get("tables.password"));
         if (!result.ok) {
             LOG_ERROR(TextDataLoader, "an enciphered table does not decipher: {}", result.error);
             return {};

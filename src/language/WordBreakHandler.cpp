@@ -4,6 +4,7 @@
 #include "engine/core/Utf.h"
 #include "engine/store/Assets.h"
 #include "src/language/AsciiCase.h"
+#include "src/language/TextSplit.h"
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
@@ -50,14 +51,10 @@ void WordBreakHandler::Awake() {
 }
 
 void WordBreakHandler::CreateWordBreakLookup(std::string_view wordList) {
-    for (size_t start = 0; start < wordList.size();) {
-        size_t end = wordList.find('\n', start);
-        end = end == std::string_view::npos ? wordList.size() : end;
-        const std::string_view line = wordList.substr(start, end - start);
-        start = end + 1;
+    TextSplit::ForEach(wordList, '\n', [this](std::string_view line) {
         const size_t tab = line.find('\t');
         if (tab == std::string_view::npos) {
-            continue;
+            return;
         }
         const std::string_view syllables = line.substr(tab + 1);
         std::vector<int> breaks;
@@ -66,7 +63,7 @@ void WordBreakHandler::CreateWordBreakLookup(std::string_view wordList) {
             breaks.push_back(static_cast<int>(p) - static_cast<int>(breaks.size() + 1));
         }
         wordBreakLookup[std::string(line.substr(0, tab))] = std::move(breaks);
-    }
+    });
 }
 
 std::string WordBreakHandler::Hyphenate(std::string_view word, int lastVisibleIndex) const {

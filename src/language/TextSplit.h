@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace zorvane {
+
+// Splitting text at a single character, as views into it: n separators give n + 1 parts, the
+// empty ones included.
+class TextSplit {
+  public:
+    template <typename Visit>
+    static void ForEach(std::string_view text, char separator, Visit&& visit) {
+        for (size_t start = 0;;) {
+            const size_t end = text.find(separator, start);
+            visit(text.substr(start, end == std::string_view::npos ? end : end - start));
+            if (end == std::string_view::npos) {
+                return;
+            }
+            start = end + 1;
+        }
+    }
+
+    // Into a vector the caller reuses, so a loop over lines allocates nothing for its columns.
+    static void Into(std::string_view text, char separator, std::vector<std::string_view>& parts) {
+        parts.clear();
+        ForEach(text, separator, [&](std::string_view part) { parts.push_back(part); });
+    }
+
+    static std::vector<std::string_view> Parts(std::string_view text, char separator) {
+        std::vector<std::string_view> parts;
+        Into(text, separator, parts);
+        return parts;
+    }
+};
+
+}  // namespace zorvane
