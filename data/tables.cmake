@@ -28,8 +28,9 @@ foreach(dict deu fra rus)
   list(APPEND tablegen_inputs "${ZV_DICTD}/freedict-jpn-${dict}.index" "${ZV_DICTD}/freedict-jpn-${dict}.dict.dz")
 endforeach()
 
+# Two of the files stand for all: a removed data folder is written again.
 add_custom_command(
-  OUTPUT "${ZV_TABLE_STAMP}"
+  OUTPUT "${ZV_TABLE_STAMP}" "${ZV_TABLE_DIR}/literals.txt" "${ZV_DOWNLOAD_DIR}/versions2.txt"
   COMMAND tablegen
           --kanjidic /usr/share/edict/kanjidic2.xml.gz
           --edict /usr/share/edict/edict

@@ -493,9 +493,6 @@ bool TableGenerator::WriteAll() {
             Note(fmt::format(
                 "{}/{}: {} rows, {} bytes", folder.filename().string(), path.filename().string(),
                 text.empty() ? 0 : std::count(text.begin(), text.end(), '\n') + 1, text.size()));
-            if (SourceFile::Read(path) == text) {
-                continue;  // unchanged: keep the file as it is
-            }
             const std::filesystem::path temporary = path.string() + ".tmp";
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             out.write(text.data(), static_cast<std::streamsize>(text.size()));
