@@ -12,6 +12,9 @@ class Texture {
   public:
     Texture(int width, int height, std::vector<uint32_t> pixels);
     static std::shared_ptr<Texture> Create(int width, int height, std::vector<uint32_t> pixels);
+    // From bytes R, G, B, A per pixel (decoded images); missing pixels are transparent.
+    static std::shared_ptr<Texture> FromRgbaBytes(int width, int height,
+                                                  const std::vector<uint8_t>& bytes);
 
     int Width() const { return width; }
     int Height() const { return height; }
