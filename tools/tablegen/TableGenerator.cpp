@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <set>
 
 namespace zorvane {
 
@@ -30,7 +29,6 @@ constexpr int kanjiWithoutJlpt = 68;
 constexpr int lessonCount = 56;
 
 const std::vector<std::string> meaningLanguages = {"fr", "es", "pt"};
-const std::vector<std::string> wordLanguages = {"de", "fr", "ru"};
 // The data languages in the order of the versions file.
 const std::vector<std::string> dataLanguages = {"de", "en",      "es",      "fr", "ko", "pt",
                                                 "ru", "zh_hans", "zh_hant", "ar", "id"};
@@ -228,9 +226,7 @@ void TableGenerator::BuildKanjiTables() {
     Put("index2Id", "");
 }
 
-int TableGenerator::RadicalReference(
-    const std::vector<std::pair<std::string, std::string>>& radicals,
-    const std::string& character) const {
+int TableGenerator::RadicalReference(const std::string& character) const {
     // The radical list gives each radical followed by its variant forms under the same name; a
     // variant stands for the kanji of its group (亻 for 人), a name shared by distant radicals
     // (弋 and 矢, both "arrow") makes no reference.
@@ -271,7 +267,7 @@ std::string TableGenerator::ComponentMeaning(const ComponentTables::Component& c
     return named == componentNames.end() ? "" : named->second;
 }
 
-void TableGenerator::BuildComponentTexts() {
+void TableGenerator::BuildComponents() {
     const Decomposition decomposition = Decomposition::Parse(decompositionText);
     Check(decomposition.Size() > 80000, "cjk-decomp holds too few records");
     components = ComponentTables::Build(literals, decomposition);
@@ -279,15 +275,14 @@ void TableGenerator::BuildComponentTexts() {
         Check(false, error);
     }
     const std::vector<std::string> radicalStrings = SourceFile::QuotedStrings(radicalText);
-    std::vector<std::pair<std::string, std::string>> radicalOrder;
     for (size_t i = 0; i + 1 < radicalStrings.size(); i += 2) {
+        radicals.emplace_back(radicalStrings[i], radicalStrings[i + 1]);
         radicalNames.emplace(radicalStrings[i], radicalStrings[i + 1]);
-        radicalOrder.emplace_back(radicalStrings[i], radicalStrings[i + 1]);
     }
+}
 
-    std::vector<std::string> literalRows{tables["literals"]}, primeRows, dealRows, firstRows,
-        referenceRows, meaningRows, keywordRows{tables["storyKeywords"]};
-    std::map<std::string, std::vector<std::string>> foreignRows;
+void TableGenerator::BuildPrimeTables() {
+    std::vector<std::string> primeRows, dealRows;
     std::map<std::string, std::vector<int>> reverse;
     int prime = 0, composed = 0, mostPrimes = 0;
     for (const int index : components->Items()) {
@@ -326,7 +321,39 @@ void TableGenerator::BuildComponentTexts() {
         Check(std::find(found.begin(), found.end(), index) != found.end(),
               fmt::format("item {} is not found again by its prime key", index));
     }
-    std::vector<std::string> missingNames, standInRows;
+    Note(fmt::format("prime kanji: {}, composed kanji: {}, most primes in a kanji: {}", prime,
+                     composed, mostPrimes));
+    Check(prime + composed == kanjiCount, "prime and composed kanji do not add up to 2200");
+    Check(mostPrimes <= ComponentTables::maxPrimeParts, "a kanji has more than 18 primes");
+    ReportSharedKeys(reverse);
+    PutEnciphered("primeComponents_enc", Lines(primeRows));
+    PutEnciphered("dealComponents_enc", Lines(dealRows));
+}
+
+void TableGenerator::ReportSharedKeys(const std::map<std::string, std::vector<int>>& reverse) {
+    std::map<int, std::string> componentCharacter;
+    for (const ComponentTables::Component& component : components->Components()) {
+        componentCharacter[component.index] = component.character;
+    }
+    std::vector<std::string> shared;
+    for (const auto& [key, indices] : reverse) {
+        if (indices.size() > 1) {
+            std::vector<std::string> group;
+            for (const int index : indices) {
+                group.push_back(index > 0 ? literals[static_cast<size_t>(index - 1)]
+                                          : componentCharacter[index]);
+            }
+            shared.push_back(DataText::Join(group, "/"));
+        }
+    }
+    Note(fmt::format("prime keys shared by several items ({}): {}", shared.size(),
+                     DataText::Join(shared, " ")));
+}
+
+void TableGenerator::BuildComponentRows() {
+    std::vector<std::string> literalRows{tables["literals"]}, firstRows, standInRows, referenceRows,
+        meaningRows, keywordRows{tables["storyKeywords"]}, missingNames;
+    std::map<std::string, std::vector<std::string>> foreignRows;
     for (const ComponentTables::Component& component : components->Components()) {
         literalRows.push_back(fmt::format("{}\t{}", component.index, component.literal));
         firstRows.push_back(fmt::format("{}\t{}", component.index, component.firstAppearance));
@@ -344,42 +371,17 @@ void TableGenerator::BuildComponentTexts() {
             foreignRows[language].push_back(
                 fmt::format("{}\t{}", component.index, ComponentMeaning(component, language)));
         }
-        if (const int reference = RadicalReference(radicalOrder, component.character)) {
+        if (const int reference = RadicalReference(component.character)) {
             referenceRows.push_back(fmt::format("{}\t{}", component.index, reference));
         }
     }
     Check(missingNames.empty(), "components without a name: " + DataText::Join(missingNames, " "));
-
-    Note(fmt::format("prime kanji: {}, composed kanji: {}, most primes in a kanji: {}", prime,
-                     composed, mostPrimes));
     Note(fmt::format(
         "components: {} ({} primitive, {} composite kept, {} composite inlined, {} private-use "
         "stand-ins)",
         components->Components().size(), components->primitiveCount, components->compositeCount,
         components->inlinedCount, components->standInCount));
-    Check(prime + composed == kanjiCount, "prime and composed kanji do not add up to 2200");
-    Check(mostPrimes <= ComponentTables::maxPrimeParts, "a kanji has more than 18 primes");
-    std::map<int, std::string> componentLiteral;
-    for (const ComponentTables::Component& component : components->Components()) {
-        componentLiteral[component.index] = component.character;
-    }
-    std::vector<std::string> shared;
-    for (const auto& [key, indices] : reverse) {
-        if (indices.size() > 1) {
-            std::vector<std::string> group;
-            for (const int index : indices) {
-                group.push_back(index > 0 ? literals[static_cast<size_t>(index - 1)]
-                                          : componentLiteral[index]);
-            }
-            shared.push_back(DataText::Join(group, "/"));
-        }
-    }
-    Note(fmt::format("prime keys shared by several items ({}): {}", shared.size(),
-                     DataText::Join(shared, " ")));
-
     Put("literals", Lines(literalRows));
-    PutEnciphered("primeComponents_enc", Lines(primeRows));
-    PutEnciphered("dealComponents_enc", Lines(dealRows));
     Put("componentFirstAppearance", Lines(firstRows));
     // The text layer draws a stand-in as the real character it takes the place of.
     Put("standInCharacters", Lines(standInRows));
@@ -510,7 +512,8 @@ bool TableGenerator::Run() {
     // Each stage needs the one before; the first failing stage ends the run.
     for (void (TableGenerator::*stage)() :
          {&TableGenerator::LoadSources, &TableGenerator::BuildKanjiTables,
-          &TableGenerator::BuildComponentTexts, &TableGenerator::BuildEmojiTable,
+          &TableGenerator::BuildComponents, &TableGenerator::BuildPrimeTables,
+          &TableGenerator::BuildComponentRows, &TableGenerator::BuildEmojiTable,
           &TableGenerator::BuildWordTables, &TableGenerator::BuildLanguageFiles}) {
         if (!failures.empty()) {
             return false;

@@ -39,7 +39,10 @@ class TableGenerator {
   private:
     void LoadSources();
     void BuildKanjiTables();
-    void BuildComponentTexts();
+    void BuildComponents();
+    void BuildPrimeTables();
+    void ReportSharedKeys(const std::map<std::string, std::vector<int>>& reverse);
+    void BuildComponentRows();
     void BuildEmojiTable();
     void BuildWordTables();
     void BuildLanguageFiles();
@@ -53,8 +56,7 @@ class TableGenerator {
     void PutEnciphered(const std::string& name, const std::string& text);
     std::string ComponentMeaning(const ComponentTables::Component& component,
                                  const std::string& language) const;
-    int RadicalReference(const std::vector<std::pair<std::string, std::string>>& radicals,
-                         const std::string& character) const;
+    int RadicalReference(const std::string& character) const;
     std::optional<std::string> ReadSource(const std::filesystem::path& path);
     int IndexOf(std::string_view literal) const;
 
@@ -71,7 +73,8 @@ class TableGenerator {
     std::vector<std::string> literals;  // kanji 1..2200
     std::map<std::string, int, std::less<>> indexOfLiteral;
     std::optional<ComponentTables> components;
-    std::map<std::string, std::string> radicalNames;       // character -> name
+    std::vector<std::pair<std::string, std::string>> radicals;  // character and name, in list order
+    std::map<std::string, std::string> radicalNames;
     std::map<std::string, std::string> tables, downloads;  // file name -> text
     std::vector<std::string> failures;
     std::string report;
