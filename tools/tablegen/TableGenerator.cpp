@@ -208,6 +208,10 @@ void TableGenerator::BuildKanjiTables() {
     }
     Expect("kanji without a JLPT level", withoutLevel, kanjiWithoutJlpt);
 
+    Put("index2Id", "");
+}
+
+void TableGenerator::BuildLessons() {
     std::vector<std::string> lessonRows;
     int expectedFirst = 1;
     for (const auto& [lesson, first, last] : lessons) {
@@ -223,7 +227,6 @@ void TableGenerator::BuildKanjiTables() {
     Expect("lessons", static_cast<int>(lessons.size()), lessonCount);
     Check(expectedFirst == kanjiCount + 1, "the lessons do not end at 2200");
     Put("lessons", Lines(lessonRows));
-    Put("index2Id", "");
 }
 
 int TableGenerator::RadicalReference(const std::string& character) const {
@@ -512,9 +515,10 @@ bool TableGenerator::Run() {
     // Each stage needs the one before; the first failing stage ends the run.
     for (void (TableGenerator::*stage)() :
          {&TableGenerator::LoadSources, &TableGenerator::BuildKanjiTables,
-          &TableGenerator::BuildComponents, &TableGenerator::BuildPrimeTables,
-          &TableGenerator::BuildComponentRows, &TableGenerator::BuildEmojiTable,
-          &TableGenerator::BuildWordTables, &TableGenerator::BuildLanguageFiles}) {
+          &TableGenerator::BuildLessons, &TableGenerator::BuildComponents,
+          &TableGenerator::BuildPrimeTables, &TableGenerator::BuildComponentRows,
+          &TableGenerator::BuildEmojiTable, &TableGenerator::BuildWordTables,
+          &TableGenerator::BuildLanguageFiles}) {
         if (!failures.empty()) {
             return false;
         }

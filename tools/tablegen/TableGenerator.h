@@ -39,6 +39,7 @@ class TableGenerator {
   private:
     void LoadSources();
     void BuildKanjiTables();
+    void BuildLessons();
     void BuildComponents();
     void BuildPrimeTables();
     void ReportSharedKeys(const std::map<std::string, std::vector<int>>& reverse);
