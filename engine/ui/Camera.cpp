@@ -14,11 +14,12 @@ Vector2 ScreenSize() {
 
 Camera* Camera::main() {
     Scene* scene = Scene::Current();
-    if (!scene) {
-        return nullptr;
-    }
+    return scene ? MainIn(*scene) : nullptr;
+}
+
+Camera* Camera::MainIn(const Scene& scene) {
     Camera* first = nullptr;
-    for (Camera* camera : scene->FindObjectsOfType<Camera>()) {
+    for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
         if (!camera->enabled()) {
             continue;
         }

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Scene;
+
 // The orthographic world camera: it shows `orthographicSize` world units from the centre to the
 // top edge of the screen, centred on its node's position.
 class Camera : public Behaviour {
@@ -17,6 +19,8 @@ class Camera : public Behaviour {
 
     // The first enabled camera tagged "MainCamera", else the first enabled camera; null if none.
     static Camera* main();
+    // The same for a given scene.
+    static Camera* MainIn(const Scene& scene);
 
     // World to screen pixels (y down) on a screen of this size.
     Affine2D View(Vector2 screen) const;

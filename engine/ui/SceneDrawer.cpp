@@ -62,7 +62,7 @@ std::optional<Rect> MaskRect(const NodeParts& parts, const DrawContext& context)
 }  // namespace
 
 Color SceneDrawer::Collect(const Scene& scene, Vector2 screen, DrawList& list) {
-    Camera* camera = Camera::main();
+    Camera* camera = Camera::MainIn(scene);
     DrawContext context{list, screen, camera ? camera->View(screen) : Affine2D{}, nullptr, {}, 1,
                         0,    {}};
     for (Node* root : scene.Roots()) {
