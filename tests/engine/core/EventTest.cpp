@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -23,8 +24,8 @@ TEST(Event, RemovalAndAdditionDuringDispatch) {
     engine::Event<>::Token second = 0;
     event.Add([&] {
         calls.push_back('a');
-        event.Remove(second);                          // not yet run: must not run
-        event.Add([&] { calls.push_back('n'); });      // runs from the next dispatch on
+        event.Remove(second);                      // not yet run: must not run
+        event.Add([&] { calls.push_back('n'); });  // runs from the next dispatch on
     });
     second = event.Add([&] { calls.push_back('b'); });
     event.Add([&] { calls.push_back('c'); });
@@ -55,6 +56,20 @@ TEST(Event, HandlerRemovingItselfFinishesAndSubscriptionUnsubscribesOnScope) {
     event.Invoke();
     EXPECT_EQ(runs, 2);
     EXPECT_TRUE(event.Empty());
+}
+
+// Owners die in any order: a subscription may outlive its event (statics at exit, a listener
+// kept longer than the object it listened to), and a handler may destroy the event's owner.
+TEST(Event, OutlivedOrDestroyedDuringDispatch) {
+    auto event = std::make_unique<engine::Event<>>();
+    engine::Subscription outliving(*event, [] {});
+    int after = 0;
+    event->Add([&] { event.reset(); });
+    event->Add([&] { ++after; });  // was in the dispatch when it began
+    event->Invoke();
+    EXPECT_EQ(event, nullptr);
+    EXPECT_EQ(after, 1);
+    outliving.Reset();
 }
 
 }  // namespace
