@@ -170,6 +170,7 @@ bool PrefsFile::WriteKey(const std::string& key, const PrefValue* value) {
 
 bool PrefsFile::Commit(const Values& values, const std::set<std::string>& keys, bool clearFirst) {
     if (!Execute("BEGIN IMMEDIATE")) {
+        lastError = sqlite3_errmsg(db);  // most often another process holding the lock
         return false;
     }
     bool ok = !clearFirst || Execute("DELETE FROM prefs");

@@ -223,7 +223,8 @@ TEST_F(PrefsTest, FailedCommitKeepsTheChangesForTheNextFrame) {
     Prefs::SetInt("a", 2);
     EndFrame();  // waits out the lock, then gives up for this frame
     EndFrame();
-    EXPECT_EQ(log.Errors().size(), 1u);  // reported once, not every frame
+    ASSERT_EQ(log.Errors().size(), 1u);  // reported once, not every frame
+    EXPECT_NE(log.Errors()[0].message.find("locked"), std::string::npos) << "names the cause";
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
