@@ -1,0 +1,156 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "src/grid/model/GridPosition.h"
+#include "src/grid/model/KanjiBlock.h"
+#include "src/grid/model/KanjiContainer.h"
+#include "src/grid/model/WordContainer.h"
+#include "src/language/KanjiHand.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvane {
+
+// The playing field: cells of blocks (row 0 at the bottom), with placement, one-row gravity
+// steps, the grid dump, geometric and column queries, and the searches for words and composable
+// kanji among touching blocks. No view and no timing of its own. Main thread only.
+class BlockGridModel {
+  public:
+    // Indexed [x][y]; an empty pointer is an empty cell.
+    using State = std::vector<std::vector<KanjiBlockPtr>>;
+    using Chains = std::vector<KanjiBlockList>;
+    using Preferred = std::vector<std::string>;
+
+    static constexpr int MAX_CHAIN_SIZE = 8;
+    static inline bool IS_DEBUG = false;
+
+    BlockGridModel(int horzSize, int vertSize);
+
+    int HorizontalSize() const { return horizontalSize; }
+    int VerticalSize() const { return verticalSize; }
+    // Counts every change of the cells, including one between blocks that show the same literal
+    // (which the grid dump cannot see).
+    uint64_t ChangeCount() const { return changeCount; }
+
+    void ResetGrid();
+    void AddBlock(const KanjiBlockPtr& bk, int x, int y);
+    void AddBlock(const KanjiBlockPtr& bk, GridPosition gridPosition) {
+        AddBlock(bk, gridPosition.x, gridPosition.y);
+    }
+    // The removed block keeps its position.
+    void RemoveBlock(const KanjiBlockPtr& block);
+    void RemoveBlock(int x, int y);
+    void MoveBlock(const KanjiBlockPtr& block, GridPosition newPosition);
+    void SwapBlocks(GridPosition gp0, GridPosition gp1);
+
+    bool IsGridPositionInBounds(GridPosition gridPos) const;
+    bool IsGridPositionValid(GridPosition gridPos) const;
+    KanjiBlockPtr GetBlock(int x, int y) const;
+    bool IsEmpty() const;
+    bool IsEmptyBelow(GridPosition gridPosition) const;
+    bool IsOccupiedAbove(GridPosition gridPosition) const;
+    KanjiBlockList GetBlocksAbove(GridPosition gridPosition) const;
+    // The top of the column's bottom stack; a block above a gap never counts.
+    KanjiBlockPtr FindHighestBlockInColumn(int colNumber) const;
+    std::optional<GridPosition> FindHighestEmptyInColumn(int colNumber) const;
+    KanjiBlockList FindAdjacentsToHighestInColumn(int colNumber) const;
+    KanjiBlockPtr GetNearbyBlock(GridPosition gridPos) const;
+    KanjiBlockList FindMergedKanjiBlocks() const;
+    int FindGridCompositeCount() const;
+    KanjiBlockList GetAllKanjiBlocks() const;
+
+    // In every column everything above the lowest gap falls one row; true when nothing moved.
+    bool ApplyGravityForOneFrame();
+    bool IsEqual(const State& other) const { return Display(other) == Display(state); }
+    // Rows from the top, each cell its literal ("※" when not every font shows it, "・" when
+    // empty), a line feed after every row.
+    static std::string Display(const State& grid);
+    std::string ToString() const { return Display(state); }
+    const State& GetState() const { return state; }
+
+    // The blocks within the radius of any listed block, each once, in the order met.
+    KanjiBlockList GetRegion(const KanjiBlockList& blockList, int radius) const;
+    static std::vector<GridPosition> GetRegionPerimeter(GridPosition gridPosition, int radius);
+    static std::vector<std::vector<GridPosition>> GetListOfPerimeters(GridPosition gridPosition,
+                                                                      int radius);
+
+    // ---- searches ----
+    using WordCallback = std::function<void(const std::optional<WordContainer>&)>;
+    using KanjiCallback = std::function<void(const std::optional<KanjiContainer>&)>;
+
+    // Frame-sliced over the groups taken now, one group per frame, largest first; the callback
+    // runs exactly once (at once for an empty grid).
+    void FindWordsInGrid_Async(engine::Behaviour& justToStart, Preferred preferredMatches,
+                               WordCallback callback) const;
+    void FindAllCompoundKanjiInGrid_Async(engine::Behaviour& justToStart,
+                                          KanjiCallback callback) const;
+
+    std::optional<WordContainer> FindWordsInGrid(const KanjiBlockPtr& activeKanjiBlock,
+                                                 const Preferred& preferredMatches,
+                                                 bool overrideActiveBlock) const;
+    static std::optional<WordContainer> FindWordsInGrid(const Chains& gridChains,
+                                                        const Preferred& preferredMatches,
+                                                        int maxWordSize);
+    std::optional<KanjiContainer> FindCompoundKanjiInGrid(const KanjiBlockPtr& activeBlock,
+                                                          bool overrideActiveBlock) const;
+    static std::optional<KanjiContainer> FindCompoundKanjiInGrid(const Chains& gridChains,
+                                                                 int maxChainSize);
+    bool AreWordsInGrid(const Preferred& words, const KanjiBlockPtr& activeBlock) const;
+    bool AreWordsOrKanjiAtPosition(const Kanji& kanji, int colNumber,
+                                   const KanjiBlockPtr& controlledKanjiBlock) const;
+    std::optional<Kanji> FindKanjiThatWillMakeWordInTops() const;
+    std::vector<GridPosition> FindBlocksWithComponent(const Kanji& component) const;
+
+    Chains FindChainsInGrid(const KanjiBlockPtr& activeBlock) const;
+    Chains FindChainsInGrid(GridPosition gridPos, const State& currentState,
+                            int maxChainSize) const;
+    Chains FindChainsInGridFromAPos(GridPosition gridPos, const State& currentState,
+                                    int maxChainSize) const;
+    Chains FindChainsInGrid() const;
+    // Row runs and column stacks on row 0 of at least minSize blocks, largest first.
+    Chains FindGroupsInGrid(int minSize) const;
+
+    static Chains GetConsecutiveSublists(const KanjiBlockList& kanjiList, int minSize);
+    static bool CanBeWord(const KanjiBlockList& bkList);
+    static std::string GetStringFromKanjiBlockList(const KanjiBlockList& blist);
+    static KanjiHand GetKanjiHandFromBlockList(const KanjiBlockList& blist);
+
+    bool alwaysHardCheck = false;
+
+  private:
+    State EmptyState() const;
+    bool Inside(int x, int y) const {
+        return x >= 0 && x < horizontalSize && y >= 0 && y < verticalSize;
+    }
+    const KanjiBlockPtr& Cell(const State& grid, int x, int y) const {
+        return grid[static_cast<size_t>(x)][static_cast<size_t>(y)];
+    }
+    KanjiBlockPtr& Cell(int x, int y) {
+        return state[static_cast<size_t>(x)][static_cast<size_t>(y)];
+    }
+    // Runs of occupied cells of one row (columns x0..x1) or one column (rows y0..y1).
+    void AppendRowRuns(Chains& chains, const State& grid, int y, int x0, int x1) const;
+    void AppendColumnRuns(Chains& chains, const State& grid, int x, int y0, int y1) const;
+    // Each occupied cell, top row first and right to left, until one gives a result.
+    template <class Result>
+    std::optional<Result> FromEveryCell(
+        const std::function<std::optional<Result>(const Chains&)>& search) const;
+
+    static engine::Routine _FindWordsInGrid_Async(Chains groups, Preferred preferredMatches,
+                                                  WordCallback callback);
+    static engine::Routine _FindAllCompoundKanjiInGrid_Async(Chains groups, KanjiCallback callback);
+
+    int horizontalSize;
+    int verticalSize;
+    State state;
+    uint64_t changeCount = 0;
+};
+
+}  // namespace zorvane

@@ -1,0 +1,445 @@
+#include "src/grid/model/BlockGridModel.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "src/language/JapaneseWordControl.h"
+#include "src/language/KanjiControl.h"
+
+#include <algorithm>
+
+namespace zorvane {
+
+namespace {
+
+using Words = JapaneseWordControl::Words;
+
+template <class T>
+const T& PickOne(const std::vector<T>& items) {
+    return items[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(items.size())))];
+}
+
+// A preferred match applies when it is not empty and the first entry's kanji are its characters.
+bool Applies(const std::string& match, const Words& entries) {
+    return !match.empty() && !entries.empty() && entries.front() &&
+           JapaneseWordControl::AreWordsMatchingInKanji(*entries.front(), match);
+}
+
+struct WindowEntries {
+    Words forward;
+    Words backward;
+};
+
+// The dictionary entries of a window read in grid order and reversed; none unless every block
+// is standalone.
+WindowEntries EntriesOf(const KanjiBlockList& window) {
+    if (!BlockGridModel::CanBeWord(window)) {
+        return {};
+    }
+    KanjiBlockList reversed(window.rbegin(), window.rend());
+    const std::string text = BlockGridModel::GetStringFromKanjiBlockList(window);
+    const std::string reverse = BlockGridModel::GetStringFromKanjiBlockList(reversed);
+    if (BlockGridModel::IS_DEBUG) {
+        LOG(BlockGridModel, "Word check: {}; {}", text, reverse);
+    }
+    return {JapaneseWordControl::CreateAllNewJapaneseWords(text),
+            JapaneseWordControl::CreateAllNewJapaneseWords(reverse)};
+}
+
+std::optional<WordContainer> PreferredIn(const WindowEntries& entries,
+                                         const BlockGridModel::Preferred& preferredMatches,
+                                         const KanjiBlockList& window) {
+    for (const std::string& match : preferredMatches) {
+        for (const Words* list : {&entries.forward, &entries.backward}) {
+            if (Applies(match, *list)) {
+                if (BlockGridModel::IS_DEBUG) {
+                    LOG(BlockGridModel, "<color=red>Matching preferred match: {}</color>", match);
+                }
+                return WordContainer(PickOne(*list), window);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<WordContainer> AnyIn(const WindowEntries& entries, const KanjiBlockList& window) {
+    Words joined = entries.forward;
+    joined.insert(joined.end(), entries.backward.begin(), entries.backward.end());
+    if (joined.empty()) {
+        return std::nullopt;
+    }
+    return WordContainer(PickOne(joined), window);
+}
+
+std::optional<KanjiContainer> KanjiOf(const KanjiBlockList& window) {
+    const std::vector<Kanji> matches =
+        BlockGridModel::GetKanjiHandFromBlockList(window).MatchToKanji();
+    if (matches.empty()) {
+        return std::nullopt;
+    }
+    return KanjiContainer(PickOne(matches), window);
+}
+
+// Windows of exactly this length, from the chain's start.
+std::vector<KanjiBlockList> WindowsOf(const KanjiBlockList& chain, size_t length) {
+    std::vector<KanjiBlockList> windows;
+    for (size_t start = 0; start + length <= chain.size(); ++start) {
+        windows.emplace_back(chain.begin() + static_cast<std::ptrdiff_t>(start),
+                             chain.begin() + static_cast<std::ptrdiff_t>(start + length));
+    }
+    return windows;
+}
+
+template <class T>
+std::optional<T> PickCandidate(const std::vector<T>& candidates) {
+    return candidates.empty() ? std::nullopt : std::optional<T>(PickOne(candidates));
+}
+
+}  // namespace
+
+// ---- block lists ----
+
+bool BlockGridModel::CanBeWord(const KanjiBlockList& bkList) {
+    return std::all_of(bkList.begin(), bkList.end(),
+                       [](const KanjiBlockPtr& block) { return block->kanji.IsStandalone(); });
+}
+
+std::string BlockGridModel::GetStringFromKanjiBlockList(const KanjiBlockList& blist) {
+    std::string text;
+    for (const KanjiBlockPtr& block : blist) {
+        text += block->kanji.Literal();
+    }
+    return text;
+}
+
+KanjiHand BlockGridModel::GetKanjiHandFromBlockList(const KanjiBlockList& blist) {
+    KanjiHand hand;
+    for (const KanjiBlockPtr& block : blist) {
+        hand.AddKanji(block->kanji);
+    }
+    return hand;
+}
+
+BlockGridModel::Chains BlockGridModel::GetConsecutiveSublists(const KanjiBlockList& kanjiList,
+                                                              int minSize) {
+    Chains windows;
+    for (int length = static_cast<int>(kanjiList.size()); length >= std::max(minSize, 1);
+         --length) {
+        for (KanjiBlockList& window : WindowsOf(kanjiList, static_cast<size_t>(length))) {
+            windows.push_back(std::move(window));
+        }
+    }
+    return windows;
+}
+
+// ---- chains and groups ----
+
+void BlockGridModel::AppendRowRuns(Chains& chains, const State& grid, int y, int x0, int x1) const {
+    KanjiBlockList run;
+    for (int x = x0; x <= x1; ++x) {
+        if (const KanjiBlockPtr& block = Cell(grid, x, y)) {
+            run.push_back(block);
+        } else if (!run.empty()) {
+            chains.push_back(std::exchange(run, {}));
+        }
+    }
+    if (!run.empty()) {
+        chains.push_back(std::move(run));
+    }
+}
+
+void BlockGridModel::AppendColumnRuns(Chains& chains, const State& grid, int x, int y0,
+                                      int y1) const {
+    KanjiBlockList run;
+    for (int y = y0; y <= y1; ++y) {
+        if (const KanjiBlockPtr& block = Cell(grid, x, y)) {
+            run.push_back(block);
+        } else if (!run.empty()) {
+            chains.push_back(std::exchange(run, {}));
+        }
+    }
+    if (!run.empty()) {
+        chains.push_back(std::move(run));
+    }
+}
+
+BlockGridModel::Chains BlockGridModel::FindChainsInGrid(GridPosition gridPos,
+                                                        const State& currentState,
+                                                        int maxChainSize) const {
+    const int x0 = std::max(0, gridPos.x - maxChainSize + 1);
+    const int x1 = std::min(horizontalSize, gridPos.x + maxChainSize) - 1;
+    const int y0 = std::max(0, gridPos.y - maxChainSize + 1);
+    const int y1 = std::min(verticalSize, gridPos.y + maxChainSize) - 1;
+    Chains chains;
+    for (int y = y0; y <= y1; ++y) {
+        AppendRowRuns(chains, currentState, y, x0, x1);
+    }
+    for (int x = x0; x <= x1; ++x) {
+        AppendColumnRuns(chains, currentState, x, y0, y1);
+    }
+    return chains;
+}
+
+BlockGridModel::Chains BlockGridModel::FindChainsInGrid(const KanjiBlockPtr& activeBlock) const {
+    return activeBlock ? FindChainsInGrid(activeBlock->gridPosition, state, MAX_CHAIN_SIZE)
+                       : Chains();
+}
+
+BlockGridModel::Chains BlockGridModel::FindChainsInGridFromAPos(GridPosition gridPos,
+                                                                const State& currentState,
+                                                                int maxChainSize) const {
+    Chains chains;
+    if (!IsGridPositionInBounds(gridPos)) {
+        return chains;
+    }
+    AppendRowRuns(chains, currentState, gridPos.y, std::max(0, gridPos.x - maxChainSize + 1),
+                  std::min(horizontalSize, gridPos.x + maxChainSize) - 1);
+    AppendColumnRuns(chains, currentState, gridPos.x, std::max(0, gridPos.y - maxChainSize + 1),
+                     std::min(verticalSize, gridPos.y + maxChainSize) - 1);
+    return chains;
+}
+
+BlockGridModel::Chains BlockGridModel::FindChainsInGrid() const {
+    return FindChainsInGrid({0, 0}, state, std::max(horizontalSize, verticalSize));
+}
+
+BlockGridModel::Chains BlockGridModel::FindGroupsInGrid(int minSize) const {
+    Chains rows;
+    for (int y = 0; y < verticalSize; ++y) {
+        AppendRowRuns(rows, state, y, 0, horizontalSize - 1);
+    }
+    Chains groups;
+    for (KanjiBlockList& run : rows) {
+        if (static_cast<int>(run.size()) >= minSize) {
+            groups.push_back(std::move(run));
+        }
+    }
+    for (int x = 0; x < horizontalSize; ++x) {
+        KanjiBlockList stack;
+        for (int y = 0; y < verticalSize && Cell(state, x, y); ++y) {
+            stack.push_back(Cell(state, x, y));
+        }
+        if (static_cast<int>(stack.size()) >= minSize) {
+            groups.push_back(std::move(stack));
+        }
+    }
+    std::stable_sort(
+        groups.begin(), groups.end(),
+        [](const KanjiBlockList& a, const KanjiBlockList& b) { return a.size() > b.size(); });
+    return groups;
+}
+
+// ---- one-pass searches ----
+
+std::optional<WordContainer> BlockGridModel::FindWordsInGrid(const Chains& gridChains,
+                                                             const Preferred& preferredMatches,
+                                                             int maxWordSize) {
+    std::vector<WordContainer> candidates;
+    for (const KanjiBlockList& chain : gridChains) {
+        if (chain.size() < 2) {
+            continue;
+        }
+        for (int length = maxWordSize; length >= 2; --length) {
+            for (const KanjiBlockList& window : WindowsOf(chain, static_cast<size_t>(length))) {
+                const WindowEntries entries = EntriesOf(window);
+                if (auto preferred = PreferredIn(entries, preferredMatches, window)) {
+                    return preferred;
+                }
+                if (auto any = AnyIn(entries, window)) {
+                    candidates.push_back(std::move(*any));
+                }
+            }
+        }
+    }
+    return PickCandidate(candidates);
+}
+
+std::optional<KanjiContainer> BlockGridModel::FindCompoundKanjiInGrid(const Chains& gridChains,
+                                                                      int maxChainSize) {
+    std::vector<KanjiContainer> candidates;
+    for (const KanjiBlockList& chain : gridChains) {
+        if (chain.size() < 2) {
+            continue;
+        }
+        for (int length = maxChainSize; length >= 2; --length) {
+            for (const KanjiBlockList& window : WindowsOf(chain, static_cast<size_t>(length))) {
+                if (auto found = KanjiOf(window)) {
+                    candidates.push_back(std::move(*found));
+                }
+            }
+        }
+    }
+    return PickCandidate(candidates);
+}
+
+template <class Result>
+std::optional<Result> BlockGridModel::FromEveryCell(
+    const std::function<std::optional<Result>(const Chains&)>& search) const {
+    for (int y = verticalSize - 1; y >= 0; --y) {
+        for (int x = horizontalSize - 1; x >= 0; --x) {
+            if (const KanjiBlockPtr& block = Cell(state, x, y)) {
+                if (auto found = search(FindChainsInGrid(block))) {
+                    return found;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<WordContainer> BlockGridModel::FindWordsInGrid(const KanjiBlockPtr& activeKanjiBlock,
+                                                             const Preferred& preferredMatches,
+                                                             bool overrideActiveBlock) const {
+    const auto search = [&](const Chains& chains) {
+        return FindWordsInGrid(chains, preferredMatches, JapaneseWordControl::MAXALLKANJIWORDSIZE);
+    };
+    if (activeKanjiBlock && !alwaysHardCheck && !overrideActiveBlock) {
+        return search(FindChainsInGrid(activeKanjiBlock));
+    }
+    return FromEveryCell<WordContainer>(search);
+}
+
+std::optional<KanjiContainer> BlockGridModel::FindCompoundKanjiInGrid(
+    const KanjiBlockPtr& activeBlock, bool overrideActiveBlock) const {
+    const auto search = [](const Chains& chains) {
+        return FindCompoundKanjiInGrid(chains, MAX_CHAIN_SIZE);
+    };
+    if (activeBlock && !alwaysHardCheck && !overrideActiveBlock) {
+        return search(FindChainsInGrid(activeBlock));
+    }
+    return FromEveryCell<KanjiContainer>(search);
+}
+
+// ---- frame-sliced searches ----
+
+void BlockGridModel::FindWordsInGrid_Async(engine::Behaviour& justToStart,
+                                           Preferred preferredMatches,
+                                           WordCallback callback) const {
+    justToStart.StartRoutine(_FindWordsInGrid_Async(
+        FindGroupsInGrid(2), std::move(preferredMatches), std::move(callback)));
+}
+
+void BlockGridModel::FindAllCompoundKanjiInGrid_Async(engine::Behaviour& justToStart,
+                                                      KanjiCallback callback) const {
+    justToStart.StartRoutine(
+        _FindAllCompoundKanjiInGrid_Async(FindGroupsInGrid(2), std::move(callback)));
+}
+
+engine::Routine BlockGridModel::_FindWordsInGrid_Async(Chains groups, Preferred preferredMatches,
+                                                       WordCallback callback) {
+    for (const KanjiBlockList& group : groups) {
+        for (const KanjiBlockList& window : GetConsecutiveSublists(group, 2)) {
+            const WindowEntries entries = EntriesOf(window);
+            std::optional<WordContainer> found = PreferredIn(entries, preferredMatches, window);
+            if (!found) {
+                found = AnyIn(entries, window);
+            }
+            if (found) {
+                callback(found);
+                co_return;
+            }
+        }
+        co_await engine::NextFrame();
+    }
+    callback(std::nullopt);
+}
+
+engine::Routine BlockGridModel::_FindAllCompoundKanjiInGrid_Async(Chains groups,
+                                                                  KanjiCallback callback) {
+    for (const KanjiBlockList& group : groups) {
+        std::vector<KanjiContainer> candidates;
+        for (const KanjiBlockList& window : GetConsecutiveSublists(group, 2)) {
+            if (auto found = KanjiOf(window)) {
+                candidates.push_back(std::move(*found));
+            }
+        }
+        if (!candidates.empty()) {
+            callback(PickOne(candidates));
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+    callback(std::nullopt);
+}
+
+// ---- smaller questions ----
+
+bool BlockGridModel::AreWordsInGrid(const Preferred& words,
+                                    const KanjiBlockPtr& activeBlock) const {
+    if (!activeBlock) {
+        return false;
+    }
+    size_t longest = 0;
+    for (const std::string& word : words) {
+        longest = std::max(longest, KanjiControl::StandaloneKanjiIn(word).size());
+    }
+    if (longest < 2) {
+        return false;
+    }
+    for (const KanjiBlockList& chain : FindChainsInGrid(activeBlock)) {
+        for (const KanjiBlockList& window : WindowsOf(chain, longest)) {
+            const WindowEntries entries = EntriesOf(window);
+            for (const std::string& word : words) {
+                if (Applies(word, entries.forward) || Applies(word, entries.backward)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool BlockGridModel::AreWordsOrKanjiAtPosition(const Kanji& kanji, int colNumber,
+                                               const KanjiBlockPtr& controlledKanjiBlock) const {
+    const std::optional<GridPosition> cell = FindHighestEmptyInColumn(colNumber);
+    if (!cell) {
+        return false;
+    }
+    State trial = state;
+    auto dropped = std::make_shared<KanjiBlock>(kanji, 1);
+    dropped->gridPosition = *cell;
+    trial[static_cast<size_t>(cell->x)][static_cast<size_t>(cell->y)] = dropped;
+    if (controlledKanjiBlock && IsGridPositionInBounds(controlledKanjiBlock->gridPosition) &&
+        controlledKanjiBlock->gridPosition != *cell) {
+        const GridPosition at = controlledKanjiBlock->gridPosition;
+        trial[static_cast<size_t>(at.x)][static_cast<size_t>(at.y)].reset();
+    }
+    const Chains chains = FindChainsInGrid(*cell, trial, MAX_CHAIN_SIZE);
+    return FindCompoundKanjiInGrid(chains, MAX_CHAIN_SIZE) ||
+           FindWordsInGrid(chains, {""}, JapaneseWordControl::MAXALLKANJIWORDSIZE);
+}
+
+std::optional<Kanji> BlockGridModel::FindKanjiThatWillMakeWordInTops() const {
+    std::vector<Kanji> tops;
+    for (int x = 0; x < horizontalSize; ++x) {
+        if (const KanjiBlockPtr top = FindHighestBlockInColumn(x)) {
+            tops.push_back(top->kanji);
+        }
+    }
+    while (!tops.empty()) {
+        const auto at = tops.begin() + engine::Random::Range(0, static_cast<int>(tops.size()));
+        const Kanji top = *at;
+        tops.erase(at);
+        const Words words = JapaneseWordControl::CreateNewJapaneseWords(top.Index(), 2, 2);
+        if (words.empty()) {
+            continue;
+        }
+        for (const Kanji& other : PickOne(words)->GetComponentKanji()) {
+            if (other.Literal() != top.Literal()) {
+                return other;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<GridPosition> BlockGridModel::FindBlocksWithComponent(const Kanji& component) const {
+    std::vector<GridPosition> positions;
+    for (const KanjiBlockPtr& block : GetAllKanjiBlocks()) {
+        if (block->kanji.ContainsAllComponents(component)) {
+            positions.push_back(block->gridPosition);
+        }
+    }
+    return positions;
+}
+
+}  // namespace zorvane
