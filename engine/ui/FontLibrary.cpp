@@ -124,16 +124,27 @@ bool FontLibrary::HasGlyph(FaceId face, char32_t c) {
 }
 
 std::optional<FaceId> FontLibrary::FaceFor(Font font, char32_t c) {
+    return FirstFaceWith(font, c, false);
+}
+
+std::optional<FaceId> FontLibrary::ColourFaceFor(Font font, char32_t c) {
+    return FirstFaceWith(font, c, true);
+}
+
+std::optional<FaceId> FontLibrary::FirstFaceWith(Font font, char32_t c, bool colourOnly) {
     if (fonts.empty()) {
         return std::nullopt;
     }
+    auto fits = [&](FaceId face) {
+        return (!colourOnly || Face(face).colourGlyphs) && HasGlyph(face, c);
+    };
     for (FaceId face : fonts[Index(font)].chain) {
-        if (HasGlyph(face, c)) {
+        if (fits(face)) {
             return face;
         }
     }
     for (FaceId face = 0; face < FaceCount(); ++face) {
-        if (HasGlyph(face, c)) {
+        if (fits(face)) {
             return face;
         }
     }

@@ -51,6 +51,8 @@ class FontLibrary {
     // The first face of the font's chain that has the character, else any face of the library
     // that has it; nothing when no face does (the character is then left out, not drawn as a box).
     std::optional<FaceId> FaceFor(Font font, char32_t c);
+    // The same among colour (emoji) faces only: a character asked for in emoji style.
+    std::optional<FaceId> ColourFaceFor(Font font, char32_t c);
     bool HasGlyph(FaceId face, char32_t c);
     // The same face shaped left to right (for right-to-left text already in visual order).
     FaceId LeftToRightFace(FaceId face);
@@ -70,6 +72,7 @@ class FontLibrary {
         std::unordered_map<char32_t, std::u32string> substitutions;
     };
     size_t Index(Font font) const;
+    std::optional<FaceId> FirstFaceWith(Font font, char32_t c, bool colourOnly);
     static std::string LanguageKey(std::string_view code);
     void ClearCaches();
 

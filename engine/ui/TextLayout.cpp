@@ -53,6 +53,7 @@ class Layouter {
             span.style = span.style | settings.style;
         }
         BuildItems();
+        HonourEmojiStyle();
         KeepVisualOrderParagraphs();
         Lines();
         Place(*layout);
@@ -74,10 +75,13 @@ class Layouter {
             return;
         }
         // Marks, spaces and punctuation stay in the face of the run they sit in when it has
-        // them, so a run of Arabic or emoji is not cut at every blank or joiner.
-        bool sticky = LineBreaker::IsAttached(c) || IsNeutral(c);
-        if (sticky && !items.empty() && items.back().c != U'\n' && !IsSprite(items.back(), spans) &&
-            fonts.HasGlyph(items.back().face, c)) {
+        // them, so a run of Arabic or emoji is not cut at every blank or joiner. Marks stay even
+        // when the face lacks them: a variation selector or joiner has no glyph of its own but
+        // the shaper needs it in the run. The emoji face's blanks are emoji-wide: not those.
+        bool previous = !items.empty() && items.back().c != U'\n' && !IsSprite(items.back(), spans);
+        if (previous && (LineBreaker::IsAttached(c) ||
+                         (IsNeutral(c) && !fonts.Face(items.back().face).colourGlyphs &&
+                          fonts.HasGlyph(items.back().face, c)))) {
             items.push_back({c, span, items.back().face});
             return;
         }
@@ -102,6 +106,24 @@ class Layouter {
                 } else {
                     AddChar(c, span);
                 }
+            }
+        }
+    }
+
+    // A character followed by U+FE0F asks for its emoji form: it and the marks after it move
+    // to a colour face (a red heart, a keycap), when one has it.
+    void HonourEmojiStyle() {
+        for (size_t i = 0; i + 1 < items.size(); ++i) {
+            if (items[i + 1].c != 0xFE0F || IsSprite(items[i], spans)) {
+                continue;
+            }
+            auto face = fonts.ColourFaceFor(settings.font, items[i].c);
+            if (!face) {
+                continue;
+            }
+            items[i].face = *face;
+            for (size_t k = i + 1; k < items.size() && LineBreaker::IsAttached(items[k].c); ++k) {
+                items[k].face = *face;
             }
         }
     }

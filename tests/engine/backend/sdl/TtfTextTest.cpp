@@ -75,6 +75,24 @@ TEST_F(TtfText, ArabicFromTheFixerIsDrawnLeftToRightAsJoinedForms) {
     EXPECT_NEAR(visual->runs[0].width, logical->runs[0].width, 3);
 }
 
+TEST_F(TtfText, VariationSelectorSixteenAsksForTheColourEmoji) {
+    TextSettings settings;
+    settings.font = fonts.Role(FontRole::Ui);
+    auto colourOf = [&](const char* text) {
+        auto layout = TextLayout::Create(text, settings, {1000, 100}, fonts);
+        return layout->runs.size() == 1 && layout->runs[0].colourGlyphs;
+    };
+    EXPECT_FALSE(colourOf("\u2600")) << "a plain sun is a text glyph";
+    EXPECT_TRUE(colourOf("\u2600\uFE0F"));
+    EXPECT_TRUE(colourOf("1\uFE0F\u20E3")) << "a keycap stays one colour run";
+    EXPECT_TRUE(colourOf("\U0001F3C3\u200D\u2640\uFE0F")) << "a joined sequence stays together";
+    // The emoji face's blank is as wide as an emoji: blanks between emoji come from the text face.
+    auto spaced = TextLayout::Create("\U0001F600 \U0001F600", settings, {1000, 100}, fonts);
+    ASSERT_EQ(spaced->runs.size(), 3u);
+    EXPECT_FALSE(spaced->runs[1].colourGlyphs);
+    EXPECT_LT(spaced->runs[1].width, spaced->runs[0].width / 2);
+}
+
 TEST_F(TtfText, ColourEmojiScaleFromTheirFixedSize) {
     auto face = fonts.FaceFor(fonts.Role(FontRole::Emoji), U'😀');
     ASSERT_TRUE(face);
