@@ -5,12 +5,12 @@
 
 namespace engine {
 
-void ToWorkerAwaiter::Hop(DetachedRoutine routine) {
+void HopToWorker(DetachedRoutine routine) {
     // Only the frame goes to the worker: the main thread keeps the routine's bookkeeping.
     WorkerPool::Run([frame = routine.frame()] { frame.resume(); });
 }
 
-void ToMainAwaiter::Hop(DetachedRoutine routine) {
+void HopToMain(DetachedRoutine routine) {
     MainThread::Post([routine = std::move(routine)] { routine.ResumeOnMain(); });
 }
 

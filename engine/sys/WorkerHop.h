@@ -13,33 +13,26 @@ namespace engine {
 //   co_await ToMain();    // back on the main thread, in the next frame's MainThread::Drain
 // A routine stopped meanwhile (its owner destroyed or deactivated) is not resumed on the main
 // thread; its frame is destroyed there instead. Every hop to a worker must come back with ToMain.
-struct ToWorkerAwaiter {
+struct HopAwaiter {
+    void (*hop)(DetachedRoutine);
+
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> frame) {
         static_assert(std::is_base_of_v<RoutinePromiseBase, P>, "only routines can hop");
-        Hop(DetachRoutine(frame.promise(), frame));
+        hop(DetachRoutine(frame.promise(), frame));
     }
     void await_resume() const noexcept {}
-    static void Hop(DetachedRoutine routine);
 };
 
-struct ToMainAwaiter {
-    bool await_ready() const noexcept { return false; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> frame) {
-        static_assert(std::is_base_of_v<RoutinePromiseBase, P>, "only routines can hop");
-        Hop(DetachRoutine(frame.promise(), frame));
-    }
-    void await_resume() const noexcept {}
-    static void Hop(DetachedRoutine routine);
-};
+void HopToWorker(DetachedRoutine routine);
+void HopToMain(DetachedRoutine routine);
 
-inline ToWorkerAwaiter ToWorker() {
-    return {};
+inline HopAwaiter ToWorker() {
+    return {&HopToWorker};
 }
-inline ToMainAwaiter ToMain() {
-    return {};
+inline HopAwaiter ToMain() {
+    return {&HopToMain};
 }
 
 }  // namespace engine
