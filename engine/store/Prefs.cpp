@@ -22,7 +22,8 @@ struct Store {
     PrefsFile::Values values;
     std::set<std::string> changed;  // written, or removed when no longer in values
     bool clearAll = false;
-    bool failing = false;  // the last commit failed: log again only after one succeeds
+    bool failing = false;   // the last commit failed: log again only after one succeeds
+    bool inMemory = false;  // the file could not be used: nothing outlives the run
     Subscription endOfFrame;
     Subscription quit;
 };
@@ -63,7 +64,7 @@ std::optional<fs::path> MoveAside(const fs::path& path) {
     return aside;
 }
 
-PrefsFile::Opened OpenOrReplace(const fs::path& path) {
+PrefsFile::Opened OpenOrReplace(const fs::path& path, bool& inMemory) {
     PrefsFile::Opened opened = PrefsFile::Open(path);
     if (opened.status == PrefsFile::Status::Damaged) {
         if (const std::optional<fs::path> aside = MoveAside(path)) {
@@ -76,34 +77,38 @@ PrefsFile::Opened OpenOrReplace(const fs::path& path) {
         LOG_ERROR(Prefs, "cannot use store {} ({}); preferences of this run will not be saved",
                   path.string(), opened.reason);
         opened = PrefsFile::Open(":memory:");
+        inMemory = true;
     }
     return opened;
 }
 
-void Commit() {
+// False when pending changes could not be written; they stay pending for the next commit.
+bool Commit() {
     Store& store = TheStore();
     if (!store.file || (store.changed.empty() && !store.clearAll)) {
-        return;
+        return true;
     }
     if (!store.file->Commit(store.values, store.changed, store.clearAll)) {
         if (!std::exchange(store.failing, true)) {
             LOG_ERROR(Prefs, "cannot save to {}: {}; will retry", store.path.string(),
                       store.file->LastError());
         }
-        return;
+        return false;
     }
     store.failing = false;
     store.changed.clear();
     store.clearAll = false;
+    return true;
 }
 
 void OpenFile(const fs::path& path) {
     Store& store = TheStore();
-    PrefsFile::Opened opened = OpenOrReplace(path);
+    store.inMemory = false;
+    PrefsFile::Opened opened = OpenOrReplace(path, store.inMemory);
     store.path = path;
     store.file = std::move(opened.file);
     store.values = std::move(opened.values);
-    store.endOfFrame = Subscription(AppEvents::OnEndOfFrame, Commit);
+    store.endOfFrame = Subscription(AppEvents::OnEndOfFrame, [] { Commit(); });
     store.quit = Subscription(AppEvents::OnQuit, Prefs::Close);
 }
 
@@ -180,9 +185,9 @@ std::vector<PrefEntry> Prefs::All() {
     return entries;
 }
 
-void Prefs::Save() {
-    Opened();
-    Commit();
+bool Prefs::Save() {
+    const bool committed = Commit();
+    return committed && !Opened().inMemory;
 }
 
 void Prefs::Open(const fs::path& file) {

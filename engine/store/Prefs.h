@@ -38,8 +38,9 @@ class Prefs {
     // Every key, sorted by key.
     static std::vector<PrefEntry> All();
 
-    // Commits the pending changes now.
-    static void Save();
+    // Commits the pending changes now. False when they did not reach the store file (they stay
+    // pending for the next commit), also for a run whose store file could not be used.
+    static bool Save();
     // Uses this store file from now on (committing and closing the one open). Without a call, the
     // first use opens Paths::PersistentDir() / "prefs.sqlite". A file that cannot be read as a
     // store is renamed aside with a time suffix and a fresh store takes its place.

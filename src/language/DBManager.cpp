@@ -116,23 +116,23 @@ std::optional<std::string> DBManager::Read() {
 void DBManager::KeepUnreadable(const std::string& stored) const {
     const std::string key =
         std::string(unreadablePrefsKey) + std::to_string(TimeUtility::GetEpochTime());
+    bool kept = false;
     if (storageTarget == StorageTarget::File) {
-        engine::AtomicFile::Write(StoreFile().string() + ".unreadable", stored);
+        kept = engine::AtomicFile::Write(StoreFile().string() + ".unreadable", stored);
     } else {
         engine::Prefs::SetString(key, stored);
-        engine::Prefs::Save();
+        kept = engine::Prefs::Save();
     }
     LOG_ERROR(DBManager,
-              "the stored items could not be read; they are kept aside and the store "
-              "starts empty");
+              "the stored items could not be read; they are {} and the store starts empty",
+              kept ? "kept aside" : "not yet written aside (retried with the next commit)");
 }
 
 bool DBManager::Store(const std::string& text) const {
     switch (storageTarget) {
         case StorageTarget::PlayerPrefs:
             engine::Prefs::SetString(std::string(prefsKey), text);
-            engine::Prefs::Save();
-            return true;
+            return engine::Prefs::Save();
         case StorageTarget::File:
             return engine::AtomicFile::Write(StoreFile(), text);
         case StorageTarget::Memory:

@@ -178,7 +178,7 @@ TEST_F(PrefsTest, OtherProcessSeesChangesOnlyAfterTheEndOfFrame) {
 
 TEST_F(PrefsTest, SaveAndQuitCommitAtOnce) {
     Prefs::SetFloat("volume", 0.75f);
-    Prefs::Save();
+    EXPECT_TRUE(Prefs::Save());
     EXPECT_EQ(ReadInOtherProcess("volume"), "0.75");
 
     Prefs::SetInt("level", 4);
@@ -222,13 +222,13 @@ TEST_F(PrefsTest, FailedCommitKeepsTheChangesForTheNextFrame) {
     zvtest::LogCapture log;
     Prefs::SetInt("a", 2);
     EndFrame();  // waits out the lock, then gives up for this frame
-    EndFrame();
+    EXPECT_FALSE(Prefs::Save());
     ASSERT_EQ(log.Errors().size(), 1u);  // reported once, not every frame
     EXPECT_NE(log.Errors()[0].message.find("locked"), std::string::npos) << "names the cause";
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EndFrame();
+    EXPECT_TRUE(Prefs::Save());
     EXPECT_EQ(ReadInOtherProcess("a"), "2");
 }
 
@@ -296,7 +296,7 @@ TEST_F(PrefsTest, StoreThatCannotBeOpenedIsLeftAloneAndTheRunKeepsItsValues) {
     zvtest::LogCapture log;
 
     Prefs::SetInt("a", 1);
-    Prefs::Save();
+    EXPECT_FALSE(Prefs::Save()) << "nothing outlives this run";
     EXPECT_EQ(Prefs::GetInt("a"), 1);
     EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_TRUE(fs::is_directory(StoreFile()));

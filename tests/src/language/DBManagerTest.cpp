@@ -168,5 +168,15 @@ TEST_F(DBManagerTest, AFailedFileWriteIsNotReportedAsSaved) {
     EXPECT_EQ(DBManager::AddCurrency("coins", 1), 51);  // the tree keeps the new value
 }
 
+TEST_F(DBManagerTest, APreferencesStoreThatCannotBeWrittenIsNotReportedAsSaved) {
+    const auto unusable = home.Path() / "prefs-folder";
+    std::filesystem::create_directory(unusable);  // a folder where the store file should be
+    engine::Prefs::Open(unusable);
+    Start();
+    saves.clear();
+    EXPECT_FALSE(DBManager::Save("x"));
+    EXPECT_TRUE(saves.empty());
+}
+
 }  // namespace
 }  // namespace zorvane
