@@ -47,7 +47,7 @@ void PutTag(std::vector<std::uint8_t>& out, const char* tag) {
     out.insert(out.end(), tag, tag + 4);
 }
 
-struct WavSpec {
+struct WavLayout {
     unsigned format = 1;
     unsigned channels = 1;
     unsigned bits = 16;
@@ -56,7 +56,7 @@ struct WavSpec {
     bool withData = true;
 };
 
-std::vector<std::uint8_t> Wav(const WavSpec& spec) {
+std::vector<std::uint8_t> Wav(const WavLayout& layout) {
     std::vector<std::uint8_t> out;
     PutTag(out, "RIFF");
     Put32(out, 0);
@@ -66,17 +66,17 @@ std::vector<std::uint8_t> Wav(const WavSpec& spec) {
     out.insert(out.end(), {'a', 'b', 'c', 0});
     PutTag(out, "fmt ");
     Put32(out, 16);
-    Put16(out, spec.format);
-    Put16(out, spec.channels);
+    Put16(out, layout.format);
+    Put16(out, layout.channels);
     Put32(out, 22050);
-    Put32(out, 22050 * spec.channels * spec.bits / 8);
-    Put16(out, spec.channels * spec.bits / 8);
-    Put16(out, spec.bits);
-    if (spec.withData) {
+    Put32(out, 22050 * layout.channels * layout.bits / 8);
+    Put16(out, layout.channels * layout.bits / 8);
+    Put16(out, layout.bits);
+    if (layout.withData) {
         PutTag(out, "data");
-        const std::uint32_t size = std::uint32_t(spec.samples.size() * 2);
-        Put32(out, spec.claimedDataSize ? spec.claimedDataSize : size);
-        for (std::int16_t sample : spec.samples) {
+        const std::uint32_t size = std::uint32_t(layout.samples.size() * 2);
+        Put32(out, layout.claimedDataSize ? layout.claimedDataSize : size);
+        for (std::int16_t sample : layout.samples) {
             Put16(out, std::uint16_t(sample));
         }
     }
