@@ -111,8 +111,8 @@ void KanjiControl::Init(bool initOverride) {
 
 void KanjiControl::BuildKanjiData(std::string_view text) {
     for (const auto& [index, row] : TextDataLoader::ConvertTextToDictionary(text, false)) {
-        const auto column = [&row](size_t i) {
-            return i < row.size() ? Format::ParseInt(row[i]).value_or(-1) : -1;
+        const auto column = [&columns = row](size_t i) {
+            return i < columns.size() ? Format::ParseInt(columns[i]).value_or(-1) : -1;
         };
         kanjiDataDic.Set(index, KanjiData{column(1), column(2), column(3), column(4)});
     }
