@@ -9,6 +9,7 @@
 #include "engine/store/Settings.h"
 #include "tests/engine/net/TestServer.h"
 #include "tests/src/grid/model/PrefsFixture.h"
+#include "tests/src/language/LanguageModelScene.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,16 @@ TEST(TextbookLessonsTest, BrokenLinesKeepTheirPlaceAsDownloadErrorLessons) {
     // Doubled or trailing spaces give no empty literal.
     EXPECT_EQ(TextbookController::CreateLessons("A\t一  二 ")[0].lessonKanji,
               (std::vector<std::string>{"一", "二"}));
+}
+
+TEST(TextbookLessonKanjiTest, LiteralsTheTablesLackStandAsKanjiOne) {
+    LanguageModelScene model;
+    const LessonInfo lesson{0, "L", {"日", "x", "月"}};
+    std::vector<int> indices;
+    for (const Kanji& kanji : lesson.GetLessonKanji()) {
+        indices.push_back(kanji.Index());
+    }
+    EXPECT_EQ(indices, (std::vector<int>{Kanji("日").Index(), 1, Kanji("月").Index()}));
 }
 
 }  // namespace
