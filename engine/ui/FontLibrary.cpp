@@ -237,6 +237,8 @@ void FontLibrary::InstallSystemFonts() {
     auto traditional = add(file(cjk, 3));
     auto arabic = add(arabicFace);
     auto emoji = add(emojiFace);
+    // Components outside the BMP (extension B and later) that the Noto faces do not have.
+    auto rare = add(file("/usr/share/fonts/truetype/hanazono/HanaMinB.ttf"));
     auto chain = [](std::initializer_list<std::optional<FaceId>> list) {
         std::vector<FaceId> ids;
         for (auto id : list) {
@@ -248,7 +250,7 @@ void FontLibrary::InstallSystemFonts() {
     };
     SetRole(FontRole::Ui, AddFont("ui", chain({latin, japanese, arabic, emoji})));
     SetRole(FontRole::Kanji, AddFont("kanji", chain({japanese, latin, emoji})));
-    SetRole(FontRole::AllLiteral, AddFont("allLiteral", chain({japanese, latin, emoji})));
+    SetRole(FontRole::AllLiteral, AddFont("allLiteral", chain({japanese, rare, latin, emoji})));
     SetRole(FontRole::Emoji, AddFont("emoji", chain({emoji, latin, japanese})));
     SetLabelFont("ko", AddFont("label-ko", chain({latin, korean, emoji})));
     SetLabelFont("zh-hans", AddFont("label-zh-Hans", chain({latin, simplified, emoji})));

@@ -35,6 +35,23 @@ TEST_F(TtfText, EveryScriptFindsAFaceSoNothingIsLeftOut) {
     }
 }
 
+TEST_F(TtfText, AllLiteralFontDrawsStandInsAsComponentsOutsideTheBmp) {
+    Font literal = fonts.Role(FontRole::AllLiteral);
+    // Two stand-ins as the language tables map them: 𠫔 (extension B, no Noto glyph) and 亻.
+    fonts.SetSubstitutions(literal, {{0xEE00, U"\U00020AD4"}, {0xEE01, U"\u4EBB"}});
+    TextSettings settings;
+    settings.font = literal;
+    auto layout = TextLayout::Create("\uEE00\uEE01", settings, {1000, 100}, fonts);
+    fonts.SetSubstitutions(literal, {});
+    EXPECT_EQ(layout->PlainText(), "\U00020AD4\u4EBB");
+    for (const TextRun& run : layout->runs) {
+        EXPECT_GT(run.width, 20) << run.text;
+    }
+    settings.font = fonts.Role(FontRole::Kanji);
+    EXPECT_EQ(TextLayout::Create("\uEE00", settings, {1000, 100}, fonts)->PlainText(), "")
+        << "other fonts have no stand-ins: nothing drawn rather than a box";
+}
+
 TEST_F(TtfText, LabelFontsFollowTheLanguage) {
     EXPECT_EQ(fonts.LabelFont("zh_Hans"), fonts.LabelFont("ZH-HANS"));
     EXPECT_NE(fonts.LabelFont("ko"), fonts.Role(FontRole::Ui));
