@@ -44,12 +44,16 @@ size_t MainThread::Drain() {
             work();
         } catch (const std::exception& e) {
             LOG_ERROR(MainThread, "posted work threw: {}", e.what());
+        } catch (...) {
+            LOG_ERROR(MainThread, "posted work threw");
         }
     }
     return batch.size();
 }
 
-void MainThread::Adopt() { TheQueue().owner = std::this_thread::get_id(); }
+void MainThread::Adopt() {
+    TheQueue().owner = std::this_thread::get_id();
+}
 
 bool MainThread::IsMainThread() {
     const std::thread::id owner = TheQueue().owner;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <exception>
+#include <string_view>
 #include <thread>
 
 namespace engine {
@@ -16,13 +17,13 @@ constexpr double TIME_SLACK = 1e-6;
 
 bool inEndOfFramePass = false;
 
-void LogError(const std::exception_ptr& error) {
+void LogError(std::string_view what, const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        LOG_ERROR(Routine, "routine ended by an exception: {}", e.what());
+        LOG_ERROR(Routine, "{}: {}", what, e.what());
     } catch (...) {
-        LOG_ERROR(Routine, "routine ended by an exception");
+        LOG_ERROR(Routine, "{}", what);
     }
 }
 
@@ -46,7 +47,7 @@ void SuspendRoutine(RoutinePromiseBase& promise, RoutineWait wait, std::coroutin
 void FinishRoutine(RoutinePromiseBase& promise) noexcept {
     RoutineTask& task = *promise.task;
     if (promise.error) {
-        LogError(promise.error);
+        LogError("routine ended by an exception", promise.error);
     }
     task.finished = true;
     if (task.detached) {
@@ -187,8 +188,8 @@ bool RoutineScheduler::IsDue(RoutineTask& task, bool endOfFrame) {
         case RoutineWait::Kind::Signal:
             try {
                 return wait.ready();
-            } catch (const std::exception& e) {
-                LOG_ERROR(Routine, "wait condition threw: {}", e.what());
+            } catch (...) {
+                LogError("wait condition threw", std::current_exception());
                 Stop(task);
                 return false;
             }

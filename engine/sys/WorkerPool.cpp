@@ -57,6 +57,8 @@ class Pool {
                 job();
             } catch (const std::exception& e) {
                 LOG_ERROR(WorkerPool, "job threw: {}", e.what());
+            } catch (...) {
+                LOG_ERROR(WorkerPool, "job threw");
             }
         }
     }

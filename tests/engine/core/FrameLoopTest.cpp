@@ -55,6 +55,13 @@ TEST_F(FrameLoop, RunsThePhasesInTheirOrder) {
                                  "destroy", "OnEndOfFrame"));
 }
 
+TEST_F(FrameLoop, PostedWorkThrowingAnythingLeavesTheRestOfTheQueue) {
+    engine::MainThread::Post([] { throw 7; });
+    engine::MainThread::Post([&] { log.push_back("after"); });
+    Step();
+    EXPECT_THAT(log, ElementsAre("after"));
+}
+
 TEST_F(FrameLoop, TimeFollowsTheClockAndTheScale) {
     Step(2, 0.25);
     EXPECT_EQ(engine::Time::frameCount, 2);

@@ -218,6 +218,16 @@ TEST_F(Routines, AnExceptionEndsOnlyItsRoutineAndReachesTheAwaitingCaller) {
     EXPECT_FALSE(failing.IsRunning());
 }
 
+TEST_F(Routines, AWaitConditionThrowingAnythingStopsOnlyItsRoutine) {
+    engine::RoutineHandle failing =
+        host.StartRoutine(WaitThenNote(*this, engine::Until([]() -> bool { throw 7; }), "never"));
+    host.StartRoutine(WaitThenNote(*this, engine::NextFrame(), "next"));
+    Step();
+    EXPECT_THAT(log, ElementsAre("next"));
+    EXPECT_FALSE(failing.IsRunning());
+    EXPECT_EQ(alive, 0);
+}
+
 TEST_F(Routines, PendingResumesWithItsValueAndIsSafeAfterAStop) {
     engine::Pending<std::string> reply;
     auto awaits = [this](engine::Pending<std::string> pending) -> engine::Routine {

@@ -1,4 +1,5 @@
 #include "engine/sys/WorkerHop.h"
+#include "engine/sys/WorkerPool.h"
 
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -87,6 +88,16 @@ TEST_F(WorkerHop, ARoutineEndingOnTheWorkerIsReapedOnTheMainThread) {
     EXPECT_TRUE(StepUntil([&] { return !handle.IsRunning(); }));
     EXPECT_TRUE(ended);
     EXPECT_EQ(scene.routines().Count(), 0u);
+}
+
+TEST(WorkerPool, AJobThrowingAnythingLeavesTheWorkersRunning) {
+    std::promise<void> ran;
+    std::future<void> later = ran.get_future();
+    for (int i = 0; i < 8; ++i) {  // more than there are workers
+        engine::WorkerPool::Run([] { throw 7; });
+    }
+    engine::WorkerPool::Run([&] { ran.set_value(); });
+    EXPECT_EQ(later.wait_for(std::chrono::seconds(2)), std::future_status::ready);
 }
 
 }  // namespace
