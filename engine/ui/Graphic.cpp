@@ -1,7 +1,6 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
 #include "engine/ui/RectSource.h"
 
 namespace engine {
@@ -27,7 +26,7 @@ void Graphic::Draw(DrawContext& context) {
     lastTransform = ToScreen(context);
     lastOrder = order;
     lastSerial = ++context.serial;
-    drawnFrame = Time::frameCount + 1;
+    drawn = true;
     Emit(context, lastTransform, order);
 }
 

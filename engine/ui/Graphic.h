@@ -25,7 +25,7 @@ class Graphic : public Behaviour {
     void Draw(DrawContext& context);
 
     // Hit testing against where the graphic was last drawn.
-    bool WasDrawn() const { return drawnFrame > 0; }
+    bool WasDrawn() const { return drawn; }
     bool ContainsScreenPoint(Vector2 point) const;
     // Larger is drawn later (on top) in the last frame.
     std::pair<DrawOrder, int> DrawRank() const { return {lastOrder, lastSerial}; }
@@ -42,7 +42,7 @@ class Graphic : public Behaviour {
     Affine2D lastTransform;
     DrawOrder lastOrder;
     int lastSerial = 0;
-    int drawnFrame = 0;
+    bool drawn = false;
 };
 
 }  // namespace engine
