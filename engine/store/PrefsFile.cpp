@@ -84,30 +84,43 @@ PrefsFile::~PrefsFile() {
 }
 
 PrefsFile::Status PrefsFile::Prepare(std::string& reason, Values& values) {
-    const auto failure = [&] {
-        reason = sqlite3_errmsg(db);
-        const int code = sqlite3_errcode(db) & 0xff;
-        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? Status::Damaged : Status::Failed;
-    };
     sqlite3_busy_timeout(db, 250);  // another instance commits in far less; retried next frame
-    // Read-only checks first: a file that is not ours must be moved aside exactly as it was.
+    bool empty = false;
+    Status status = Check(reason, empty);
+    if (status == Status::Ok) {
+        const bool set = Execute("PRAGMA journal_mode = WAL") &&
+                         Execute("PRAGMA synchronous = FULL") &&
+                         (!empty || Execute(createSql.c_str()));
+        status = set ? ReadAll(reason, values) : Failure(reason);
+    }
+    return status == Status::Ok ? PrepareStatements(reason) : status;
+}
+
+PrefsFile::Status PrefsFile::Failure(std::string& reason) const {
+    reason = sqlite3_errmsg(db);
+    const int code = sqlite3_errcode(db) & 0xff;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? Status::Damaged : Status::Failed;
+}
+
+// Read-only, so that a file that is not ours is moved aside exactly as it was.
+PrefsFile::Status PrefsFile::Check(std::string& reason, bool& empty) const {
     const std::optional<std::string> check = QueryOne(db, "PRAGMA quick_check");
     if (!check) {
-        return failure();
+        return Failure(reason);
     }
     if (*check != "ok") {
         reason = "integrity check: " + *check;
         return Status::Damaged;
     }
-    const bool empty = QueryOne(db, "SELECT count(*) FROM sqlite_schema") == "0";
+    empty = QueryOne(db, "SELECT count(*) FROM sqlite_schema") == "0";
     if (!empty && QueryOne(db, "PRAGMA application_id") != std::to_string(applicationId)) {
         reason = "not a preferences store";
         return Status::Damaged;
     }
-    if (!Execute("PRAGMA journal_mode = WAL") || !Execute("PRAGMA synchronous = FULL") ||
-        (empty && !Execute(createSql.c_str()))) {
-        return failure();
-    }
+    return Status::Ok;
+}
+
+PrefsFile::Status PrefsFile::ReadAll(std::string& reason, Values& values) const {
     sqlite3_stmt* rows = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &rows, nullptr) !=
         SQLITE_OK) {
@@ -126,14 +139,15 @@ PrefsFile::Status PrefsFile::Prepare(std::string& reason, Values& values) {
         values.insert_or_assign(std::string(ColumnText(rows, 0)), std::move(*value));
     }
     sqlite3_finalize(rows);
-    if (step != SQLITE_DONE) {
-        return failure();
-    }
+    return step == SQLITE_DONE ? Status::Ok : Failure(reason);
+}
+
+PrefsFile::Status PrefsFile::PrepareStatements(std::string& reason) {
     const char* upsertSql = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
     if (sqlite3_prepare_v2(db, upsertSql, -1, &upsert, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr) !=
             SQLITE_OK) {
-        return failure();
+        return Failure(reason);
     }
     return Status::Ok;
 }

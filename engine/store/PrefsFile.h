@@ -42,6 +42,11 @@ class PrefsFile {
   private:
     explicit PrefsFile(sqlite3* db) : db(db) {}
     Status Prepare(std::string& reason, Values& values);
+    // Why the last call failed, and whether moving the file aside would help.
+    Status Failure(std::string& reason) const;
+    Status Check(std::string& reason, bool& empty) const;
+    Status ReadAll(std::string& reason, Values& values) const;
+    Status PrepareStatements(std::string& reason);
     bool Execute(const char* sql);
     bool WriteKey(const std::string& key, const PrefValue* value);
 
