@@ -131,7 +131,21 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureRef& texture) {
 }
 
 void SdlRenderer::DrawShape(const ShapeCommand& shape) {
-    DrawMesh(ShapeMesh::Build(shape), TextureFor(shape.texture));
+    const Affine2D& t = shape.transform;
+    bool plain = !shape.texture && shape.radius <= 0 && shape.outline <= 0 &&
+                 shape.colors == CornerColors::Uniform(shape.colors.topLeft) && t.IsAxisAligned() &&
+                 t.a > 0 && t.d > 0;
+    if (!plain) {
+        DrawMesh(ShapeMesh::Build(shape), TextureFor(shape.texture));
+        return;
+    }
+    // An upright box of one colour: a plain fill (the common panel), no triangles.
+    Rect box = ShapeMesh::Build(shape).Bounds();
+    SDL_Color c = ToSdl(shape.colors.topLeft);
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_FRect r{box.x, box.y, box.width, box.height};
+    SDL_RenderFillRectF(renderer, &r);
 }
 
 const SdlRenderer::RunTexture* SdlRenderer::RunTextureFor(const TextRun& run, int rasterSize,
