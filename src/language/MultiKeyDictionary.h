@@ -33,6 +33,7 @@ class MultiKeyDictionary {
                       Text(primaryKey));
             return false;
         }
+        ++version;
         return true;
     }
 
@@ -100,7 +101,7 @@ class MultiKeyDictionary {
             subDictionary.Erase(*subKey);
             primaryToSubkeyMapping.Erase(primaryKey);
         }
-        baseDictionary.Erase(primaryKey);
+        version += baseDictionary.Erase(primaryKey) ? 1 : 0;
     }
 
     // Drops the entry that subKey names; false (logged) when no entry has that sub key.
@@ -114,10 +115,50 @@ class MultiKeyDictionary {
         }
         const K primaryKey = *found;
         baseDictionary.Erase(primaryKey);
+        ++version;
         primaryToSubkeyMapping.Erase(primaryKey);
         subDictionary.Erase(subKey);
         return true;
     }
+
+    // Iterates (primary key, value) pairs over the live entries, without the lock. Once the
+    // entries change, MoveNext logs "Collection was modified; enumeration operation may not
+    // execute." and returns false.
+    class Enumerator {
+      public:
+        bool MoveNext() {
+            if (dictionary->version != version) {
+                LOG_ERROR(MultiKeyDictionary,
+                          "Collection was modified; enumeration operation may not execute.");
+                return false;
+            }
+            if (next >= dictionary->baseDictionary.Count()) {
+                return false;
+            }
+            current = dictionary->baseDictionary.begin() + static_cast<std::ptrdiff_t>(next++);
+            return true;
+        }
+        // The pair MoveNext last moved to.
+        const std::pair<K, V>& Current() const { return *current; }
+
+      private:
+        friend class MultiKeyDictionary;
+        explicit Enumerator(const MultiKeyDictionary& dictionary)
+            : dictionary(&dictionary), version(dictionary.version) {}
+
+        const MultiKeyDictionary* dictionary;
+        size_t version;
+        size_t next = 0;
+        typename OrderedMap<K, V>::const_iterator current;
+    };
+
+    Enumerator GetEnumerator() const {
+        std::shared_lock lock(readerWriterLock);
+        return Enumerator(*this);
+    }
+
+    // A new list of the values, in entry order.
+    std::vector<V> Values() const { return CloneValues(); }
 
     std::vector<V> CloneValues() const {
         std::shared_lock lock(readerWriterLock);
@@ -150,6 +191,7 @@ class MultiKeyDictionary {
 
     void Clear() {
         std::unique_lock lock(readerWriterLock);
+        ++version;
         baseDictionary.Clear();
         subDictionary.Clear();
         primaryToSubkeyMapping.Clear();
@@ -184,6 +226,7 @@ class MultiKeyDictionary {
     OrderedMap<L, K> subDictionary;
     OrderedMap<K, L> primaryToSubkeyMapping;
     mutable std::shared_mutex readerWriterLock;
+    size_t version = 0;  // changes with every change of the entries
 };
 
 }  // namespace zorvane

@@ -34,6 +34,7 @@ template <typename K, typename V, typename Hash = typename OrderedMapTraits<K>::
 class OrderedMap {
   public:
     using Entry = std::pair<K, V>;
+    using const_iterator = typename std::vector<Entry>::const_iterator;
 
     // The value of key, default-constructed and appended when new.
     V& operator[](const K& key) { return Emplace(key, V()).first->second; }

@@ -19,6 +19,7 @@
 #include <clocale>
 #include <cwctype>
 #include <memory>
+#include <utility>
 
 namespace zorvane {
 namespace {
@@ -385,6 +386,24 @@ float StringUtility::CalculateFontScale(std::string_view inputString, bool hasKa
     }
     constexpr float scales[] = {1.0f, 1.0f, 1.0f, 1.0f, 0.85f, 0.75f, 0.7f, 0.6f, 0.5f, 0.45f};
     return lines < 10 ? scales[lines] : 0.4f;
+}
+
+void StringUtility::FormatText(engine::Text& textObj, float desiredWidthOfMesh) {
+    const std::string words = textObj.text;
+    const bool wrap = std::exchange(textObj.settings.wrap, false);
+    std::string formatted;
+    std::string line;
+    TextSplit::ForEach(words, ' ', [&](std::string_view word) {
+        textObj.text = line + std::string(word);
+        if (textObj.PreferredSize().x > desiredWidthOfMesh) {
+            formatted += '\n';
+            line.clear();
+        }
+        formatted.append(word).append(" ");
+        line.append(word).append(" ");
+    });
+    textObj.settings.wrap = wrap;
+    textObj.text = std::move(formatted);
 }
 
 std::string StringUtility::BreakUpString(std::string_view inputString, char delimiterChar,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <string>
@@ -57,6 +58,10 @@ class StringUtility {
     // False only on Android at or below the preference float "validAndroidOS" (default 23).
     static bool IsValidOS();
     static bool IsValidOS(std::string_view description);
+
+    // Wraps the blank-separated words of the text so no line lays out wider than the width
+    // (measured unwrapped); every word is followed by a blank.
+    static void FormatText(engine::Text& textObj, float desiredWidthOfMesh);
 
     static float CalculateFontScale(std::string_view inputString, bool hasKana);
     static std::string BreakUpString(std::string_view inputString, char delimiterChar,

@@ -1,11 +1,13 @@
 #include "src/language/TextDataLoader.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/store/Settings.h"
 #include "src/language/AES.h"
 #include "src/language/ArabicTextFixer.h"
 #include "src/language/Format.h"
+#include "src/language/JapaneseCharacter.h"
 #include "src/language/LocalizationController.h"
 #include "src/language/TextSplit.h"
 #include "src/language/WhiteSpace.h"
@@ -53,6 +55,75 @@ void LogPartialDownload(std::string_view reader, std::string_view line) {
               "[{}] Parsing '{}' for int failed. Fix on server or have user reinstall due to "
               "partial download!",
               reader, line);
+}
+
+// One line of a word dictionary by literal: the row under its trimmed column 0.
+void AddWordLine(TextDataLoader::WordTable& table, std::vector<std::string_view>& columns) {
+    const std::string_view key = WhiteSpace::Trim(columns[0]);
+    std::vector<TextDataLoader::Row>* senses = table.Find(key);
+    if (!senses) {
+        senses = &table[std::string(key)];
+    }
+    senses->push_back(MakeRow(columns));
+}
+
+// One line of a word dictionary by index: the row under the integer of column 4.
+void AddByIndexLine(TextDataLoader::WordTableByHI& table, std::vector<std::string_view>& columns,
+                    std::string_view line) {
+    if (const auto key = ColumnInt(columns, 4)) {
+        table[*key].push_back(MakeRow(columns));
+    } else {
+        LOG_ERROR(TextDataLoader, "word line without an index in column 4 skipped: '{}'", line);
+    }
+}
+
+// One line of an all-words table: the comma-separated literals of column 1 under the key.
+void AddAllWordsLine(TextDataLoader::AllWordsTable& table, std::vector<std::string_view>& columns,
+                     std::string_view line, std::string_view reader) {
+    const auto key = ColumnInt(columns, 0);
+    if (!key || columns.size() < 2) {
+        LogPartialDownload(reader, line);
+        return;
+    }
+    std::vector<std::string_view> items;
+    SplitColumns(columns[1], items, ',');
+    if (!table.Emplace(*key, std::vector<std::string>(items.begin(), items.end())).second) {
+        LOG_WARNING(TextDataLoader, "all-words index {} occurs again; the first line is kept",
+                    *key);
+    }
+}
+
+constexpr std::string_view allWordsByHI =
+    "CreateAllWordsDictionaryByHI(TextAsset allWordsTextFile)";
+constexpr std::string_view allWordsByIndex =
+    "CreateAllWordsDictionaryByIndex(TextAsset allWordsTextFile)";
+
+// Reads the lines of text into a table with addLine(table, columns, line), waiting for the next
+// frame after every line whose running number leaves slice - 1 over slice, then logs the count
+// under name and hands the table over.
+template <typename Table, typename AddLine>
+engine::Routine SlicedReader(std::string text, size_t slice, std::string_view name, AddLine addLine,
+                             std::function<void(Table)> callback) {
+    Table table;
+    std::vector<std::string_view> columns;
+    size_t count = 0;
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\n', start);
+        const std::string_view line =
+            std::string_view(text).substr(start, end == std::string::npos ? end : end - start);
+        SplitColumns(line, columns);
+        addLine(table, columns, line);
+        ++count;
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+        if (count % slice == slice - 1) {
+            co_await engine::NextFrame();
+        }
+    }
+    LOG(TextDataLoader, "[{}] Count={}", name, count);
+    callback(std::move(table));
 }
 
 }  // namespace
@@ -133,18 +204,30 @@ TextDataLoader::ReversePrimeTable TextDataLoader::CreateReversePrimeDic(
     return table;
 }
 
+TextDataLoader::TextKeysTable TextDataLoader::CreateReversePrimeDic(
+    const TextRowTable& primeDic, const TextRowTable& nsprimeDic) {
+    TextKeysTable table;
+    std::string rowKey;
+    for (const TextRowTable* source : {&primeDic, &nsprimeDic}) {
+        for (const auto& [key, row] : *source) {
+            rowKey.clear();
+            for (size_t column = 0; column < row.size(); ++column) {
+                rowKey += column > 0 ? "," : "";
+                rowKey += row[column];
+            }
+            table[rowKey].push_back(key);
+        }
+    }
+    return table;
+}
+
 TextDataLoader::WordTable TextDataLoader::CreateWordDictionary(std::string_view text, bool) {
     WordTable table;
     ReserveLines(table, text);
     std::vector<std::string_view> columns;
     ForEachLine(text, [&](std::string_view line) {
         SplitColumns(line, columns);
-        const std::string_view key = WhiteSpace::Trim(columns[0]);
-        std::vector<Row>* senses = table.Find(key);
-        if (!senses) {
-            senses = &table[std::string(key)];
-        }
-        senses->push_back(MakeRow(columns));
+        AddWordLine(table, columns);
     });
     return table;
 }
@@ -189,23 +272,63 @@ void TextDataLoader::CreateWordDictionaries(std::string_view text, WordTable& wo
 TextDataLoader::AllWordsTable TextDataLoader::CreateAllWordsDictionaryByHI(std::string_view text) {
     AllWordsTable table;
     std::vector<std::string_view> columns;
-    std::vector<std::string_view> items;
     ForEachLine(text, [&](std::string_view line) {
         SplitColumns(line, columns);
-        const auto key = ColumnInt(columns, 0);
-        if (!key || columns.size() < 2) {
-            LogPartialDownload("CreateAllWordsDictionaryByHI(TextAsset allWordsTextFile)", line);
-            return;
-        }
-        SplitColumns(columns[1], items, ',');
-        auto [entry, added] =
-            table.Emplace(*key, std::vector<std::string>(items.begin(), items.end()));
-        if (!added) {
-            LOG_WARNING(TextDataLoader, "all-words index {} occurs again; the first line is kept",
-                        *key);
-        }
+        AddAllWordsLine(table, columns, line, allWordsByHI);
     });
     return table;
+}
+
+TextDataLoader::WordTableByHI TextDataLoader::CreateWordDictionaryByIndex(std::string_view text) {
+    WordTableByHI table;
+    std::vector<std::string_view> columns;
+    ForEachLine(text, [&](std::string_view line) {
+        SplitColumns(line, columns);
+        AddByIndexLine(table, columns, line);
+    });
+    return table;
+}
+
+TextDataLoader::AllWordsTable TextDataLoader::CreateAllWordsDictionaryByIndex(
+    std::string_view text) {
+    AllWordsTable table;
+    std::vector<std::string_view> columns;
+    ForEachLine(text, [&](std::string_view line) {
+        SplitColumns(line, columns);
+        AddAllWordsLine(table, columns, line, allWordsByIndex);
+    });
+    return table;
+}
+
+engine::RoutineHandle TextDataLoader::CreateWordDictionaryByIndex_Async(
+    engine::Behaviour& starter, std::string text, WordTableByHICallback callback) {
+    return starter.StartRoutine(SlicedReader<WordTableByHI>(
+        std::move(text), 10'000, "CreateWordDictionaryByIndex_Async",
+        [](WordTableByHI& table, std::vector<std::string_view>& columns, std::string_view line) {
+            AddByIndexLine(table, columns, line);
+        },
+        std::move(callback)));
+}
+
+engine::RoutineHandle TextDataLoader::CreateWordDictionary_Async(engine::Behaviour& starter,
+                                                                 std::string text,
+                                                                 WordTableCallback callback) {
+    return starter.StartRoutine(SlicedReader<WordTable>(
+        std::move(text), 10'000, "CreateWordDictionary_Async",
+        [](WordTable& table, std::vector<std::string_view>& columns, std::string_view) {
+            AddWordLine(table, columns);
+        },
+        std::move(callback)));
+}
+
+engine::RoutineHandle TextDataLoader::CreateAllWordsDictionaryByIndex_Async(
+    engine::Behaviour& starter, std::string text, AllWordsTableCallback callback) {
+    return starter.StartRoutine(SlicedReader<AllWordsTable>(
+        std::move(text), 1'000, "CreateAllWordsDictionaryByIndex_Async",
+        [](AllWordsTable& table, std::vector<std::string_view>& columns, std::string_view line) {
+            AddAllWordsLine(table, columns, line, allWordsByIndex);
+        },
+        std::move(callback)));
 }
 
 TextDataLoader::LessonTable TextDataLoader::ParseRTKLessonFile(std::string_view text) {
@@ -257,6 +380,36 @@ std::vector<std::string> TextDataLoader::ExtractColumn(std::string_view text, in
                                 : std::string_view());
     });
     return values;
+}
+
+}  // namespace zorvane
+
+namespace zorvane {
+
+std::vector<Kanji> TextDataLoader::ExtractKanjiFromMixedText(std::string_view text) {
+    std::vector<Kanji> kanji;
+    for (char16_t unit : engine::Utf::ToUtf16(text)) {
+        if (!JapaneseCharacter::isKanji(unit)) {
+            continue;
+        }
+        Kanji found(engine::Utf::ToUtf8(std::u16string(1, unit)));
+        if (std::find(kanji.begin(), kanji.end(), found) == kanji.end()) {
+            kanji.push_back(std::move(found));
+        }
+    }
+    return kanji;
+}
+
+bool StringArrayComparer::Equals(const TextDataLoader::Row* x, const TextDataLoader::Row* y) {
+    return x == y || (x && y && *x == *y);
+}
+
+size_t StringArrayComparer::GetHashCode(const TextDataLoader::Row& row) {
+    size_t hash = 17;
+    for (const std::string& element : row) {
+        hash = hash * 23 + std::hash<std::string>()(element);
+    }
+    return hash;
 }
 
 }  // namespace zorvane

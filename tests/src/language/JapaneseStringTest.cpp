@@ -96,6 +96,12 @@ TEST(JapaneseStringTest, GetKanjiKeepsTheStandaloneKanjiOnly) {
     EXPECT_TRUE(JS::GetKanji("").empty());
 }
 
+TEST(JapaneseStringTest, ExtractKanjiFromMixedTextListsEachKanjiOnce) {
+    LanguageModelScene model;
+    const std::vector<Kanji> kanji = TextDataLoader::ExtractKanjiFromMixedText("日本の日曜日、明");
+    EXPECT_EQ(kanji, (std::vector<Kanji>{Kanji("日"), Kanji("本"), Kanji("曜"), Kanji("明")}));
+}
+
 TEST(JapaneseStringTest, VoicedVersions) {
     using V = std::vector<std::string>;
     EXPECT_EQ(JS::GetVoicedVersions("は"), (V{"は", "ば", "ぱ"}));

@@ -136,5 +136,29 @@ TEST(MultiKeyDictionaryTest, ClonesAreSnapshotsInEntryOrder) {
     EXPECT_EQ(values.size(), 2200u);
 }
 
+TEST(MultiKeyDictionaryTest, EnumeratorWalksLiveEntriesUntilTheyChange) {
+    Dictionary dic;
+    dic.Add(5, Glyph{1}, Entry{50});
+    dic.Add(3, Entry{30});
+    EXPECT_EQ(dic.Values(), (std::vector<Entry>{{50}, {30}}));
+
+    auto walk = dic.GetEnumerator();
+    std::vector<int> keys;
+    while (walk.MoveNext()) {
+        keys.push_back(walk.Current().first);
+    }
+    EXPECT_EQ(keys, (std::vector<int>{5, 3}));
+
+    LogCapture log;
+    auto changed = dic.GetEnumerator();
+    ASSERT_TRUE(changed.MoveNext());
+    dic.Associate(Glyph{2}, 3);  // sub keys are not entries
+    EXPECT_TRUE(changed.MoveNext());
+    dic.Remove(5);
+    EXPECT_FALSE(changed.MoveNext());
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "Collection was modified; enumeration operation may not execute."}));
+}
+
 }  // namespace
 }  // namespace zorvane

@@ -1,7 +1,11 @@
 #include "src/language/StringUtility.h"
 
+#include "engine/core/Scene.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Clipboard.h"
+#include "engine/ui/FixedAdvanceFontBackend.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/Text.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +149,32 @@ TEST(StringUtilityTest, BreakUpStringWrapsAtTheLineWidth) {
     const std::string word(120, 'x');
     EXPECT_EQ(SU::BreakUpString(word, ';', false), "\n" + word);
     EXPECT_EQ(SU::CalculateFontScale("short;text", false), 1.0f);
+}
+
+}  // namespace
+}  // namespace zorvane
+
+namespace zorvane {
+namespace {
+
+TEST(StringUtilityTest, FormatTextStartsALineWhereTheWordWouldRenderTooWide) {
+    engine::FontLibrary fonts;
+    fonts.SetBackend(std::make_shared<engine::FixedAdvanceFontBackend>());
+    engine::FontFace face;
+    face.path = "fixed";
+    fonts.SetRole(engine::FontRole::Ui, fonts.AddFont("ui", {fonts.AddFace(face)}));
+    engine::Text::UseFonts(&fonts);
+    engine::Scene scene;
+    engine::Text* label = nullptr;
+    scene.Build(
+        [&](engine::Scene& s) { label = &s.CreateNode("label").AddComponent<engine::Text>(); });
+    engine::Text& text = *label;  // fixed-advance metrics: 5 px per ASCII letter at size 10
+    text.settings.size = 10;
+    text.text = "aa bb cc dd";
+    StringUtility::FormatText(text, 30);
+    EXPECT_EQ(text.text, "aa bb \ncc dd ");
+    EXPECT_TRUE(text.settings.wrap);
+    engine::Text::UseFonts(nullptr);
 }
 
 }  // namespace

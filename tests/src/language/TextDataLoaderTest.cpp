@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/Assets.h"
 #include "src/language/AES.h"
+#include "tests/engine/core/SceneFixture.h"
 #include "tests/support/TestHome.h"
 
 #include "engine/store/Settings.h"
@@ -137,6 +138,114 @@ TEST_F(TextDataLoaderTest, AllWordsAndLessons) {
 TEST_F(TextDataLoaderTest, SmallReaders) {
     EXPECT_EQ(TextDataLoader::ImportTSV("h1\th2\na\tb", true), (std::vector<Row>{{"a", "b"}}));
     EXPECT_EQ(TextDataLoader::ExtractColumn("a\tb\nc", 1), (std::vector<std::string>{"b", ""}));
+}
+
+TEST_F(TextDataLoaderTest, ByIndexReadersParseTheirKeyOrSkipTheLine) {
+    const auto byIndex = TextDataLoader::CreateWordDictionaryByIndex(
+        "日本\t1,2\t2\tにほん\t 7\n月\t3\t3\tつき\tmoon\n本\t2\t2\tほん\t7\r");
+    EXPECT_EQ(Keys(byIndex), (std::vector<int>{7}));
+    EXPECT_EQ(byIndex.Find(7)->size(), 2u);
+    EXPECT_EQ(log.size(), 1u);  // the line whose column 4 is no number
+
+    log.clear();
+    const auto allWords = TextDataLoader::CreateAllWordsDictionaryByIndex("4\ta,b\nx\tc\n5");
+    EXPECT_EQ(Keys(allWords), (std::vector<int>{4}));
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(TextDataLoaderTest, TwoTableReversePrimeKeysListTheFirstTableFirst) {
+    TextDataLoader::TextRowTable primes;
+    primes.Set("明", Row{"3", "5", "0"});
+    primes.Set("昌", Row{"3", "3", "0"});
+    TextDataLoader::TextRowTable nonStandalone;
+    nonStandalone.Set("朋", Row{"3", "5", "0"});
+    const auto reverse = TextDataLoader::CreateReversePrimeDic(primes, nonStandalone);
+    EXPECT_EQ(Keys(reverse), (std::vector<std::string>{"3,5,0", "3,3,0"}));
+    EXPECT_EQ(*reverse.Find("3,5,0"), (std::vector<std::string>{"明", "朋"}));
+}
+
+TEST_F(TextDataLoaderTest, StringArrayComparer) {
+    const Row a{"x", "y"};
+    const Row b{"x", "y"};
+    const Row c{"y", "x"};
+    EXPECT_TRUE(StringArrayComparer::Equals(&a, &a));
+    EXPECT_TRUE(StringArrayComparer::Equals(&a, &b));
+    EXPECT_FALSE(StringArrayComparer::Equals(&a, &c));
+    EXPECT_FALSE(StringArrayComparer::Equals(&a, nullptr));
+    EXPECT_TRUE(StringArrayComparer::Equals(nullptr, nullptr));
+    const std::hash<std::string> h;
+    EXPECT_EQ(StringArrayComparer::GetHashCode(a), (17 * 23 + h("x")) * 23 + h("y"));
+    EXPECT_EQ(StringArrayComparer::GetHashCode({}), 17u);
+}
+
+// A behaviour to start routines on.
+class Starter : public engine::Behaviour {};
+
+// Frame-sliced readers over a scene with a manual clock.
+class SlicedReaderTest : public TextDataLoaderTest, public zvtest::SceneFixture {
+  protected:
+    engine::Behaviour& NewStarter() {
+        engine::Behaviour* starter = nullptr;
+        scene.Build(
+            [&](engine::Scene& s) { starter = &s.CreateNode("starter").AddComponent<Starter>(); });
+        return *starter;
+    }
+    // n lines "word<i>\t<i>\t<i>\tkana\t<i>".
+    static std::string WordLines(int n) {
+        std::string text;
+        for (int i = 1; i <= n; ++i) {
+            const std::string number = std::to_string(i);
+            text += (i > 1 ? "\n" : "") + ("word" + number) + "\t" + number + "\t" + number +
+                    "\tkana\t" + number;
+        }
+        return text;
+    }
+};
+
+TEST_F(SlicedReaderTest, WordFormsPauseAfterEveryTenThousandthLineLessOneAndDeliverOnce) {
+    int deliveries = 0;
+    size_t count = 0;
+    TextDataLoader::CreateWordDictionaryByIndex_Async(NewStarter(), WordLines(20'000),
+                                                      [&](TextDataLoader::WordTableByHI table) {
+                                                          ++deliveries;
+                                                          count = table.Count();
+                                                      });
+    EXPECT_EQ(deliveries, 0) << "paused after line 9,999";
+    Step();
+    EXPECT_EQ(deliveries, 0) << "paused after line 19,999";
+    Step();
+    EXPECT_EQ(deliveries, 1);
+    EXPECT_EQ(count, 20'000u);
+    EXPECT_EQ(TextDataLoaderTest::log.back(), "[CreateWordDictionaryByIndex_Async] Count=20000");
+    Step(3);
+    EXPECT_EQ(deliveries, 1);
+
+    TextDataLoader::WordTable byLiteral;
+    TextDataLoader::CreateWordDictionary_Async(
+        NewStarter(), WordLines(9'999),
+        [&](TextDataLoader::WordTable table) { byLiteral = std::move(table); });
+    EXPECT_EQ(byLiteral.Count(), 9'999u) << "the last line needs no pause";
+}
+
+TEST_F(SlicedReaderTest, AllWordsFormSlicesByThousandAndAStoppedStarterDeliversNothing) {
+    std::string text;
+    for (int i = 1; i <= 1'000; ++i) {
+        text += std::to_string(i) + "\tw" + std::to_string(i) + "\n";
+    }
+    int deliveries = 0;
+    engine::Behaviour& starter = NewStarter();
+    TextDataLoader::CreateAllWordsDictionaryByIndex_Async(
+        starter, text, [&](TextDataLoader::AllWordsTable) { ++deliveries; });
+    starter.node().SetActive(false);
+    Step(3);
+    EXPECT_EQ(deliveries, 0);
+
+    TextDataLoader::AllWordsTable table;
+    TextDataLoader::CreateAllWordsDictionaryByIndex_Async(
+        NewStarter(), text, [&](TextDataLoader::AllWordsTable t) { table = std::move(t); });
+    Step();
+    EXPECT_EQ(table.Count(), 1'000u);
+    EXPECT_EQ(TextDataLoaderTest::log.back(), "[CreateAllWordsDictionaryByIndex_Async] Count=1001");
 }
 
 }  // namespace
