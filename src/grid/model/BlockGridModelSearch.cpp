@@ -79,6 +79,39 @@ std::optional<KanjiContainer> KanjiOf(const KanjiBlockList& window) {
     return KanjiContainer(PickOne(matches), window);
 }
 
+// The kanji the windows of a chain make up, for window lengths from longest down to 2. The
+// pooled prime parts of a window must name some kanji at all before MatchToKanji is asked: that
+// cheap half of it needs no copies of the blocks' kanji, and most windows of a full grid fail
+// there.
+std::vector<KanjiContainer> KanjiInWindows(const KanjiBlockList& chain, int longest) {
+    std::vector<std::vector<int>> primes;
+    for (const KanjiBlockPtr& block : chain) {
+        std::vector<int>& parts = primes.emplace_back();
+        for (const Kanji& part : block->kanji.GetPrimeComponents()) {
+            parts.push_back(part.Index());
+        }
+    }
+    std::vector<KanjiContainer> found;
+    for (size_t length = std::min(static_cast<size_t>(std::max(longest, 0)), chain.size());
+         length >= 2; --length) {
+        for (size_t start = 0; start + length <= chain.size(); ++start) {
+            std::vector<int> pooled;
+            for (size_t i = start; i < start + length; ++i) {
+                pooled.insert(pooled.end(), primes[i].begin(), primes[i].end());
+            }
+            if (!KanjiControl::reversePrimeDic.Find(KanjiHand::PrimeKey(std::move(pooled)))) {
+                continue;
+            }
+            const auto first = chain.begin() + static_cast<std::ptrdiff_t>(start);
+            if (auto kanji =
+                    KanjiOf(KanjiBlockList(first, first + static_cast<std::ptrdiff_t>(length)))) {
+                found.push_back(std::move(*kanji));
+            }
+        }
+    }
+    return found;
+}
+
 // Windows of exactly this length, from the chain's start.
 std::vector<KanjiBlockList> WindowsOf(const KanjiBlockList& chain, size_t length) {
     std::vector<KanjiBlockList> windows;
@@ -257,15 +290,8 @@ std::optional<KanjiContainer> BlockGridModel::FindCompoundKanjiInGrid(const Chai
                                                                       int maxChainSize) {
     std::vector<KanjiContainer> candidates;
     for (const KanjiBlockList& chain : gridChains) {
-        if (chain.size() < 2) {
-            continue;
-        }
-        for (int length = maxChainSize; length >= 2; --length) {
-            for (const KanjiBlockList& window : WindowsOf(chain, static_cast<size_t>(length))) {
-                if (auto found = KanjiOf(window)) {
-                    candidates.push_back(std::move(*found));
-                }
-            }
+        for (KanjiContainer& found : KanjiInWindows(chain, maxChainSize)) {
+            candidates.push_back(std::move(found));
         }
     }
     return PickCandidate(candidates);
@@ -346,12 +372,8 @@ engine::Routine BlockGridModel::_FindWordsInGrid_Async(Chains groups, Preferred 
 engine::Routine BlockGridModel::_FindAllCompoundKanjiInGrid_Async(Chains groups,
                                                                   KanjiCallback callback) {
     for (const KanjiBlockList& group : groups) {
-        std::vector<KanjiContainer> candidates;
-        for (const KanjiBlockList& window : GetConsecutiveSublists(group, 2)) {
-            if (auto found = KanjiOf(window)) {
-                candidates.push_back(std::move(*found));
-            }
-        }
+        const std::vector<KanjiContainer> candidates =
+            KanjiInWindows(group, static_cast<int>(group.size()));
         if (!candidates.empty()) {
             callback(PickOne(candidates));
             co_return;
