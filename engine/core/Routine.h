@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/DetachedRoutine.h"
+#include "engine/core/RoutineHandle.h"
+
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -9,8 +12,6 @@
 #include <utility>
 
 namespace engine {
-
-class RoutineTask;
 
 // What a suspended routine waits for. No wait ends in the frame it began in, except that an
 // end-of-frame wait begun before the end-of-frame pass ends in that pass, and a signal wait
@@ -156,33 +157,5 @@ class [[nodiscard]] BasicRoutine {
 using Routine = BasicRoutine<void>;
 template <class T>
 using ValueRoutine = BasicRoutine<T>;
-
-// Names a started routine; stays valid (reading as not running) after the routine ended.
-class RoutineHandle {
-  public:
-    RoutineHandle() = default;
-    bool IsRunning() const;
-    explicit operator bool() const { return IsRunning(); }
-
-  private:
-    friend class RoutineScheduler;
-    explicit RoutineHandle(std::weak_ptr<RoutineTask> task) : task(std::move(task)) {}
-    std::weak_ptr<RoutineTask> task;
-};
-
-// A routine handed to code outside the routine passes (the worker hop). The scheduler leaves it
-// alone until ResumeOnMain, which must run on the main thread.
-class DetachedRoutine {
-  public:
-    // Continues the routine where it was detached, or destroys it when it was stopped meanwhile.
-    void ResumeOnMain() const;
-    std::coroutine_handle<> frame() const { return at; }
-
-  private:
-    friend DetachedRoutine DetachRoutine(RoutinePromiseBase& promise, std::coroutine_handle<> at);
-    std::shared_ptr<RoutineTask> task;
-    std::coroutine_handle<> at;
-};
-DetachedRoutine DetachRoutine(RoutinePromiseBase& promise, std::coroutine_handle<> at);
 
 }  // namespace engine

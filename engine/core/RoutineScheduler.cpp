@@ -29,15 +29,6 @@ void LogError(std::string_view what, const std::exception_ptr& error) {
 
 }  // namespace
 
-RoutineTask::RoutineTask(const void* owner, std::coroutine_handle<> root)
-    : owner(owner), root(root) {}
-
-RoutineTask::~RoutineTask() {
-    if (root) {
-        root.destroy();
-    }
-}
-
 void SuspendRoutine(RoutinePromiseBase& promise, RoutineWait wait, std::coroutine_handle<> at) {
     RoutineTask& task = *promise.task;
     task.wait = std::move(wait);
@@ -54,31 +45,6 @@ void FinishRoutine(RoutinePromiseBase& promise) noexcept {
         // Ended on a worker thread: hand it back so the main thread reaps it.
         MainThread::Post([task = task.shared_from_this()] { task->detached = false; });
     }
-}
-
-DetachedRoutine DetachRoutine(RoutinePromiseBase& promise, std::coroutine_handle<> at) {
-    DetachedRoutine detached;
-    detached.task = promise.task->shared_from_this();
-    detached.at = at;
-    promise.task->detached = true;
-    return detached;
-}
-
-void DetachedRoutine::ResumeOnMain() const {
-    task->detached = false;
-    if (task->stopped) {
-        if (task->root) {
-            std::exchange(task->root, {}).destroy();
-        }
-        return;
-    }
-    RoutineScheduler::Resume(*task, at);
-}
-
-bool RoutineHandle::IsRunning() const {
-    const std::shared_ptr<RoutineTask> running = task.lock();
-    // A detached routine's flags belong to its worker until it is handed back.
-    return running && (running->detached || (!running->finished && !running->stopped));
 }
 
 RoutineScheduler::~RoutineScheduler() {
