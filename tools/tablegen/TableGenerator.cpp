@@ -4,7 +4,6 @@
 #include "src/devtools/DataText.h"
 #include "src/devtools/EdictParser.h"
 #include "src/devtools/ForeignLanguageDic.h"
-#include "src/devtools/JLPT_Setup.h"
 #include "src/language/AES.h"
 #include "src/language/JapaneseString.h"
 #include "tools/tablegen/EmojiCandidates.h"
@@ -25,7 +24,6 @@ constexpr int kanjiCount = 2200;
 constexpr int edictLinesInSet = 174335;
 constexpr int clearableForms = 86009;
 constexpr int commonClearableForms = 12976;
-constexpr int kanjiWithoutJlpt = 68;
 constexpr int lessonCount = 56;
 
 const std::vector<std::string> meaningLanguages = {"fr", "es", "pt"};
@@ -69,8 +67,10 @@ void TableGenerator::Note(const std::string& line) {
     report += line + "\n";
 }
 
-void TableGenerator::Put(const std::string& name, std::string text, bool download) {
-    (download ? downloads : tables)[name] = std::move(text);
+void TableGenerator::Put(const std::string& name, std::string text, Folder folder) {
+    (folder == Folder::tables      ? tables
+     : folder == Folder::downloads ? downloads
+                                   : modelInputs)[name] = std::move(text);
 }
 
 void TableGenerator::PutEnciphered(const std::string& name, const std::string& text) {
@@ -113,12 +113,6 @@ void TableGenerator::LoadSources() {
         decompositionText = SourceFile::TemplateLiteral(*module).value_or("");
     }
     radicalText = ReadSource(hanzi / "radicalListWithMeaning.js").value_or("");
-    for (int level = 5; level >= 1; --level) {
-        const auto json = ReadSource(options.npmData / "kanji" / "lib" / "data" /
-                                     fmt::format("jlpt.n{}.json", level));
-        jlptLists[static_cast<size_t>(5 - level)] =
-            DataText::Join(SourceFile::QuotedStrings(json.value_or("")), "\n");
-    }
     cldrJa = ReadSource(options.cldr / "ja.xml").value_or("");
     cldrEn = ReadSource(options.cldr / "en.xml").value_or("");
     componentNames = ReadPairs(ReadSource(options.handLists / "component-names.tsv").value_or(""));
@@ -190,23 +184,15 @@ void TableGenerator::BuildKanjiTables() {
         }
     }
     Put("literals", Lines(literalRows));
-    Put("readings", Lines(readingRows));
+    // Readings in KANJIDIC2 order and kanji data without levels: the model stage orders and
+    // culls the readings over the word file and adds the JLPT levels.
+    Put("readings", Lines(readingRows), Folder::modelInputs);
+    Put("kanjiData", Lines(dataRows), Folder::modelInputs);
     Put("kanjiMeaning_en", Lines(meaningRows));
     Put("storyKeywords", Lines(keywordRows));
     for (const std::string& language : meaningLanguages) {
-        Put("kanjiMeaning_" + language, Lines(foreignRows[language]), true);
+        Put("kanjiMeaning_" + language, Lines(foreignRows[language]), Folder::downloads);
     }
-
-    const auto indexOf = [this](std::string_view literal) { return IndexOf(literal); };
-    const std::string kanjiData =
-        JLPT_Setup(jlptLists, Lines(dataRows), indexOf, DataToolOutput(options.tables))
-            .NewKanjiData();
-    Put("kanjiData", std::string(DataText::Trim(kanjiData)));
-    int withoutLevel = 0;
-    for (const std::string& row : DataText::Split(DataText::Trim(kanjiData), "\n")) {
-        withoutLevel += DataText::Split(row, "\t").back() == "-1" ? 1 : 0;
-    }
-    Expect("kanji without a JLPT level", withoutLevel, kanjiWithoutJlpt);
 
     Put("index2Id", "");
 }
@@ -392,7 +378,7 @@ void TableGenerator::BuildComponentRows() {
     Put("negKanjiMeaning_en", Lines(meaningRows));
     Put("storyKeywords", Lines(keywordRows));
     for (const std::string& language : meaningLanguages) {
-        Put("negKanjiMeaning_" + language, Lines(foreignRows[language]), true);
+        Put("negKanjiMeaning_" + language, Lines(foreignRows[language]), Folder::downloads);
     }
 }
 
@@ -469,28 +455,29 @@ void TableGenerator::BuildLanguageFiles() {
         }
         const std::string wordFile = "edict2WordDic_" + language;
         if (language == "en") {
-            Put(wordFile, words, true);
+            Put(wordFile, words, Folder::downloads);
         } else {
             const std::string merged = ForeignLanguageDic::Convert(
                 hasWords ? foreignDicts[language] : "", words, language);
-            Put(wordFile, std::string(DataText::Trim(merged)), true);
+            Put(wordFile, std::string(DataText::Trim(merged)), Folder::downloads);
         }
         if (!hasMeanings) {
-            Put("kanjiMeaning_" + language, tables["kanjiMeaning_en"], true);
-            Put("negKanjiMeaning_" + language, tables["negKanjiMeaning_en"], true);
+            Put("kanjiMeaning_" + language, tables["kanjiMeaning_en"], Folder::downloads);
+            Put("negKanjiMeaning_" + language, tables["negKanjiMeaning_en"], Folder::downloads);
         }
-        Put("Stories_" + language, "", true);
+        Put("Stories_" + language, "", Folder::downloads);
         versions.push_back(fmt::format(
             "{0}\tedict2WordDic_{0}.txt\tkanjiMeaning_{0}.txt\tnegKanjiMeaning_{0}.txt\t"
             "{1}\tStories_{0}.txt",
             language, language == "en" ? "1.01" : "1.00"));
     }
-    Put("versions2", Lines(versions), true);
+    Put("versions2", Lines(versions), Folder::downloads);
 }
 
 bool TableGenerator::WriteAll() {
     for (const auto& [files, folder] :
-         {std::pair{&tables, options.tables}, std::pair{&downloads, options.downloads}}) {
+         {std::pair{&tables, options.tables}, std::pair{&downloads, options.downloads},
+          std::pair{&modelInputs, options.modelInputs}}) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         for (const auto& [name, text] : *files) {

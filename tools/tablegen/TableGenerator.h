@@ -24,6 +24,7 @@ class TableGenerator {
         std::filesystem::path freedict;         // dictd folder with freedict-jpn-*.index/.dict.dz
         std::filesystem::path handLists;        // the hand-kept lists (data/)
         std::filesystem::path tables;           // built-in tables are written here
+        std::filesystem::path modelInputs;      // readings and kanji data for the model stage
         std::filesystem::path downloads;        // language files a data server serves
         std::string tablePassword;              // enciphers the prime and deal tables
         std::filesystem::path emojiCandidates;  // when set, the CLDR candidates are listed here
@@ -53,7 +54,9 @@ class TableGenerator {
     template <typename T>
     void Expect(const std::string& figure, T actual, T expected);
     void Note(const std::string& line);
-    void Put(const std::string& name, std::string text, bool download = false);
+    // Where a file goes: a built-in table, a language file, or an input of the model stage.
+    enum class Folder { tables, downloads, modelInputs };
+    void Put(const std::string& name, std::string text, Folder folder = Folder::tables);
     void PutEnciphered(const std::string& name, const std::string& text);
     std::string ComponentMeaning(const ComponentTables::Component& component,
                                  const std::string& language) const;
@@ -65,7 +68,6 @@ class TableGenerator {
     std::optional<KanjiDic> kanjidic;
     std::vector<EdictFile::Line> edict;
     std::string decompositionText, radicalText;
-    std::array<std::string, 5> jlptLists;  // N5 .. N1
     std::string cldrJa, cldrEn;
     std::map<std::string, std::string> componentNames, emoji;  // hand-kept
     std::vector<std::array<int, 3>> lessons;
@@ -76,7 +78,7 @@ class TableGenerator {
     std::optional<ComponentTables> components;
     std::vector<std::pair<std::string, std::string>> radicals;  // character and name, in list order
     std::map<std::string, std::string> radicalNames;
-    std::map<std::string, std::string> tables, downloads;  // file name -> text
+    std::map<std::string, std::string> tables, downloads, modelInputs;  // file name -> text
     std::vector<std::string> failures;
     std::string report;
 };

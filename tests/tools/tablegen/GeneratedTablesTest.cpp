@@ -1,5 +1,6 @@
 #include "engine/core/Utf.h"
 #include "src/devtools/DataText.h"
+#include "src/language/JapaneseString.h"
 #include "src/language/TextDataLoader.h"
 #include "tools/tablegen/SourceFile.h"
 #include "tools/tablegen/WordTables.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace zorvane {
 namespace {
@@ -156,6 +158,51 @@ TEST_F(GeneratedTablesTest, WordsCarryReadingsAndDefinitions) {
         TextDataLoader::CreateAllWordsDictionaryByHI(Table("allWordsStandard"));
     const std::vector<std::string>& withSha = *all.Find(IndexOf("社"));
     EXPECT_NE(std::find(withSha.begin(), withSha.end(), "会社"), withSha.end());
+}
+
+// The kana of every item of a reading line ("ひ (hi), ニチ (NICHI)").
+std::vector<std::string> KanaOf(const std::string& line) {
+    std::vector<std::string> kana;
+    for (const std::string& item : DataText::Split(line, ", ")) {
+        kana.push_back(DataText::Split(item, " ").front());
+    }
+    return kana;
+}
+
+TEST_F(GeneratedTablesTest, ReadingsLeadWithTheKanjiAsAWordAndLeaveOutUnusedOnes) {
+    const TextDataLoader::SingletonTable readings =
+        TextDataLoader::ConvertTextToSingletonDictionary(Table("readings"), false);
+    const TextDataLoader::SingletonTable before = TextDataLoader::ConvertTextToSingletonDictionary(
+        *SourceFile::Read(std::filesystem::path(ZV_MODEL_INPUTS_DIR) / "readings.txt"), false);
+    const TextDataLoader::WordTable words =
+        TextDataLoader::CreateWordDictionary(Table("edict2WordDic_en"));
+    EXPECT_EQ(readings.Count(), 2200u);
+    for (const char* literal : {"日", "生"}) {
+        std::set<std::string> own;
+        for (const TextDataLoader::Row& row : *words.Find(literal)) {
+            for (const std::string& kana : KanaOf(row[2])) {
+                own.insert(JapaneseString::toHiragana(kana));
+            }
+        }
+        // The readings of the kanji as a word (ひ, か, にち for 日) lead, in any order.
+        std::set<std::string> leading;
+        const std::vector<std::string> kana = KanaOf(*readings.Find(IndexOf(literal)));
+        ASSERT_GT(kana.size(), own.size()) << literal;
+        for (size_t i = 0; i < own.size(); ++i) {
+            leading.insert(JapaneseString::toHiragana(kana[i]));
+        }
+        EXPECT_EQ(leading, own) << literal;
+    }
+    // Left out: あつ.まる, which no word holding 会 is read with; うま.れる and あ.げる, whose
+    // words all went to the earlier う.まれる and -あ.げる (a word counts for one reading only).
+    for (const auto& [literal, reading] :
+         {std::pair{"会", "あつ.まる"}, std::pair{"生", "うま.れる"}, std::pair{"上", "あ.げる"}}) {
+        const std::vector<std::string> was = KanaOf(*before.Find(IndexOf(literal)));
+        const std::vector<std::string> now = KanaOf(*readings.Find(IndexOf(literal)));
+        EXPECT_NE(std::find(was.begin(), was.end(), reading), was.end()) << reading;
+        EXPECT_EQ(std::find(now.begin(), now.end(), reading), now.end()) << reading;
+    }
+    EXPECT_EQ(*readings.Find(IndexOf("森")), "もり (mori), シン (SHIN)");
 }
 
 TEST_F(GeneratedTablesTest, DerivationTablesRebuildTheCommonFile) {

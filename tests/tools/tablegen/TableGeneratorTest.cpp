@@ -27,6 +27,7 @@ TableGenerator::Options OptionsFor(const std::filesystem::path& lists,
             "/usr/share/dictd",
             lists,
             out / "tables",
+            out / "model-inputs",
             out / "localization",
             engine::Settings::Get("tables.password"),
             {}};

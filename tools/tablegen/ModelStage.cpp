@@ -1,0 +1,154 @@
+#include "tools/tablegen/ModelStage.h"
+
+#include "engine/core/Scene.h"
+#include "engine/store/Assets.h"
+#include "engine/store/Paths.h"
+#include "engine/store/Prefs.h"
+#include "src/devtools/DataText.h"
+#include "src/devtools/JLPT_Setup.h"
+#include "src/devtools/ReadingUpdater.h"
+#include "src/language/JapaneseDictionarySelector.h"
+#include "src/language/JapaneseWordControl.h"
+#include "src/language/KanjiControl.h"
+#include "tools/tablegen/SourceFile.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+namespace zorvane {
+
+namespace {
+
+// Figures measured on the pinned sources.
+constexpr int kanjiWithoutJlpt = 68;
+
+int Rows(const std::string& text) {
+    return text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
+}  // namespace
+
+ModelStage::ModelStage(Options options)
+    : options(std::move(options)), scene(std::make_unique<engine::Scene>()) {}
+
+ModelStage::~ModelStage() = default;
+
+void ModelStage::Check(bool ok, const std::string& what) {
+    if (!ok) {
+        failures.push_back(what);
+    }
+}
+
+void ModelStage::Note(const std::string& line) {
+    report += line + "\n";
+}
+
+bool ModelStage::LoadModel() {
+    const std::optional<std::string> readings =
+        SourceFile::Read(options.modelInputs / "readings.txt");
+    const std::optional<std::string> kanjiData =
+        SourceFile::Read(options.modelInputs / "kanjiData.txt");
+    Check(readings && kanjiData,
+          "cannot read the first-stage tables in " + options.modelInputs.string());
+    if (!failures.empty()) {
+        return false;
+    }
+    // The model finds its other tables where the game does, under tables/ of a data root.
+    engine::Assets::AddRoot(options.tables.parent_path());
+    std::error_code error;
+    std::filesystem::create_directories(options.home, error);
+    engine::Paths::Configure(options.home);
+    engine::Prefs::Open(options.home / "prefs.sqlite");
+    KanjiControl* kanji = nullptr;
+    JapaneseWordControl* words = nullptr;
+    JapaneseDictionarySelector* selector = nullptr;
+    scene->Build([&](engine::Scene& s) {
+        engine::Node& node = s.CreateNode("language");
+        kanji = &node.AddComponent<KanjiControl>();
+        kanji->readingTextAsset = *readings;
+        kanji->kanjiDataTextAsset = *kanjiData;
+        words = &node.AddComponent<JapaneseWordControl>();
+        words->isSetupDoneInternally = false;
+        selector = &node.AddComponent<JapaneseDictionarySelector>();
+        selector->japaneseWordControl = *words;
+    });
+    kanji->Init(true);
+    selector->SwitchToStandard(true);
+    Check(KanjiControl::literalDataDic.Count() > KanjiControl::MAX_KANJI_INDEX,
+          "the kanji tables did not load");
+    Check(!JapaneseWordControl::GetWordDic().Empty(), "the word dictionary did not load");
+    Note(fmt::format("model loaded: {} kanji and components, {} word literals",
+                     KanjiControl::literalDataDic.Count(),
+                     JapaneseWordControl::GetWordDic().Count()));
+    return failures.empty();
+}
+
+std::string ModelStage::KanjiData() {
+    std::array<std::string, 5> lists;  // N5 .. N1
+    for (int level = 5; level >= 1; --level) {
+        const auto json = SourceFile::Read(options.npmData / "kanji" / "lib" / "data" /
+                                           fmt::format("jlpt.n{}.json", level));
+        Check(json.has_value(), fmt::format("cannot read the N{} list", level));
+        lists[static_cast<size_t>(5 - level)] =
+            DataText::Join(SourceFile::QuotedStrings(json.value_or("")), "\n");
+    }
+    const auto indexOf = [](std::string_view literal) {
+        const std::optional<Kanji> k = KanjiControl::CreateKanji(literal);
+        return k ? k->Index() : 0;
+    };
+    const std::optional<std::string> original =
+        SourceFile::Read(options.modelInputs / "kanjiData.txt");
+    const std::string text(DataText::Trim(
+        JLPT_Setup(lists, original.value_or(""), indexOf, DataToolOutput(options.home))
+            .NewKanjiData()));
+    int withoutLevel = 0;
+    for (const std::string& row : DataText::Split(text, "\n")) {
+        withoutLevel += DataText::Split(row, "\t").back() == "-1" ? 1 : 0;
+    }
+    Note(fmt::format("kanji without a JLPT level: {}", withoutLevel));
+    Check(
+        withoutLevel == kanjiWithoutJlpt,
+        fmt::format("kanji without a JLPT level: {}, expected {}", withoutLevel, kanjiWithoutJlpt));
+    Check(Rows(text) == KanjiControl::MAX_KANJI_INDEX, "the kanji data lacks rows");
+    return text;
+}
+
+std::string ModelStage::Readings() {
+    const std::optional<std::string> original =
+        SourceFile::Read(options.modelInputs / "readings.txt");
+    Note(fmt::format("readings before: {}",
+                     std::count(original->begin(), original->end(), ',') + Rows(*original)));
+    const std::string text(DataText::Trim(ReadingUpdater::CulledReadings()));
+    int readings = 0, lines = 0;
+    for (const std::string& line : DataText::Split(text, "\n")) {
+        const std::vector<std::string> columns = DataText::Split(line, "\t");
+        const bool hasReading = columns.size() == 2 && !columns[1].empty();
+        Check(hasReading, "a kanji is left without a reading: " + line);
+        readings += hasReading ? static_cast<int>(DataText::Split(columns[1], ", ").size()) : 0;
+        ++lines;
+    }
+    Check(lines == KanjiControl::MAX_KANJI_INDEX, "the reading table lacks rows");
+    Note(fmt::format("readings kept: {}", readings));
+    return text;
+}
+
+bool ModelStage::Run() {
+    const bool loaded = LoadModel();
+    const std::string kanjiData = loaded ? KanjiData() : "";
+    const std::string readings = loaded ? Readings() : "";
+    engine::Prefs::Close();
+    if (!failures.empty()) {
+        return false;
+    }
+    const DataToolOutput tables(options.tables);
+    for (const auto& [name, text] :
+         {std::pair{"kanjiData.txt", &kanjiData}, std::pair{"readings.txt", &readings}}) {
+        Note(fmt::format("tables/{}: {} rows, {} bytes", name, Rows(*text), text->size()));
+        Check(tables.Write(name, *text), std::string("cannot write ") + name);
+    }
+    return failures.empty();
+}
+
+}  // namespace zorvane
