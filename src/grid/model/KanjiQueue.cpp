@@ -426,9 +426,9 @@ engine::Routine KanjiQueue::AddToQueue_Async(SharedState into, int numToAdd, boo
 
 int KanjiQueue::GetRandomIndex(bool isEasy) {
     RecalculateExtrema();
-    const std::vector<LearningListEntry> list = LearningList::GetSortedListOfOnlyIncludeds();
-    LOG(KanjiQueue, "only includeds size={}", list.size());
-    return DrawIndex(list, isEasy, syncDrawAttempts);
+    const LearningList::SortedList list = LearningList::SortedAvailable();
+    LOG(KanjiQueue, "only includeds size={}", list->size());
+    return DrawIndex(*list, isEasy, syncDrawAttempts);
 }
 
 void KanjiQueue::GetRandomIndex_Async(const SharedState& from, bool isEasy,

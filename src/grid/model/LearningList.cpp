@@ -27,6 +27,34 @@ struct SortedListCache {
 };
 SortedListCache cache;
 
+bool CacheHolds(const LearningListEntry::Rule& rule, uint64_t revision) {
+    return cache.value && cache.revision == revision && cache.unlockLimit == rule.unlockLimit &&
+           cache.listSourceActive == rule.listSourceActive && rule.now < cache.validUntil;
+}
+
+// Collects the available entries in rank order and, at the end, caches them with what they
+// depend on (as of the start: the list may change while a sliced build runs).
+struct SortedListBuilder {
+    LearningListEntry::Rule rule;
+    uint64_t revision = 0;
+    std::shared_ptr<std::vector<LearningListEntry>> sorted =
+        std::make_shared<std::vector<LearningListEntry>>();
+    int32_t validUntil = std::numeric_limits<int32_t>::max();
+
+    void Add(const LearningListEntry& entry) {
+        if (entry.IsAvailable(rule)) {
+            sorted->push_back(entry);
+        } else if (entry.IsSuspendedAt(rule.now)) {
+            validUntil = std::min(validUntil, entry.suspensionExpirationEpochTime);
+        }
+    }
+    LearningList::SortedList Finish() {
+        LearningList::SortedList result = std::move(sorted);
+        cache = {revision, rule.unlockLimit, rule.listSourceActive, validUntil, result};
+        return result;
+    }
+};
+
 std::unordered_set<int> IndicesOf(const std::vector<Kanji>& kanji) {
     std::unordered_set<int> indices;
     for (const Kanji& k : kanji) {
@@ -206,7 +234,7 @@ void LearningList::ExcludeKanji(const Kanji& kanji, bool doSave, bool overrideMi
         Write(entry);
         Changed(doSave, true);
     }
-    Changed(false, skipCallback);
+    Changed(false, skipCallback);  // also when refused, so views show the unchanged state
 }
 
 void LearningList::SuspendKanji(const Kanji& kanji) {
@@ -467,35 +495,37 @@ std::vector<LearningListEntry> LearningList::GetListOrderedByRank() {
     return list;
 }
 
+LearningList::SortedList LearningList::SortedAvailable() {
+    const LearningListEntry::Rule rule = LearningListEntry::Rule::Current();
+    if (CacheHolds(rule, revision)) {
+        return cache.value;
+    }
+    SortedListBuilder builder{rule, revision};
+    for (const auto& [rank, entry] : learningDictionary) {
+        builder.Add(entry);
+    }
+    return builder.Finish();
+}
+
 engine::Routine LearningList::GetSortedListOfOnlyIncludeds_Async(
     int countCheckLimit, std::function<void(const SortedList&)> callback) {
     const LearningListEntry::Rule rule = LearningListEntry::Rule::Current();
-    if (cache.value && cache.revision == revision && cache.unlockLimit == rule.unlockLimit &&
-        cache.listSourceActive == rule.listSourceActive && rule.now < cache.validUntil) {
+    if (CacheHolds(rule, revision)) {
         const SortedList cached = cache.value;
         callback(cached);
         co_await engine::NextFrame();
         co_return;
     }
-    const uint64_t startRevision = revision;
+    SortedListBuilder builder{rule, revision};
     const std::vector<LearningListEntry> entries = GetListOrderedByRank();
-    auto sorted = std::make_shared<std::vector<LearningListEntry>>();
-    int32_t validUntil = std::numeric_limits<int32_t>::max();
     const size_t every = static_cast<size_t>(std::max(countCheckLimit, 1));
     for (size_t i = 0; i < entries.size(); ++i) {
-        const LearningListEntry& entry = entries[i];
-        if (entry.IsAvailable(rule)) {
-            sorted->push_back(entry);
-        } else if (entry.IsSuspendedAt(rule.now)) {
-            validUntil = std::min(validUntil, entry.suspensionExpirationEpochTime);
-        }
+        builder.Add(entries[i]);
         if (i % every == 0) {
             co_await engine::NextFrame();
         }
     }
-    const SortedList result = std::move(sorted);
-    cache = {startRevision, rule.unlockLimit, rule.listSourceActive, validUntil, result};
-    callback(result);
+    callback(builder.Finish());
 }
 
 }  // namespace zorvane

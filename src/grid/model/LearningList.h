@@ -111,6 +111,8 @@ class LearningList : public engine::Behaviour {
     // unlock limit, source, no suspension run out) is answered from the cache, the same object.
     static engine::Routine GetSortedListOfOnlyIncludeds_Async(
         int countCheckLimit, std::function<void(const SortedList&)> callback);
+    // The same list at once, from that cache when it still holds.
+    static SortedList SortedAvailable();
     static void LearningListChangeHelper() { OnLearningListChange(); }
 
     // ---- sources ----

@@ -25,8 +25,8 @@ std::optional<int> ParseInt(std::string_view field) {
 
 }  // namespace
 
-int32_t LearningListEntry::TimeUtilityNow() {
-    return TimeUtility::GetEpochTime();
+bool LearningListEntry::IsSuspended() const {
+    return IsSuspendedAt(TimeUtility::GetEpochTime());
 }
 
 LearningListEntry::Rule LearningListEntry::Rule::Current(int unlockLimit) {

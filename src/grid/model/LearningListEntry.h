@@ -27,7 +27,7 @@ struct LearningListEntry {
 
     bool IsUnlocked() const;
     // Suspended until the expiry second; at that second it is available again.
-    bool IsSuspended() const { return IsSuspendedAt(TimeUtilityNow()); }
+    bool IsSuspended() const;
     bool IsSuspendedAt(int32_t now) const {
         return suspensionExpirationEpochTime > 0 && now < suspensionExpirationEpochTime;
     }
@@ -44,9 +44,6 @@ struct LearningListEntry {
     bool operator==(const LearningListEntry& other) const {
         return other.kanji.Index() != 0 && other.kanji.Index() == kanji.Index();
     }
-
-  private:
-    static int32_t TimeUtilityNow();
 };
 
 }  // namespace zorvane
