@@ -29,6 +29,46 @@ int ReadBytes(GifFileType* gif, GifByteType* out, int wanted) {
     return int(count);
 }
 
+size_t ColourTableBytes(std::uint8_t packed) {
+    return packed & 0x80 ? size_t(3) << ((packed & 7) + 1) : 0;
+}
+
+// DGifSlurp allocates every picture at the size its descriptor states before any check of ours
+// runs, so the descriptors are read first. Only the block structure is followed; a file that
+// breaks it is left for giflib to refuse.
+bool PicturesFit(std::span<const std::uint8_t> bytes) {
+    constexpr size_t kScreenEnd = 13;  // signature and screen descriptor
+    if (bytes.size() < kScreenEnd) {
+        return true;
+    }
+    size_t at = kScreenEnd + ColourTableBytes(bytes[10]);
+    const auto skipSubBlocks = [&] {
+        while (at < bytes.size() && bytes[at] != 0) {
+            at += size_t(bytes[at]) + 1;
+        }
+        ++at;
+    };
+    size_t pixels = 0;
+    while (at < bytes.size()) {
+        if (bytes[at] == 0x21) {  // extension: label, then sub-blocks
+            at += 2;
+            skipSubBlocks();
+        } else if (bytes[at] == 0x2C && at + 10 <= bytes.size()) {
+            const size_t width = bytes[at + 5] | bytes[at + 6] << 8;
+            const size_t height = bytes[at + 7] | bytes[at + 8] << 8;
+            pixels += width * height;
+            if (width > kMaxSide || height > kMaxSide || pixels > kMaxDecodedBytes) {
+                return false;
+            }
+            at += 10 + ColourTableBytes(bytes[at + 9]) + 1;  // and the LZW code size
+            skipSubBlocks();
+        } else {
+            return true;  // the trailer, or something giflib will refuse
+        }
+    }
+    return true;
+}
+
 // giflib has no text for some codes.
 const char* ErrorText(int code) {
     const char* text = GifErrorString(code);
@@ -57,6 +97,10 @@ GifDecoder& GifDecoder::operator=(GifDecoder&&) noexcept = default;
 GifDecoder::~GifDecoder() = default;
 
 std::optional<GifDecoder> GifDecoder::Open(std::span<const std::uint8_t> bytes) {
+    if (!PicturesFit(bytes)) {
+        LOG_WARNING(GifDecoder, "refused a GIF with pictures too large to decode");
+        return std::nullopt;
+    }
     Cursor cursor{bytes};
     int error = 0;
     auto file = std::make_unique<File>();

@@ -172,6 +172,9 @@ TEST(GifDecoderTest, RefusesBrokenAndOversizedFiles) {
     truncated.resize(truncated.size() / 2);
     const std::vector<std::uint8_t> huge =
         EncodeGif(5000, 5000, {kRed, kGreen}, {{0, 0, 1, 1, {0}, {}, DISPOSE_DO_NOT, -1, 0}});
+    const std::vector<std::uint8_t> widePicture =
+        EncodeGif(2, 2, {kRed, kGreen},
+                  {{0, 0, 4097, 1, std::vector<GifPixelType>(4097, 0), {}, DISPOSE_DO_NOT, -1, 0}});
     const std::vector<std::uint8_t> noColours =
         EncodeGif(1, 1, {}, {{0, 0, 1, 1, {0}, {}, DISPOSE_DO_NOT, -1, 0}});
     const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
@@ -179,6 +182,7 @@ TEST(GifDecoderTest, RefusesBrokenAndOversizedFiles) {
         {"not a GIF", {'P', 'N', 'G', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
         {"cut in half", truncated},
         {"5000×5000 screen", huge},
+        {"4097-wide picture on a 2×2 screen", widePicture},
         {"no colour map at all", noColours},
     };
     for (const auto& [name, bytes] : cases) {
