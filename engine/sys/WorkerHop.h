@@ -12,7 +12,8 @@ namespace engine {
 //   ... serialise, encrypt ...
 //   co_await ToMain();    // back on the main thread, in the next frame's MainThread::Drain
 // A routine stopped meanwhile (its owner destroyed or deactivated) is not resumed on the main
-// thread; its frame is destroyed there instead. Every hop to a worker must come back with ToMain.
+// thread; its frame is destroyed there instead. One that ends on the worker is reaped on the main
+// thread.
 struct HopAwaiter {
     void (*hop)(DetachedRoutine);
 
