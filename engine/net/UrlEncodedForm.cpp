@@ -1,5 +1,7 @@
 #include "engine/net/UrlEncodedForm.h"
 
+#include "engine/core/PercentEncoding.h"
+
 #include <cctype>
 
 namespace engine {
@@ -34,22 +36,7 @@ std::string UrlEncodedForm::Encode() const {
 }
 
 std::string UrlEncodedForm::Escape(std::string_view text) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '*' || c == '-' || c == '.' || c == '_') {
-            escaped += c;
-        } else if (c == ' ') {
-            escaped += '+';
-        } else {
-            escaped += '%';
-            escaped += kDigits[byte >> 4];
-            escaped += kDigits[byte & 15];
-        }
-    }
-    return escaped;
+    return PercentEncoding::Encode(text, "*-._", true);
 }
 
 // "+" is a space; "%" followed by anything but two hex digits stays as it is.

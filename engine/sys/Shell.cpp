@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/PercentEncoding.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -35,24 +36,8 @@ bool Openable(std::string_view url, const std::string& scheme) {
     return (web || scheme == "mailto") && !control;
 }
 
-bool Unreserved(unsigned char c) {
-    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
-}
-
-std::string EncodeExcept(std::string_view text, std::string_view alsoKept) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (Unreserved(c) || alsoKept.find(char(c)) != std::string_view::npos) {
-            out += char(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
-}
+// The unreserved characters of addresses besides letters and digits.
+constexpr std::string_view kUnreserved = "-._~";
 
 std::string WithCrLf(std::string_view text) {
     std::string out;
@@ -101,12 +86,12 @@ bool Shell::OpenUrl(const std::string& url, ExitCallback onExit) {
 
 std::string Shell::MailtoUrl(std::string_view address, std::string_view subject,
                              std::string_view body) {
-    return "mailto:" + EncodeExcept(address, "@+") + "?subject=" + PercentEncode(subject) +
-           "&body=" + PercentEncode(WithCrLf(body));
+    return "mailto:" + PercentEncoding::Encode(address, "-._~@+") +
+           "?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(WithCrLf(body));
 }
 
 std::string Shell::PercentEncode(std::string_view text) {
-    return EncodeExcept(text, "");
+    return PercentEncoding::Encode(text, kUnreserved);
 }
 
 }  // namespace engine
