@@ -1,5 +1,6 @@
 #include "engine/net/CurlTransfer.h"
 
+#include "engine/core/AsciiSpace.h"
 #include "engine/core/MainThread.h"
 
 #include <string_view>
@@ -8,14 +9,6 @@ namespace engine {
 namespace {
 
 constexpr long kMaxRedirects = 10;
-
-std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 }  // namespace
 
@@ -142,13 +135,13 @@ size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
 // A status line starts a new reply (after a redirect or "100 Continue"): only the last counts.
 size_t CurlTransfer::OnHeader(char* data, size_t size, size_t count, void* self) {
     auto& transfer = *static_cast<CurlTransfer*>(self);
-    const std::string_view line = Trim(std::string_view(data, size * count));
+    const std::string_view line = AsciiSpace::Trim(std::string_view(data, size * count));
     if (line.starts_with("HTTP/")) {
         transfer.statusLine = line;
         transfer.response.headers = {};
     } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
-        transfer.response.headers.Add(std::string(Trim(line.substr(0, colon))),
-                                      std::string(Trim(line.substr(colon + 1))));
+        transfer.response.headers.Add(std::string(AsciiSpace::Trim(line.substr(0, colon))),
+                                      std::string(AsciiSpace::Trim(line.substr(colon + 1))));
     }
     return size * count;
 }

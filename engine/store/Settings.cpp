@@ -1,5 +1,6 @@
 #include "engine/store/Settings.h"
 
+#include "engine/core/AsciiSpace.h"
 #include "engine/core/Log.h"
 #include "engine/store/Assets.h"
 
@@ -23,14 +24,6 @@ SettingsState& State() {
     return state;
 }
 
-std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
 Values Parse(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
@@ -39,17 +32,17 @@ Values Parse(std::string_view text) {
     std::string section;
     for (int number = 1; !text.empty(); ++number) {
         const size_t end = text.find('\n');
-        const std::string_view line = Trim(text.substr(0, end));
+        const std::string_view line = AsciiSpace::Trim(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.empty() || line[0] == '#' || line[0] == ';') {
             continue;
         }
         if (line.front() == '[' && line.back() == ']') {
-            section = Trim(line.substr(1, line.size() - 2));
+            section = AsciiSpace::Trim(line.substr(1, line.size() - 2));
             continue;
         }
         const size_t equals = line.find('=');
-        const std::string_view key = Trim(line.substr(0, equals));
+        const std::string_view key = AsciiSpace::Trim(line.substr(0, equals));
         if (equals == std::string_view::npos || key.empty()) {
             LOG_WARNING(Settings, "settings.ini line {} is neither a section nor a setting",
                         number);
@@ -57,7 +50,7 @@ Values Parse(std::string_view text) {
         }
         const std::string name =
             section.empty() ? std::string(key) : section + "." + std::string(key);
-        values[name] = Trim(line.substr(equals + 1));
+        values[name] = AsciiSpace::Trim(line.substr(equals + 1));
     }
     return values;
 }
