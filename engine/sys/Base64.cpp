@@ -48,7 +48,7 @@ std::string Base64::Encode(std::span<const uint8_t> bytes) {
     return text;
 }
 
-// Like the common .NET decoder: white space is skipped anywhere, bits beyond the last whole
+// Lenient where senders differ: white space is skipped anywhere, bits beyond the last whole
 // byte are ignored, and "=" may only close the final group (one or two of them).
 std::optional<Bytes> Base64::Decode(std::string_view text) {
     Bytes bytes;
