@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zorvane {
@@ -103,8 +104,15 @@ class BlockGridModel {
     static std::optional<KanjiContainer> FindCompoundKanjiInGrid(const Chains& gridChains,
                                                                  int maxChainSize);
     bool AreWordsInGrid(const Preferred& words, const KanjiBlockPtr& activeBlock) const;
+    // Whether the kanji dropped on the column would make a kanji or a word (the falling block
+    // taking no part); the grid itself is not changed.
     bool AreWordsOrKanjiAtPosition(const Kanji& kanji, int colNumber,
                                    const KanjiBlockPtr& controlledKanjiBlock) const;
+    // The same over three frames, on the row and column of the landing cell, words up to eight
+    // kanji; the last value yielded is the answer. The model must outlive the routine.
+    static engine::ValueRoutine<bool> AreWordsOrKanjiAtPosition(const BlockGridModel& model,
+                                                                Kanji kanji, int colNumber,
+                                                                KanjiBlockPtr controlledKanjiBlock);
     std::optional<Kanji> FindKanjiThatWillMakeWordInTops() const;
     std::vector<GridPosition> FindBlocksWithComponent(const Kanji& component) const;
 
@@ -142,6 +150,11 @@ class BlockGridModel {
     template <class Result>
     std::optional<Result> FromEveryCell(
         const std::function<std::optional<Result>(const Chains&)>& search) const;
+
+    // The grid with the kanji dropped on the column and the falling block taken out, and the
+    // landing cell; none when the column is full.
+    std::optional<std::pair<State, GridPosition>> TrialDrop(
+        const Kanji& kanji, int colNumber, const KanjiBlockPtr& controlledKanjiBlock) const;
 
     static engine::Routine _FindWordsInGrid_Async(Chains groups, Preferred preferredMatches,
                                                   WordCallback callback);

@@ -410,11 +410,11 @@ bool BlockGridModel::AreWordsInGrid(const Preferred& words,
     return false;
 }
 
-bool BlockGridModel::AreWordsOrKanjiAtPosition(const Kanji& kanji, int colNumber,
-                                               const KanjiBlockPtr& controlledKanjiBlock) const {
+std::optional<std::pair<BlockGridModel::State, GridPosition>> BlockGridModel::TrialDrop(
+    const Kanji& kanji, int colNumber, const KanjiBlockPtr& controlledKanjiBlock) const {
     const std::optional<GridPosition> cell = FindHighestEmptyInColumn(colNumber);
     if (!cell) {
-        return false;
+        return std::nullopt;
     }
     State trial = state;
     auto dropped = std::make_shared<KanjiBlock>(kanji, 1);
@@ -425,9 +425,37 @@ bool BlockGridModel::AreWordsOrKanjiAtPosition(const Kanji& kanji, int colNumber
         const GridPosition at = controlledKanjiBlock->gridPosition;
         trial[static_cast<size_t>(at.x)][static_cast<size_t>(at.y)].reset();
     }
-    const Chains chains = FindChainsInGrid(*cell, trial, MAX_CHAIN_SIZE);
+    return std::pair{std::move(trial), *cell};
+}
+
+bool BlockGridModel::AreWordsOrKanjiAtPosition(const Kanji& kanji, int colNumber,
+                                               const KanjiBlockPtr& controlledKanjiBlock) const {
+    const auto trial = TrialDrop(kanji, colNumber, controlledKanjiBlock);
+    if (!trial) {
+        return false;
+    }
+    const Chains chains = FindChainsInGrid(trial->second, trial->first, MAX_CHAIN_SIZE);
     return FindCompoundKanjiInGrid(chains, MAX_CHAIN_SIZE) ||
            FindWordsInGrid(chains, {""}, JapaneseWordControl::MAXALLKANJIWORDSIZE);
+}
+
+engine::ValueRoutine<bool> BlockGridModel::AreWordsOrKanjiAtPosition(
+    const BlockGridModel& model, Kanji kanji, int colNumber, KanjiBlockPtr controlledKanjiBlock) {
+    const auto trial = model.TrialDrop(kanji, colNumber, controlledKanjiBlock);
+    if (!trial) {
+        co_yield false;
+        co_return;
+    }
+    const Chains chains =
+        model.FindChainsInGridFromAPos(trial->second, trial->first, MAX_CHAIN_SIZE);
+    co_await engine::NextFrame();
+    if (FindCompoundKanjiInGrid(chains, MAX_CHAIN_SIZE)) {
+        co_yield true;
+        co_return;
+    }
+    co_await engine::NextFrame();
+    const bool isWord = FindWordsInGrid(chains, Preferred(1), MAX_CHAIN_SIZE).has_value();
+    co_yield isWord;
 }
 
 std::optional<Kanji> BlockGridModel::FindKanjiThatWillMakeWordInTops() const {

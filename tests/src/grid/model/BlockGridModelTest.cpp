@@ -312,5 +312,37 @@ TEST_F(BlockGridModelTest, SmallerQuestionsOnRealWords) {
     EXPECT_EQ(grid.FindBlocksWithComponent(Kanji("日")), (std::vector<GridPosition>{{0, 0}}));
 }
 
+TEST_F(BlockGridModelTest, HintTestOverFramesAnswersWithItsLastYield) {
+    Put("日", 0, 0);
+    Put("学", 3, 0);
+    for (int y = 0; y < 8; ++y) {
+        Put("木", 4, y);
+    }
+    struct Case {
+        const char* kanji;
+        int column;
+        bool expected;
+        int frames;
+    };
+    for (const Case& c : {Case{"月", 1, true, 1}, Case{"生", 2, true, 2}, Case{"火", 1, false, 2},
+                          Case{"月", 4, false, 0}}) {
+        std::optional<bool> answer;
+        bool done = false;
+        owner.StartRoutine([&]() -> engine::Routine {
+            answer = co_await BlockGridModel::AreWordsOrKanjiAtPosition(grid, Kanji(c.kanji),
+                                                                        c.column, nullptr);
+            done = true;
+        });
+        int frames = 0;
+        for (; !done && frames < 10; ++frames) {
+            clock.Advance(1.0 / 60);
+            loop.Frame();
+        }
+        ASSERT_TRUE(done) << c.kanji;
+        EXPECT_EQ(answer, c.expected) << c.kanji << c.column;
+        EXPECT_GE(frames, c.frames) << c.kanji << c.column;
+    }
+}
+
 }  // namespace
 }  // namespace zorvane
