@@ -15,6 +15,16 @@
 namespace zorvane {
 namespace {
 
+// The columns of a word-table row as texts.
+template <typename WordRow>
+std::vector<std::string> Columns(const WordRow& row) {
+    std::vector<std::string> columns;
+    for (size_t i = 0; i < row.size(); ++i) {
+        columns.emplace_back(row[i]);
+    }
+    return columns;
+}
+
 // The tables the build wrote into the data folder, read through the game's own readers.
 class GeneratedTablesTest : public ::testing::Test {
   protected:
@@ -145,12 +155,13 @@ TEST_F(GeneratedTablesTest, KanjiAreBuiltFromTheirParts) {
 TEST_F(GeneratedTablesTest, WordsCarryReadingsAndDefinitions) {
     const TextDataLoader::WordTable words =
         TextDataLoader::CreateWordDictionary(Table("edict2WordDic_en"));
-    const std::vector<TextDataLoader::Row>* company = words.Find("会社");
+    const auto* company = words.Find("会社");
     ASSERT_NE(company, nullptr);
-    EXPECT_EQ(company->at(0),
-              (TextDataLoader::Row{"会社", std::to_string(std::max(IndexOf("会"), IndexOf("社"))),
-                                   "かいしゃ (kaisha)", "(n) company; corporation"}));
-    const std::vector<TextDataLoader::Row>* japan = words.Find("日本");
+    EXPECT_EQ(
+        Columns(company->at(0)),
+        (std::vector<std::string>{"会社", std::to_string(std::max(IndexOf("会"), IndexOf("社"))),
+                                  "かいしゃ (kaisha)", "(n) company; corporation"}));
+    const auto* japan = words.Find("日本");
     ASSERT_NE(japan, nullptr);
     EXPECT_EQ(japan->at(0)[2], "にっぽん (nippon), にほん (nihon)");
 
@@ -179,8 +190,8 @@ TEST_F(GeneratedTablesTest, ReadingsLeadWithTheKanjiAsAWordAndLeaveOutUnusedOnes
     EXPECT_EQ(readings.Count(), 2200u);
     for (const char* literal : {"日", "生"}) {
         std::set<std::string> own;
-        for (const TextDataLoader::Row& row : *words.Find(literal)) {
-            for (const std::string& kana : KanaOf(row[2])) {
+        for (const auto& row : *words.Find(literal)) {
+            for (const std::string& kana : KanaOf(std::string(row[2]))) {
                 own.insert(JapaneseString::toHiragana(kana));
             }
         }
@@ -235,7 +246,7 @@ TEST_F(GeneratedTablesTest, LanguageFilesLoadAndFollowTheEnglishWordFile) {
     for (const char* language : {"de", "fr", "ru"}) {
         const TextDataLoader::WordTable words = TextDataLoader::CreateWordDictionary(
             Download(std::string("edict2WordDic_") + language));
-        const std::string definition = words.Find("会社")->at(0)[3];
+        const std::string definition(words.Find("会社")->at(0)[3]);
         EXPECT_TRUE(definition.ends_with(std::string("[") + language + "]")) << definition;
     }
     const TextDataLoader::SingletonTable french =

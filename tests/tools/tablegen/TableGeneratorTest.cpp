@@ -1,5 +1,7 @@
+#include "engine/store/Assets.h"
 #include "engine/store/Settings.h"
 #include "tests/support/TestHome.h"
+#include "tools/tablegen/ModelStage.h"
 #include "tools/tablegen/SourceFile.h"
 #include "tools/tablegen/TableGenerator.h"
 
@@ -63,6 +65,39 @@ TEST(TableGeneratorTest, ABrokenCheckFailsAndWritesNothing) {
             << generator.Failures().front();
         EXPECT_FALSE(std::filesystem::exists(options.tables)) << c.file;
     }
+}
+
+TEST(ModelStageTest, ABrokenCheckFailsAndWritesNothing) {
+    const zvtest::TestHome home;
+    const std::filesystem::path built = std::filesystem::path(ZV_BUILD_DATA_DIR) / "tables";
+    const std::filesystem::path tables = home.Path() / "data" / "tables";
+    const std::filesystem::path lists = home.Path() / "npm" / "kanji" / "lib" / "data";
+    std::filesystem::create_directories(lists);
+    std::filesystem::create_directories(tables);
+    std::filesystem::copy(built, tables);
+    std::filesystem::copy(
+        std::filesystem::path(ZV_SOURCE_DIR) / ".cache" / "npm-data" / "kanji" / "lib" / "data",
+        lists);
+    std::ofstream(lists / "jlpt.n1.json", std::ios::trunc) << "[]";  // N1 kanji lose their level
+    const std::string before = SourceFile::Read(tables / "kanjiData.txt").value();
+
+    struct Case {
+        std::filesystem::path modelInputs;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {home.Path() / "missing", "cannot read the first-stage tables"},
+        {ZV_MODEL_INPUTS_DIR, "kanji without a JLPT level"},
+    };
+    for (const Case& c : cases) {
+        ModelStage stage({tables, c.modelInputs, home.Path() / "npm", home.Path() / "home"});
+        EXPECT_FALSE(stage.Run()) << c.failure;
+        ASSERT_FALSE(stage.Failures().empty());
+        EXPECT_NE(stage.Failures().front().find(c.failure), std::string::npos)
+            << stage.Failures().front();
+        EXPECT_EQ(SourceFile::Read(tables / "kanjiData.txt").value(), before) << c.failure;
+    }
+    engine::Assets::ClearRoots();
 }
 
 }  // namespace
