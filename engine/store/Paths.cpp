@@ -42,7 +42,9 @@ fs::path UserHome() {
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) {
         return entry->pw_dir;
     }
-    return fs::temp_directory_path();
+    std::error_code error;  // a TMPDIR that is no folder
+    const fs::path temporary = fs::temp_directory_path(error);
+    return error ? fs::path("/tmp") : temporary;
 }
 
 // The XDG rule: a variable that is unset, empty or relative is ignored.
@@ -58,7 +60,13 @@ Folders FromEnvironment(const std::optional<fs::path>& home) {
         under = Environment("ZORVANE_HOME");
     }
     if (!under.empty()) {
-        under = fs::absolute(under);
+        std::error_code error;
+        if (fs::path absolute = fs::absolute(under, error); !error) {
+            under = std::move(absolute);
+        } else {
+            LOG_WARNING(Paths, "cannot make {} absolute ({}); using it as given", under.string(),
+                        error.message());
+        }
         return {under / "data", under / "cache", under / "state"};
     }
     return {XdgFolder("XDG_DATA_HOME", ".local/share"), XdgFolder("XDG_CACHE_HOME", ".cache"),

@@ -72,4 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
                               "user/.cache/zorvane", "user/.local/state/zorvane"}),
     [](const testing::TestParamInfo<PathsCase>& info) { return std::string(info.param.name); });
 
+// A relative home cannot be made absolute when the working folder is gone; it is kept as given.
+TEST(PathsHome, RelativeHomeUnderAVanishedWorkingFolderDoesNotThrow) {
+    zvtest::TestHome base;
+    const fs::path before = fs::current_path();
+    const fs::path gone = base.Path() / "gone";
+    fs::create_directory(gone);
+    fs::current_path(gone);
+    fs::remove(gone);
+    EXPECT_NO_THROW(engine::Paths::Configure(fs::path("home")));
+    fs::current_path(before);
+    engine::Paths::Configure(base.Path());
+}
+
 }  // namespace
