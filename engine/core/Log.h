@@ -11,7 +11,7 @@ namespace engine {
 // Process-wide log: standard error, plus a file once the state folder is known.
 // Game classes gate their own chatter with a static debug flag; warnings and errors always show.
 class Log {
-public:
+  public:
     enum class Level { Info, Warning, Error };
     using Sink = std::function<void(Level, std::string_view category, std::string_view message)>;
 

@@ -7,7 +7,7 @@ namespace engine {
 // Work handed to the main thread from other threads (HTTP completions, worker hops).
 // The frame loop drains it once per frame, before behaviours update.
 class MainThread {
-public:
+  public:
     static void Post(std::function<void()> work);
     // Runs everything posted so far, in posting order; returns how many ran.
     static size_t Drain();

@@ -20,16 +20,20 @@ std::array<uint32_t, 4> MakeState(uint32_t seed) {
 }
 
 std::array<uint32_t, 4>& State() {
-    static std::array<uint32_t, 4> state = MakeState(static_cast<uint32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    static std::array<uint32_t, 4> state = MakeState(
+        static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return state;
 }
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 }  // namespace
 
-void Random::InitState(uint32_t seed) { State() = MakeState(seed); }
+void Random::InitState(uint32_t seed) {
+    State() = MakeState(seed);
+}
 
 uint32_t Random::NextUInt() {
     auto& s = State();
@@ -62,8 +66,12 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(product >> 32));
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() >> 8) / static_cast<float>(0xFFFFFF); }
+float Random::Value() {
+    return static_cast<float>(NextUInt() >> 8) / static_cast<float>(0xFFFFFF);
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 // The one generator every draw and shuffle uses. Deterministic for a seed on every machine:
 // xoshiro128** with our own range mapping (std distributions differ between libraries).
 class Random {
-public:
+  public:
     static void InitState(uint32_t seed);
     // Integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
