@@ -57,8 +57,10 @@ bool ModelStage::LoadModel() {
     }
     // The model finds its other tables where the game does, under tables/ of a data root.
     engine::Assets::AddRoot(options.tables.parent_path());
+    // A fresh preferences store, so that no earlier choice changes what the model loads.
     std::error_code error;
     std::filesystem::create_directories(options.home, error);
+    std::filesystem::remove(options.home / "prefs.sqlite", error);
     engine::Paths::Configure(options.home);
     engine::Prefs::Open(options.home / "prefs.sqlite");
     KanjiControl* kanji = nullptr;
