@@ -118,6 +118,15 @@ TEST_F(KanjiQueueTest, DequeueRefillsAtOnceWithOneLeftAndNotWithSix) {
     EXPECT_EQ(queue.Dequeue(std::nullopt, 0).Index(), 1);
     EXPECT_GT(queue.Count(), 1);  // the immediate part of the refill landed
 
+    score = 0;  // the early game: a word, at once or through a step routine
+    KanjiQueue few(owner);
+    few.SetIndexList({1, 2, 3, 4});
+    LearningList::SuspendKanji(Kanji(2000));  // the sorted list is built again, over frames
+    few.Dequeue(std::nullopt, 0);
+    EXPECT_EQ(few.Count(), 3);  // three left: the refill comes in a later frame
+    Frames(100);
+    EXPECT_GT(few.Count(), 3);
+
     KanjiQueue full(owner);
     full.SetIndexList({3, 4, 5, 6, 7, 8, 9});
     EXPECT_EQ(full.Dequeue(std::nullopt, 0).Index(), 3);
