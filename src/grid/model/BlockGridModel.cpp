@@ -7,7 +7,7 @@ namespace zorvane {
 
 namespace {
 
-// The whole part of sqrt(radius² - i²), in single precision as the discs are specified.
+// The whole part of sqrt(radius² - i²) in single precision, which shapes the discs.
 int HalfHeight(int radius, int i) {
     return static_cast<int>(std::sqrt(static_cast<float>(radius * radius - i * i)));
 }
