@@ -1,5 +1,6 @@
 #include "src/grid/model/LearningList.h"
 
+#include "engine/core/Scene.h"
 #include "engine/store/Prefs.h"
 #include "src/grid/model/Favorites.h"
 #include "src/language/JapaneseLexigram.h"
@@ -63,6 +64,21 @@ TEST_F(LearningListSourcesTest, EachSourceChosenClearsEveryOther) {
     EXPECT_EQ(Selection(), "\n-5");  // the first line added keeps its leading line feed
     EXPECT_FALSE(LearningList::AreFavoritesSelected() || LearningList::IsRTKSelected() ||
                  LearningList::IsFreqSelected() || LearningList::IsGradeSelected());
+}
+
+TEST_F(LearningListSourcesTest, FrequencyAndGradeTogglesSelectTheirSourceAlone) {
+    engine::Scene scene;
+    LearningList& list = scene.CreateNode("list").AddComponent<LearningList>();
+    for (const bool frequency : {true, false}) {
+        ChooseEverySource();
+        Prefs::SetInt(frequency ? "FreqIndex" : "GradeIndex", 0);
+        frequency ? list.ToggleFrequency() : list.ToggleGrade();
+        EXPECT_EQ(LearningList::GetCurrentFreq(), frequency ? 1 : 0);
+        EXPECT_EQ(LearningList::GetCurrentGrade(), frequency ? 0 : 1);
+        EXPECT_FALSE(LearningList::AreFavoritesSelected() || LearningList::IsRTKSelected());
+        EXPECT_EQ(Selection(), "");
+        EXPECT_GE(Included().size(), 5u);
+    }
 }
 
 TEST_F(LearningListSourcesTest, JlptLevelReplacesTextbookLessonsAndIncludesItsUnlockedKanji) {
