@@ -82,8 +82,8 @@ TEST_F(KanjiTest, ReadingsBySelection) {
         std::string expected;
     } cases[] = {
         {Return::ROMAJI_AND_KANA, Amount::ALL_READINGS, Kana::DEFAULT,
-         "ゲツ (GETSU), ガツ (GATSU), つき (tsuki)"},
-        {Return::KANA, Amount::ALL_READINGS, Kana::DEFAULT, "ゲツ, ガツ, つき"},
+         "つき (tsuki), ゲツ (GETSU), ガツ (GATSU)"},  // the word 月 is read つき most
+        {Return::KANA, Amount::ALL_READINGS, Kana::DEFAULT, "つき, ゲツ, ガツ"},
         {Return::ROMAJI, Amount::FIRST_READING, Kana::KUN_YOMI_HIRAGANA, "tsuki"},
         {Return::ROMAJI_AND_KANA, Amount::FIRST_READING, Kana::ON_YOMI_KATAKANA, "ゲツ (GETSU)"},
         {Return::ROMAJI, Amount::ALL_READINGS, Kana::ON_YOMI_KATAKANA, "GETSU, GATSU"},
