@@ -214,7 +214,26 @@ std::string JapaneseString::RemoveAllButRomaji(std::string_view str) {
 }
 
 std::string JapaneseString::RemoveAllButKanji(std::string_view str) {
-    return KeepUnits(str, JC::isKanji);
+    if (!engine::Utf::IsValid(str)) {
+        return KeepUnits(str, JC::isKanji);
+    }
+    // Every kanji is a three-byte sequence, so valid text is filtered in place, without the
+    // round trip through UTF-16 (the word tables are indexed by this at start-up).
+    std::string kanji;
+    for (size_t i = 0; i < str.size();) {
+        const auto lead = static_cast<unsigned char>(str[i]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (length == 3) {
+            const auto unit = static_cast<char16_t>(
+                ((lead & 0x0F) << 12) | ((static_cast<unsigned char>(str[i + 1]) & 0x3F) << 6) |
+                (static_cast<unsigned char>(str[i + 2]) & 0x3F));
+            if (JC::isKanji(unit)) {
+                kanji.append(str.substr(i, 3));
+            }
+        }
+        i += length;
+    }
+    return kanji;
 }
 
 std::string JapaneseString::toKatakana(std::string_view str) {

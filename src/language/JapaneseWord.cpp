@@ -53,28 +53,27 @@ bool JapaneseWord::IsInterfaceEnglish() {
     return code == "en" || code == "jp" || code == "ja";
 }
 
-void JapaneseWord::Init(const std::vector<Row>& wordInfo, const std::vector<Row>* wordInfo_en) {
-    for (size_t i = 0; i < wordInfo.size(); ++i) {
-        const Row& row = wordInfo[i];
-        const bool longForm = row.size() >= 5;
-        const std::optional<int> highest =
-            row.size() >= 4 ? Format::ParseInt(row[longForm ? 2 : 1]) : std::nullopt;
-        if (!highest) {
-            literal.clear();
-            return;
-        }
-        literal = row[0];
-        if (longForm) {
-            indices.push_back(row[1]);
-        }
-        highestHIinWord = *highest;
-        pronunciations.push_back(row[longForm ? 3 : 2]);
-        langCode = InterfaceCode();
-        definitions.push_back(row[longForm ? 4 : 3]);
-        if (!longForm && wordInfo_en && i < wordInfo_en->size() && (*wordInfo_en)[i].size() >= 4) {
-            definitions_en.push_back((*wordInfo_en)[i][3]);
-        }
+bool JapaneseWord::AddSense(const Sense& sense, std::optional<std::string_view> english) {
+    const auto& row = sense.columns;
+    const bool longForm = sense.count >= 5;
+    const std::optional<int> highest =
+        sense.count >= 4 ? Format::ParseInt(row[longForm ? 2 : 1]) : std::nullopt;
+    if (!highest) {
+        literal.clear();
+        return false;
     }
+    literal = row[0];
+    if (longForm) {
+        indices.emplace_back(row[1]);
+    }
+    highestHIinWord = *highest;
+    pronunciations.emplace_back(row[longForm ? 3 : 2]);
+    langCode = InterfaceCode();
+    definitions.emplace_back(row[longForm ? 4 : 3]);
+    if (!longForm && english) {
+        definitions_en.emplace_back(*english);
+    }
+    return true;
 }
 
 int JapaneseWord::GetSizeOfLiteral() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "src/language/KanjiHand.h"
+#include "src/language/TextRow.h"
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -21,7 +23,13 @@ class JapaneseWord {
 
     // Appends the senses of the rows (never clears); a malformed row ends reading and leaves
     // the literal empty. English companion rows pair with four-column rows by position.
-    void Init(const std::vector<Row>& wordInfo, const std::vector<Row>* wordInfo_en);
+    void Init(const std::vector<Row>& wordInfo, const std::vector<Row>* wordInfo_en) {
+        InitFrom(wordInfo, wordInfo_en);
+    }
+    // The same over the rows of a word table.
+    void Init(const std::vector<TextRow>& wordInfo, const std::vector<TextRow>* wordInfo_en) {
+        InitFrom(wordInfo, wordInfo_en);
+    }
 
     const std::string& Literal() const { return literal; }
     const std::string& LanguageCode() const { return langCode; }
@@ -73,6 +81,36 @@ class JapaneseWord {
     std::vector<std::string> definitions;
     std::vector<std::string> definitions_en;
     std::string langCode;
+
+  private:
+    template <typename RowList>
+    void InitFrom(const RowList& wordInfo, const RowList* wordInfo_en) {
+        for (size_t i = 0; i < wordInfo.size(); ++i) {
+            std::optional<std::string_view> english;
+            if (wordInfo_en && i < wordInfo_en->size() && (*wordInfo_en)[i].size() >= 4) {
+                english = (*wordInfo_en)[i][3];
+            }
+            if (!AddSense(SenseOf(wordInfo[i]), english)) {
+                return;
+            }
+        }
+    }
+    // The first five columns of a word row and how many it has.
+    struct Sense {
+        std::array<std::string_view, 5> columns;
+        size_t count = 0;
+    };
+    template <typename R>
+    static Sense SenseOf(const R& row) {
+        Sense sense;
+        sense.count = row.size();
+        for (size_t c = 0; c < sense.columns.size() && c < sense.count; ++c) {
+            sense.columns[c] = row[c];
+        }
+        return sense;
+    }
+    // False (the literal cleared) for a malformed row.
+    bool AddSense(const Sense& sense, std::optional<std::string_view> english);
 };
 
 }  // namespace zorvane

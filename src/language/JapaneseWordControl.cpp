@@ -18,7 +18,7 @@ std::string Trim(std::string_view text) {
 }
 
 // The highest kanji index of a word row, by the row's form.
-std::optional<int> HighestIndexOf(const TextDataLoader::Row& row) {
+std::optional<int> HighestIndexOf(const TextRow& row) {
     const size_t column = static_cast<size_t>(TextDataLoader::HighestIndexColumn(row.size()));
     return column < row.size() ? Format::ParseInt(row[column]) : std::nullopt;
 }
@@ -36,19 +36,19 @@ void JapaneseWordControl::SetupDictionaries() {
     const auto start = std::chrono::steady_clock::now();
     _allWordsTextFile =
         allWordsTextFile.empty() ? std::nullopt : std::optional<std::string>(allWordsTextFile);
-    wordDic = TextDataLoader::CreateWordDictionary(wordTextFileData);
+    TextDataLoader::CreateWordDictionaryAndByHI(TextDataLoader::Share(wordTextFileData), wordDic,
+                                                wordDicByHI);
     Diagnostic("wordDic", IS_DEBUG);
     if (!JapaneseWord::IsInterfaceEnglish()) {
         wordDic_en = TextDataLoader::CreateWordDictionary(wordTextFileData_EN);
         Diagnostic("wordDic_en", IS_DEBUG);
     }
-    wordDicByHI = TextDataLoader::CreateWordDictionaryByHI(wordTextFileData);
     Diagnostic("wordDicByHI", IS_DEBUG);
     allWordsDicByHI = TextDataLoader::CreateAllWordsDictionaryByHI(allWordsTextFile);
     Diagnostic("allWordsDicByHI", IS_DEBUG);
     LiteralLists byKanji;
     LiteralListsByHI byHighest;
-    byKanji.reserve(wordDic.Count());
+    byKanji.Reserve(wordDic.Count());
     byHighest.Reserve(static_cast<size_t>(KanjiControl::MAX_KANJI_INDEX) + 1);
     for (const auto& [literal, rows] : wordDic) {
         byKanji[JapaneseString::RemoveAllButKanji(literal)].push_back(literal);
@@ -108,7 +108,7 @@ JapaneseWordControl::WordPtr JapaneseWordControl::CreateNewJapaneseWord(std::str
 
 JapaneseWordControl::WordPtr JapaneseWordControl::CreateNewJapaneseWordNoTrim(
     std::string_view lit) {
-    const std::vector<TextDataLoader::Row>* rows = wordDic.Find(lit);
+    const std::vector<TextRow>* rows = wordDic.Find(lit);
     if (!rows) {
         if (IS_DEBUG) {
             LOG_ERROR(JapaneseWordControl, "Literal not found when making new Japanese Word: {}",
@@ -116,8 +116,7 @@ JapaneseWordControl::WordPtr JapaneseWordControl::CreateNewJapaneseWordNoTrim(
         }
         return nullptr;
     }
-    const std::vector<TextDataLoader::Row>* english =
-        wordDic_en.Empty() ? nullptr : wordDic_en.Find(lit);
+    const std::vector<TextRow>* english = wordDic_en.Empty() ? nullptr : wordDic_en.Find(lit);
     auto word = std::make_shared<JapaneseWord>();
     word->Init(*rows, english);
     if (word->Literal().empty() && english) {
@@ -154,7 +153,7 @@ JapaneseWordControl::Words JapaneseWordControl::CreateNewJapaneseWords(int highe
                                                                        int minimumKanjiCount,
                                                                        int maximumKanjiCount) {
     Words words;
-    const std::vector<TextDataLoader::Row>* rows = wordDicByHI.Find(highestHIinWord);
+    const std::vector<TextRow>* rows = wordDicByHI.Find(highestHIinWord);
     for (size_t i = 0; rows && i < rows->size(); ++i) {
         WordPtr word = CreateNewJapaneseWord((*rows)[i][0]);
         const int count = word ? StandaloneKanjiCount(*word) : 0;
@@ -202,11 +201,11 @@ JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWordsWithFix
 JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWords(
     std::string_view allKanjiString) {
     Words words;
-    const auto literals = kanjiIndexedWords.find(allKanjiString);
-    if (literals == kanjiIndexedWords.end()) {
+    const std::vector<std::string>* literals = kanjiIndexedWords.Find(allKanjiString);
+    if (!literals) {
         return words;
     }
-    for (const std::string& literal : literals->second) {
+    for (const std::string& literal : *literals) {
         if (WordPtr word = CreateNewJapaneseWord(literal)) {
             words.push_back(std::move(word));
         }
@@ -282,7 +281,7 @@ void JapaneseWordControl::ResetForTests() {
     wordDic_en = {};
     wordDicByHI = {};
     allWordsDicByHI = {};
-    kanjiIndexedWords.clear();
+    kanjiIndexedWords.Clear();
     allWordsDicByHighestHI = {};
     flatWordList.clear();
     setupFlatListLimit = nullptr;

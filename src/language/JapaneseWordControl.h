@@ -21,9 +21,8 @@ class JapaneseWordControl : public Singleton<JapaneseWordControl> {
   public:
     using WordPtr = std::shared_ptr<JapaneseWord>;
     using Words = std::vector<WordPtr>;
-    // Looked up only, never walked, so no insertion order to keep.
-    using LiteralLists =
-        std::unordered_map<std::string, std::vector<std::string>, TextHash, std::equal_to<>>;
+    // Kanji-only form -> the literals that have it.
+    using LiteralLists = OrderedMap<std::string, std::vector<std::string>>;
     using LiteralListsByHI = OrderedMap<int, std::vector<std::string>>;
     // Whether the learning list holds a kanji (the grid model's learning list answers it).
     using ListContains = std::function<bool(const Kanji&)>;

@@ -21,11 +21,11 @@ void LoadAsset(std::string& text, std::string_view name) {
     if (!text.empty()) {
         return;
     }
-    const std::optional<std::string> builtIn = engine::Assets::LoadText(name);
+    std::optional<std::string> builtIn = engine::Assets::LoadText(name);
     if (!builtIn) {
         LOG_ERROR(KanjiControl, "the built-in table {} is missing", name);
     }
-    text = builtIn.value_or("");
+    text = std::move(builtIn).value_or("");
 }
 
 std::string Trimmed(const std::string* text) {

@@ -36,11 +36,11 @@ void LoadDefault(std::string& text, std::string_view asset) {
     if (!text.empty()) {
         return;
     }
-    const std::optional<std::string> builtIn = engine::Assets::LoadText(asset);
+    std::optional<std::string> builtIn = engine::Assets::LoadText(asset);
     if (!builtIn) {
         LOG_ERROR(LanguageFileHandler, "the built-in table {} is missing", asset);
     }
-    text = builtIn.value_or("");
+    text = std::move(builtIn).value_or("");
 }
 
 }  // namespace

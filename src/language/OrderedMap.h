@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,6 +29,8 @@ struct OrderedMapTraits<std::string> {
 
 // A hash map that iterates its keys in the order of their first insertion. Assigning to a key
 // already present replaces its value in place. Erasing is linear (it keeps the order).
+// The entries are one vector and the index an open-addressing table of entry positions, so a
+// key is stored once and an insert allocates nothing but the entry's own members.
 template <typename K, typename V, typename Hash = typename OrderedMapTraits<K>::Hash,
           typename Eq = typename OrderedMapTraits<K>::Eq>
 class OrderedMap {
@@ -42,11 +44,14 @@ class OrderedMap {
     // Appends when new and returns true; otherwise leaves the entry and returns false.
     template <typename T>
     std::pair<typename std::vector<Entry>::iterator, bool> Emplace(const K& key, T&& value) {
-        const auto [slot, added] = index.try_emplace(key, entries.size());
-        if (added) {
-            entries.emplace_back(key, std::forward<T>(value));
+        const size_t hash = Hash()(key);
+        if (const uint32_t* slot = FindSlot(key, hash)) {
+            return {entries.begin() + static_cast<std::ptrdiff_t>(*slot - 1), false};
         }
-        return {entries.begin() + static_cast<std::ptrdiff_t>(slot->second), added};
+        Grow(entries.size() + 1);
+        entries.emplace_back(key, std::forward<T>(value));
+        Place(hash, entries.size());
+        return {entries.end() - 1, true};
     }
 
     // Replaces the value when present, else appends.
@@ -61,8 +66,8 @@ class OrderedMap {
     // K, or for text keys anything a std::string_view can be made from.
     template <typename Key>
     V* Find(const Key& key) {
-        const auto it = index.find(key);
-        return it == index.end() ? nullptr : &entries[it->second].second;
+        const uint32_t* slot = FindSlot(key, Hash()(key));
+        return slot ? &entries[*slot - 1].second : nullptr;
     }
     template <typename Key>
     const V* Find(const Key& key) const {
@@ -70,30 +75,26 @@ class OrderedMap {
     }
     template <typename Key>
     bool Contains(const Key& key) const {
-        return index.find(key) != index.end();
+        return Find(key) != nullptr;
     }
 
     bool Erase(const K& key) {
-        const auto it = index.find(key);
-        if (it == index.end()) {
+        const uint32_t* slot = FindSlot(key, Hash()(key));
+        if (!slot) {
             return false;
         }
-        const size_t position = it->second;
-        index.erase(it);
-        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(position));
-        for (auto& [k, i] : index) {
-            i -= i > position ? 1 : 0;
-        }
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(*slot - 1));
+        Rebuild(slots.size());
         return true;
     }
 
     void Clear() {
         entries.clear();
-        index.clear();
+        slots.clear();
     }
     void Reserve(size_t count) {
         entries.reserve(count);
-        index.reserve(count);
+        Grow(count);
     }
 
     size_t Count() const { return entries.size(); }
@@ -104,8 +105,58 @@ class OrderedMap {
     auto end() const { return entries.end(); }
 
   private:
+    // Each slot holds an entry position + 1 (0: free); the table is at most half full.
+    static size_t Start(size_t hash, size_t slotCount) {
+        // Fibonacci hashing spreads identity hashes (small integers) over the table.
+        return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> 32) &
+               (slotCount - 1);
+    }
+
+    template <typename Key>
+    const uint32_t* FindSlot(const Key& key, size_t hash) const {
+        if (slots.empty()) {
+            return nullptr;
+        }
+        const size_t mask = slots.size() - 1;
+        for (size_t i = Start(hash, slots.size());; i = (i + 1) & mask) {
+            if (slots[i] == 0) {
+                return nullptr;
+            }
+            if (Eq()(entries[slots[i] - 1].first, key)) {
+                return &slots[i];
+            }
+        }
+    }
+
+    void Place(size_t hash, size_t position) {
+        const size_t mask = slots.size() - 1;
+        size_t i = Start(hash, slots.size());
+        while (slots[i] != 0) {
+            i = (i + 1) & mask;
+        }
+        slots[i] = static_cast<uint32_t>(position);
+    }
+
+    // Room for count entries.
+    void Grow(size_t count) {
+        if (count * 2 > slots.size()) {
+            size_t size = 16;
+            while (size < count * 2) {
+                size *= 2;
+            }
+            Rebuild(size);
+        }
+    }
+
+    void Rebuild(size_t slotCount) {
+        slots.assign(slotCount, 0);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            Place(Hash()(entries[i].first), i + 1);
+        }
+    }
+
     std::vector<Entry> entries;
-    std::unordered_map<K, size_t, Hash, Eq> index;
+    std::vector<uint32_t> slots;
 };
 
 }  // namespace zorvane

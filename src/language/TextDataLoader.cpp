@@ -57,24 +57,54 @@ void LogPartialDownload(std::string_view reader, std::string_view line) {
               reader, line);
 }
 
+std::optional<int> ColumnInt(const TextRow& row, size_t column) {
+    return column < row.size() ? Format::ParseInt(row[column]) : std::nullopt;
+}
+
+// The senses filed under key, the list made on first use (one hash lookup either way).
+template <typename Table, typename Key>
+std::vector<TextRow>& SensesOf(Table& table, const Key& key) {
+    return table.Emplace(typename Table::Entry::first_type(key), std::vector<TextRow>())
+        .first->second;
+}
+
 // One line of a word dictionary by literal: the row under its trimmed column 0.
-void AddWordLine(TextDataLoader::WordTable& table, std::vector<std::string_view>& columns) {
-    const std::string_view key = WhiteSpace::Trim(columns[0]);
-    std::vector<TextDataLoader::Row>* senses = table.Find(key);
-    if (!senses) {
-        senses = &table[std::string(key)];
+void AddWordRow(TextDataLoader::WordTable& table, const TextRow& row) {
+    SensesOf(table, WhiteSpace::Trim(row[0])).push_back(row);
+}
+void AddWordLine(TextDataLoader::WordTable& table, std::string_view line) {
+    AddWordRow(table, TextRow(line));
+}
+
+// One line of a word dictionary by highest kanji index, by the row's form.
+void AddByHIRow(TextDataLoader::WordTableByHI& table, const TextRow& row) {
+    if (const auto key = ColumnInt(row, TextDataLoader::HighestIndexColumn(row.size()))) {
+        SensesOf(table, *key).push_back(row);
+    } else {
+        LogPartialDownload("CreateWordDictionaryByHI(TextAsset wordTextFile)", row.Line());
     }
-    senses->push_back(MakeRow(columns));
+}
+void AddByHILine(TextDataLoader::WordTableByHI& table, std::string_view line) {
+    AddByHIRow(table, TextRow(line));
 }
 
 // One line of a word dictionary by index: the row under the integer of column 4.
-void AddByIndexLine(TextDataLoader::WordTableByHI& table, std::vector<std::string_view>& columns,
-                    std::string_view line) {
-    if (const auto key = ColumnInt(columns, 4)) {
-        table[*key].push_back(MakeRow(columns));
+void AddByIndexLine(TextDataLoader::WordTableByHI& table, std::string_view line) {
+    const TextRow row(line);
+    if (const auto key = ColumnInt(row, 4)) {
+        SensesOf(table, *key).push_back(row);
     } else {
         LOG_ERROR(TextDataLoader, "word line without an index in column 4 skipped: '{}'", line);
     }
+}
+
+// Reads every line of the table's own text with addLine(table, line).
+template <typename Table, typename AddLine>
+Table WordTableOver(TextDataLoader::SharedText text, AddLine addLine) {
+    Table table;
+    table.text = std::move(text);
+    ForEachLine(*table.text, [&](std::string_view line) { addLine(table, line); });
+    return table;
 }
 
 // One line of an all-words table: the comma-separated literals of column 1 under the key.
@@ -98,23 +128,26 @@ constexpr std::string_view allWordsByHI =
 constexpr std::string_view allWordsByIndex =
     "CreateAllWordsDictionaryByIndex(TextAsset allWordsTextFile)";
 
-// Reads the lines of text into a table with addLine(table, columns, line), waiting for the next
-// frame after every line whose running number leaves slice - 1 over slice, then logs the count
-// under name and hands the table over.
+// Reads the lines of text into a table with addLine(table, line), waiting for the next frame
+// after every line whose running number leaves slice - 1 over slice, then logs the count under
+// name and hands the table over.
 template <typename Table, typename AddLine>
-engine::Routine SlicedReader(std::string text, size_t slice, std::string_view name, AddLine addLine,
-                             std::function<void(Table)> callback) {
+engine::Routine SlicedReader(std::string owned, size_t slice, std::string_view name,
+                             AddLine addLine, std::function<void(Table)> callback) {
+    const TextDataLoader::SharedText shared = std::make_shared<const std::string>(std::move(owned));
+    const std::string_view text = *shared;
     Table table;
-    std::vector<std::string_view> columns;
+    if constexpr (requires { table.text; }) {
+        table.text = shared;
+    }
     size_t count = 0;
     for (size_t start = 0;;) {
         const size_t end = text.find('\n', start);
         const std::string_view line =
-            std::string_view(text).substr(start, end == std::string::npos ? end : end - start);
-        SplitColumns(line, columns);
-        addLine(table, columns, line);
+            text.substr(start, end == std::string_view::npos ? end : end - start);
+        addLine(table, line);
         ++count;
-        if (end == std::string::npos) {
+        if (end == std::string_view::npos) {
             break;
         }
         start = end + 1;
@@ -222,36 +255,47 @@ TextDataLoader::TextKeysTable TextDataLoader::CreateReversePrimeDic(
 }
 
 TextDataLoader::WordTable TextDataLoader::CreateWordDictionary(std::string_view text, bool) {
+    return CreateWordDictionary(Share(text));
+}
+
+TextDataLoader::WordTable TextDataLoader::CreateWordDictionary(SharedText text) {
     WordTable table;
-    ReserveLines(table, text);
-    std::vector<std::string_view> columns;
-    ForEachLine(text, [&](std::string_view line) {
-        SplitColumns(line, columns);
-        AddWordLine(table, columns);
-    });
+    ReserveLines(table, *text);
+    table.text = std::move(text);
+    ForEachLine(*table.text, [&](std::string_view line) { AddWordLine(table, line); });
     return table;
 }
 
 TextDataLoader::WordTableByHI TextDataLoader::CreateWordDictionaryByHI(std::string_view text) {
-    WordTableByHI table;
-    std::vector<std::string_view> columns;
-    ForEachLine(text, [&](std::string_view line) {
-        SplitColumns(line, columns);
-        if (const auto key = ColumnInt(columns, HighestIndexColumn(columns.size()))) {
-            table[*key].push_back(MakeRow(columns));
-        } else {
-            LogPartialDownload("CreateWordDictionaryByHI(TextAsset wordTextFile)", line);
-        }
+    return CreateWordDictionaryByHI(Share(text));
+}
+
+TextDataLoader::WordTableByHI TextDataLoader::CreateWordDictionaryByHI(SharedText text) {
+    return WordTableOver<WordTableByHI>(std::move(text), AddByHILine);
+}
+
+void TextDataLoader::CreateWordDictionaryAndByHI(SharedText text, WordTable& wordDic,
+                                                 WordTableByHI& wordDicByHI) {
+    wordDic = {};
+    ReserveLines(wordDic, *text);
+    wordDic.text = text;
+    wordDicByHI = {};
+    wordDicByHI.text = text;
+    ForEachLine(*text, [&](std::string_view line) {
+        const TextRow row(line);
+        AddWordRow(wordDic, row);
+        AddByHIRow(wordDicByHI, row);
     });
-    return table;
 }
 
 void TextDataLoader::CreateWordDictionaries(std::string_view text, WordTable& wordDic,
                                             WordTableByHI& wordDicByHI) {
-    std::vector<std::string_view> columns;
-    ForEachLine(text, [&](std::string_view line) {
-        SplitColumns(line, columns);
-        const auto key = ColumnInt(columns, HighestIndexColumn(columns.size()));
+    const SharedText shared = Share(text);
+    wordDic.text = shared;
+    wordDicByHI.text = shared;
+    ForEachLine(*shared, [&](std::string_view line) {
+        const TextRow row(line);
+        const auto key = ColumnInt(row, HighestIndexColumn(row.size()));
         if (!key) {
             LogPartialDownload(
                 "CreateWordDictionaries(TextAsset wordTextFile, Dictionary<string, "
@@ -259,13 +303,8 @@ void TextDataLoader::CreateWordDictionaries(std::string_view text, WordTable& wo
                 line);
             return;
         }
-        Row row = MakeRow(columns);
-        std::vector<Row>* senses = wordDic.Find(columns[0]);
-        if (!senses) {
-            senses = &wordDic[std::string(columns[0])];
-        }
-        senses->push_back(row);
-        wordDicByHI[*key].push_back(std::move(row));
+        SensesOf(wordDic, row[0]).push_back(row);
+        SensesOf(wordDicByHI, *key).push_back(row);
     });
 }
 
@@ -280,13 +319,7 @@ TextDataLoader::AllWordsTable TextDataLoader::CreateAllWordsDictionaryByHI(std::
 }
 
 TextDataLoader::WordTableByHI TextDataLoader::CreateWordDictionaryByIndex(std::string_view text) {
-    WordTableByHI table;
-    std::vector<std::string_view> columns;
-    ForEachLine(text, [&](std::string_view line) {
-        SplitColumns(line, columns);
-        AddByIndexLine(table, columns, line);
-    });
-    return table;
+    return WordTableOver<WordTableByHI>(Share(text), AddByIndexLine);
 }
 
 TextDataLoader::AllWordsTable TextDataLoader::CreateAllWordsDictionaryByIndex(
@@ -302,30 +335,25 @@ TextDataLoader::AllWordsTable TextDataLoader::CreateAllWordsDictionaryByIndex(
 
 engine::RoutineHandle TextDataLoader::CreateWordDictionaryByIndex_Async(
     engine::Behaviour& starter, std::string text, WordTableByHICallback callback) {
-    return starter.StartRoutine(SlicedReader<WordTableByHI>(
-        std::move(text), 10'000, "CreateWordDictionaryByIndex_Async",
-        [](WordTableByHI& table, std::vector<std::string_view>& columns, std::string_view line) {
-            AddByIndexLine(table, columns, line);
-        },
-        std::move(callback)));
+    return starter.StartRoutine(SlicedReader<WordTableByHI>(std::move(text), 10'000,
+                                                            "CreateWordDictionaryByIndex_Async",
+                                                            AddByIndexLine, std::move(callback)));
 }
 
 engine::RoutineHandle TextDataLoader::CreateWordDictionary_Async(engine::Behaviour& starter,
                                                                  std::string text,
                                                                  WordTableCallback callback) {
     return starter.StartRoutine(SlicedReader<WordTable>(
-        std::move(text), 10'000, "CreateWordDictionary_Async",
-        [](WordTable& table, std::vector<std::string_view>& columns, std::string_view) {
-            AddWordLine(table, columns);
-        },
-        std::move(callback)));
+        std::move(text), 10'000, "CreateWordDictionary_Async", AddWordLine, std::move(callback)));
 }
 
 engine::RoutineHandle TextDataLoader::CreateAllWordsDictionaryByIndex_Async(
     engine::Behaviour& starter, std::string text, AllWordsTableCallback callback) {
     return starter.StartRoutine(SlicedReader<AllWordsTable>(
         std::move(text), 1'000, "CreateAllWordsDictionaryByIndex_Async",
-        [](AllWordsTable& table, std::vector<std::string_view>& columns, std::string_view line) {
+        [columns = std::vector<std::string_view>()](AllWordsTable& table,
+                                                    std::string_view line) mutable {
+            SplitColumns(line, columns);
             AddAllWordsLine(table, columns, line, allWordsByIndex);
         },
         std::move(callback)));

@@ -3,8 +3,10 @@
 #include "engine/core/Routine.h"
 #include "src/language/Kanji.h"
 #include "src/language/OrderedMap.h"
+#include "src/language/TextRow.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +23,22 @@ namespace zorvane {
 class TextDataLoader {
   public:
     using Row = std::vector<std::string>;
+    // A table text shared by the word tables whose rows view it.
+    using SharedText = std::shared_ptr<const std::string>;
+    // Word rows view their lines in the table's own copy of the text, so the large word files
+    // are held once and their rows cost no allocation.
+    template <typename K>
+    class WordRows : public OrderedMap<K, std::vector<TextRow>> {
+      public:
+        SharedText text;
+    };
     using RowTable = OrderedMap<int, Row>;
     using IndexTable = OrderedMap<int, int>;
     using SingletonTable = OrderedMap<int, std::string>;
     using ReverseTable = OrderedMap<char16_t, int>;
     using ReversePrimeTable = OrderedMap<std::string, std::vector<int>>;
-    using WordTable = OrderedMap<std::string, std::vector<Row>>;
-    using WordTableByHI = OrderedMap<int, std::vector<Row>>;
+    using WordTable = WordRows<std::string>;
+    using WordTableByHI = WordRows<int>;
     using AllWordsTable = OrderedMap<int, std::vector<std::string>>;
     using LessonTable = OrderedMap<int, std::vector<int>>;
     using TextRowTable = OrderedMap<std::string, Row>;
@@ -53,8 +64,17 @@ class TextDataLoader {
                                                const TextRowTable& nsprimeDic);
     // Rows by trimmed column 0, the senses of a word in file order; no line is skipped.
     static WordTable CreateWordDictionary(std::string_view text, bool useComma = false);
+    static WordTable CreateWordDictionary(SharedText text);
     // Rows by the highest kanji index: column 1 of a four-column line, column 2 of a longer one.
     static WordTableByHI CreateWordDictionaryByHI(std::string_view text);
+    static WordTableByHI CreateWordDictionaryByHI(SharedText text);
+    // A copy of the text that tables read from it can share.
+    static SharedText Share(std::string_view text) {
+        return std::make_shared<const std::string>(text);
+    }
+    // The tables of CreateWordDictionary and CreateWordDictionaryByHI in one pass over the text.
+    static void CreateWordDictionaryAndByHI(SharedText text, WordTable& wordDic,
+                                            WordTableByHI& wordDicByHI);
     // Both word tables in one pass (the literal key untrimmed).
     static void CreateWordDictionaries(std::string_view text, WordTable& wordDic,
                                        WordTableByHI& wordDicByHI);

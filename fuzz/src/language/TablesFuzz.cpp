@@ -17,5 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)TextDataLoader::CreateWordDictionaryByHI(text);
     (void)TextDataLoader::CreateAllWordsDictionaryByHI(text);
     (void)TextDataLoader::ParseRTKLessonFile(text);
+    (void)TextDataLoader::CreateWordDictionaryByIndex(text);
+    (void)TextDataLoader::CreateAllWordsDictionaryByIndex(text);
+    TextDataLoader::WordTable wordDic;
+    TextDataLoader::WordTableByHI wordDicByHI;
+    TextDataLoader::CreateWordDictionaries(text, wordDic, wordDicByHI);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "src/language/DequeUtility.h"
 #include "src/language/FixedSizedQueue.h"
 #include "src/language/ListUtility.h"
+#include "src/language/OrderedMap.h"
 #include "src/language/SerializedDictionary.h"
 #include "src/language/Singleton.h"
 
@@ -88,6 +89,32 @@ TEST(ListUtilityTest, TwoItemsSwapHalfTheTimeWithOneDraw) {
     ListUtility::Shuffle(pair);
     EXPECT_EQ(pair[0], draw == 0 ? 2 : 1);
     EXPECT_EQ(engine::Random::NextUInt(), after);
+}
+
+TEST(OrderedMapTest, KeepsFirstInsertionOrderThroughGrowthAndErase) {
+    OrderedMap<int, int> map;
+    for (int key = 0; key < 5'000; ++key) {
+        map.Set(key * 1024, key);  // keys that share their low bits
+    }
+    map.Set(0, -1);  // replaced in place
+    EXPECT_TRUE(map.Erase(1024));
+    EXPECT_FALSE(map.Erase(1024));
+    ASSERT_EQ(map.Count(), 4'999u);
+    EXPECT_EQ(map.begin()->second, -1);
+    EXPECT_EQ((map.begin() + 1)->first, 2048);
+    for (int key = 2; key < 5'000; ++key) {
+        ASSERT_NE(map.Find(key * 1024), nullptr) << key;
+        EXPECT_EQ(*map.Find(key * 1024), key);
+    }
+    EXPECT_EQ(map.Find(1024), nullptr);
+
+    OrderedMap<std::string, int> text;
+    text["明"] = 1;
+    EXPECT_EQ(*text.Find(std::string_view("明")), 1);
+    EXPECT_FALSE(text.Contains("日"));
+    text.Clear();
+    EXPECT_TRUE(text.Empty());
+    EXPECT_FALSE(text.Contains("明"));
 }
 
 TEST(SerializedDictionaryTest, ListsRoundTripAndMismatchesFail) {

@@ -70,6 +70,8 @@ TEST(JapaneseStringTest, FiltersAndConversions) {
     EXPECT_EQ(JS::RemoveRomaji("a日b本 c"), "日本 ");
     EXPECT_EQ(JS::RemoveAllButRomaji("a日b本 c"), "abc");
     EXPECT_EQ(JS::RemoveAllButKanji("日のa本"), "日本");
+    EXPECT_EQ(JS::RemoveAllButKanji("々〆〇ヶ😀龥龦"), "々〆〇龥");  // the edges of the kanji ranges
+    EXPECT_EQ(JS::RemoveAllButKanji("\xff日\xe6\x97"), "日");       // invalid bytes are no kanji
     EXPECT_EQ(JS::toKatakana("ひらがなA"), "ヒラガナA");
     EXPECT_EQ(JS::toHiragana("カタカナ日"), "かたかな日");
     EXPECT_EQ(JS::toHiragana(" "), "");

@@ -104,7 +104,7 @@ TEST_F(TextDataLoaderTest, WordFilesInBothForms) {
     ASSERT_EQ(byLiteral.Find("日本")->size(), 2u);
     EXPECT_EQ((*byLiteral.Find("日本"))[1][3], "Japan (formal)[en]");
     EXPECT_EQ((*byLiteral.Find("月曜日"))[0].size(), 6u);
-    EXPECT_EQ(*byLiteral.Find(""), (std::vector<Row>{{""}}));
+    EXPECT_EQ(*byLiteral.Find(""), (std::vector<TextRow>{TextRow("")}));
 
     const auto byHI = TextDataLoader::CreateWordDictionaryByHI(words);
     EXPECT_EQ(Keys(byHI), (std::vector<int>{15, 12}));
@@ -115,6 +115,15 @@ TEST_F(TextDataLoaderTest, WordFilesInBothForms) {
               "[CreateWordDictionaryByHI(TextAsset wordTextFile)] Parsing ' 月 \tnot-a-number\tつき"
               "\tmoon' for int failed. Fix on server or have user reinstall due to partial "
               "download!");
+
+    TextDataLoader::WordTable onePass;
+    TextDataLoader::WordTableByHI onePassByHI;
+    log.clear();
+    TextDataLoader::CreateWordDictionaryAndByHI(TextDataLoader::Share(words), onePass, onePassByHI);
+    EXPECT_EQ(Keys(onePass), Keys(byLiteral));
+    EXPECT_EQ(*onePass.Find("日本"), *byLiteral.Find("日本"));
+    EXPECT_EQ(Keys(onePassByHI), Keys(byHI));
+    EXPECT_EQ(log.size(), 2u);
 
     TextDataLoader::WordTable both;
     TextDataLoader::WordTableByHI bothByHI;
@@ -133,6 +142,16 @@ TEST_F(TextDataLoaderTest, AllWordsAndLessons) {
     EXPECT_EQ(*lessons.Find(3), (std::vector<int>{101, 102, 103, 104}));
     EXPECT_EQ(*lessons.Find(4), (std::vector<int>{101, 102, 103}));
     EXPECT_TRUE(TextDataLoader::ParseRTKLessonFile("x\t1\n5").Empty());
+}
+
+TEST_F(TextDataLoaderTest, TextRowColumnsAreViewsOfTheLine) {
+    const TextRow row("月\t13\tつき\tmoon\r");
+    EXPECT_EQ(row.size(), 4u);
+    EXPECT_EQ(row[0], "月");
+    EXPECT_EQ(row[3], "moon\r");  // the carriage return stays in the last column
+    EXPECT_EQ(row[4], "");
+    EXPECT_EQ(TextRow("").size(), 1u);
+    EXPECT_EQ(TextRow("\t").size(), 2u);
 }
 
 TEST_F(TextDataLoaderTest, SmallReaders) {
