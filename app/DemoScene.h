@@ -6,9 +6,10 @@ class Scene;
 
 namespace zorvane {
 
-// The toolkit demo: world tiles under the camera, a canvas with Japanese, Arabic and emoji
-// text, rich text, gradients, rounded and outlined panels, a fill bar, a masked ticker and
-// particles, so a person can see the drawing layer work (`zorvane --demo`).
+// The toolkit demo: a tab group over the widgets (button, toggles in a group, slider, input
+// field, a fading canvas group), a recycling list of 2,200 rows and the drawing layer's texts
+// (Japanese, Arabic, emoji, rich text, a mask), above world tiles and particles, all working
+// with the mouse (`zorvane --demo`).
 void BuildDemoScene(engine::Scene& scene);
 
 }  // namespace zorvane

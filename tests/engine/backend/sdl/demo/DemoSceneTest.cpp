@@ -3,6 +3,13 @@
 #include "engine/backend/headless/RecordingRenderer.h"
 #include "engine/backend/sdl/SdlSceneRunner.h"
 #include "engine/backend/sdl/TtfFontBackend.h"
+#include "engine/core/Node.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "tests/support/TestHome.h"
 
 #include <SDL2/SDL_image.h>
@@ -16,19 +23,70 @@ namespace {
 
 using namespace engine;
 
-TEST(DemoScene, RecordedHeadlessWithEveryKindOfDrawing) {
-    ASSERT_TRUE(TtfFontBackend::InstallShared());
-    HeadlessRunner runner;
-    RecordingRenderer renderer({540, 960});
-    runner.OnAfterFrame.Add([&](int) { renderer.DrawScene(runner.scene()); });
-    runner.Build(zorvane::BuildDemoScene);
-    runner.Run(30);
+// The demo on a 540 × 960 screen (half the reference size), driven by pointer frames.
+class DemoScene : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(TtfFontBackend::InstallShared());
+        Screen::width = 540;
+        Screen::height = 960;
+        Input::Reset();
+        runner.OnAfterFrame.Add([this](int) { renderer.DrawScene(runner.scene()); });
+        runner.Build(zorvane::BuildDemoScene);
+        Frame();
+    }
+    void TearDown() override {
+        runner.Shutdown();
+        Input::Reset();
+    }
+    void Frame(PointerPhase phase = PointerPhase::Move, Vector2 at = {}) {
+        InputFrame input;
+        if (phase != PointerPhase::Move) {
+            input.pointers.push_back({0, phase, at, 0});
+        }
+        Input::BeginFrame(input);
+        runner.Run(1);
+    }
+    void Tap(Vector2 at) {
+        Frame(PointerPhase::Down, at);
+        Frame(PointerPhase::Up, at);
+        Frame();
+    }
+    size_t Shown(std::string_view text) const { return renderer.FindTexts(text).size(); }
 
-    EXPECT_EQ(renderer.FrameCount(), 30u);
-    EXPECT_EQ(renderer.FindTexts("句読点").size(), 1u);
-    EXPECT_EQ(renderer.FindTexts("مرحبا").size(), 1u);
-    EXPECT_EQ(renderer.FindTexts("😀").size(), 1u);
-    EXPECT_EQ(renderer.FindTexts("字").size(), 2u) << "the title and one world tile";
+    HeadlessRunner runner;
+    RecordingRenderer renderer{{540, 960}};
+};
+
+TEST_F(DemoScene, WidgetsAnswerThePointer) {
+    ASSERT_NE(runner.scene().FindObjectOfType<EventSystem>(), nullptr);
+    EXPECT_EQ(Shown("ここに入力"), 1u) << "the input field's placeholder";
+    EXPECT_EQ(Shown("句読点"), 0u) << "only the first tab's page is shown";
+    Tap({270, 240});
+    EXPECT_EQ(Shown("クリック 1 回"), 1u);
+    auto* group = runner.scene().FindObjectOfType<ToggleGroup>();
+    ASSERT_NE(group, nullptr);
+    Tap({270, 365});  // the middle toggle
+    ASSERT_NE(group->GetFirstActiveToggle(), nullptr);
+    EXPECT_EQ(group->GetFirstActiveToggle()->node().GetComponentInChildren<Text>()->text,
+              "English");
+    EXPECT_EQ(group->ActiveToggles().size(), 1u);
+}
+
+TEST_F(DemoScene, TabsShowTheListAndTheTexts) {
+    Tap({270, 130});
+    EXPECT_EQ(Shown("押して"), 0u);
+    EXPECT_EQ(Shown("No.    1 "), 1u);
+    size_t rows = Shown("No.");
+    EXPECT_GE(rows, 10u) << "the rows that fill the list";
+    EXPECT_LE(rows, 13u) << "and no more of the 2,200";
+
+    Tap({435, 130});
+    EXPECT_EQ(Shown("No."), 0u);
+    EXPECT_EQ(Shown("句読点"), 1u);
+    EXPECT_EQ(Shown("مرحبا"), 1u);
+    EXPECT_EQ(Shown("😀"), 1u);
+    EXPECT_EQ(Shown("字"), 3u) << "the title, the tab and one world tile";
     auto ticker = renderer.FindTexts("マスク");
     ASSERT_EQ(ticker.size(), 1u);
     EXPECT_TRUE(ticker[0]->clip.has_value());
@@ -37,12 +95,12 @@ TEST(DemoScene, RecordedHeadlessWithEveryKindOfDrawing) {
     auto dots = std::count_if(frame.begin(), frame.end(), [](const DrawRecord& r) {
         return r.order.group == 0 && r.order.order == 2;
     });
-    EXPECT_GT(dots, 20);
+    EXPECT_GT(dots, 10);
     EXPECT_TRUE(std::is_sorted(frame.begin(), frame.end(),
                                [](const auto& a, const auto& b) { return a.order < b.order; }));
 }
 
-TEST(WindowDemoScene, ScreenshotShowsTextAndTiles) {
+TEST(WindowDemoScene, ScreenshotShowsWidgetsTextAndTiles) {
     if (!std::getenv("DISPLAY")) {
         GTEST_SKIP() << "no display (the xvfb-run CTest entry runs this case)";
     }
@@ -68,9 +126,13 @@ TEST(WindowDemoScene, ScreenshotShowsTextAndTiles) {
     };
     auto dark = [](int r, int g, int b) { return r < 90 && g < 90 && b < 110; };
     auto white = [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; };
-    // The card (Japanese and Arabic on a light panel) spans y 125..395 on the 540 × 960 window.
-    EXPECT_GT(count(40, 140, 500, 300, dark), 800);
-    EXPECT_GT(count(40, 330, 500, 380, dark), 150);
+    auto light = [](int r, int g, int b) { return r > 235 && g > 235 && b > 235; };
+    auto grey = [](int r, int g, int b) { return r < 190 && g < 190 && b < 210 && b > r; };
+    // The widgets tab: the button's white label (y 215..270), the toggles' dark labels on
+    // light faces (y 345..390), the input field's grey placeholder (y 520..560).
+    EXPECT_GT(count(150, 220, 390, 265, light), 300);
+    EXPECT_GT(count(30, 345, 510, 390, dark), 300);
+    EXPECT_GT(count(50, 522, 490, 560, grey), 200);
     // The kanji tiles at the bottom carry white literals.
     EXPECT_GT(count(60, 870, 480, 940, white), 300);
     SDL_FreeSurface(rgba);
