@@ -74,7 +74,13 @@ void JapaneseWordControl::UpdateFlatWordList(int indexLimit) {
 }
 
 std::vector<std::string> JapaneseWordControl::CreateFlatWordList(int indexLimit) {
+    size_t count = 0;
+    for (int k = 1; k <= indexLimit; ++k) {
+        const std::vector<std::string>* literals = allWordsDicByHighestHI.Find(k);
+        count += literals ? literals->size() : 0;
+    }
     std::vector<std::string> list;
+    list.reserve(count);
     for (int k = 1; k <= indexLimit; ++k) {
         if (const std::vector<std::string>* literals = allWordsDicByHighestHI.Find(k)) {
             list.insert(list.end(), literals->begin(), literals->end());

@@ -28,7 +28,12 @@ void ForEachLine(std::string_view text, Visit&& visit) {
 // Room for one key per line, so a big word file fills its table without rehashing.
 template <typename Table>
 void ReserveLines(Table& table, std::string_view text) {
-    table.Reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    size_t lines = 1;
+    for (size_t end = text.find('\n'); end != std::string_view::npos;
+         end = text.find('\n', end + 1)) {
+        ++lines;
+    }
+    table.Reserve(lines);
 }
 
 // The columns of a line as views into it; the vector is reused from line to line.

@@ -33,9 +33,8 @@ class Label : public FontSizeFixer::AutoSizingLabel {
 struct FontSizeFixerTest : testing::Test, zvtest::SceneFixture {
     engine::Behaviour& Source() {
         engine::Behaviour* source = nullptr;
-        scene.Build([&](engine::Scene& s) {
-            source = &s.CreateNode("source").AddComponent<Starter>();
-        });
+        scene.Build(
+            [&](engine::Scene& s) { source = &s.CreateNode("source").AddComponent<Starter>(); });
         return *source;
     }
 };
