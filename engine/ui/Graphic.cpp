@@ -2,10 +2,14 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/RectSource.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 Rect Graphic::LocalRect() const {
+    if (const auto* rect = node().GetComponent<RectTransform>()) {
+        return rect->LocalRect();
+    }
     if (const auto* source = node().GetComponent<RectSource>()) {
         return source->LocalRect();
     }

@@ -12,6 +12,9 @@ namespace engine {
 class Graphic : public Behaviour {
   public:
     Color color = Color::White();
+    // A widget's state shade (a pressed button's), multiplied into `color` when drawn: game code
+    // recolours through `color`, widgets tint through this, neither undoes the other.
+    Color tint = Color::White();
     bool raycastTarget = true;
     int sortingLayer = 0;  // world graphics only (see SortingLayer)
     int sortingOrder = 0;
@@ -19,7 +22,9 @@ class Graphic : public Behaviour {
     Vector2 size{100, 100};
     Vector2 pivot{0.5f, 0.5f};
 
-    // The node's rectangle, y up, in the node's units.
+    Color DrawColor() const { return color * tint; }
+    // The node's rectangle, y up, in the node's units: its rect transform's, else another rect
+    // source's (a canvas), else `size` by `pivot`.
     Rect LocalRect() const;
     // Adds this graphic's commands. Called by the scene drawer for active, enabled graphics.
     void Draw(DrawContext& context);

@@ -3,12 +3,12 @@
 namespace engine {
 
 void Image::Emit(DrawContext& context, const Affine2D& toScreen, DrawOrder order) {
-    Color tint = color;
-    tint.a *= context.alpha;
+    Color shade = DrawColor();
+    shade.a *= context.alpha;
     ShapeCommand shape;
     shape.transform = toScreen;
     shape.rect = DrawingRect();
-    shape.colors = gradient * tint;
+    shape.colors = gradient * shade;
     shape.radius = radius;
     shape.outline = outline;
     shape.texture = texture;

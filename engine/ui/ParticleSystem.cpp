@@ -35,7 +35,7 @@ void ParticleSystem::Emit(DrawContext& context, const Affine2D&, DrawOrder order
         ShapeCommand dot;
         dot.transform = toScreen;
         dot.rect = {p.position.x - s / 2, -p.position.y - s / 2, s, s};
-        Color c = emitter.ColorOf(p) * color;
+        Color c = emitter.ColorOf(p) * DrawColor();
         c.a *= context.alpha;
         dot.colors = CornerColors::Uniform(c);
         dot.radius = s / 2;

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectSource.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ShapeMesh.h"
 
 namespace engine {
@@ -36,7 +37,9 @@ void Classify(Node& node, NodeParts& parts) {
         if (auto* mask = dynamic_cast<Mask*>(&c); mask && !parts.mask) {
             parts.mask = mask;
         }
-        if (const auto* source = dynamic_cast<const RectSource*>(&c); source && !parts.rect) {
+        // A rect transform wins over the other rect sources (a canvas on the same node).
+        if (const auto* source = dynamic_cast<const RectSource*>(&c);
+            source && (!parts.rect || dynamic_cast<const RectTransform*>(source))) {
             parts.rect = source;
         }
         if (const auto* source = dynamic_cast<const AlphaSource*>(&c)) {

@@ -19,10 +19,10 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
-    target = graphic;
-    if (graphic) {
-        baseColor = graphic->color;
+    if (Graphic* old = target.Get(); old && old != graphic) {
+        old->tint = Color::White();
     }
+    target = graphic;
     Refresh(true);
 }
 
@@ -123,7 +123,7 @@ void Selectable::Refresh(bool instant) {
 void Selectable::Tint(Color color) {
     tint = color;
     if (Graphic* graphic = target.Get()) {
-        graphic->color = baseColor * color;
+        graphic->tint = color;
     }
     if (onTint) {
         onTint(color);

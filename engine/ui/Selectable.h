@@ -30,7 +30,8 @@ class Selectable : public Behaviour,
     // Its own flag and every canvas group above allowing interaction.
     bool IsInteractable() const;
 
-    // The graphic to tint: its colour at this call is the base the state colours multiply.
+    // The graphic to tint (its `tint`, so its own colour stays the game's); a graphic it no
+    // longer tints is left untinted.
     void SetTargetGraphic(Graphic* graphic);
     Graphic* targetGraphic() const { return target.Get(); }
     // Where the tint goes instead of a graphic (or beside it): called with each faded colour.
@@ -64,7 +65,6 @@ class Selectable : public Behaviour,
     bool pointerInside = false;
     bool pointerDown = false;
     Ref<Graphic> target;
-    Color baseColor = Color::White();
     Color tint = Color::White();
     SelectionState shownState = SelectionState::Normal;
     ColorBlock shownColors;

@@ -45,7 +45,7 @@ void Text::Emit(DrawContext& context, const Affine2D& toScreen, DrawOrder order)
     TextCommand command;
     command.transform = toScreen * Affine2D::Translation({r.x, r.y});
     command.layout = LayoutFor(drawn, {r.width, r.height});
-    command.color = color;
+    command.color = DrawColor();
     command.color.a *= context.alpha;
     command.gradient = colorGradient;
     command.shadow = shadow;

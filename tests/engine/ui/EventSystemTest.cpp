@@ -84,6 +84,14 @@ TEST_F(EventSystemTest, ANestedCanvasSortsAboveWithoutMovingItsNode) {
     Tap({400, 480});
     EXPECT_EQ(over, 1);
     EXPECT_EQ(under, 0);
+
+    // Added before the rect transform, a nested canvas does not lend the node the whole screen.
+    Node& raised = canvas->CreateChild("raised");
+    raised.AddComponent<Canvas>().sortingOrder = 6;
+    RectTransform::Of(raised).SetSizeDelta({50, 50});
+    EXPECT_EQ(raised.AddComponent<Image>().LocalRect(), (Rect{-25, -25, 50, 50}));
+    Tap({400, 480});
+    EXPECT_EQ(over, 2) << "the raised image covers only the middle";
 }
 
 TEST_F(EventSystemTest, AMaskCutsOffTheClicksOfWhatItHides) {
@@ -111,7 +119,7 @@ TEST_F(EventSystemTest, CanvasGroupsBlockOrLetThrough) {
     Tap({270, 480});
     EXPECT_EQ(over + under, 0);
     EXPECT_EQ(button.CurrentSelectionState(), Selectable::SelectionState::Disabled);
-    EXPECT_EQ(image->color, button.colors.disabledColor);  // the tint follows the group
+    EXPECT_EQ(image->DrawColor(), button.colors.disabledColor);  // the tint follows the group
 
     group.blocksRaycasts = false;  // the pointer goes through to the button below
     Tap({270, 480});
