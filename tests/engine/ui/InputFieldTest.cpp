@@ -25,6 +25,8 @@ class InputFieldTest : public zvtest::WidgetScene {
         field->onEndEdit.Add([this](const std::string& t) { ends.push_back(t); });
     }
     void TearDown() override {
+        // A field still focused ends its edit when the scene goes, which outlives `ends`.
+        field->DeactivateInputField();
         Clipboard::UseMemory();
         WidgetScene::TearDown();
     }
