@@ -107,8 +107,8 @@ void AddByIndexLine(TextDataLoader::WordTableByHI& table, std::string_view line)
 template <typename Table, typename AddLine>
 Table WordTableOver(TextDataLoader::SharedText text, AddLine addLine) {
     Table table;
-    table.text = std::move(text);
-    ForEachLine(*table.text, [&](std::string_view line) { addLine(table, line); });
+    table.Keep(text);
+    ForEachLine(*text, [&](std::string_view line) { addLine(table, line); });
     return table;
 }
 
@@ -142,8 +142,8 @@ engine::Routine SlicedReader(std::string owned, size_t slice, std::string_view n
     const TextDataLoader::SharedText shared = std::make_shared<const std::string>(std::move(owned));
     const std::string_view text = *shared;
     Table table;
-    if constexpr (requires { table.text; }) {
-        table.text = shared;
+    if constexpr (requires { table.Keep(shared); }) {
+        table.Keep(shared);
     }
     size_t count = 0;
     for (size_t start = 0;;) {
@@ -266,8 +266,8 @@ TextDataLoader::WordTable TextDataLoader::CreateWordDictionary(std::string_view 
 TextDataLoader::WordTable TextDataLoader::CreateWordDictionary(SharedText text) {
     WordTable table;
     ReserveLines(table, *text);
-    table.text = std::move(text);
-    ForEachLine(*table.text, [&](std::string_view line) { AddWordLine(table, line); });
+    table.Keep(text);
+    ForEachLine(*text, [&](std::string_view line) { AddWordLine(table, line); });
     return table;
 }
 
@@ -283,9 +283,9 @@ void TextDataLoader::CreateWordDictionaryAndByHI(SharedText text, WordTable& wor
                                                  WordTableByHI& wordDicByHI) {
     wordDic = {};
     ReserveLines(wordDic, *text);
-    wordDic.text = text;
+    wordDic.Keep(text);
     wordDicByHI = {};
-    wordDicByHI.text = text;
+    wordDicByHI.Keep(text);
     ForEachLine(*text, [&](std::string_view line) {
         const TextRow row(line);
         AddWordRow(wordDic, row);
@@ -296,8 +296,8 @@ void TextDataLoader::CreateWordDictionaryAndByHI(SharedText text, WordTable& wor
 void TextDataLoader::CreateWordDictionaries(std::string_view text, WordTable& wordDic,
                                             WordTableByHI& wordDicByHI) {
     const SharedText shared = Share(text);
-    wordDic.text = shared;
-    wordDicByHI.text = shared;
+    wordDic.Keep(shared);
+    wordDicByHI.Keep(shared);
     ForEachLine(*shared, [&](std::string_view line) {
         const TextRow row(line);
         const auto key = ColumnInt(row, HighestIndexColumn(row.size()));

@@ -30,7 +30,11 @@ class TextDataLoader {
     template <typename K>
     class WordRows : public OrderedMap<K, std::vector<TextRow>> {
       public:
-        SharedText text;
+        // Keeps a text alive for the rows read from it (a table filled twice keeps both).
+        void Keep(SharedText text) { texts.push_back(std::move(text)); }
+
+      private:
+        std::vector<SharedText> texts;
     };
     using RowTable = OrderedMap<int, Row>;
     using IndexTable = OrderedMap<int, int>;

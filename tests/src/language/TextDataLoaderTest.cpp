@@ -130,6 +130,10 @@ TEST_F(TextDataLoaderTest, WordFilesInBothForms) {
     TextDataLoader::CreateWordDictionaries(words, both, bothByHI);
     EXPECT_EQ(Keys(both), (std::vector<std::string>{"日本", "月曜日"}));
     EXPECT_EQ(Keys(bothByHI), (std::vector<int>{15, 12}));
+    // Filling again adds to the tables; the rows read before still have their text.
+    TextDataLoader::CreateWordDictionaries(std::string("本\t5\tほん\tbook"), both, bothByHI);
+    EXPECT_EQ(Keys(both), (std::vector<std::string>{"日本", "月曜日", "本"}));
+    EXPECT_EQ((*both.Find("日本"))[1][3], "Japan (formal)[en]");
 }
 
 TEST_F(TextDataLoaderTest, AllWordsAndLessons) {
