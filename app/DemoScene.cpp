@@ -247,7 +247,11 @@ void AddInputField(Node& page) {
     InputField& field = frame.node().AddComponent<InputField>();
     field.SetTargetGraphic(&frame);
     field.SetCharacterLimit(40);
-    field.textComponent = &Label(frame.node(), "Text", {}, {860, 110}, "", 44, INK);
+    Text& text = Label(frame.node(), "Text", {}, {860, 110}, "", 44, INK);
+    field.textComponent = &text;
+    Image& caret = Panel(text.node(), "Caret", {}, {3, 50}, INK, 0);
+    caret.raycastTarget = false;
+    field.caretRect = &RectTransform::Of(caret.node());
     field.placeholder =
         &Label(frame.node(), "Placeholder", {}, {860, 110},
                "<color=#8A8AA0><i>ここに入力… Type here</i></color> ✏️", 44, INK);

@@ -4,6 +4,7 @@
 #include "engine/ui/Clipboard.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -194,6 +195,7 @@ void InputField::ActivateInputField() {
     focused = true;
     original = value;
     caret = value.size();
+    PlaceCaret();
     Select();
 }
 
@@ -202,6 +204,7 @@ void InputField::DeactivateInputField() {
         return;
     }
     focused = false;
+    PlaceCaret();
     onEndEdit.Invoke(value);
 }
 
@@ -271,6 +274,7 @@ void InputField::Key(const KeyRecord& key) {
 void InputField::Update() {
     Selectable::Update();
     if (!focused) {
+        PlaceCaret();  // a caret given after the edit ended, or before any
         return;
     }
     if (!IsInteractable()) {
@@ -286,6 +290,7 @@ void InputField::Update() {
     if (focused && !Input::inputString().empty()) {
         Insert(Input::inputString());
     }
+    PlaceCaret();
 }
 
 void InputField::ShowText() {
@@ -298,6 +303,28 @@ void InputField::ShowText() {
     if (Text* hint = placeholder.Get()) {
         hint->SetEnabled(value.empty());
     }
+    PlaceCaret();
+}
+
+void InputField::PlaceCaret() {
+    RectTransform* mark = caretRect.Get();
+    Text* label = textComponent.Get();
+    if (!mark || !label) {
+        return;
+    }
+    mark->node().SetActive(focused);
+    if (!focused) {
+        return;
+    }
+    // The label shows one asterisk per character of a password.
+    size_t shown = contentType == ContentType::Password
+                       ? Utf::CodePoints(std::string_view(value).substr(0, caret)).size()
+                       : caret;
+    Rect at = label->CaretRect(shown);
+    mark->SetAnchors({0, 1}, {0, 1});
+    mark->SetPivot({0, 1});
+    mark->SetSizeDelta({caretWidth, at.height});
+    mark->SetAnchoredPosition({at.x - caretWidth / 2, -at.y});
 }
 
 }  // namespace engine

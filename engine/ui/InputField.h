@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class RectTransform;
 class Text;
 struct KeyRecord;
 
@@ -36,6 +37,9 @@ class InputField : public Selectable, public PointerClickHandler {
 
     Ref<Text> textComponent;
     Ref<Text> placeholder;
+    // A thin rect under the text component, shown at the caret while focused.
+    Ref<RectTransform> caretRect;
+    float caretWidth = 3;
     ContentType contentType = ContentType::Standard;
     LineType lineType = LineType::SingleLine;
     char asteriskChar = '*';
@@ -75,6 +79,7 @@ class InputField : public Selectable, public PointerClickHandler {
     void Erase(bool forward);
     void Commit(std::string next, bool notify);
     void ShowText();
+    void PlaceCaret();
 
     std::string value;
     std::string original;  // the text when the edit began

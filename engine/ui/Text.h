@@ -29,6 +29,9 @@ class Text : public Graphic {
     const TextLayout& Layout();
     // The size the text wants at the rectangle's width (unlimited width when not wrapping).
     Vector2 PreferredSize();
+    // Where a caret before byte `offset` of the text stands, as tall as its line, in drawing
+    // space (y down from the rectangle's top-left corner).
+    Rect CaretRect(size_t offset);
     // Layouts made so far (a cache check for tests).
     int LayoutsMade() const { return layoutsMade; }
     // The font library texts lay out with (the shared one unless a test sets its own).

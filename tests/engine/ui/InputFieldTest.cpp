@@ -1,6 +1,8 @@
 #include "WidgetScene.h"
 
 #include "engine/ui/Clipboard.h"
+#include "engine/ui/FixedAdvanceFontBackend.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -134,3 +136,41 @@ TEST_F(InputFieldTest, EditingFromAClickToTheEndOfTheEdit) {
 }
 
 }  // namespace
+
+// Text measured with exact fixed advances while it lives.
+struct FixedFonts {
+    FixedFonts() {
+        fonts.SetBackend(std::make_shared<FixedAdvanceFontBackend>());
+        FontFace face;
+        face.path = "fixed";
+        fonts.SetRole(FontRole::Ui, fonts.AddFont("ui", {fonts.AddFace(face)}));
+        Text::UseFonts(&fonts);
+    }
+    ~FixedFonts() { Text::UseFonts(nullptr); }
+    FontLibrary fonts;
+};
+
+// The field's text rect starts at screen x 130; fixed advances: 18 for ASCII, 36 for a kanji.
+TEST_F(InputFieldTest, CaretStandsAtTheTextPositionWhileFocused) {
+    FixedFonts fixed;
+    field->textComponent->settings.font = fixed.fonts.Role(FontRole::Ui);
+    Node& mark = field->textComponent->node().CreateChild("caret");
+    field->caretRect = &RectTransform::Of(mark);
+    auto caretX = [&] { return RectTransform::Of(mark).ScreenRect().Center().x; };
+    Frame();
+    EXPECT_FALSE(mark.activeSelf());
+    Tap({270, 480});
+    ASSERT_TRUE(mark.activeSelf());
+    EXPECT_NEAR(caretX(), 130, 0.01);
+    Type("ab漢");
+    EXPECT_NEAR(caretX(), 130 + 72, 0.01);
+    Type("", {{Key::Left}});
+    EXPECT_NEAR(caretX(), 130 + 36, 0.01);
+    EXPECT_GT(RectTransform::Of(mark).ScreenRect().height, 30) << "as tall as the line";
+
+    field->textComponent->settings.align = TextAlign::Right;  // the line ends at 410
+    Type("", {{Key::End}});
+    EXPECT_NEAR(caretX(), 410, 0.01);
+    field->DeactivateInputField();
+    EXPECT_FALSE(mark.activeSelf());
+}

@@ -71,6 +71,18 @@ TEST_F(DemoScene, WidgetsAnswerThePointer) {
     EXPECT_EQ(group->GetFirstActiveToggle()->node().GetComponentInChildren<Text>()->text,
               "English");
     EXPECT_EQ(group->ActiveToggles().size(), 1u);
+
+    Tap({270, 540});  // the input field
+    InputFrame typed;
+    typed.text = "かな😀";
+    Input::BeginFrame(typed);
+    runner.Run(1);
+    Frame();
+    EXPECT_EQ(Shown("かな😀"), 1u);
+    EXPECT_EQ(Shown("ここに入力"), 0u);
+    Node* caret = runner.scene().Find("Caret");
+    ASSERT_NE(caret, nullptr);
+    EXPECT_TRUE(caret->activeSelf());
 }
 
 TEST_F(DemoScene, TabsShowTheListAndTheTexts) {
