@@ -6,6 +6,8 @@
 #include "src/language/Singleton.h"
 #include "src/language/TextDataLoader.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +58,57 @@ class KanjiControl : public Singleton<KanjiControl> {
     // The standalone kanji of a text in order: each unit in the kanji range whose literal is a
     // standalone kanji of the tables.
     static std::vector<Kanji> StandaloneKanjiIn(std::string_view text);
+
+    // ---- queries of the tables ----
+    // The kanji (index up to MAX_KANJI_INDEX) whose meaning or reading has every blank-separated
+    // word of the query as one of its parts, compared in lower case.
+    static std::vector<Kanji> SearchKanji(std::string_view readingOrMeaning, bool isMeaning);
+    // Keyed by the query exactly as given.
+    static std::vector<Kanji> CachedSearchKanji(const std::string& readingOrMeaning,
+                                                bool isMeaning);
+    static bool AndAllElements(const std::vector<bool>& ba);
+    // The standalone kanji whose prime parts include all the given ones; a single standalone
+    // part comes first, itself.
+    static KanjiHand FindAllKanjiWithComponents(const std::vector<Kanji>& componentList);
+    static KanjiHand CachedFindAllKanjiWithComponents(const std::vector<Kanji>& componentList);
+    // A positive index as it is; a component's standalone kanji, none when it has none.
+    static std::optional<Kanji> GetReferringKanji(int index);
+    static int GetReferringIndex(int minusIndex);
+    // The lesson number clamped to minRTKLesson..maxRTKLesson.
+    static std::vector<int> GetRTKLessonHIs(int lessonIndex);
+
+    // ---- which reading shows first ----
+    static void SetMessageDisplayYomi(Kanji::ReadingKanaType kanaType);
+    static Kanji::ReadingKanaType GetMessageDisplayYomi();
+    static void SetFuriganaYomi(Kanji::ReadingKanaType kanaType);
+    static Kanji::ReadingKanaType GetFuriganaYomi();
+    // The first reading of the preferred kana type, else the first of any type; "" for none.
+    static std::string GetFirstReading_MessageDisplay(const std::optional<Kanji>& k,
+                                                      Kanji::ReadingReturnType returnType);
+    static std::string GetFirstReading_Furigana(const Kanji& k,
+                                                Kanji::ReadingReturnType returnType);
+    // The same in the form the reading settings choose.
+    static std::string GetFirstReading_MessageDisplay(const std::optional<Kanji>& k);
+    static std::string GetFirstReading_Furigana(const std::optional<Kanji>& k);
+
+    // ---- dealing ----
+    // Weighted: an available kanji of the included ones, the last-ranked drawn most; else (and
+    // when none is met within weightedDrawAttempts) a uniform index below the unlock limit.
+    static Kanji GetRandomKanji(bool isWeighted);
+    static constexpr int weightedDrawAttempts = 64;
+
+    // What the draws and readings need from the learning list and the settings, filled by the
+    // layers above; unset, the defaults of a fresh install and no learning list.
+    static inline std::function<bool()> isEasyMode;
+    static inline std::function<int()> displayReadingMode;  // 0 kana and romaji, 1 kana, 2 off
+    static inline std::function<std::vector<Kanji>()> includedKanjiByRank;
+    static inline std::function<bool(const Kanji&)> isAvailable;
+    static inline std::function<int()> unlockLimit;
+
+    // Query caches, kept for the run.
+    static inline std::unordered_map<std::string, std::vector<Kanji>> meaningLookupCache;
+    static inline std::unordered_map<std::string, std::vector<Kanji>> readingLookupCache;
+    static inline std::map<std::vector<int>, KanjiHand> componentLookupCache;
 
     // Empties every table and cache and forgets the ready subscribers (tests).
     static void ResetForTests();
