@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
+#include "src/grid/model/KanjiControlSeams.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/TimeUtility.h"
 
@@ -78,6 +79,7 @@ void LearningList::Init() {
         return;
     }
     textbookController = tbController;
+    KanjiControlSeams::Install();
     LoadLearningList();
     isInited = true;
 }
