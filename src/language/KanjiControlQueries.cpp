@@ -7,7 +7,6 @@
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zorvane {
 

@@ -2,13 +2,15 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/store/Prefs.h"
 #include "src/grid/model/LearningList.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/SettingsMenu.h"
 #include "tests/src/grid/model/GridModelScene.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace zorvane {
 namespace {
