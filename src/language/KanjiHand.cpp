@@ -123,18 +123,28 @@ std::vector<int> KanjiHand::ToListOfHI() const {
 }
 
 std::string KanjiHand::PrimeKey(std::vector<int> indices) {
-    std::stable_sort(indices.begin(), indices.end());
-    std::string key;
-    key.reserve(primeKeyPlaces * 6);
-    char digits[12];
+    PrimeKeyText text;
+    return std::string(WritePrimeKey(indices, text));
+}
+
+std::string_view KanjiHand::WritePrimeKey(std::span<int> indices, PrimeKeyText& text) {
+    // Equal ints cannot be told apart, so an unstable sort gives the stable order.
+    std::sort(indices.begin(), indices.end());
+    char* const first = text.data();
+    char* const last = first + text.size();
+    char* at = first;
     for (size_t place = 0; place < primeKeyPlaces; ++place) {
         if (place > 0) {
-            key += ',';
+            *at++ = ',';
         }
-        const int index = place < indices.size() ? indices[place] : 0;
-        key.append(digits, std::to_chars(digits, digits + sizeof digits, index).ptr);
+        at = std::to_chars(at, last, place < indices.size() ? indices[place] : 0).ptr;
     }
-    return key;
+    return {first, static_cast<size_t>(at - first)};
+}
+
+const std::vector<int>* KanjiHand::FindByPrimes(std::span<int> indices) {
+    PrimeKeyText text;
+    return KanjiControl::reversePrimeDic.Find(WritePrimeKey(indices, text));
 }
 
 std::vector<Kanji> KanjiHand::MatchToKanji() const {
@@ -151,7 +161,7 @@ std::vector<Kanji> KanjiHand::MatchToKanji() const {
             primes.push_back(part.index);
         }
     }
-    const std::vector<int>* hits = KanjiControl::reversePrimeDic.Find(PrimeKey(std::move(primes)));
+    const std::vector<int>* hits = FindByPrimes(primes);
     if (!hits) {
         return {};
     }

@@ -2,6 +2,8 @@
 
 #include "src/language/Kanji.h"
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +59,12 @@ class KanjiHand {
     std::vector<Kanji> MatchToKanji() const;
     // The 18-place key of ascending indices padded with "0" (cut to the first 18).
     static std::string PrimeKey(std::vector<int> indices);
+    // Room for the longest key: every place a signed 32-bit index and its comma.
+    using PrimeKeyText = std::array<char, primeKeyPlaces * 12>;
+    // PrimeKey written into text, sorting indices in place; no allocation.
+    static std::string_view WritePrimeKey(std::span<int> indices, PrimeKeyText& text);
+    // The indices filed under the prime key of these indices (sorted in place), if any.
+    static const std::vector<int>* FindByPrimes(std::span<int> indices);
 
     std::vector<Kanji> Hand;
 };

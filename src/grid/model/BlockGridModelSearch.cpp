@@ -84,22 +84,25 @@ std::optional<KanjiContainer> KanjiOf(const KanjiBlockList& window) {
 // cheap half of it needs no copies of the blocks' kanji, and most windows of a full grid fail
 // there.
 std::vector<KanjiContainer> KanjiInWindows(const KanjiBlockList& chain, int longest) {
-    std::vector<std::vector<int>> primes;
+    // The chain's prime parts end to end; a window's parts lie from ends[start] to ends[end].
+    std::vector<int> parts;
+    std::vector<size_t> ends{0};
+    ends.reserve(chain.size() + 1);
     for (const KanjiBlockPtr& block : chain) {
-        std::vector<int>& parts = primes.emplace_back();
         for (const Kanji& part : block->kanji.GetPrimeComponents()) {
             parts.push_back(part.Index());
         }
+        ends.push_back(parts.size());
     }
+    std::vector<int> pooled;
+    pooled.reserve(parts.size());
     std::vector<KanjiContainer> found;
     for (size_t length = std::min(static_cast<size_t>(std::max(longest, 0)), chain.size());
          length >= 2; --length) {
         for (size_t start = 0; start + length <= chain.size(); ++start) {
-            std::vector<int> pooled;
-            for (size_t i = start; i < start + length; ++i) {
-                pooled.insert(pooled.end(), primes[i].begin(), primes[i].end());
-            }
-            if (!KanjiControl::reversePrimeDic.Find(KanjiHand::PrimeKey(std::move(pooled)))) {
+            pooled.assign(parts.begin() + static_cast<std::ptrdiff_t>(ends[start]),
+                          parts.begin() + static_cast<std::ptrdiff_t>(ends[start + length]));
+            if (!KanjiHand::FindByPrimes(pooled)) {
                 continue;
             }
             const auto first = chain.begin() + static_cast<std::ptrdiff_t>(start);
