@@ -23,7 +23,11 @@ static std::filesystem::path FromEnvironment(const char* name, const char* fallb
 }
 
 // The environment can point a test binary run by hand at another tree.
-std::filesystem::path SourceDir() { return FromEnvironment("ZV_SOURCE_DIR", ZV_SOURCE_DIR); }
-std::filesystem::path BinaryDir() { return FromEnvironment("ZV_BINARY_DIR", ZV_BINARY_DIR); }
+std::filesystem::path SourceDir() {
+    return FromEnvironment("ZV_SOURCE_DIR", ZV_SOURCE_DIR);
+}
+std::filesystem::path BinaryDir() {
+    return FromEnvironment("ZV_BINARY_DIR", ZV_BINARY_DIR);
+}
 
 }  // namespace zvtest

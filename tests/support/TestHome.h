@@ -6,7 +6,7 @@ namespace zvtest {
 
 // A fresh folder under the system temporary folder, removed when the object goes away.
 class TestHome {
-public:
+  public:
     TestHome();
     ~TestHome();
     TestHome(const TestHome&) = delete;
@@ -14,7 +14,7 @@ public:
 
     const std::filesystem::path& Path() const { return path; }
 
-private:
+  private:
     std::filesystem::path path;
 };
 
