@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -89,14 +88,16 @@ std::optional<std::string> Assets::LoadText(std::string_view name) {
     if (!path) {
         return std::nullopt;
     }
+    // Read straight into a string of the file's size: the large tables are copied once.
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(*path, error);
     std::ifstream in(*path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    std::string text(error ? 0 : static_cast<size_t>(size), '\0');
+    if (error || !in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
         LOG_ERROR(Assets, "cannot read {}", path->string());
         return std::nullopt;
     }
-    return std::move(text).str();
+    return text;
 }
 
 void Assets::AddRoot(const fs::path& folder) {

@@ -41,9 +41,10 @@ class OrderedMap {
     // The value of key, default-constructed and appended when new.
     V& operator[](const K& key) { return Emplace(key, V()).first->second; }
 
-    // Appends when new and returns true; otherwise leaves the entry and returns false.
-    template <typename T>
-    std::pair<typename std::vector<Entry>::iterator, bool> Emplace(const K& key, T&& value) {
+    // Appends when new and returns true; otherwise leaves the entry and returns false. The key
+    // is K or, for text keys, a view: the stored key is made only when the entry is new.
+    template <typename Key, typename T>
+    std::pair<typename std::vector<Entry>::iterator, bool> Emplace(const Key& key, T&& value) {
         const size_t hash = Hash()(key);
         if (const uint32_t* slot = FindSlot(key, hash)) {
             return {entries.begin() + static_cast<std::ptrdiff_t>(*slot - 1), false};

@@ -69,8 +69,7 @@ std::optional<int> ColumnInt(const TextRow& row, size_t column) {
 // The senses filed under key, the list made on first use (one hash lookup either way).
 template <typename Table, typename Key>
 std::vector<TextRow>& SensesOf(Table& table, const Key& key) {
-    return table.Emplace(typename Table::Entry::first_type(key), std::vector<TextRow>())
-        .first->second;
+    return table.Emplace(key, std::vector<TextRow>()).first->second;
 }
 
 // One line of a word dictionary by literal: the row under its trimmed column 0.
