@@ -1,29 +1,14 @@
 #include "src/grid/model/LearningListEntry.h"
 
 #include "src/grid/model/LearningList.h"
+#include "src/language/Format.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/TimeUtility.h"
-#include "src/language/WhiteSpace.h"
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <charconv>
 
 namespace zorvane {
-
-namespace {
-
-std::optional<int> ParseInt(std::string_view field) {
-    field = WhiteSpace::Trim(field);
-    int value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || error != std::errc() || end != field.data() + field.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-}  // namespace
 
 bool LearningListEntry::IsSuspended() const {
     return IsSuspendedAt(TimeUtility::GetEpochTime());
@@ -63,7 +48,7 @@ std::optional<LearningListEntry> LearningListEntry::FromSaveLine(std::string_vie
         if (start > line.size()) {
             return std::nullopt;
         }
-        field = ParseInt(line.substr(start, tab - start));
+        field = Format::ParseInt(line.substr(start, tab - start));
         if (!field) {
             return std::nullopt;
         }

@@ -4,11 +4,11 @@
 #include "src/grid/model/TextbookController.h"
 
 #include "engine/store/Prefs.h"
+#include "src/language/Format.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <unordered_set>
 
@@ -37,16 +37,6 @@ std::vector<std::string_view> Lines(std::string_view text) {
         start = end + 1;
     }
     return lines;
-}
-
-std::optional<int> ParseInt(std::string_view field) {
-    field = WhiteSpace::Trim(field);
-    int value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || error != std::errc() || end != field.data() + field.size()) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 std::string JoinKept(std::string_view text, const std::function<bool(std::string_view)>& keep) {
@@ -215,12 +205,12 @@ std::vector<Kanji> LearningList::GetIncludedKanji() {
         line = WhiteSpace::Trim(line);
         std::vector<Kanji> part;
         if (line.starts_with('-')) {
-            if (const auto level = ParseInt(line.substr(1))) {
+            if (const auto level = Format::ParseInt(line.substr(1))) {
                 part = GetJLPTKanji(*level);
             }
         } else if (const size_t tab = line.find('\t'); tab != std::string_view::npos) {
-            const auto textbook = ParseInt(line.substr(0, tab));
-            const auto lesson = ParseInt(line.substr(tab + 1));
+            const auto textbook = Format::ParseInt(line.substr(0, tab));
+            const auto lesson = Format::ParseInt(line.substr(tab + 1));
             if (textbook && lesson) {
                 part = GetTextbookLessonKanji(*textbook, *lesson);
             }
