@@ -1,7 +1,7 @@
 #pragma once
 
 #include "src/language/KanjiHand.h"
-#include "src/language/TextRow.h"
+#include "src/language/TextRows.h"
 
 #include <array>
 #include <chrono>
@@ -27,7 +27,7 @@ class JapaneseWord {
         InitFrom(wordInfo, wordInfo_en);
     }
     // The same over the rows of a word table.
-    void Init(const std::vector<TextRow>& wordInfo, const std::vector<TextRow>* wordInfo_en) {
+    void Init(const TextRows& wordInfo, const TextRows* wordInfo_en) {
         InitFrom(wordInfo, wordInfo_en);
     }
 

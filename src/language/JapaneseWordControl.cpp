@@ -114,7 +114,7 @@ JapaneseWordControl::WordPtr JapaneseWordControl::CreateNewJapaneseWord(std::str
 
 JapaneseWordControl::WordPtr JapaneseWordControl::CreateNewJapaneseWordNoTrim(
     std::string_view lit) {
-    const std::vector<TextRow>* rows = wordDic.Find(lit);
+    const TextRows* rows = wordDic.Find(lit);
     if (!rows) {
         if (IS_DEBUG) {
             LOG_ERROR(JapaneseWordControl, "Literal not found when making new Japanese Word: {}",
@@ -122,7 +122,7 @@ JapaneseWordControl::WordPtr JapaneseWordControl::CreateNewJapaneseWordNoTrim(
         }
         return nullptr;
     }
-    const std::vector<TextRow>* english = wordDic_en.Empty() ? nullptr : wordDic_en.Find(lit);
+    const TextRows* english = wordDic_en.Empty() ? nullptr : wordDic_en.Find(lit);
     auto word = std::make_shared<JapaneseWord>();
     word->Init(*rows, english);
     if (word->Literal().empty() && english) {
@@ -159,7 +159,7 @@ JapaneseWordControl::Words JapaneseWordControl::CreateNewJapaneseWords(int highe
                                                                        int minimumKanjiCount,
                                                                        int maximumKanjiCount) {
     Words words;
-    const std::vector<TextRow>* rows = wordDicByHI.Find(highestHIinWord);
+    const TextRows* rows = wordDicByHI.Find(highestHIinWord);
     for (size_t i = 0; rows && i < rows->size(); ++i) {
         WordPtr word = CreateNewJapaneseWord((*rows)[i][0]);
         const int count = word ? StandaloneKanjiCount(*word) : 0;

@@ -68,8 +68,8 @@ std::optional<int> ColumnInt(const TextRow& row, size_t column) {
 
 // The senses filed under key, the list made on first use (one hash lookup either way).
 template <typename Table, typename Key>
-std::vector<TextRow>& SensesOf(Table& table, const Key& key) {
-    return table.Emplace(key, std::vector<TextRow>()).first->second;
+TextRows& SensesOf(Table& table, const Key& key) {
+    return table.Emplace(key, TextRows()).first->second;
 }
 
 // One line of a word dictionary by literal: the row under its trimmed column 0.

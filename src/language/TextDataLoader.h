@@ -3,7 +3,7 @@
 #include "engine/core/Routine.h"
 #include "src/language/Kanji.h"
 #include "src/language/OrderedMap.h"
-#include "src/language/TextRow.h"
+#include "src/language/TextRows.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +28,7 @@ class TextDataLoader {
     // Word rows view their lines in the table's own copy of the text, so the large word files
     // are held once and their rows cost no allocation.
     template <typename K>
-    class WordRows : public OrderedMap<K, std::vector<TextRow>> {
+    class WordRows : public OrderedMap<K, TextRows> {
       public:
         // Keeps a text alive for the rows read from it (a table filled twice keeps both).
         void Keep(SharedText text) { texts.push_back(std::move(text)); }
