@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -126,9 +127,11 @@ class BlockGridModel {
     Chains FindGroupsInGrid(int minSize) const;
 
     static Chains GetConsecutiveSublists(const KanjiBlockList& kanjiList, int minSize);
-    static bool CanBeWord(const KanjiBlockList& bkList);
-    static std::string GetStringFromKanjiBlockList(const KanjiBlockList& blist);
-    static KanjiHand GetKanjiHandFromBlockList(const KanjiBlockList& blist);
+    // A run of blocks read in place, such as a window of a chain.
+    using BlockSpan = std::span<const KanjiBlockPtr>;
+    static bool CanBeWord(BlockSpan bkList);
+    static std::string GetStringFromKanjiBlockList(BlockSpan blist);
+    static KanjiHand GetKanjiHandFromBlockList(BlockSpan blist);
 
     bool alwaysHardCheck = false;
 

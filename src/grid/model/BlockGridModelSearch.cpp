@@ -12,6 +12,7 @@ namespace zorvane {
 namespace {
 
 using Words = JapaneseWordControl::Words;
+using Window = BlockGridModel::BlockSpan;
 
 template <class T>
 const T& PickOne(const std::vector<T>& items) {
@@ -29,15 +30,24 @@ struct WindowEntries {
     Words backward;
 };
 
+template <class Iterator>
+std::string LiteralsOf(Iterator first, Iterator last) {
+    std::string text;
+    text.reserve(static_cast<size_t>(last - first) * 3);
+    for (; first != last; ++first) {
+        text += (*first)->kanji.Literal();
+    }
+    return text;
+}
+
 // The dictionary entries of a window read in grid order and reversed; none unless every block
 // is standalone.
-WindowEntries EntriesOf(const KanjiBlockList& window) {
+WindowEntries EntriesOf(Window window) {
     if (!BlockGridModel::CanBeWord(window)) {
         return {};
     }
-    KanjiBlockList reversed(window.rbegin(), window.rend());
-    const std::string text = BlockGridModel::GetStringFromKanjiBlockList(window);
-    const std::string reverse = BlockGridModel::GetStringFromKanjiBlockList(reversed);
+    const std::string text = LiteralsOf(window.begin(), window.end());
+    const std::string reverse = LiteralsOf(window.rbegin(), window.rend());
     if (BlockGridModel::IS_DEBUG) {
         LOG(BlockGridModel, "Word check: {}; {}", text, reverse);
     }
@@ -47,27 +57,27 @@ WindowEntries EntriesOf(const KanjiBlockList& window) {
 
 std::optional<WordContainer> PreferredIn(const WindowEntries& entries,
                                          const BlockGridModel::Preferred& preferredMatches,
-                                         const KanjiBlockList& window) {
+                                         Window window) {
     for (const std::string& match : preferredMatches) {
         for (const Words* list : {&entries.forward, &entries.backward}) {
             if (Applies(match, *list)) {
                 if (BlockGridModel::IS_DEBUG) {
                     LOG(BlockGridModel, "<color=red>Matching preferred match: {}</color>", match);
                 }
-                return WordContainer(PickOne(*list), window);
+                return WordContainer(PickOne(*list), KanjiBlockList(window.begin(), window.end()));
             }
         }
     }
     return std::nullopt;
 }
 
-std::optional<WordContainer> AnyIn(const WindowEntries& entries, const KanjiBlockList& window) {
-    Words joined = entries.forward;
-    joined.insert(joined.end(), entries.backward.begin(), entries.backward.end());
-    if (joined.empty()) {
+std::optional<WordContainer> AnyIn(const WindowEntries& entries, Window window) {
+    if (entries.forward.empty() && entries.backward.empty()) {
         return std::nullopt;
     }
-    return WordContainer(PickOne(joined), window);
+    Words joined = entries.forward;
+    joined.insert(joined.end(), entries.backward.begin(), entries.backward.end());
+    return WordContainer(PickOne(joined), KanjiBlockList(window.begin(), window.end()));
 }
 
 std::optional<KanjiContainer> KanjiOf(const KanjiBlockList& window) {
@@ -79,12 +89,11 @@ std::optional<KanjiContainer> KanjiOf(const KanjiBlockList& window) {
     return KanjiContainer(PickOne(matches), window);
 }
 
-// The kanji the windows of a chain make up, for window lengths from longest down to 2. The
-// pooled prime parts of a window must name some kanji at all before MatchToKanji is asked: that
-// cheap half of it needs no copies of the blocks' kanji, and most windows of a full grid fail
-// there.
-std::vector<KanjiContainer> KanjiInWindows(const KanjiBlockList& chain, int longest) {
-    // The chain's prime parts end to end; a window's parts lie from ends[start] to ends[end].
+// Which windows of a chain have pooled prime parts that name some kanji at all, by start and
+// length. Each start grows its window one block at a time, merging in the block's sorted parts,
+// so the pooled parts are always sorted and no window sorts its own.
+// Indexed by start * (longest + 1) + length.
+std::vector<char> NamedWindows(const KanjiBlockList& chain, size_t longest) {
     std::vector<int> parts;
     std::vector<size_t> ends{0};
     ends.reserve(chain.size() + 1);
@@ -92,17 +101,39 @@ std::vector<KanjiContainer> KanjiInWindows(const KanjiBlockList& chain, int long
         for (const Kanji& part : block->kanji.GetPrimeComponents()) {
             parts.push_back(part.Index());
         }
+        std::sort(parts.begin() + static_cast<std::ptrdiff_t>(ends.back()), parts.end());
         ends.push_back(parts.size());
     }
-    std::vector<int> pooled;
+    const auto at = [&](size_t end) { return parts.begin() + static_cast<std::ptrdiff_t>(end); };
+    std::vector<char> named(chain.size() * (longest + 1));
+    std::vector<int> pooled, merged;
     pooled.reserve(parts.size());
+    merged.reserve(parts.size());
+    for (size_t start = 0; start < chain.size(); ++start) {
+        pooled.assign(at(ends[start]), at(ends[start + 1]));
+        for (size_t length = 2; length <= longest && start + length <= chain.size(); ++length) {
+            const size_t block = start + length - 1;
+            merged.resize(pooled.size() + (ends[block + 1] - ends[block]));
+            std::merge(pooled.begin(), pooled.end(), at(ends[block]), at(ends[block + 1]),
+                       merged.begin());
+            std::swap(pooled, merged);
+            named[start * (longest + 1) + length] = KanjiHand::FindByPrimes(pooled) != nullptr;
+        }
+    }
+    return named;
+}
+
+// The kanji the windows of a chain make up, for window lengths from longest down to 2. The
+// pooled prime parts of a window must name some kanji at all before MatchToKanji is asked: that
+// cheap half of it needs no copies of the blocks' kanji, and most windows of a full grid fail
+// there.
+std::vector<KanjiContainer> KanjiInWindows(const KanjiBlockList& chain, int longest) {
+    const size_t longestWindow = std::min(static_cast<size_t>(std::max(longest, 0)), chain.size());
+    const std::vector<char> named = NamedWindows(chain, longestWindow);
     std::vector<KanjiContainer> found;
-    for (size_t length = std::min(static_cast<size_t>(std::max(longest, 0)), chain.size());
-         length >= 2; --length) {
+    for (size_t length = longestWindow; length >= 2; --length) {
         for (size_t start = 0; start + length <= chain.size(); ++start) {
-            pooled.assign(parts.begin() + static_cast<std::ptrdiff_t>(ends[start]),
-                          parts.begin() + static_cast<std::ptrdiff_t>(ends[start + length]));
-            if (!KanjiHand::FindByPrimes(pooled)) {
+            if (!named[start * (longestWindow + 1) + length]) {
                 continue;
             }
             const auto first = chain.begin() + static_cast<std::ptrdiff_t>(start);
@@ -116,11 +147,10 @@ std::vector<KanjiContainer> KanjiInWindows(const KanjiBlockList& chain, int long
 }
 
 // Windows of exactly this length, from the chain's start.
-std::vector<KanjiBlockList> WindowsOf(const KanjiBlockList& chain, size_t length) {
-    std::vector<KanjiBlockList> windows;
+std::vector<Window> WindowsOf(const KanjiBlockList& chain, size_t length) {
+    std::vector<Window> windows;
     for (size_t start = 0; start + length <= chain.size(); ++start) {
-        windows.emplace_back(chain.begin() + static_cast<std::ptrdiff_t>(start),
-                             chain.begin() + static_cast<std::ptrdiff_t>(start + length));
+        windows.push_back(Window(chain).subspan(start, length));
     }
     return windows;
 }
@@ -134,20 +164,16 @@ std::optional<T> PickCandidate(const std::vector<T>& candidates) {
 
 // ---- block lists ----
 
-bool BlockGridModel::CanBeWord(const KanjiBlockList& bkList) {
+bool BlockGridModel::CanBeWord(BlockSpan bkList) {
     return std::all_of(bkList.begin(), bkList.end(),
                        [](const KanjiBlockPtr& block) { return block->kanji.IsStandalone(); });
 }
 
-std::string BlockGridModel::GetStringFromKanjiBlockList(const KanjiBlockList& blist) {
-    std::string text;
-    for (const KanjiBlockPtr& block : blist) {
-        text += block->kanji.Literal();
-    }
-    return text;
+std::string BlockGridModel::GetStringFromKanjiBlockList(BlockSpan blist) {
+    return LiteralsOf(blist.begin(), blist.end());
 }
 
-KanjiHand BlockGridModel::GetKanjiHandFromBlockList(const KanjiBlockList& blist) {
+KanjiHand BlockGridModel::GetKanjiHandFromBlockList(BlockSpan blist) {
     KanjiHand hand;
     for (const KanjiBlockPtr& block : blist) {
         hand.AddKanji(block->kanji);
@@ -160,8 +186,8 @@ BlockGridModel::Chains BlockGridModel::GetConsecutiveSublists(const KanjiBlockLi
     Chains windows;
     for (int length = static_cast<int>(kanjiList.size()); length >= std::max(minSize, 1);
          --length) {
-        for (KanjiBlockList& window : WindowsOf(kanjiList, static_cast<size_t>(length))) {
-            windows.push_back(std::move(window));
+        for (Window window : WindowsOf(kanjiList, static_cast<size_t>(length))) {
+            windows.emplace_back(window.begin(), window.end());
         }
     }
     return windows;
@@ -275,7 +301,7 @@ std::optional<WordContainer> BlockGridModel::FindWordsInGrid(const Chains& gridC
             continue;
         }
         for (int length = maxWordSize; length >= 2; --length) {
-            for (const KanjiBlockList& window : WindowsOf(chain, static_cast<size_t>(length))) {
+            for (Window window : WindowsOf(chain, static_cast<size_t>(length))) {
                 const WindowEntries entries = EntriesOf(window);
                 if (auto preferred = PreferredIn(entries, preferredMatches, window)) {
                     return preferred;
@@ -401,7 +427,7 @@ bool BlockGridModel::AreWordsInGrid(const Preferred& words,
         return false;
     }
     for (const KanjiBlockList& chain : FindChainsInGrid(activeBlock)) {
-        for (const KanjiBlockList& window : WindowsOf(chain, longest)) {
+        for (Window window : WindowsOf(chain, longest)) {
             const WindowEntries entries = EntriesOf(window);
             for (const std::string& word : words) {
                 if (Applies(word, entries.forward) || Applies(word, entries.backward)) {
