@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,21 @@ TEST_F(KanjiHandTest, ASharedKeyGivesEveryStandaloneKanjiInTableOrder) {
 TEST_F(KanjiHandTest, PrimeKeyIsEighteenAscendingPlaces) {
     EXPECT_EQ(KanjiHand::PrimeKey({12, -7}), "-7,12,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(KanjiHand::PrimeKey(std::vector<int>(20, 3)), "3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3");
+    EXPECT_EQ(KanjiHand::PrimeKey({}), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    // Past eighteen parts the key keeps the smallest, wherever they stood.
+    std::vector<int> descending{-2147483647};
+    for (int index = 1; index <= 20; ++index) {
+        descending.insert(descending.begin(), index);
+    }
+    EXPECT_EQ(KanjiHand::PrimeKey(descending),
+              "-2147483647,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17");
+    const std::string widest = "-2147483648";
+    std::string allWidest = widest;
+    for (int place = 1; place < KanjiHand::primeKeyPlaces; ++place) {
+        allWidest += "," + widest;
+    }
+    EXPECT_EQ(KanjiHand::PrimeKey(std::vector<int>(20, std::numeric_limits<int>::min())),
+              allWidest);
 }
 
 TEST_F(KanjiHandTest, EmptyRecordsAreHeldButNeverRemoved) {
