@@ -50,7 +50,13 @@ void JapaneseWordControl::SetupDictionaries() {
     LiteralListsByHI byHighest;
     byKanji.Reserve(wordDic.Count());
     byHighest.Reserve(static_cast<size_t>(KanjiControl::MAX_KANJI_INDEX) + 1);
-    for (const auto& [literal, rows] : wordDic) {
+    for (const TextDataLoader::SharedText& text : wordDic.Texts()) {
+        byKanji.Keep(text);
+        byHighest.Keep(text);
+    }
+    for (const auto& [key, rows] : wordDic) {
+        // The key as a view into the text: the first row filed under it spells it.
+        const std::string_view literal = WhiteSpace::Trim(rows.front()[0]);
         byKanji[JapaneseString::RemoveAllButKanji(literal)].push_back(literal);
         if (const std::optional<int> highest = HighestIndexOf(rows.front())) {
             byHighest[*highest].push_back(literal);
@@ -76,13 +82,13 @@ void JapaneseWordControl::UpdateFlatWordList(int indexLimit) {
 std::vector<std::string> JapaneseWordControl::CreateFlatWordList(int indexLimit) {
     size_t count = 0;
     for (int k = 1; k <= indexLimit; ++k) {
-        const std::vector<std::string>* literals = allWordsDicByHighestHI.Find(k);
+        const std::vector<std::string_view>* literals = allWordsDicByHighestHI.Find(k);
         count += literals ? literals->size() : 0;
     }
     std::vector<std::string> list;
     list.reserve(count);
     for (int k = 1; k <= indexLimit; ++k) {
-        if (const std::vector<std::string>* literals = allWordsDicByHighestHI.Find(k)) {
+        if (const std::vector<std::string_view>* literals = allWordsDicByHighestHI.Find(k)) {
             list.insert(list.end(), literals->begin(), literals->end());
         }
     }
@@ -207,11 +213,11 @@ JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWordsWithFix
 JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWords(
     std::string_view allKanjiString) {
     Words words;
-    const std::vector<std::string>* literals = kanjiIndexedWords.Find(allKanjiString);
+    const std::vector<std::string_view>* literals = kanjiIndexedWords.Find(allKanjiString);
     if (!literals) {
         return words;
     }
-    for (const std::string& literal : *literals) {
+    for (const std::string_view literal : *literals) {
         if (WordPtr word = CreateNewJapaneseWord(literal)) {
             words.push_back(std::move(word));
         }
@@ -287,7 +293,7 @@ void JapaneseWordControl::ResetForTests() {
     wordDic_en = {};
     wordDicByHI = {};
     allWordsDicByHI = {};
-    kanjiIndexedWords.Clear();
+    kanjiIndexedWords = {};
     allWordsDicByHighestHI = {};
     flatWordList.clear();
     setupFlatListLimit = nullptr;

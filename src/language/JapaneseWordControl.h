@@ -21,9 +21,9 @@ class JapaneseWordControl : public Singleton<JapaneseWordControl> {
   public:
     using WordPtr = std::shared_ptr<JapaneseWord>;
     using Words = std::vector<WordPtr>;
-    // Kanji-only form -> the literals that have it.
-    using LiteralLists = OrderedMap<std::string, std::vector<std::string>>;
-    using LiteralListsByHI = OrderedMap<int, std::vector<std::string>>;
+    // Kanji-only form -> the literals that have it, as views into the word table's texts.
+    using LiteralLists = TextDataLoader::WordRows<std::string, std::vector<std::string_view>>;
+    using LiteralListsByHI = TextDataLoader::WordRows<int, std::vector<std::string_view>>;
     // Whether the learning list holds a kanji (the grid model's learning list answers it).
     using ListContains = std::function<bool(const Kanji&)>;
 

@@ -26,12 +26,14 @@ class TextDataLoader {
     // A table text shared by the word tables whose rows view it.
     using SharedText = std::shared_ptr<const std::string>;
     // Word rows view their lines in the table's own copy of the text, so the large word files
-    // are held once and their rows cost no allocation.
-    template <typename K>
-    class WordRows : public OrderedMap<K, TextRows> {
+    // are held once and their rows cost no allocation. Tables of other views into those texts
+    // keep them the same way.
+    template <typename K, typename V = TextRows>
+    class WordRows : public OrderedMap<K, V> {
       public:
         // Keeps a text alive for the rows read from it (a table filled twice keeps both).
         void Keep(SharedText text) { texts.push_back(std::move(text)); }
+        const std::vector<SharedText>& Texts() const { return texts; }
 
       private:
         std::vector<SharedText> texts;
