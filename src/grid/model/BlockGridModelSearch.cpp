@@ -195,10 +195,17 @@ BlockGridModel::Chains BlockGridModel::GetConsecutiveSublists(const KanjiBlockLi
 
 // ---- chains and groups ----
 
-void BlockGridModel::AppendRowRuns(Chains& chains, const State& grid, int y, int x0, int x1) const {
+namespace {
+
+// The runs of filled cells at steps first..last of a line, each run taken in one allocation.
+template <class CellAt>
+void AppendRuns(BlockGridModel::Chains& chains, int first, int last, const CellAt& cellAt) {
     KanjiBlockList run;
-    for (int x = x0; x <= x1; ++x) {
-        if (const KanjiBlockPtr& block = Cell(grid, x, y)) {
+    for (int step = first; step <= last; ++step) {
+        if (const KanjiBlockPtr& block = cellAt(step)) {
+            if (run.empty()) {
+                run.reserve(static_cast<size_t>(last - step + 1));
+            }
             run.push_back(block);
         } else if (!run.empty()) {
             chains.push_back(std::exchange(run, {}));
@@ -209,19 +216,15 @@ void BlockGridModel::AppendRowRuns(Chains& chains, const State& grid, int y, int
     }
 }
 
+}  // namespace
+
+void BlockGridModel::AppendRowRuns(Chains& chains, const State& grid, int y, int x0, int x1) const {
+    AppendRuns(chains, x0, x1, [&](int x) -> const KanjiBlockPtr& { return Cell(grid, x, y); });
+}
+
 void BlockGridModel::AppendColumnRuns(Chains& chains, const State& grid, int x, int y0,
                                       int y1) const {
-    KanjiBlockList run;
-    for (int y = y0; y <= y1; ++y) {
-        if (const KanjiBlockPtr& block = Cell(grid, x, y)) {
-            run.push_back(block);
-        } else if (!run.empty()) {
-            chains.push_back(std::exchange(run, {}));
-        }
-    }
-    if (!run.empty()) {
-        chains.push_back(std::move(run));
-    }
+    AppendRuns(chains, y0, y1, [&](int y) -> const KanjiBlockPtr& { return Cell(grid, x, y); });
 }
 
 BlockGridModel::Chains BlockGridModel::FindChainsInGrid(GridPosition gridPos,
