@@ -303,8 +303,9 @@ std::optional<WordContainer> BlockGridModel::FindWordsInGrid(const Chains& gridC
         if (chain.size() < 2) {
             continue;
         }
-        for (int length = maxWordSize; length >= 2; --length) {
-            for (Window window : WindowsOf(chain, static_cast<size_t>(length))) {
+        for (size_t length = static_cast<size_t>(std::max(maxWordSize, 0)); length >= 2; --length) {
+            for (size_t start = 0; start + length <= chain.size(); ++start) {
+                const Window window = Window(chain).subspan(start, length);
                 const WindowEntries entries = EntriesOf(window);
                 if (auto preferred = PreferredIn(entries, preferredMatches, window)) {
                     return preferred;
