@@ -77,12 +77,14 @@ void LearningList::SetSelectionText(const std::string& text) {
 }
 
 bool LearningList::ContainsOnlyTextbooks() {
-    const std::string_view text = WhiteSpace::Trim(std::string_view(SelectionText()));
+    const std::string selection = SelectionText();  // the view below must not outlive it
+    const std::string_view text = WhiteSpace::Trim(std::string_view(selection));
     return !text.empty() && text.find('-') == std::string_view::npos;
 }
 
 bool LearningList::ContainsOnlyJLPT() {
-    const std::string_view text = WhiteSpace::Trim(std::string_view(SelectionText()));
+    const std::string selection = SelectionText();  // the view below must not outlive it
+    const std::string_view text = WhiteSpace::Trim(std::string_view(selection));
     return !text.empty() && text.find('-') != std::string_view::npos;
 }
 
