@@ -1,16 +1,14 @@
 #include "app/DemoScene.h"
+#include "bench/engine/ui/BenchWindow.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/headless/RecordingRenderer.h"
 #include "engine/backend/sdl/SdlRenderer.h"
-#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/sdl/TtfFontBackend.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SteadyClock.h"
 #include "engine/ui/SceneDrawer.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -33,15 +31,8 @@ BENCHMARK(BM_DemoSceneFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 // The same frame rasterised and presented in the window.
 void BM_DemoSceneFrameWindow(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no display: run under xvfb-run");
-        return;
-    }
-    WindowOptions options;
-    options.frameRateCap = 0;
-    auto window = SdlWindow::Open(options);
+    auto window = OpenBenchWindow(state);
     if (!window) {
-        state.SkipWithError("no window");
         return;
     }
     Scene scene;

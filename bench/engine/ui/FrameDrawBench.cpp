@@ -1,6 +1,6 @@
+#include "bench/engine/ui/BenchWindow.h"
 #include "engine/backend/headless/RecordingRenderer.h"
 #include "engine/backend/sdl/SdlRenderer.h"
-#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/backend/sdl/TtfFontBackend.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -13,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -54,15 +53,8 @@ BENCHMARK(BM_ShowcaseLayout)->Unit(benchmark::kMicrosecond);
 
 // The same frame rasterised and presented in a window (SDL_RENDER_DRIVER chooses the driver).
 void BM_ShowcaseFrameWindow(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no display: run under xvfb-run");
-        return;
-    }
-    WindowOptions options;
-    options.frameRateCap = 0;
-    auto window = SdlWindow::Open(options);
+    auto window = OpenBenchWindow(state);
     if (!window) {
-        state.SkipWithError("no window");
         return;
     }
     Showcase showcase(FontLibrary::Shared());
