@@ -112,8 +112,10 @@ Table WordTableOver(TextDataLoader::SharedText text, AddLine addLine) {
 }
 
 // One line of an all-words table: the comma-separated literals of column 1 under the key.
+// columns is the caller's buffer, reused from line to line.
 void AddAllWordsLine(TextDataLoader::AllWordsTable& table, std::vector<std::string_view>& columns,
                      std::string_view line, std::string_view reader) {
+    SplitColumns(line, columns);
     const auto key = ColumnInt(columns, 0);
     if (!key || columns.size() < 2) {
         LogPartialDownload(reader, line);
@@ -131,6 +133,14 @@ constexpr std::string_view allWordsByHI =
     "CreateAllWordsDictionaryByHI(TextAsset allWordsTextFile)";
 constexpr std::string_view allWordsByIndex =
     "CreateAllWordsDictionaryByIndex(TextAsset allWordsTextFile)";
+
+TextDataLoader::AllWordsTable ReadAllWords(std::string_view text, std::string_view reader) {
+    TextDataLoader::AllWordsTable table;
+    std::vector<std::string_view> columns;
+    ForEachLine(text,
+                [&](std::string_view line) { AddAllWordsLine(table, columns, line, reader); });
+    return table;
+}
 
 // Reads the lines of text into a table with addLine(table, line), waiting for the next frame
 // after every line whose running number leaves slice - 1 over slice, then logs the count under
@@ -313,13 +323,7 @@ void TextDataLoader::CreateWordDictionaries(std::string_view text, WordTable& wo
 }
 
 TextDataLoader::AllWordsTable TextDataLoader::CreateAllWordsDictionaryByHI(std::string_view text) {
-    AllWordsTable table;
-    std::vector<std::string_view> columns;
-    ForEachLine(text, [&](std::string_view line) {
-        SplitColumns(line, columns);
-        AddAllWordsLine(table, columns, line, allWordsByHI);
-    });
-    return table;
+    return ReadAllWords(text, allWordsByHI);
 }
 
 TextDataLoader::WordTableByHI TextDataLoader::CreateWordDictionaryByIndex(std::string_view text) {
@@ -328,13 +332,7 @@ TextDataLoader::WordTableByHI TextDataLoader::CreateWordDictionaryByIndex(std::s
 
 TextDataLoader::AllWordsTable TextDataLoader::CreateAllWordsDictionaryByIndex(
     std::string_view text) {
-    AllWordsTable table;
-    std::vector<std::string_view> columns;
-    ForEachLine(text, [&](std::string_view line) {
-        SplitColumns(line, columns);
-        AddAllWordsLine(table, columns, line, allWordsByIndex);
-    });
-    return table;
+    return ReadAllWords(text, allWordsByIndex);
 }
 
 engine::RoutineHandle TextDataLoader::CreateWordDictionaryByIndex_Async(
@@ -357,7 +355,6 @@ engine::RoutineHandle TextDataLoader::CreateAllWordsDictionaryByIndex_Async(
         std::move(text), 1'000, "CreateAllWordsDictionaryByIndex_Async",
         [columns = std::vector<std::string_view>()](AllWordsTable& table,
                                                     std::string_view line) mutable {
-            SplitColumns(line, columns);
             AddAllWordsLine(table, columns, line, allWordsByIndex);
         },
         std::move(callback)));
