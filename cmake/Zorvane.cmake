@@ -60,6 +60,23 @@ function(zv_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
+# zv_xvfb_test(TARGET): runs the window cases (Window*) of a test program again under Xvfb with
+# SDL's software renderer, so they really run in CI (without a display they skip).
+# "xvfb-run -a" can pick the same display twice when started together: a lock runs them one at a
+# time. Under AddressSanitizer, D-Bus, X11 and Mesa leak from libraries they unload, which no
+# suppression can name, so these runs keep leak checks off.
+function(zv_xvfb_test target)
+  find_program(XVFB_RUN xvfb-run)
+  if(NOT XVFB_RUN OR NOT TARGET ${target})
+    return()
+  endif()
+  add_test(NAME ${target}.xvfb
+           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>
+                   --gtest_filter=Window*)
+  set_tests_properties(${target}.xvfb PROPERTIES LABELS ui RESOURCE_LOCK xvfb
+                       ENVIRONMENT "SDL_RENDER_DRIVER=software;ASAN_OPTIONS=detect_leaks=0")
+endfunction()
+
 # zv_bench(NAME DEPS targets...): a Google Benchmark program of the listed sources.
 function(zv_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
