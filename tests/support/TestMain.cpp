@@ -1,13 +1,24 @@
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+namespace {
+
+// Every case starts from fresh-install class state, whatever ran before it in this process.
+class ClassStateReset : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { engine::ClassState::ResetAll(); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (!std::getenv("ZV_TEST_LOG")) {
         engine::Log::SetSink([](engine::Log::Level, std::string_view, std::string_view) {});
     }
+    testing::UnitTest::GetInstance()->listeners().Append(new ClassStateReset);
     return RUN_ALL_TESTS();
 }
