@@ -1,11 +1,16 @@
 #include "app/DemoScene.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/sdl/SdlSceneRunner.h"
+#include "engine/backend/sdl/TtfFontBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/store/Paths.h"
+#include "engine/ui/InputRecording.h"
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,21 +20,41 @@ namespace {
 // The scenes are empty until the game's parts land.
 void BuildMainScene(engine::Scene&) {}
 
-int RunHeadless(const engine::SceneBuild& build, int frames) {
+struct RunRequest {
+    engine::SceneBuild build;
+    int frames = 0;
+    std::string screenshot;
+    std::string record;
+    std::optional<engine::InputRecording> replay;
+};
+
+// A replay runs the recording's frames; otherwise `frames` frames of 1/60 s without input.
+int RunHeadless(const RunRequest& run) {
+    engine::TtfFontBackend::InstallShared();  // texts lay out as in the window
     engine::HeadlessRunner runner;
-    runner.Build(build);
-    runner.Run(frames);
+    runner.Build(run.build);
+    if (run.replay) {
+        runner.Replay(*run.replay);
+    } else {
+        runner.Run(run.frames);
+    }
     runner.Shutdown();
-    LOG(App, "ran {} frames headless", frames);
+    LOG(App, "ran {} frames headless", run.replay ? run.replay->Size() : run.frames);
     return 0;
 }
 
 // In the window; with a screenshot file, the last of `frames` frames is written there as PNG.
-int RunWindow(const engine::SceneBuild& build, int frames, const std::string& screenshot) {
+int RunWindow(RunRequest run) {
     engine::SceneRunOptions options;
-    options.frames.frames = frames;
-    options.frames.screenshot = screenshot;
-    return engine::SdlSceneRunner::Run(build, options);
+    options.frames.frames = run.frames;
+    options.frames.screenshot = run.screenshot;
+    options.record = run.record;
+    options.replay = std::move(run.replay);
+    return engine::SdlSceneRunner::Run(run.build, options);
+}
+
+uint32_t TimeSeed() {
+    return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 }  // namespace
@@ -37,28 +62,49 @@ int RunWindow(const engine::SceneBuild& build, int frames, const std::string& sc
 int main(int argc, char** argv) {
     CLI::App cli{"Zorvane: learn Japanese kanji and words in a falling-block puzzle"};
     std::string home;
-    int frames = 0;
+    RunRequest run;
     bool headless = false;
+    bool demo = false;
+    std::optional<uint32_t> seed;
+    std::string replayFile;
     cli.set_version_flag("--version", std::string("zorvane ") + ZV_VERSION);
     cli.add_option("--home", home, "Keep all data, caches and logs under this folder");
-    auto* framesOption = cli.add_option("--frames", frames, "Stop after this many frames")
-                             ->check(CLI::PositiveNumber);
-    cli.add_flag("--headless", headless, "Run without a window (needs --frames)")
-        ->needs(framesOption);
-    std::string screenshot;
-    bool demo = false;
-    cli.add_option("--screenshot", screenshot,
+    cli.add_option("--frames", run.frames, "Stop after this many frames")
+        ->check(CLI::PositiveNumber);
+    cli.add_flag("--headless", headless, "Run without a window (needs --frames or --replay)");
+    cli.add_option("--screenshot", run.screenshot,
                    "Write the last frame to this PNG file (needs --frames)")
-        ->needs(framesOption)
+        ->needs("--frames")
         ->excludes("--headless");
     cli.add_flag("--demo", demo, "Show the toolkit demo scene");
+    cli.add_option("--seed", seed, "Seed the game's and the decoration's random draws");
+    cli.add_option("--record", run.record, "Write the session's input to this file")
+        ->excludes("--headless");
+    cli.add_option("--replay", replayFile, "Play the input recorded in this file")
+        ->check(CLI::ExistingFile)
+        ->excludes("--record");
     CLI11_PARSE(cli, argc, argv);
+    if (headless && run.frames == 0 && replayFile.empty()) {
+        std::fputs("--headless needs --frames or --replay\n", stderr);
+        return 106;  // CLI11's code for a missing requirement
+    }
 
     engine::Paths::Configure(home.empty() ? std::nullopt
                                           : std::optional<std::filesystem::path>(home));
     engine::Log::SetFile(engine::Paths::StateDir() / "zorvane.log");
-    LOG(App, "zorvane {} starting{}", ZV_VERSION, headless ? " headless" : "");
-    engine::SceneBuild build =
+    if (!replayFile.empty()) {
+        std::string error;
+        run.replay = engine::InputRecording::Load(replayFile, error);
+        if (!run.replay) {
+            LOG_ERROR(App, "cannot replay {}: {}", replayFile, error);
+            std::fprintf(stderr, "cannot replay %s: %s\n", replayFile.c_str(), error.c_str());
+            return 1;
+        }
+    }
+    const uint32_t seedUsed = seed.value_or(TimeSeed());
+    engine::Random::InitState(seedUsed);
+    LOG(App, "zorvane {} starting{}, seed {}", ZV_VERSION, headless ? " headless" : "", seedUsed);
+    run.build =
         demo ? engine::SceneBuild(zorvane::BuildDemoScene) : engine::SceneBuild(BuildMainScene);
-    return headless ? RunHeadless(build, frames) : RunWindow(build, frames, screenshot);
+    return headless ? RunHeadless(run) : RunWindow(std::move(run));
 }

@@ -16,13 +16,13 @@ ShakeTween::ShakeTween(std::function<Vector3()> getter, std::function<void(Vecto
     const int swings = std::max(1, static_cast<int>(std::lround(vibrato * duration)));
     constexpr float degrees = std::numbers::pi_v<float> / 180.0f;
     // Each axis follows the same turning angle with its own phase, so every axis alternates.
-    float angle = Random::Range(0.0f, 360.0f);
+    float angle = Random::Decoration().Range(0.0f, 360.0f);
     for (int i = 0; i + 1 < swings; ++i) {
         const float amount = fadeOut ? static_cast<float>(swings - i) / swings : 1.0f;
         offsets.push_back({strength.x * amount * std::cos(angle * degrees),
                            strength.y * amount * std::sin(angle * degrees),
                            strength.z * amount * std::cos((angle + 45) * degrees)});
-        angle += 180 + Random::Range(-randomness, randomness);
+        angle += 180 + Random::Decoration().Range(-randomness, randomness);
     }
     offsets.push_back({});
     ease = Ease::Linear;

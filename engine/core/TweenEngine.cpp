@@ -1,5 +1,6 @@
 #include "engine/core/TweenEngine.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/core/TweenCore.h"
 
@@ -10,6 +11,8 @@
 
 namespace engine {
 namespace {
+
+const bool resetRegistered = ClassState::Register("TweenEngine", &TweenEngine::Reset);
 
 struct State {
     std::vector<std::shared_ptr<TweenCore>> active;

@@ -14,10 +14,22 @@ namespace engine {
 // A routine stopped meanwhile (its owner destroyed or deactivated) is not resumed on the main
 // thread; its frame is destroyed there instead. One that ends on the worker is reaped on the main
 // thread.
+//
+// Inline (the scripted runner's mode) the worker part runs at once on the main thread, so the
+// hop back always lands in the next frame and a run repeats frame for frame.
+class WorkerHop {
+  public:
+    static void SetInline(bool value);
+    static bool IsInline();
+    // Back to real worker threads.
+    static void ResetClassState() { SetInline(false); }
+};
+
 struct HopAwaiter {
     void (*hop)(DetachedRoutine);
+    bool ready = false;  // an inline hop to the worker does not suspend
 
-    bool await_ready() const noexcept { return false; }
+    bool await_ready() const noexcept { return ready; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> frame) {
         static_assert(std::is_base_of_v<RoutinePromiseBase, P>, "only routines can hop");
@@ -30,7 +42,7 @@ void HopToWorker(DetachedRoutine routine);
 void HopToMain(DetachedRoutine routine);
 
 inline HopAwaiter ToWorker() {
-    return {&HopToWorker};
+    return {&HopToWorker, WorkerHop::IsInline()};
 }
 inline HopAwaiter ToMain() {
     return {&HopToMain};

@@ -1,5 +1,6 @@
 #include "engine/ui/Input.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -7,6 +8,10 @@
 namespace engine {
 
 Input::State Input::state;
+
+namespace {
+const bool resetRegistered = ClassState::Register("Input", &Input::Reset);
+}  // namespace
 
 bool Input::KeySet::Has(Key key) const {
     return std::find(keys.begin(), keys.end(), key) != keys.end();

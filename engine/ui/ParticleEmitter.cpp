@@ -9,11 +9,11 @@
 namespace engine {
 
 float FloatRange::Pick() const {
-    return min == max ? min : Random::Range(min, max);
+    return min == max ? min : Random::Decoration().Range(min, max);
 }
 
 Color ColorRange::Pick() const {
-    return a == b ? a : Color::Lerp(a, b, Random::Value());
+    return a == b ? a : Color::Lerp(a, b, Random::Decoration().Value());
 }
 
 void ParticleEmitter::Play() {
@@ -35,11 +35,14 @@ void ParticleEmitter::Emit(int count, Vector2 origin) {
     constexpr float k = std::numbers::pi_v<float> / 180;
     for (int i = 0; i < count && static_cast<int>(particles.size()) < settings.maxParticles; ++i) {
         Particle p;
-        float angle = (settings.directionDegrees +
-                       Random::Range(-settings.spreadDegrees / 2, settings.spreadDegrees / 2)) *
-                      k;
+        float angle =
+            (settings.directionDegrees +
+             Random::Decoration().Range(-settings.spreadDegrees / 2, settings.spreadDegrees / 2)) *
+            k;
         Vector2 direction{std::cos(angle), std::sin(angle)};
-        float r = settings.shapeRadius > 0 ? settings.shapeRadius * std::sqrt(Random::Value()) : 0;
+        float r = settings.shapeRadius > 0
+                      ? settings.shapeRadius * std::sqrt(Random::Decoration().Value())
+                      : 0;
         p.position = origin + direction * r;
         p.velocity = direction * settings.startSpeed.Pick();
         p.lifetime = settings.startLifetime.Pick();

@@ -55,7 +55,8 @@ struct Particle {
 };
 
 // The simulation of a particle system, in world space: particles stay where they were emitted
-// when the emitter moves. Draws come from engine::Random, so a seed repeats a run.
+// when the emitter moves. Draws come from engine::Random's decoration stream, so a seed repeats a
+// run.
 class ParticleEmitter {
   public:
     ParticleSettings settings;

@@ -19,6 +19,9 @@ int SdlFrameLoop::Run(SdlWindow& window, const FrameLoopOptions& options,
         bool go = frame(input, list, background) && !input.quit;
         list.Sort();
         window.Renderer().Draw(list, background);
+        if (options.mirror) {
+            options.mirror->Draw(list, background);
+        }
         bool last = !go || n == options.frames;
         // Read back before presenting: afterwards the back buffer's content is undefined.
         if (last && !options.screenshot.empty() && !window.Renderer().SavePng(options.screenshot)) {

@@ -9,11 +9,13 @@
 
 namespace engine {
 
+class Renderer;
 class SdlWindow;
 
 struct FrameLoopOptions {
     int frames = 0;                    // stop after this many; 0 = until the window closes
     std::filesystem::path screenshot;  // non-empty: the last frame is written here as PNG
+    Renderer* mirror = nullptr;        // also draws every frame (a recording renderer in tests)
 };
 
 // Runs frames in the window: input, the caller's frame (which fills the draw list, may set the

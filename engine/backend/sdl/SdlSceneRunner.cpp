@@ -2,6 +2,8 @@
 
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/ManualClock.h"
 #include "engine/core/SteadyClock.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/SceneDrawer.h"
@@ -14,17 +16,38 @@ int SdlSceneRunner::Run(const SceneBuild& build, const SceneRunOptions& options)
         return 1;
     }
     Scene scene;
-    SteadyClock clock;
+    ManualClock clock;
     FrameLoop loop(scene, clock);
+    SteadyClock steady;
+    double last = steady.Now();
+    InputRecording recording;
+    size_t replayed = 0;
     scene.Build(build);
     int code = SdlFrameLoop::Run(
-        *window, options.frames, [&](const InputFrame& input, DrawList& list, Color& background) {
-            Input::BeginFrame(input);
+        *window, options.frames, [&](const InputFrame& polled, DrawList& list, Color& background) {
+            const double now = steady.Now();
+            InputRecording::Frame frame{now - last, polled};
+            last = now;
+            if (options.replay) {
+                if (replayed == options.replay->Size()) {
+                    return false;
+                }
+                frame = options.replay->Frames()[replayed++];
+            }
+            if (!options.record.empty()) {
+                recording.Add(frame.step, frame.input);
+            }
+            Input::BeginFrame(frame.input);
+            clock.Advance(frame.step);
             loop.Frame();
             background = SceneDrawer::Collect(scene, window->Renderer().OutputSize(), list);
             return !FrameLoop::IsQuitRequested();
         });
     loop.Shutdown();
+    if (!options.record.empty() && !recording.Save(options.record)) {
+        LOG_ERROR(SdlSceneRunner, "cannot write the recording to {}", options.record.string());
+        return 1;
+    }
     return code;
 }
 

@@ -5,8 +5,6 @@
 #include "engine/backend/sdl/TtfFontBackend.h"
 #include "engine/core/Node.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -23,34 +21,19 @@ namespace {
 
 using namespace engine;
 
-// The demo on a 540 × 960 screen (half the reference size), driven by pointer frames.
+// The demo on a 540 × 960 screen (half the reference size), driven by the runner's script.
 class DemoScene : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(TtfFontBackend::InstallShared());
-        Screen::width = 540;
-        Screen::height = 960;
-        Input::Reset();
         runner.OnAfterFrame.Add([this](int) { renderer.DrawScene(runner.scene()); });
         runner.Build(zorvane::BuildDemoScene);
-        Frame();
+        runner.Wait();
     }
-    void TearDown() override {
-        runner.Shutdown();
-        Input::Reset();
-    }
-    void Frame(PointerPhase phase = PointerPhase::Move, Vector2 at = {}) {
-        InputFrame input;
-        if (phase != PointerPhase::Move) {
-            input.pointers.push_back({0, phase, at, 0});
-        }
-        Input::BeginFrame(input);
-        runner.Run(1);
-    }
+    void TearDown() override { runner.Shutdown(); }
     void Tap(Vector2 at) {
-        Frame(PointerPhase::Down, at);
-        Frame(PointerPhase::Up, at);
-        Frame();
+        runner.Tap(at);
+        runner.Wait();
     }
     size_t Shown(std::string_view text) const { return renderer.FindTexts(text).size(); }
 
@@ -73,11 +56,8 @@ TEST_F(DemoScene, WidgetsAnswerThePointer) {
     EXPECT_EQ(group->ActiveToggles().size(), 1u);
 
     Tap({270, 540});  // the input field
-    InputFrame typed;
-    typed.text = "かな😀";
-    Input::BeginFrame(typed);
-    runner.Run(1);
-    Frame();
+    runner.Type("かな😀");
+    runner.Wait();
     EXPECT_EQ(Shown("かな😀"), 1u);
     EXPECT_EQ(Shown("ここに入力"), 0u);
     Node* caret = runner.scene().Find("Caret");
