@@ -1,10 +1,9 @@
 #include "src/grid/model/KanjiQueue.h"
 
-#include "engine/core/FrameLoop.h"
-#include "engine/core/ManualClock.h"
+#include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/ParticleSystem.h"
 #include "src/grid/model/LearningList.h"
 #include "src/language/KanjiControl.h"
 #include "tests/src/grid/model/GridModelScene.h"
@@ -33,12 +32,7 @@ class KanjiQueueTest : public GridModelTest {
     }
     ~KanjiQueueTest() override { KanjiQueue::currentRoundScore = nullptr; }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            clock.Advance(1.0 / 60);
-            loop.Frame();
-        }
-    }
+    void Frames(int count) { runner.Run(count); }
     // Only these kanji are available.
     static void Include(const std::vector<int>& indices) {
         std::string text;
@@ -53,10 +47,8 @@ class KanjiQueueTest : public GridModelTest {
     }
 
     int64_t score = 10000;
-    engine::Scene scene;
-    engine::ManualClock clock;
-    engine::FrameLoop loop{scene, clock};
-    Owner& owner = scene.CreateNode("round").AddComponent<Owner>();
+    engine::HeadlessRunner runner;
+    Owner& owner = runner.scene().CreateNode("round").AddComponent<Owner>();
 };
 
 TEST_F(KanjiQueueTest, ConstructionRecalculatesTheUnlockLimitAndAnnouncesItself) {
@@ -243,6 +235,31 @@ TEST_F(KanjiQueueTest, RoutinesOfADiscardedQueueWriteIntoThatQueueOnly) {
     KanjiQueue fresh(owner);
     Frames(200);  // must not touch freed memory (checked under the asan preset)
     EXPECT_EQ(fresh.Count(), 0);
+}
+
+// Sparks on screen draw from the decoration stream, so they never change what a seed deals.
+TEST_F(KanjiQueueTest, TheSameSeedDealsTheSameKanjiWithAndWithoutParticles) {
+    auto deal = [&](bool particles) {
+        engine::Node& round = runner.scene().CreateNode("round");
+        if (particles) {
+            round.CreateChild("Sparks").AddComponent<engine::ParticleSystem>().main().rateOverTime =
+                200;
+        }
+        engine::Random::InitState(42);
+        KanjiQueue queue(round.AddComponent<Owner>());
+        queue.FillQueue(6);
+        std::vector<int> dealt;
+        for (int spawn = 0; spawn < 40; ++spawn) {
+            dealt.push_back(queue.Dequeue(std::nullopt, 0.5f).Index());
+            Frames(3);
+        }
+        engine::Destroy(&round);  // its pending refills stop with it
+        Frames(1);
+        return dealt;
+    };
+    deal(false);  // the first round settles what the deals read (unlock limit, learning list)
+    const std::vector<int> plain = deal(false);
+    EXPECT_EQ(deal(true), plain);
 }
 
 }  // namespace

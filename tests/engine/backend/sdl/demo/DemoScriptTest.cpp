@@ -13,8 +13,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -132,9 +135,11 @@ TEST(WindowDemoScript, RecordedSessionReplaysHeadlessFrameForFrame) {
                   SliderAt(layout, 0.8f)};
         layout.Shutdown();
     }
-    auto at = [&](size_t i) { return fmt::format("{} {}", points[i].x, points[i].y); };
+    auto at = [&](size_t i) {
+        return fmt::format("{} {}", std::lround(points[i].x), std::lround(points[i].y));
+    };
     const std::string script = fmt::format(
-        "set -e; w=$(xdotool search --sync --name '^Zorvane$' | head -1); sleep 0.5; "
+        "set -e; sleep 0.5; w=$(xdotool search --sync --onlyvisible --name '^Zorvane$' | head -1); "
         "for i in 1 2 3; do xdotool mousemove --window $w {0} click 1; sleep 0.15; done; "
         "xdotool mousemove --window $w {2} mousedown 1; sleep 0.1; "
         "xdotool mousemove --window $w {3}; sleep 0.1; xdotool mouseup 1; sleep 0.1; "
@@ -147,8 +152,11 @@ TEST(WindowDemoScript, RecordedSessionReplaysHeadlessFrameForFrame) {
     Random::InitState(SEED);
     std::atomic<bool> done = false;
     int scriptStatus = -1;
+    zvtest::TestHome home;
+    const std::filesystem::path driverFile = home.Path() / "drive.sh";
+    std::ofstream(driverFile) << script;
     std::thread driver([&] {
-        scriptStatus = std::system(("bash -c \"" + script + "\"").c_str());
+        scriptStatus = std::system(("bash " + driverFile.string()).c_str());
         done = true;
     });
     // Frames go on until the driver is through, then a few more to show the last input.
@@ -165,7 +173,6 @@ TEST(WindowDemoScript, RecordedSessionReplaysHeadlessFrameForFrame) {
         std::atomic<bool>& done;
         int tail = 0;
     } window(done);
-    zvtest::TestHome home;
     const std::filesystem::path file = home.Path() / "session.input";
     SceneRunOptions options;
     options.record = file;
@@ -180,6 +187,18 @@ TEST(WindowDemoScript, RecordedSessionReplaysHeadlessFrameForFrame) {
     auto recording = InputRecording::Load(file, error);
     ASSERT_TRUE(recording) << error;
     ASSERT_EQ(recording->Size(), window.frames.size());
+    int presses = 0;
+    int escapes = 0;
+    for (const auto& frame : recording->Frames()) {
+        presses += static_cast<int>(
+            std::count_if(frame.input.pointers.begin(), frame.input.pointers.end(),
+                          [](const PointerRecord& p) { return p.phase == PointerPhase::Down; }));
+        escapes += static_cast<int>(
+            std::count_if(frame.input.keys.begin(), frame.input.keys.end(),
+                          [](const KeyRecord& k) { return k.key == Key::Escape && k.down; }));
+    }
+    EXPECT_EQ(presses, 5) << "three taps, the drag and the field";
+    EXPECT_EQ(escapes, 1);
     ClassState::ResetAll();
     FrameLog headless;
     {
