@@ -60,11 +60,16 @@ std::vector<std::string> TemplateRegistry::Check(Scene& scene, std::string_view 
     Node& canvas = scene.CreateNode("Canvas");
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<CanvasScaler>();
-    try {
-        faults = UnsetIn(name, Instantiate(build, canvas));
-    } catch (const std::exception& e) {
-        faults.push_back(fmt::format("{}: the build failed: {}", name, e.what()));
-    }
+    // Looked at before the Awakes, which may use the references: a faulty screen is switched
+    // off so none of them runs.
+    scene.Build([&](Scene&) {
+        try {
+            faults = UnsetIn(name, Instantiate(build, canvas));
+        } catch (const std::exception& e) {
+            faults.push_back(fmt::format("{}: the build failed: {}", name, e.what()));
+        }
+        canvas.SetActive(faults.empty());
+    });
     Destroy(canvas);
     scene.FlushDestroys();
     return faults;

@@ -24,8 +24,9 @@ class TemplateRegistry {
     static std::vector<std::string> Names();
 
     // Builds the template on a fresh canvas of `scene`, then removes it again. One line per
-    // fault: each Wired reference of a behaviour in the built subtree that reads as none
-    // ("settings: Canvas/Settings volume"), or the build throwing.
+    // fault: each Wired reference of a behaviour in the built subtree that reads as none once
+    // the template returns ("settings: Canvas/Settings volume"), or the build throwing. The
+    // Awakes run only when there is no fault.
     static std::vector<std::string> Check(Scene& scene, std::string_view name,
                                           const Template<>& build);
     // Check for every registered template, in name order.

@@ -27,6 +27,10 @@ class Popup : public Behaviour, public Wiring {
     Wired<Toggle> english{this, "english"};
     Wired<InputField> name{this, "name"};
     int closes = 0;
+    float startVolume = -1;
+
+    // Uses a reference: the wiring check must not let it run on a screen missing one.
+    void Awake() override { startVolume = volume->value(); }
 };
 
 // Leaves `skipped` unset, for the wiring check.
@@ -58,6 +62,7 @@ class UiBuilderTest : public zvtest::WidgetScene {};
 TEST_F(UiBuilderTest, ATypedTemplateBuildsAWorkingScreenInItsTheme) {
     Popup& popup = Instantiate(PopupTemplate(Theme::Dark()), *canvas);
     EXPECT_TRUE(popup.UnsetReferences().empty());
+    EXPECT_EQ(popup.startVolume, 5);
     EXPECT_EQ(popup.node().GetComponent<Image>()->color, Theme::Dark().colors.surface);
     Frame();
 
