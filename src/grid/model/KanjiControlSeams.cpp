@@ -1,7 +1,9 @@
 #include "src/grid/model/KanjiControlSeams.h"
 
+#include "src/grid/model/KanjiQueue.h"
 #include "src/grid/model/LearningList.h"
 #include "src/language/KanjiControl.h"
+#include "src/shell/PlayerStats.h"
 #include "src/shell/SettingsMenu.h"
 
 namespace zorvane {
@@ -20,6 +22,7 @@ void KanjiControlSeams::Install() {
     };
     KanjiControl::isAvailable = [](const Kanji& kanji) { return LearningList::IsAvailable(kanji); };
     KanjiControl::unlockLimit = [] { return LearningList::GetUnlockLimit(); };
+    PlayerStats::unlockedKanjiIndex = [] { return KanjiQueue::maxIndex; };
 }
 
 }  // namespace zorvane
