@@ -1,7 +1,6 @@
 #include "src/grid/model/TextbookController.h"
 
-#include "engine/core/FrameLoop.h"
-#include "engine/core/ManualClock.h"
+#include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
@@ -70,13 +69,11 @@ class TextbookControllerTest : public PrefsFixture {
     // Runs a controller in a scene, frame by frame, until its table is ready or 6 s have passed
     // (twice the delay before the download).
     const TextbookController& Run() {
-        scene = std::make_unique<engine::Scene>();
-        loop = std::make_unique<engine::FrameLoop>(*scene, clock);
-        controller = &scene->CreateNode("textbooks").AddComponent<TextbookController>();
+        runner = std::make_unique<engine::HeadlessRunner>();
+        controller = &runner->scene().CreateNode("textbooks").AddComponent<TextbookController>();
         controller->client = &client;
         for (int frame = 0; frame < 360 && !controller->AreTextbooksReady(); ++frame) {
-            clock.Advance(1.0 / 60);
-            loop->Frame();
+            runner->Run(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return *controller;
@@ -84,9 +81,7 @@ class TextbookControllerTest : public PrefsFixture {
 
     zvtest::TestServer server;
     engine::HttpClient client;
-    engine::ManualClock clock;
-    std::unique_ptr<engine::Scene> scene;
-    std::unique_ptr<engine::FrameLoop> loop;
+    std::unique_ptr<engine::HeadlessRunner> runner;
     TextbookController* controller = nullptr;
     std::atomic<int> lessonsArrived = 0;
     std::mutex mutex;
