@@ -259,6 +259,9 @@ std::string TableGenerator::ComponentMeaning(const ComponentTables::Component& c
 void TableGenerator::BuildComponents() {
     const Decomposition decomposition = Decomposition::Parse(decompositionText);
     Check(decomposition.Size() > 80000, "cjk-decomp holds too few records");
+    for (const std::string& loop : decomposition.Loops()) {
+        Note("cjk-decomp record refers back to itself, the part is dropped: " + loop);
+    }
     components = ComponentTables::Build(literals, decomposition);
     for (const std::string& error : components->Errors()) {
         Check(false, error);
