@@ -11,10 +11,12 @@
 #include "src/language/TimeUtility.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 
 namespace zorvane {
 namespace {
@@ -41,6 +43,14 @@ std::string AsideName(const std::string& base,
         name = stamp + "-" + std::to_string(n);
     }
     return name;
+}
+
+// Balances and counts come from the store, which a player can edit: the sum stops at the ends
+// of int rather than wrapping.
+int SaturatedSum(int a, int b) {
+    const int64_t sum = int64_t{a} + b;
+    return static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -227,7 +237,8 @@ int DBManager::AddCurrency(const std::string& currencyID, int amount) {
         return 0;
     }
     const JSONNode balance = instance->gameData[currencyKey][currencyID];
-    int value = std::max(0, JSONNode::TextToInt(balance.Value().value_or("")) + amount);
+    int value = SaturatedSum(JSONNode::TextToInt(balance.Value().value_or("")), amount);
+    value = std::max(0, value);
     if (entry->maxAmount >= 1) {
         value = std::min(value, entry->maxAmount);
     }
@@ -245,7 +256,7 @@ int DBManager::AddPlayerData(const std::string& keyID, int amount) {
         return 0;
     }
     const JSONNode count = instance->gameData[playerKey][keyID];
-    const int value = count.AsInt() + amount;
+    const int value = SaturatedSum(count.AsInt(), amount);
     count.SetInt(value);
     Save(keyID);
     return value;

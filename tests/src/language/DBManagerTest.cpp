@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -237,6 +238,21 @@ TEST_F(DBManagerTest, SetAsideCopiesNeverReplaceEachOther) {
         files += entry.path().filename().string().starts_with("Dexwold_data.dat.unreadable");
     }
     EXPECT_EQ(files, 2u);
+}
+
+TEST_F(DBManagerTest, BalancesAndCountsFromTheStoreSaturateInsteadOfWrapping) {
+    const auto noLimit = [](DBManager& s) { s.currencies = {{"coins", 0, 0}}; };
+    const DBManager& store = Start(noLimit);
+    engine::Prefs::SetString(
+        "data",
+        store.Encrypt("{\"Currency\":{\"coins\":2147483647}, \"Player\":{\"bomb\":2147483647}}")
+            .text);
+    Start(noLimit);
+    EXPECT_EQ(DBManager::AddCurrency("coins", 1), INT_MAX);
+    EXPECT_EQ(DBManager::AddCurrency("coins", INT_MAX), INT_MAX);
+    EXPECT_EQ(DBManager::AddPlayerData("bomb", 1), INT_MAX);
+    EXPECT_EQ(DBManager::AddPlayerData("bomb", INT_MIN), -1);
+    EXPECT_EQ(DBManager::AddPlayerData("bomb", INT_MIN), INT_MIN);
 }
 
 }  // namespace
