@@ -2,7 +2,10 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/sdl/SdlSceneRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/store/Paths.h"
+#include "src/language/KanjiControl.h"
+#include "src/shell/TablesNotice.h"
 
 #include <CLI/CLI.hpp>
 
@@ -12,8 +15,13 @@
 
 namespace {
 
-// The scenes are empty until the game's parts land.
-void BuildMainScene(engine::Scene&) {}
+// Until the game's parts land, the main scene only reads the kanji tables and says so when they
+// cannot be used.
+void BuildMainScene(engine::Scene& scene) {
+    engine::Node& game = scene.CreateNode("Game");
+    game.AddComponent<zorvane::KanjiControl>();
+    game.AddComponent<zorvane::TablesNotice>();
+}
 
 int RunHeadless(const engine::SceneBuild& build, int frames) {
     engine::HeadlessRunner runner;
