@@ -6,6 +6,7 @@
 #include "engine/backend/sdl/TtfFontBackend.h"
 #include "engine/ui/FontLibrary.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/TestMount.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -133,6 +134,25 @@ TEST(Showcase, HeadlessRecordingKeepsTextsShapesAndMasks) {
     }
     EXPECT_EQ(partial, 1);
     EXPECT_EQ(renderer.FrameCount(), 1u);
+}
+
+TEST(WindowFrameLoop, ScreenshotOnAFullDiskFailsAndLeavesNoFile) {
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display (the xvfb-run CTest entry runs this case)";
+    }
+    zvtest::TestHome home;
+    const auto disk = zvtest::TestMount::FullDisk(home.Path() / "disk");
+    if (!disk) {
+        GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+    }
+    auto window = engine::SdlWindow::Open({});
+    ASSERT_TRUE(window);
+    engine::FrameLoopOptions options;
+    options.frames = 1;
+    options.screenshot = home.Path() / "disk" / "shot.png";
+    auto draw = [](const engine::InputFrame&, engine::DrawList&, engine::Color&) { return true; };
+    EXPECT_EQ(engine::SdlFrameLoop::Run(*window, options, draw), 1);
+    EXPECT_FALSE(std::filesystem::exists(options.screenshot));
 }
 
 }  // namespace
