@@ -176,6 +176,19 @@ std::string KanjiControl::EmojiOf(int index) {
     return engine::Utf::ToUtf8(kept);
 }
 
+bool KanjiControl::CanCreateKanji(int index) {
+    return literalDataDic.Contains(index) && primeDataDic.Contains(index) &&
+           dealDataDic.Contains(index);
+}
+
+std::string_view KanjiControl::LiteralOf(int index) {
+    if (!CanCreateKanji(index)) {
+        return {};
+    }
+    const TextDataLoader::Row& row = *literalDataDic.Find(index);
+    return row.size() > 1 ? WhiteSpace::Trim(row[1]) : std::string_view();
+}
+
 std::optional<Kanji> KanjiControl::CreateKanji(int index) {
     const TextDataLoader::Row* literalRow = literalDataDic.Find(index);
     const TextDataLoader::Row* primeRow = primeDataDic.Find(index);

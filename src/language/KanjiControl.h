@@ -55,6 +55,11 @@ class KanjiControl : public Singleton<KanjiControl> {
     bool IsInited() const { return isInited; }
 
     static std::optional<Kanji> CreateKanji(int index);
+    // Whether the tables hold the rows CreateKanji builds the index from.
+    static bool CanCreateKanji(int index);
+    // The literal of the kanji CreateKanji(index) builds ("" when none), read from its table in
+    // place: comparing literals needs no Kanji.
+    static std::string_view LiteralOf(int index);
     // By the first UTF-16 unit of the literal only.
     static std::optional<Kanji> CreateKanji(std::string_view literal);
     static bool IsValidIndex(int index);
