@@ -29,6 +29,10 @@ struct HttpRequest {
     // Zero: no limit of our own (the connect phase still ends after the library's 300 s).
     std::chrono::milliseconds connectTimeout{0};
     std::chrono::milliseconds timeout{0};
+    // Ends the transfer when fewer than lowSpeedBytes per second arrive for lowSpeedTime (both
+    // above zero to take effect): a limit for large bodies that a total time-out would cut off.
+    long lowSpeedBytes = 0;
+    std::chrono::seconds lowSpeedTime{0};
     // Called on the main thread as the body arrives.
     std::function<void(const HttpProgress&)> onProgress;
 
