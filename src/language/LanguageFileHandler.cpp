@@ -416,14 +416,16 @@ engine::Routine LanguageFileHandler::_DownloadFile(std::shared_ptr<Check> check,
 
 void LanguageFileHandler::Update() {
     int pending = 0;
+    int downloading = 0;  // of checks whose versions file was handled
     for (const auto& check : checks) {
         pending += check->pending;
+        downloading += check->processed ? check->pending : 0;
     }
     numCurrentDownloadingFiles = pending;
-    if (pending > 0) {
-        const std::string files = pending == 1 ? " file" : " files";
+    if (downloading > 0) {
+        const std::string files = downloading == 1 ? " file" : " files";
         DataLoadMessageView* box = dataLoadMessageView.Get();
-        if (box && !SetBoxMessage("Language update found!\n" + std::to_string(pending) + files +
+        if (box && !SetBoxMessage("Language update found!\n" + std::to_string(downloading) + files +
                                   " left to download.")) {
             box->ResetTimeLimit();
             if (!box->IsOpen()) {

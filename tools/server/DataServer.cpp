@@ -10,6 +10,8 @@
 namespace zorvane::server {
 namespace {
 
+// Data files go out as bytes: the HTTP library gzips text types on the fly, which takes tens
+// of seconds for a 20 MB word file, and compression buys nothing on the loopback.
 std::string ContentType(const std::filesystem::path& file) {
     const std::string extension = file.extension().string();
     if (extension == ".html") {
@@ -18,7 +20,7 @@ std::string ContentType(const std::filesystem::path& file) {
     if (extension == ".xml") {
         return "application/xml; charset=utf-8";
     }
-    return "text/plain; charset=utf-8";
+    return "application/octet-stream";
 }
 
 std::string ReadWhole(const std::filesystem::path& file) {
