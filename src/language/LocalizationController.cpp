@@ -45,6 +45,10 @@ void LocalizationController::Update() {
 void LocalizationController::UpdateLanguage() {
     _language = GetLanguage();
     SetLanguage(_language);
+    // A code stored by another part (a cloud reload) without SetLanguage.
+    if (LocalizationText::ContentLanguage() != _language) {
+        LocalizationText::CreateContent();
+    }
     SetAllText();
 }
 

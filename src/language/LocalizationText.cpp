@@ -27,6 +27,7 @@ bool HasDocumentType(const pugi::xml_document& document) {
 void LocalizationText::ResetClassState() {
     _content.clear();
     built = false;
+    contentLanguage.clear();
     IS_DEBUG = false;
 }
 
@@ -83,6 +84,7 @@ std::string LocalizationText::GenerateXML() {
 
 void LocalizationText::CreateContent() {
     built = true;
+    contentLanguage = LocalizationController::GetLanguage();
     pugi::xml_document document;
     // pugixml reads a byte-order mark itself, so one attempt stands for the mark retries.
     if (!Load(document, GenerateXML())) {
@@ -93,7 +95,7 @@ void LocalizationText::CreateContent() {
         }
         LOG(LocalizationText, "LocalizationText - Use default Localization Text");
     }
-    Fill(document, LocalizationController::GetLanguage());
+    Fill(document, contentLanguage);
 }
 
 void LocalizationText::Fill(const pugi::xml_document& document, const std::string& language) {

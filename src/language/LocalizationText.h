@@ -25,6 +25,8 @@ class LocalizationText {
     // The document: the downloaded copy when it is a text document, else the built-in one.
     static std::string GenerateXML();
     static std::string BuiltInXML();
+    // The code the table was last filled for (empty before the first fill).
+    static const std::string& ContentLanguage() { return contentLanguage; }
 
     // Parses without a document type (so no declared entities) and with the predefined escapes.
     static bool Load(pugi::xml_document& document, std::string_view xml);
@@ -41,6 +43,7 @@ class LocalizationText {
     static inline std::unordered_map<std::string, std::string> _content;
     // Set by CreateContent, so a language without texts is not parsed again on every read.
     static inline bool built = false;
+    static inline std::string contentLanguage;
 };
 
 }  // namespace zorvane
