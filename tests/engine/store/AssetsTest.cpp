@@ -64,7 +64,7 @@ TEST_F(AssetsTest, DataDirVariableInForceIsLoggedOnce) {
     WriteFile(dataDir / "settings.ini", "[deployed]");
     WriteFile(dataDir / "tables" / "literals.txt", "1\t一");
     zvtest::LogCapture log;
-    EXPECT_EQ(Assets::LoadText("LocalizationText"), std::nullopt);  // not there: nothing to say
+    EXPECT_EQ(Assets::LoadText("no-such-asset"), std::nullopt);  // not there: nothing to say
     EXPECT_TRUE(log.lines.empty());
 
     zvtest::ScopedEnv variable("ZORVANE_DATA_DIR", dataDir.string());

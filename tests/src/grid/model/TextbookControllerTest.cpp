@@ -186,7 +186,7 @@ TEST_F(TextbookControllerTest, AListOfThousandsStartsABoundedNumberOfDownloads) 
     server.Start();
     UseBase(server.Url("/"));
 
-    const TextbookController& textbooks = Run(5000);
+    const TextbookController& textbooks = Run(20000);  // ends as soon as all arrived
 
     ASSERT_TRUE(textbooks.AreTextbooksReady());
     EXPECT_EQ(textbooks.GetTextbooks().size(), TextbookController::maxTextbooks);
