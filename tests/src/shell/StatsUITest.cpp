@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Theme.h"
+#include "src/shell/BackgroundAnimController.h"
 #include "src/shell/StatsUI.h"
 #include "tests/src/shell/ShellFixture.h"
 
@@ -78,12 +79,14 @@ TEST_F(StatsUITest, TheClearButtonKeepsTheTotalAndTheBiggestCombo) {
     EXPECT_EQ(Prefs::GetInt("highScore"), 0);
 }
 
-using WindowStatsPopUp = StatsUITest;
-
-TEST_F(WindowStatsPopUp, ScreenshotShowsTheFigures) {
+// The window's scene must be the only one: no headless runner beside it.
+TEST(WindowStatsPopUp, ScreenshotShowsTheFiguresOverTheStreaks) {
     if (!std::getenv("DISPLAY")) {
         GTEST_SKIP() << "no display (the xvfb-run CTest entry runs this case)";
     }
+    zvtest::TestHome home;
+    engine::Paths::Configure(home.Path());
+    Prefs::Open(home.Path() / "prefs.sqlite");
     Prefs::SetInt("highScore", 4520);
     Prefs::SetInt("totalScore", 183400);
     Prefs::SetInt("biggestCombo", 6);
@@ -95,9 +98,13 @@ TEST_F(WindowStatsPopUp, ScreenshotShowsTheFigures) {
     engine::SceneRunOptions options;
     options.frames.frames = 5;
     options.frames.screenshot = png;
-    ASSERT_EQ(
-        engine::SdlSceneRunner::Run([](engine::Scene& scene) { BuildStatsScene(scene); }, options),
-        0);
+    auto build = [](engine::Scene& scene) {
+        engine::Instantiate(BackgroundStreaksTemplate, scene.RootParent());
+        BuildStatsScene(scene);
+    };
+    EXPECT_EQ(engine::SdlSceneRunner::Run(build, options), 0);
+    Prefs::Close();
+    engine::Paths::Configure(std::nullopt);
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
 }
 
