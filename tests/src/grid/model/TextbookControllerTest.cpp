@@ -67,14 +67,14 @@ class TextbookControllerTest : public PrefsFixture {
         userAgent = request.get_header_value("User-Agent");
     }
 
-    // Runs a controller in a scene, frame by frame, until its table is ready or 6 s have passed
-    // (twice the delay before the download).
-    const TextbookController& Run() {
+    // Runs a controller in a scene, frame by frame, until its table is ready or `frames` frames
+    // have passed (by default 6 s, twice the delay before the download).
+    const TextbookController& Run(int frames = 360) {
         scene = std::make_unique<engine::Scene>();
         loop = std::make_unique<engine::FrameLoop>(*scene, clock);
         controller = &scene->CreateNode("textbooks").AddComponent<TextbookController>();
         controller->client = &client;
-        for (int frame = 0; frame < 360 && !controller->AreTextbooksReady(); ++frame) {
+        for (int frame = 0; frame < frames && !controller->AreTextbooksReady(); ++frame) {
             clock.Advance(1.0 / 60);
             loop->Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -174,16 +174,29 @@ TEST_F(TextbookControllerTest, ListParserSkipsLinesItCannotUse) {
     EXPECT_TRUE(TextbookController::CreateTextbookIndex(" \n ").empty());
 }
 
-// Every textbook of the table is downloaded side by side, so the table's bound is the bound on
-// the downloads a list can start.
-TEST_F(TextbookControllerTest, AListOfThousandsGivesABoundedTable) {
+TEST_F(TextbookControllerTest, AListOfThousandsStartsABoundedNumberOfDownloads) {
     std::string list;
     for (int i = 0; i < 2000; ++i) {
         list += std::to_string(i) + "\tBook\tb" + std::to_string(i) + ".txt\n";
     }
-    const auto table = TextbookController::CreateTextbookIndex(list);
-    ASSERT_EQ(table.size(), TextbookController::maxTextbooks);
-    EXPECT_EQ(table.rbegin()->first, static_cast<int>(TextbookController::maxTextbooks) - 1);
+    server.Http().Get("/textbooklist.txt",
+                      [list](const httplib::Request&, httplib::Response& reply) {
+                          reply.set_content(list, "text/plain");
+                      });
+    server.Http().Get(R"(/b\d+\.txt)", [this](const httplib::Request&, httplib::Response& reply) {
+        ++lessonsArrived;
+        reply.set_content("L\t一", "text/plain");
+    });
+    server.Start();
+    UseBase(server.Url("/"));
+
+    const TextbookController& textbooks = Run(5000);
+
+    ASSERT_TRUE(textbooks.AreTextbooksReady());
+    ASSERT_EQ(textbooks.GetTextbooks().size(), TextbookController::maxTextbooks);
+    EXPECT_EQ(textbooks.GetTextbooks().rbegin()->first,
+              static_cast<int>(TextbookController::maxTextbooks) - 1);
+    EXPECT_EQ(lessonsArrived, static_cast<int>(TextbookController::maxTextbooks));
 }
 
 TEST_F(TextbookControllerTest, PlainFileNamesOnly) {
