@@ -216,6 +216,19 @@ TEST(WindowDemoScript, RecordedSessionReplaysHeadlessFrameForFrame) {
     }
     EXPECT_EQ(headless.FindTexts("クリック 3 回").size(), 1u);
     EXPECT_EQ(headless.FindTexts("音量 Volume 80%").size(), 1u);
+
+    // Replayed in the window, the window's own input is ignored and the run ends with the file.
+    ClassState::ResetAll();
+    Random::InitState(SEED);
+    FrameLog again;
+    SceneRunOptions replay;
+    replay.replay = std::move(recording);
+    replay.frames.mirror = &again;
+    EXPECT_EQ(SdlSceneRunner::Run(zorvane::BuildDemoScene, replay), 0);
+    ASSERT_EQ(again.frames.size(), window.frames.size());
+    for (size_t i = 0; i < window.frames.size(); ++i) {
+        ASSERT_EQ(again.frames[i], window.frames[i]) << "frame " << i + 1;
+    }
 }
 
 }  // namespace
