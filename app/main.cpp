@@ -4,8 +4,11 @@
 #include "engine/backend/sdl/TtfFontBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/store/Paths.h"
 #include "engine/ui/InputRecording.h"
+#include "src/language/KanjiControl.h"
+#include "src/shell/TablesNotice.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,8 +20,13 @@
 
 namespace {
 
-// The scenes are empty until the game's parts land.
-void BuildMainScene(engine::Scene&) {}
+// Until the game's parts land, the main scene only reads the kanji tables and says so when they
+// cannot be used.
+void BuildMainScene(engine::Scene& scene) {
+    engine::Node& game = scene.CreateNode("Game");
+    game.AddComponent<zorvane::KanjiControl>();
+    game.AddComponent<zorvane::TablesNotice>();
+}
 
 struct RunRequest {
     engine::SceneBuild build;

@@ -284,7 +284,7 @@ Node* Scene::Find(std::string_view name) const {
     return found;
 }
 
-Node& Instantiate(const Template& build, Node& parent, bool asFirstChild) {
+Node& Instantiate(const Template<>& build, Node& parent, bool asFirstChild) {
     Scene::BuildScope scope(parent.scene());
     Node& made = build(parent);
     if (asFirstChild) {

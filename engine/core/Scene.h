@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,8 +17,11 @@ namespace engine {
 class Behaviour;
 class Scene;
 
-// A template ("prefab"): builds a subtree under the given parent and returns its top node.
-using Template = std::function<Node&(Node& parent)>;
+// A template ("prefab"): builds a subtree under the given parent and returns what drives it:
+// the top node (`Template<>`), or the behaviour on the top node (`Template<SettingsPopup>`), so
+// the caller gets the screen's own type without a cast.
+template <class T = Node>
+using Template = std::function<T&(Node& parent)>;
 // Fills a scene with its nodes.
 using SceneBuild = std::function<void(Scene&)>;
 
@@ -100,7 +104,7 @@ class Scene {
   private:
     friend class Node;
     friend class Behaviour;
-    friend Node& Instantiate(const Template& build, Node& parent, bool asFirstChild);
+    friend Node& Instantiate(const Template<>& build, Node& parent, bool asFirstChild);
 
     class BuildScope;
     void Visit(bool includeInactive, const std::function<bool(Node&)>& visit) const;
@@ -130,7 +134,20 @@ class Scene {
 
 // Builds the template under `parent` (as its first child when asked), with Awake held back until
 // the whole subtree exists.
-Node& Instantiate(const Template& build, Node& parent, bool asFirstChild = false);
+Node& Instantiate(const Template<>& build, Node& parent, bool asFirstChild = false);
+// The same for a typed template: the behaviour it returns sits on the subtree's top node.
+template <class T>
+requires(!std::same_as<T, Node>) T& Instantiate(const Template<T>& build, Node& parent,
+                                                bool asFirstChild = false) {
+    T* made = nullptr;
+    Instantiate(
+        [&](Node& under) -> Node& {
+            made = &build(under);
+            return made->node();
+        },
+        parent, asFirstChild);
+    return *made;
+}
 
 // Destruction takes effect at the end of the frame: OnDisable, then OnDestroy, then the object
 // is gone and its Refs read as none. Null is ignored.

@@ -161,7 +161,7 @@ void RecyclingList::Place(RecyclingListRow& row, int index) {
     rect.SetAnchoredPosition({(padding.left - padding.right) / 2, -tops[index]});
 }
 
-RecyclingListRow& RecyclingList::GetCellView(const Template& build, std::string_view identifier) {
+RecyclingListRow& RecyclingList::GetCellView(const Template<>& build, std::string_view identifier) {
     std::erase_if(recycled, [](const Ref<RecyclingListRow>& row) { return !row; });
     auto found = std::find_if(recycled.begin(), recycled.end(),
                               [&](const auto& row) { return row->identifier == identifier; });

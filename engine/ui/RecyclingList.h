@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RecyclingListRow.h"
 
 #include <map>
 #include <memory>
@@ -13,7 +14,6 @@
 namespace engine {
 
 class ListDataSource;
-class RecyclingListRow;
 class RectTransform;
 class ScrollRect;
 
@@ -39,7 +39,14 @@ class RecyclingList : public Behaviour {
     void RefreshActiveCellViews();
 
     // A view of the template's kind: a recycled one, or one made under the content.
-    RecyclingListRow& GetCellView(const Template& build, std::string_view identifier);
+    RecyclingListRow& GetCellView(const Template<>& build, std::string_view identifier);
+    // The same for a row template of its own type; one identifier stands for one row type.
+    template <class Row>
+    requires std::derived_from<Row, RecyclingListRow> Row& GetCellView(
+        const Template<Row>& build, std::string_view identifier) {
+        return static_cast<Row&>(
+            GetCellView([&](Node& parent) -> Node& { return build(parent).node(); }, identifier));
+    }
 
     float ScrollPosition() const;
     void SetScrollPosition(float offset);

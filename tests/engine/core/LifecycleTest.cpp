@@ -213,7 +213,7 @@ TEST_F(Lifecycle, InstantiateAwakesOnceTheSubtreeExists) {
     engine::Node& list = scene.CreateNode("list");
     list.CreateChild("existing");
     ReadsSibling* reader = nullptr;
-    const engine::Template row = [&](engine::Node& parent) -> engine::Node& {
+    const engine::Template<> row = [&](engine::Node& parent) -> engine::Node& {
         engine::Node& top = parent.CreateChild("row");
         reader = &top.AddComponent<ReadsSibling>();
         top.CreateChild("label").AddComponent<Recorder>(log);

@@ -1,0 +1,85 @@
+#include "engine/ui/Theme.h"
+
+namespace engine {
+
+namespace {
+
+TextStyle Text(float size, Color color) {
+    TextStyle style;
+    style.settings.size = size;
+    style.settings.verticalAlign = TextVerticalAlign::Middle;
+    style.color = color;
+    return style;
+}
+
+ButtonStyle Pill(Vector2 size, Color face, TextStyle label) {
+    return {size, {face, size.y / 2}, std::move(label)};
+}
+
+}  // namespace
+
+Theme Theme::From(const Palette& palette) {
+    Theme t;
+    t.colors = palette;
+    const Palette& c = palette;
+    t.title = Text(t.sizes.title, Color::White()).Centred();
+    t.title.settings.style = FontStyle::Bold;
+    t.title.gradient = CornerColors::Vertical({1, 0.95f, 0.4f}, {1, 0.45f, 0.1f});
+    t.title.outline = TextOutline{3, {0.3f, 0.1f, 0.05f}};
+    t.title.shadow = TextShadow{{4, 6}, {0, 0, 0, 0.45f}};
+    t.body = Text(t.sizes.body, c.ink);
+    TextStyle onAccent = t.body.Coloured(c.onAccent).Centred();
+
+    t.primaryButton = Pill({560, 120}, c.accent, onAccent);
+    t.iconButton = Pill({110, 110}, c.quiet, onAccent.Sized(t.sizes.heading));
+    t.tab = {Pill({320, 110}, c.quiet, onAccent), c.accent};
+    t.panel = {c.surface, t.radii.medium};
+    t.popupPanel = {c.surface, t.radii.large};
+    t.toggle.face = {c.surface, t.radii.medium};
+    t.toggle.box = {c.ink, t.radii.small, 4};
+    t.toggle.check = {c.accent, 8};
+    t.toggle.label = t.body;
+    t.slider.track = {c.quiet, 15};
+    t.slider.fill = {c.accent, 15};
+    t.slider.handle = {Color::White(), 35};
+    t.slider.ring = {c.accent, 35, 5};
+    t.input.frame = {c.field, t.radii.medium};
+    t.input.border = {c.quiet, t.radii.medium, 4};
+    t.input.text = t.body;
+    t.input.placeholder = t.body.Coloured(c.hint);
+    t.input.placeholder.settings.style = FontStyle::Italic;
+    t.input.caret = c.ink;
+    return t;
+}
+
+const Theme& Theme::Light() {
+    static const Theme light = From({
+        .background = {0.13f, 0.17f, 0.32f},
+        .surface = {0.98f, 0.97f, 0.94f},
+        .surfaceAlt = {0.93f, 0.91f, 0.86f},
+        .ink = {0.12f, 0.12f, 0.16f},
+        .onAccent = Color::White(),
+        .accent = {0.95f, 0.45f, 0.35f},
+        .quiet = {0.82f, 0.8f, 0.76f},
+        .field = Color::White(),
+        .hint = Color::FromBytes(0x8A, 0x8A, 0xA0),
+    });
+    return light;
+}
+
+const Theme& Theme::Dark() {
+    static const Theme dark = From({
+        .background = {0.05f, 0.06f, 0.1f},
+        .surface = {0.16f, 0.17f, 0.21f},
+        .surfaceAlt = {0.2f, 0.21f, 0.26f},
+        .ink = {0.92f, 0.92f, 0.95f},
+        .onAccent = Color::White(),
+        .accent = {0.95f, 0.5f, 0.4f},
+        .quiet = {0.36f, 0.37f, 0.43f},
+        .field = {0.1f, 0.11f, 0.14f},
+        .hint = {0.55f, 0.56f, 0.62f},
+    });
+    return dark;
+}
+
+}  // namespace engine

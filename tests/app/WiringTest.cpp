@@ -1,0 +1,18 @@
+#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/ui/TemplateRegistry.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Wiring, EveryRegisteredTemplateSetsItsReferences) {
+    EXPECT_THAT(engine::TemplateRegistry::Names(),
+                testing::IsSupersetOf({"demo row", "demo screen", "demo world"}))
+        << "the screens' registrations are linked in";
+    engine::HeadlessRunner runner;
+    EXPECT_THAT(engine::TemplateRegistry::CheckAll(runner.scene()), testing::IsEmpty());
+    runner.Run(1);
+}
+
+}  // namespace
