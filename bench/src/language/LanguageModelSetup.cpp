@@ -1,4 +1,4 @@
-#include "bench/src/language_model/LanguageModelSetup.h"
+#include "bench/src/language/LanguageModelSetup.h"
 
 #include "engine/store/Assets.h"
 #include "engine/store/Paths.h"

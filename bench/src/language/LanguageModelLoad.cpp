@@ -1,6 +1,6 @@
 // Loads the language model once and exits, so that /usr/bin/time -v reads the peak memory of
 // the loaded tables; with "none" it sets up the same process without loading them.
-#include "bench/src/language_model/LanguageModelSetup.h"
+#include "bench/src/language/LanguageModelSetup.h"
 
 #include <cstdio>
 #include <string_view>
