@@ -3,6 +3,7 @@
 #include "engine/backend/sdl/SdlSceneRunner.h"
 #include "engine/core/Log.h"
 #include "engine/store/Paths.h"
+#include "src/grid/model/ModelWiring.h"
 
 #include <CLI/CLI.hpp>
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         ->excludes("--headless");
     cli.add_flag("--demo", demo, "Show the toolkit demo scene");
     CLI11_PARSE(cli, argc, argv);
+    const zorvane::ModelWiring wiring;
 
     engine::Paths::Configure(home.empty() ? std::nullopt
                                           : std::optional<std::filesystem::path>(home));

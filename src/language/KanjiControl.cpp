@@ -1,8 +1,10 @@
 #include "src/language/KanjiControl.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/store/Assets.h"
+#include "src/language/BuiltInTable.h"
 #include "src/language/Format.h"
 #include "src/language/JapaneseCharacter.h"
 #include "src/language/LanguageFileHandler.h"
@@ -17,17 +19,6 @@ namespace {
 
 using FileType = LanguageFileHandler::FileType;
 
-void LoadAsset(std::string& text, std::string_view name) {
-    if (!text.empty()) {
-        return;
-    }
-    std::optional<std::string> builtIn = engine::Assets::LoadText(name);
-    if (!builtIn) {
-        LOG_ERROR(KanjiControl, "the built-in table {} is missing", name);
-    }
-    text = std::move(builtIn).value_or("");
-}
-
 std::string Trimmed(const std::string* text) {
     return text ? std::string(WhiteSpace::Trim(*text)) : std::string();
 }
@@ -39,15 +30,16 @@ void KanjiControl::Awake() {
 }
 
 void KanjiControl::LoadBuiltInTextAssets() {
-    LoadAsset(literalTextAsset, "tables/literals");
-    LoadAsset(primeTextAsset_enc, "tables/primeComponents_enc");
-    LoadAsset(dealTextAsset_enc, "tables/dealComponents_enc");
-    LoadAsset(readingTextAsset, "tables/readings");
-    LoadAsset(kanjiDataTextAsset, "tables/kanjiData");
-    LoadAsset(minusKanjiRefTextAsset, "tables/componentReferences");
-    LoadAsset(kanjiEmojiTextAsset, "tables/kanjiEmoji");
-    LoadAsset(negativeIndexFirstAppearanceTextAsset, "tables/componentFirstAppearance");
-    LoadAsset(lessonToHITextAsset, "tables/lessons");
+    BuiltInTable::FillIfEmpty(literalTextAsset, "tables/literals");
+    BuiltInTable::FillIfEmpty(primeTextAsset_enc, "tables/primeComponents_enc");
+    BuiltInTable::FillIfEmpty(dealTextAsset_enc, "tables/dealComponents_enc");
+    BuiltInTable::FillIfEmpty(readingTextAsset, "tables/readings");
+    BuiltInTable::FillIfEmpty(kanjiDataTextAsset, "tables/kanjiData");
+    BuiltInTable::FillIfEmpty(minusKanjiRefTextAsset, "tables/componentReferences");
+    BuiltInTable::FillIfEmpty(kanjiEmojiTextAsset, "tables/kanjiEmoji");
+    BuiltInTable::FillIfEmpty(negativeIndexFirstAppearanceTextAsset,
+                              "tables/componentFirstAppearance");
+    BuiltInTable::FillIfEmpty(lessonToHITextAsset, "tables/lessons");
     // The index-to-id table is empty in the shipped data (every id is its index).
     if (Heisig2IDTextAsset.empty()) {
         Heisig2IDTextAsset = engine::Assets::LoadText("tables/index2Id").value_or("");
@@ -196,7 +188,17 @@ std::vector<Kanji> KanjiControl::StandaloneKanjiIn(std::string_view text) {
     return kanji;
 }
 
-void KanjiControl::ResetForTests() {
+void KanjiControl::ResetClassState() {
+    Singleton::ResetClassState();
+    IS_DEBUG = false;
+    isEasyMode = nullptr;
+    displayReadingMode = nullptr;
+    includedKanjiByRank = nullptr;
+    isAvailable = nullptr;
+    unlockLimit = nullptr;
+    meaningLookupCache.clear();
+    readingLookupCache.clear();
+    componentLookupCache.clear();
     OnKanjiControlReady.Clear();
     literalDataDic = {};
     primeDataDic = {};
@@ -220,5 +222,8 @@ void KanjiControl::ResetForTests() {
     numPrimeComponentCache.clear();
     numDealComponentCache.clear();
 }
+
+const bool resetRegistered =
+    engine::ClassState::Register("KanjiControl", &KanjiControl::ResetClassState);
 
 }  // namespace zorvane

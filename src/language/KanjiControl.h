@@ -110,8 +110,9 @@ class KanjiControl : public Singleton<KanjiControl> {
     static inline std::unordered_map<std::string, std::vector<Kanji>> readingLookupCache;
     static inline std::map<std::vector<int>, KanjiHand> componentLookupCache;
 
-    // Empties every table and cache and forgets the ready subscribers (tests).
-    static void ResetForTests();
+    // Back to a fresh install: empty tables and caches, no hooks, no ready subscribers, no
+    // instance.
+    static void ResetClassState();
 
     static inline KanjiControlReadyAction OnKanjiControlReady;
 

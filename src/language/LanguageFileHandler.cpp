@@ -1,9 +1,11 @@
 #include "src/language/LanguageFileHandler.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/store/Assets.h"
 #include "engine/store/Paths.h"
 #include "src/language/AsciiCase.h"
+#include "src/language/BuiltInTable.h"
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
@@ -30,17 +32,6 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
         return std::nullopt;
     }
     return text;
-}
-
-void LoadDefault(std::string& text, std::string_view asset) {
-    if (!text.empty()) {
-        return;
-    }
-    std::optional<std::string> builtIn = engine::Assets::LoadText(asset);
-    if (!builtIn) {
-        LOG_ERROR(LanguageFileHandler, "the built-in table {} is missing", asset);
-    }
-    text = std::move(builtIn).value_or("");
 }
 
 }  // namespace
@@ -104,17 +95,16 @@ std::string LanguageFileHandler::GetFile(std::string_view langcode, FileType fil
 }
 
 void LanguageFileHandler::LoadDefaults() {
-    LoadDefault(defaultEnglishWordFile, "tables/edict2WordDic_en");
-    LoadDefault(defaultCommonEnglishWordFile, "tables/edict2WordDic_common_en");
-    LoadDefault(defaultEnglishKanjiFile, "tables/kanjiMeaning_en");
-    LoadDefault(defaultEnglishNegKanjiFile, "tables/negKanjiMeaning_en");
-    LoadDefault(defaultStoriesFile, "tables/Stories_en");
+    BuiltInTable::FillIfEmpty(defaultEnglishWordFile, "tables/edict2WordDic_en");
+    BuiltInTable::FillIfEmpty(defaultCommonEnglishWordFile, "tables/edict2WordDic_common_en");
+    BuiltInTable::FillIfEmpty(defaultEnglishKanjiFile, "tables/kanjiMeaning_en");
+    BuiltInTable::FillIfEmpty(defaultEnglishNegKanjiFile, "tables/negKanjiMeaning_en");
+    BuiltInTable::FillIfEmpty(defaultStoriesFile, "tables/Stories_en");
 }
 
 const std::string& LanguageFileHandler::Fallback(FileType fileType) {
     static const std::string none;
-    static const bool loaded = (LoadDefaults(), true);
-    (void)loaded;
+    LoadDefaults();
     switch (fileType) {
         case FileType::WORD_ALL:
             return defaultEnglishWordFile;
@@ -131,5 +121,16 @@ const std::string& LanguageFileHandler::Fallback(FileType fileType) {
     }
     return none;
 }
+
+void LanguageFileHandler::ResetClassState() {
+    defaultEnglishWordFile.clear();
+    defaultCommonEnglishWordFile.clear();
+    defaultEnglishKanjiFile.clear();
+    defaultEnglishNegKanjiFile.clear();
+    defaultStoriesFile.clear();
+}
+
+const bool resetRegistered =
+    engine::ClassState::Register("LanguageFileHandler", &LanguageFileHandler::ResetClassState);
 
 }  // namespace zorvane

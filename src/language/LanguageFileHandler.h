@@ -26,6 +26,8 @@ class LanguageFileHandler {
     static inline std::string defaultEnglishNegKanjiFile;
     static inline std::string defaultStoriesFile;
 
+    // Back to the fresh-install values of the class-wide fields.
+    static void ResetClassState();
     // The persistent folder + "/localization".
     static std::filesystem::path directory();
     // Trimmed, lower-cased, "sp" read as "es", "jp" and "ja" as "en".

@@ -1,6 +1,7 @@
-#include "bench/src/language/LanguageModelSetup.h"
+#include "engine/store/Assets.h"
 #include "engine/store/Prefs.h"
 #include "src/language/KanjiHand.h"
+#include "tests/support/LanguageModelScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,9 +12,26 @@
 namespace zorvane {
 namespace {
 
+using Words = LanguageModelScene::Words;
+
+// The files start-up reads.
+std::vector<std::filesystem::path> StartupFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const char* name :
+         {"literals", "primeComponents_enc", "dealComponents_enc", "readings", "kanjiData",
+          "componentReferences", "kanjiEmoji", "componentFirstAppearance", "lessons", "index2Id",
+          "kanjiMeaning_en", "negKanjiMeaning_en", "edict2WordDic_en", "edict2WordDic_common_en",
+          "Stories_en", "allWordsStandard", "allWordsCommon"}) {
+        if (const auto path = engine::Assets::Find(std::string("tables/") + name)) {
+            files.push_back(*path);
+        }
+    }
+    return files;
+}
+
 // The floor start-up is measured against: read every file it reads and split it into lines.
 void BM_ReadAndSplitLines(benchmark::State& state) {
-    const std::vector<std::filesystem::path> files = LanguageModelSetup::Files();
+    const std::vector<std::filesystem::path> files = StartupFiles();
     std::vector<std::string_view> lines;
     for (auto _ : state) {
         size_t count = 0;
@@ -34,21 +52,20 @@ void BM_ReadAndSplitLines(benchmark::State& state) {
 BENCHMARK(BM_ReadAndSplitLines)->Unit(benchmark::kMillisecond);
 
 void BM_StartupLoad(benchmark::State& state) {
-    LanguageModelSetup setup;
+    LanguageModelScene setup(Words::None);
     for (auto _ : state) {
         // Start-up finds empty tables: freeing the last iteration's is not part of it.
         state.PauseTiming();
         setup.Unload();
         state.ResumeTiming();
-        setup.LoadAll();
+        setup.Load(Words::Loaded);
     }
     state.counters["words"] = static_cast<double>(JapaneseWordControl::wordDic.Count());
 }
 BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond);
 
 void BM_DictionarySwitch(benchmark::State& state) {
-    LanguageModelSetup setup;
-    setup.LoadAll();
+    LanguageModelScene setup(Words::Loaded);
     const bool toCommon = state.range(0) == 1;
     for (auto _ : state) {
         state.PauseTiming();
@@ -64,8 +81,7 @@ BENCHMARK(BM_DictionarySwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 // Arg 0: hands that make a kanji (日+月, 木+木+木, 亻+木); arg 1: hands that make none, the
 // common case of the grid search.
 void BM_MatchToKanji(benchmark::State& state) {
-    LanguageModelSetup setup;
-    setup.LoadAll();
+    LanguageModelScene setup(Words::Loaded);
     const auto hand = [](std::initializer_list<const char*> literals) {
         KanjiHand h;
         for (const char* literal : literals) {

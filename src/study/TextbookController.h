@@ -20,11 +20,13 @@ namespace zorvane {
 // falling back to the stored copy when a download fails. The result is the textbook table.
 class TextbookController : public engine::Behaviour {
   public:
-    using TextbookTable = std::map<int, TextbookInfo>;
+    using TextbookTable = zorvane::TextbookTable;
 
     static inline bool IS_DEBUG = false;
     static constexpr std::string_view textbookListFilename = "textbooklist.txt";
     static constexpr float downloadTimeDelay = 3;
+    // Back to the fresh-install values of the class-wide fields.
+    static void ResetClassState();
 
     // The textbook base address: the setting "server.textbookBaseUrl", ending in '/'.
     static std::string BaseURL();
@@ -35,6 +37,9 @@ class TextbookController : public engine::Behaviour {
     const TextbookTable& GetTextbooks() const { return textbooks; }
     bool AreTextbooksReady() const { return areTextbooksReady; }
 
+    // The table is the learning list's textbooks while this lives.
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void DownloadTextbookList();
     void DownloadTextbook(const TextbookInfo& textbook);
