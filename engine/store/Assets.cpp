@@ -1,5 +1,6 @@
 #include "engine/store/Assets.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 
 #include <array>
@@ -122,5 +123,7 @@ std::vector<fs::path> Assets::Roots() {
     }
     return roots;
 }
+
+const bool resetRegistered = ClassState::Register("Assets", &Assets::ClearRoots);
 
 }  // namespace engine
