@@ -132,7 +132,8 @@ TEST(WindowDemoScript, RecordedSessionReplaysHeadlessFrameForFrame) {
         "xdotool key Escape; sleep 0.3",
         at(0), at(1), at(2), at(3));
 
-    ClassState::ResetAll();
+    ClassState::ResetAll();  // fonts too: installed again for the window
+    ASSERT_TRUE(TtfFontBackend::InstallShared());
     Random::InitState(SEED);
     std::atomic<bool> done = false;
     int scriptStatus = -1;
@@ -184,6 +185,7 @@ TEST(WindowDemoScript, RecordedSessionReplaysHeadlessFrameForFrame) {
     EXPECT_EQ(presses, 5) << "three taps, the drag and the field";
     EXPECT_EQ(escapes, 1);
     ClassState::ResetAll();
+    ASSERT_TRUE(TtfFontBackend::InstallShared());  // the replay lays texts out as the window did
     FrameLog headless;
     {
         RunnerOptions runnerOptions;
@@ -202,7 +204,8 @@ TEST(WindowDemoScript, RecordedSessionReplaysHeadlessFrameForFrame) {
     EXPECT_EQ(headless.FindTexts("音量 Volume 80%").size(), 1u);
 
     // Replayed in the window, the window's own input is ignored and the run ends with the file.
-    ClassState::ResetAll();
+    ClassState::ResetAll();  // fonts too: installed again for the window
+    ASSERT_TRUE(TtfFontBackend::InstallShared());
     Random::InitState(SEED);
     FrameLog again;
     SceneRunOptions replay;

@@ -1,4 +1,4 @@
-#include "src/grid/model/TextbookController.h"
+#include "src/study/TextbookController.h"
 
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Scene.h"
@@ -7,8 +7,8 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
 #include "tests/engine/net/TestServer.h"
-#include "tests/src/grid/model/PrefsFixture.h"
-#include "tests/src/language/LanguageModelScene.h"
+#include "tests/support/LanguageModelScene.h"
+#include "tests/support/PrefsFixture.h"
 
 #include <gtest/gtest.h>
 
