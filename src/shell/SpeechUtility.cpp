@@ -11,7 +11,7 @@
 #include "src/language/JapaneseString.h"
 #include "src/language/LocalizationController.h"
 #include "src/language/WhiteSpace.h"
-#include "src/shell/SettingsMenu.h"
+#include "src/settings/SettingsMenu.h"
 
 #include <algorithm>
 #include <cmath>

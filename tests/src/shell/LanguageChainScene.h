@@ -109,10 +109,7 @@ class LanguageChainScene {
 
   private:
     static void ResetTables() {
-        KanjiControl::ResetForTests();
-        JapaneseWordControl::ResetForTests();
         JapaneseDictionarySelector::OnDictionarySwitched.Clear();
-        MnemonicControl::ResetForTests();
         KanjiControl::ResetClassState();
         JapaneseWordControl::ResetClassState();
         MnemonicControl::ResetClassState();

@@ -1,4 +1,4 @@
-#include "src/grid/model/TextbookController.h"
+#include "src/study/TextbookController.h"
 
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Scene.h"
@@ -7,8 +7,8 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
 #include "tests/engine/net/TestServer.h"
-#include "tests/src/grid/model/PrefsFixture.h"
-#include "tests/src/language/LanguageModelScene.h"
+#include "tests/support/LanguageModelScene.h"
+#include "tests/support/PrefsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -182,14 +182,15 @@ TEST_F(TextbookControllerTest, AListOfThousandsStartsABoundedNumberOfDownloads) 
         ++lessonsArrived;
         reply.set_content("L\t一", "text/plain");
     });
-    server.Http().set_keep_alive_max_count(1);  // the server's few threads serve every download
     server.Start();
     UseBase(server.Url("/"));
 
     const TextbookController& textbooks = Run(20000);  // ends as soon as all arrived
 
     ASSERT_TRUE(textbooks.AreTextbooksReady());
-    EXPECT_EQ(textbooks.GetTextbooks().size(), TextbookController::maxTextbooks);
+    ASSERT_EQ(textbooks.GetTextbooks().size(), TextbookController::maxTextbooks);
+    EXPECT_EQ(textbooks.GetTextbooks().rbegin()->first,
+              static_cast<int>(TextbookController::maxTextbooks) - 1);
     EXPECT_EQ(lessonsArrived, static_cast<int>(TextbookController::maxTextbooks));
 }
 

@@ -1,6 +1,5 @@
-#include "src/shell/SettingsMenu.h"
+#include "src/settings/SettingsMenu.h"
 
-#include "engine/media/AudioListener.h"
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
 #include "tests/support/TestHome.h"
@@ -89,6 +88,8 @@ TEST_F(SettingsMenuTest, SettersReachTheirListeners) {
         ++easyModeSets;
     });
     engine::Subscription b(SettingsMenu::OnEasyModeIntervalSet, [&](float t) { interval = t; });
+    float volume = 0;
+    engine::Subscription c(SettingsMenu::OnEffectsVolumeSet, [&](float v) { volume = v; });
 
     SettingsMenu::SetEasyMode(false);
     SettingsMenu::SetEasyModeInterval(9.0f);  // not clamped here
@@ -97,9 +98,8 @@ TEST_F(SettingsMenuTest, SettersReachTheirListeners) {
     EXPECT_EQ(easyModeSets, 1);
     EXPECT_EQ(interval, 9.0f);
     EXPECT_EQ(SettingsMenu::GetEasyModeInterval(), 9.0f);
-    EXPECT_EQ(engine::AudioListener::Volume(), 0.25f);
+    EXPECT_EQ(volume, 0.25f);
     EXPECT_EQ(SettingsMenu::GetEffectsVolume(), 0.25f);
-    engine::AudioListener::SetVolume(1);
 }
 
 TEST(SettingsMenuSensitivityTest, SliderAndKeyTimeLimitConvertWithHalvesToEven) {

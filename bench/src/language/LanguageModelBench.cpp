@@ -1,6 +1,6 @@
-#include "bench/src/language_model/LanguageModelSetup.h"
 #include "engine/store/Prefs.h"
 #include "src/language/KanjiHand.h"
+#include "tests/support/LanguageModelScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +28,7 @@ double SecondsSince(Clock::time_point start) {
 // each into lines.
 void BM_ReadAndSplitLines(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(LanguageModelSetup::ReadAndSplitFiles());
+        benchmark::DoNotOptimize(LanguageModelScene::ReadAndSplitFiles());
     }
 }
 BENCHMARK(BM_ReadAndSplitLines)->Unit(benchmark::kMillisecond);
@@ -36,16 +36,16 @@ BENCHMARK(BM_ReadAndSplitLines)->Unit(benchmark::kMillisecond);
 // A re-load in a warm process; each iteration also times the floor, so "x_floor" is the ratio of
 // the two within one run.
 void BM_StartupLoad(benchmark::State& state) {
-    LanguageModelSetup setup;
+    LanguageModelScene setup(LanguageModelScene::Words::Unloaded);
     double floor = 0, load = 0;
     for (auto _ : state) {
         // Start-up finds empty tables: freeing the last iteration's is not part of it.
         setup.Unload();
         Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(LanguageModelSetup::ReadAndSplitFiles());
+        benchmark::DoNotOptimize(LanguageModelScene::ReadAndSplitFiles());
         floor += SecondsSince(start);
         start = Clock::now();
-        setup.LoadAll();
+        setup.Load(LanguageModelScene::Words::Loaded);
         const double seconds = SecondsSince(start);
         load += seconds;
         state.SetIterationTime(seconds);
@@ -114,8 +114,7 @@ void BM_ProcessStartupLoad(benchmark::State& state) {
 BENCHMARK(BM_ProcessStartupLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_DictionarySwitch(benchmark::State& state) {
-    LanguageModelSetup setup;
-    setup.LoadAll();
+    LanguageModelScene setup(LanguageModelScene::Words::Loaded);
     const bool toCommon = state.range(0) == 1;
     for (auto _ : state) {
         state.PauseTiming();
@@ -131,8 +130,7 @@ BENCHMARK(BM_DictionarySwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 // Arg 0: hands that make a kanji (日+月, 木+木+木, 亻+木); arg 1: hands that make none, the
 // common case of the grid search.
 void BM_MatchToKanji(benchmark::State& state) {
-    LanguageModelSetup setup;
-    setup.LoadAll();
+    LanguageModelScene setup(LanguageModelScene::Words::Loaded);
     const auto hand = [](std::initializer_list<const char*> literals) {
         KanjiHand h;
         for (const char* literal : literals) {

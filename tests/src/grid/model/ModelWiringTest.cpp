@@ -1,10 +1,10 @@
-#include "src/grid/model/KanjiControlSeams.h"
+#include "src/grid/model/ModelWiring.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "src/grid/model/LearningList.h"
 #include "src/language/KanjiControl.h"
-#include "src/shell/SettingsMenu.h"
+#include "src/settings/SettingsMenu.h"
 #include "tests/src/grid/model/GridModelScene.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +18,10 @@ namespace {
 using engine::Random;
 
 // The first start's list: kanji 1..55 included, ranked by index (rank = index - 1), through the
-// learning list's own start-up, which installs the seams.
-class KanjiControlSeamsTest : public GridModelTest {
+// learning list's own start-up, with the models wired as start-up wires them.
+class ModelWiringTest : public GridModelTest {
   protected:
-    KanjiControlSeamsTest() {
+    ModelWiringTest() {
         SetUnlockLimit(limit);
         scene.CreateNode("list").AddComponent<LearningList>().Init();
         Random::InitState(20261227);
@@ -32,7 +32,7 @@ class KanjiControlSeamsTest : public GridModelTest {
 };
 
 // m = 54 puts b80 at 44: the eleven last-ranked kanji (45..55) take the last band.
-TEST_F(KanjiControlSeamsTest, WeightedDrawsFavourTheLastRankedAsTheModeSays) {
+TEST_F(ModelWiringTest, WeightedDrawsFavourTheLastRankedAsTheModeSays) {
     struct Case {
         bool easy;
         double lastBandShare;
@@ -50,7 +50,7 @@ TEST_F(KanjiControlSeamsTest, WeightedDrawsFavourTheLastRankedAsTheModeSays) {
     }
 }
 
-TEST_F(KanjiControlSeamsTest, WeightedDrawsStayInsideTheAvailableSet) {
+TEST_F(ModelWiringTest, WeightedDrawsStayInsideTheAvailableSet) {
     for (int index = 1; index <= limit; index += 2) {
         LearningList::SuspendKanji(Kanji(index));
     }
@@ -62,7 +62,7 @@ TEST_F(KanjiControlSeamsTest, WeightedDrawsStayInsideTheAvailableSet) {
 }
 
 // Nothing included is available: every draw still ends, with a uniform index below the limit.
-TEST_F(KanjiControlSeamsTest, NoAvailableKanjiEndsWithTheUniformDraw) {
+TEST_F(ModelWiringTest, NoAvailableKanjiEndsWithTheUniformDraw) {
     for (int index = 1; index <= limit; ++index) {
         LearningList::SuspendKanji(Kanji(index));
     }
@@ -74,7 +74,7 @@ TEST_F(KanjiControlSeamsTest, NoAvailableKanjiEndsWithTheUniformDraw) {
     }
 }
 
-TEST_F(KanjiControlSeamsTest, UniformDrawsCoverOneUpToTheUnlockLimit) {
+TEST_F(ModelWiringTest, UniformDrawsCoverOneUpToTheUnlockLimit) {
     int lowest = limit;
     int highest = 0;
     for (int i = 0; i < 5000; ++i) {
@@ -87,7 +87,7 @@ TEST_F(KanjiControlSeamsTest, UniformDrawsCoverOneUpToTheUnlockLimit) {
 }
 
 // A single included kanji: only the first band reaches it (0.05 of draws); the rest fall back.
-TEST_F(KanjiControlSeamsTest, ASingleIncludedKanjiIsDrawnFromTheFirstBandOnly) {
+TEST_F(ModelWiringTest, ASingleIncludedKanjiIsDrawnFromTheFirstBandOnly) {
     LearningList::ExcludeAllButListKanji({Kanji(30)});
     LearningList::ExcludeKanji(Kanji(1), false, true, true);
     LearningList::ExcludeKanji(Kanji(2), false, true, true);
@@ -104,7 +104,7 @@ TEST_F(KanjiControlSeamsTest, ASingleIncludedKanjiIsDrawnFromTheFirstBandOnly) {
     EXPECT_NEAR(static_cast<double>(single) / draws, 0.05 + 0.95 / 54, 0.015);
 }
 
-TEST_F(KanjiControlSeamsTest, ReadingFormFollowsTheDisplayReadingSetting) {
+TEST_F(ModelWiringTest, ReadingFormFollowsTheDisplayReadingSetting) {
     const Kanji moon("月");
     using Mode = SettingsMenu::DisplayReadingMode;
     struct Case {

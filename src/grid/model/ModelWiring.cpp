@@ -1,14 +1,15 @@
-#include "src/grid/model/KanjiControlSeams.h"
+#include "src/grid/model/ModelWiring.h"
 
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/model/LearningList.h"
+#include "src/language/JapaneseWordControl.h"
 #include "src/language/KanjiControl.h"
-#include "src/shell/PlayerStats.h"
-#include "src/shell/SettingsMenu.h"
+#include "src/settings/SettingsMenu.h"
 
 namespace zorvane {
 
-void KanjiControlSeams::Install() {
+ModelWiring::ModelWiring()
+    : easyModeSet(SettingsMenu::OnEasyModeSet, [] { KanjiQueue::ResetLevelUpNumbers(); }) {
     KanjiControl::isEasyMode = [] { return SettingsMenu::IsEasyMode(); };
     KanjiControl::displayReadingMode = [] {
         return static_cast<int>(SettingsMenu::GetDisplayReadingMode());
@@ -22,7 +23,16 @@ void KanjiControlSeams::Install() {
     };
     KanjiControl::isAvailable = [](const Kanji& kanji) { return LearningList::IsAvailable(kanji); };
     KanjiControl::unlockLimit = [] { return LearningList::GetUnlockLimit(); };
-    PlayerStats::unlockedKanjiIndex = [] { return KanjiQueue::maxIndex; };
+    JapaneseWordControl::setupFlatListLimit = [] { return KanjiQueue::maxIndex; };
+}
+
+ModelWiring::~ModelWiring() {
+    KanjiControl::isEasyMode = nullptr;
+    KanjiControl::displayReadingMode = nullptr;
+    KanjiControl::includedKanjiByRank = nullptr;
+    KanjiControl::isAvailable = nullptr;
+    KanjiControl::unlockLimit = nullptr;
+    JapaneseWordControl::setupFlatListLimit = nullptr;
 }
 
 }  // namespace zorvane

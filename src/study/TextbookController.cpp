@@ -1,10 +1,12 @@
-#include "src/grid/model/TextbookController.h"
+#include "src/study/TextbookController.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
+#include "src/grid/model/LearningList.h"
 #include "src/language/WhiteSpace.h"
 
 #include <charconv>
@@ -66,6 +68,16 @@ std::string TextbookController::BaseURL() {
 
 engine::HttpClient& TextbookController::Client() const {
     return client ? *client : engine::HttpClient::Default();
+}
+
+void TextbookController::Awake() {
+    LearningList::textbooks = &textbooks;
+}
+
+void TextbookController::OnDestroy() {
+    if (LearningList::textbooks == &textbooks) {
+        LearningList::textbooks = nullptr;
+    }
 }
 
 void TextbookController::Update() {
@@ -188,5 +200,12 @@ std::vector<LessonInfo> TextbookController::CreateLessons(std::string_view fileC
     }
     return lessons;
 }
+
+void TextbookController::ResetClassState() {
+    IS_DEBUG = false;
+}
+
+const bool resetRegistered =
+    engine::ClassState::Register("TextbookController", &TextbookController::ResetClassState);
 
 }  // namespace zorvane

@@ -21,7 +21,7 @@ namespace zorvane {
 // falling back to the stored copy when a download fails. The result is the textbook table.
 class TextbookController : public engine::Behaviour {
   public:
-    using TextbookTable = std::map<int, TextbookInfo>;
+    using TextbookTable = zorvane::TextbookTable;
 
     static inline bool IS_DEBUG = false;
     static constexpr std::string_view textbookListFilename = "textbooklist.txt";
@@ -30,6 +30,8 @@ class TextbookController : public engine::Behaviour {
     // list from starting thousands of downloads. Lesson files are small text.
     static constexpr size_t maxTextbooks = 64;
     static constexpr uint64_t maxFileBytes = 4u << 20;
+    // Back to the fresh-install values of the class-wide fields.
+    static void ResetClassState();
 
     // The textbook base address: the setting "server.textbookBaseUrl", ending in '/'.
     static std::string BaseURL();
@@ -40,6 +42,9 @@ class TextbookController : public engine::Behaviour {
     const TextbookTable& GetTextbooks() const { return textbooks; }
     bool AreTextbooksReady() const { return areTextbooksReady; }
 
+    // The table is the learning list's textbooks while this lives.
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void DownloadTextbookList();
     void DownloadTextbook(const TextbookInfo& textbook);

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/core/Event.h"
-
-#include <string>
+#include "src/settings/PreferenceKey.h"
 
 namespace zorvane {
 
 // The game's settings as values in the preferences store, read on every call so that every
-// reader sees a change at once. Switches are stored as the integers 1 and 0. The settings pop-up
-// is built on this class-wide front.
+// reader sees a change at once. The settings pop-up is built on this class-wide front, which sits
+// below the game models: what a change means elsewhere goes out through its events.
 class SettingsMenu {
   public:
     enum class DisplayReadingMode { KANA_AND_ROMAJI = 0, KANA_ONLY = 1, OFF = 2 };
@@ -19,13 +18,40 @@ class SettingsMenu {
     static constexpr int flOnAnyLimit = 5;
     static constexpr float MIN_INTERVAL = 1.5f;
     static constexpr float MAX_INTERVAL = 5.0f;
+
+    // Every stored setting: key, type and fresh-install value.
+    struct Keys {
+        static constexpr PreferenceKey<bool> easyMode{"IsEasyMode", true};
+        static constexpr PreferenceKey<float> easyModeInterval{"easyModeInterval", 2.0f};
+        static constexpr PreferenceKey<bool> showEmoji{"showEmoji", true};
+        static constexpr PreferenceKey<bool> showBackground{"showBackground", true};
+        static constexpr PreferenceKey<float> effectsVolume{"volume", 1.0f};
+        static constexpr PreferenceKey<float> userLanguageVolume{"userlanguageVolume", 1.0f};
+        static constexpr PreferenceKey<float> japaneseVolume{"japaneseVolume", 1.0f};
+        static constexpr PreferenceKey<bool> showLearningWords{"ShowLearningWords", true};
+        static constexpr PreferenceKey<int> inputMode{"InputMode", 0};
+        static constexpr PreferenceKey<bool> showMinigame{"showminigame", true};
+        static constexpr PreferenceKey<bool> showFLOnMiss{"showflonmiss", true};
+        static constexpr PreferenceKey<bool> showFLOnMade{"showflonmade", true};
+        static constexpr PreferenceKey<bool> thirdInstructionsHappened{"thirdInstructionsHappened",
+                                                                       false};
+        static constexpr PreferenceKey<int> flOnAnyCount{"flonanycount", 0};
+        static constexpr PreferenceKey<bool> topBlockAction{"topblockaction", true};
+        static constexpr PreferenceKey<DisplayReadingMode> displayReadingMode{
+            "displayReadingMode", DisplayReadingMode::KANA_AND_ROMAJI};
+        static constexpr PreferenceKey<DisplayMeaningMode> displayMeaningMode{
+            "displayMeaningMode", DisplayMeaningMode::ON};
+    };
+
+    // Class-wide fields, reset by ResetClassState.
     // Set when the player skips the tutorial from the settings; lasts for the run.
     static inline bool disableTutorialOverride = false;
-
-    // Where a setting reaches parts of the game built above the shell; they subscribe when they
-    // are set up. Raised after the value is stored.
+    // Where a setting reaches the parts of the game above the store; they subscribe while they
+    // live. Raised after the value is stored.
     static inline engine::Event<> OnEasyModeSet;               // level-up counts restart
     static inline engine::Event<float> OnEasyModeIntervalSet;  // the message card's hold time
+    static inline engine::Event<float> OnEffectsVolumeSet;     // the listener volume of all sound
+    static void ResetClassState();
 
     static bool IsEasyMode();
     static void SetEasyMode(bool isEasyModeOn);
@@ -38,7 +64,6 @@ class SettingsMenu {
     static bool IsBackgroundEnabled();
     static void SetBackgroundEnable(bool isEnabled, bool useAnalytics);
 
-    // The effects volume is the listener volume of all sound.
     static float GetEffectsVolume();
     static void SetEffectsVolume(float v);
     static float GetUserLanguageVolume();
@@ -85,10 +110,6 @@ class SettingsMenu {
     // way rounding the step to the nearest integer, halves to even.
     static float KeyTimeLimitFromSensitivity(float sliderValue);
     static int SensitivityFromKeyTimeLimit(float keyTimeLimit);
-
-  private:
-    static bool GetSwitch(const std::string& key, bool defaultValue);
-    static void SetSwitch(const std::string& key, bool value);
 };
 
 }  // namespace zorvane

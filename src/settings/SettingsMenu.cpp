@@ -1,128 +1,117 @@
-#include "src/shell/SettingsMenu.h"
+#include "src/settings/SettingsMenu.h"
 
-#include "engine/media/AudioListener.h"
-#include "engine/store/Prefs.h"
+#include "engine/core/ClassState.h"
 
 #include <cmath>
 
 namespace zorvane {
 
-using engine::Prefs;
-
-bool SettingsMenu::GetSwitch(const std::string& key, bool defaultValue) {
-    return Prefs::GetInt(key, defaultValue ? 1 : 0) != 0;
-}
-
-void SettingsMenu::SetSwitch(const std::string& key, bool value) {
-    Prefs::SetInt(key, value ? 1 : 0);
-}
-
 bool SettingsMenu::IsEasyMode() {
-    return GetSwitch("IsEasyMode", true);
+    return Keys::easyMode.Get();
 }
 
 void SettingsMenu::SetEasyMode(bool isEasyModeOn) {
-    SetSwitch("IsEasyMode", isEasyModeOn);
+    Keys::easyMode.Set(isEasyModeOn);
     OnEasyModeSet();
 }
 
 float SettingsMenu::GetEasyModeInterval() {
-    return Prefs::GetFloat("easyModeInterval", 2.0f);
+    return Keys::easyModeInterval.Get();
 }
 
 void SettingsMenu::SetEasyModeInterval(float t) {
-    Prefs::SetFloat("easyModeInterval", t);
+    Keys::easyModeInterval.Set(t);
     OnEasyModeIntervalSet(t);
 }
 
 bool SettingsMenu::AreEmojiEnabled() {
-    return GetSwitch("showEmoji", true);
+    return Keys::showEmoji.Get();
 }
 
 void SettingsMenu::SetEmojiEnable(bool areEnabled) {
-    SetSwitch("showEmoji", areEnabled);
+    Keys::showEmoji.Set(areEnabled);
 }
 
 bool SettingsMenu::IsBackgroundEnabled() {
-    return GetSwitch("showBackground", true);
+    return Keys::showBackground.Get();
 }
 
 void SettingsMenu::SetBackgroundEnable(bool isEnabled, bool /*useAnalytics*/) {
-    SetSwitch("showBackground", isEnabled);
+    Keys::showBackground.Set(isEnabled);
 }
 
 float SettingsMenu::GetEffectsVolume() {
-    return Prefs::GetFloat("volume", 1.0f);
+    return Keys::effectsVolume.Get();
 }
 
 void SettingsMenu::SetEffectsVolume(float v) {
-    Prefs::SetFloat("volume", v);
-    engine::AudioListener::SetVolume(v);
+    Keys::effectsVolume.Set(v);
+    OnEffectsVolumeSet(v);
 }
 
 float SettingsMenu::GetUserLanguageVolume() {
-    return Prefs::GetFloat("userlanguageVolume", 1.0f);
+    return Keys::userLanguageVolume.Get();
 }
 
 void SettingsMenu::SetUserLanguageVolume(float v) {
-    Prefs::SetFloat("userlanguageVolume", v);
+    Keys::userLanguageVolume.Set(v);
 }
 
 float SettingsMenu::GetJapaneseVolume() {
-    return Prefs::GetFloat("japaneseVolume", 1.0f);
+    return Keys::japaneseVolume.Get();
 }
 
 void SettingsMenu::SetJapaneseVolume(float v) {
-    Prefs::SetFloat("japaneseVolume", v);
+    Keys::japaneseVolume.Set(v);
 }
 
 bool SettingsMenu::IsShowingLearningWords() {
-    return GetSwitch("ShowLearningWords", true);
+    return Keys::showLearningWords.Get();
 }
 
 void SettingsMenu::SetShowingLearningWords(bool isShowingLearningWords) {
-    SetSwitch("ShowLearningWords", isShowingLearningWords);
+    Keys::showLearningWords.Set(isShowingLearningWords);
 }
 
 int SettingsMenu::GetInputMode() {
-    return Prefs::GetInt("InputMode", 0);
+    return Keys::inputMode.Get();
 }
 
 void SettingsMenu::SetInputMode(int modeNumber) {
-    Prefs::SetInt("InputMode", modeNumber);
+    Keys::inputMode.Set(modeNumber);
 }
 
 bool SettingsMenu::GetShowMinigame() {
-    return GetSwitch("showminigame", true);
+    return Keys::showMinigame.Get();
 }
 
 void SettingsMenu::SetShowMinigame(bool isShown) {
-    SetSwitch("showminigame", isShown);
+    Keys::showMinigame.Set(isShown);
 }
 
 bool SettingsMenu::GetShowFLOnMiss() {
-    return GetSwitch("showflonmiss", true);
+    return Keys::showFLOnMiss.Get();
 }
 
 void SettingsMenu::SetShowFLOnMiss(bool isShown) {
-    SetSwitch("showflonmiss", isShown);
+    Keys::showFLOnMiss.Set(isShown);
 }
 
 bool SettingsMenu::GetShowFLOnMade() {
-    return GetSwitch("showflonmade", true);
+    return Keys::showFLOnMade.Get();
 }
 
 void SettingsMenu::SetShowFLOnMade(bool isShown) {
     if (isShown) {
         DisableFLOnAnyCount();
     } else {
-        SetSwitch("thirdInstructionsHappened", true);
+        Keys::thirdInstructionsHappened.Set(true);
     }
-    SetSwitch("showflonmade", isShown);
+    Keys::showFLOnMade.Set(isShown);
 }
 
 int SettingsMenu::GetFLOnAnyCount() {
-    return Prefs::GetInt("flonanycount", 0);
+    return Keys::flOnAnyCount.Get();
 }
 
 void SettingsMenu::IncrementFLOnAnyCount() {
@@ -131,36 +120,36 @@ void SettingsMenu::IncrementFLOnAnyCount() {
         DisableFLOnAnyCount();
         SetShowFLOnMade(false);
     } else if (count >= 0) {
-        Prefs::SetInt("flonanycount", count + 1);
+        Keys::flOnAnyCount.Set(count + 1);
     }
 }
 
 void SettingsMenu::DisableFLOnAnyCount() {
-    Prefs::SetInt("flonanycount", -1);
+    Keys::flOnAnyCount.Set(-1);
 }
 
 bool SettingsMenu::GetCIBAction() {
-    return GetSwitch("topblockaction", true);
+    return Keys::topBlockAction.Get();
 }
 
 void SettingsMenu::SetCIBAction(bool isFocusedLearning) {
-    SetSwitch("topblockaction", isFocusedLearning);
+    Keys::topBlockAction.Set(isFocusedLearning);
 }
 
 SettingsMenu::DisplayReadingMode SettingsMenu::GetDisplayReadingMode() {
-    return static_cast<DisplayReadingMode>(Prefs::GetInt("displayReadingMode", 0));
+    return Keys::displayReadingMode.Get();
 }
 
 void SettingsMenu::SetDisplayReadingMode(DisplayReadingMode readingMode) {
-    Prefs::SetInt("displayReadingMode", static_cast<int>(readingMode));
+    Keys::displayReadingMode.Set(readingMode);
 }
 
 SettingsMenu::DisplayMeaningMode SettingsMenu::GetDisplayMeaningMode() {
-    return static_cast<DisplayMeaningMode>(Prefs::GetInt("displayMeaningMode", 0));
+    return Keys::displayMeaningMode.Get();
 }
 
 void SettingsMenu::SetDisplayMeaningMode(DisplayMeaningMode meaningMode) {
-    Prefs::SetInt("displayMeaningMode", static_cast<int>(meaningMode));
+    Keys::displayMeaningMode.Set(meaningMode);
 }
 
 // std::nearbyint rounds halves to even in the default rounding mode.
@@ -172,5 +161,15 @@ float SettingsMenu::KeyTimeLimitFromSensitivity(float sliderValue) {
 int SettingsMenu::SensitivityFromKeyTimeLimit(float keyTimeLimit) {
     return static_cast<int>(std::nearbyint((keyTimeLimit - 0.125f) / -0.025f));
 }
+
+void SettingsMenu::ResetClassState() {
+    disableTutorialOverride = false;
+    OnEasyModeSet.Clear();
+    OnEasyModeIntervalSet.Clear();
+    OnEffectsVolumeSet.Clear();
+}
+
+const bool resetRegistered =
+    engine::ClassState::Register("SettingsMenu", &SettingsMenu::ResetClassState);
 
 }  // namespace zorvane
