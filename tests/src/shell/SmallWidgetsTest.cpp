@@ -27,10 +27,6 @@ using engine::Node;
 
 class SmallWidgetsTest : public zvtest::ShellFixture {
   protected:
-    void TearDown() override {
-        engine::Time::timeScale = 1;
-        ShellFixture::TearDown();
-    }
     template <class Make>
     void Build(Make make) {
         runner.Build([&](engine::Scene& scene) { make(scene.CreateNode("Root")); });
