@@ -21,7 +21,8 @@ engine::HttpRequest DataServerRequest::Get(std::string url) {
 }
 
 engine::BasicAuth DataServerRequest::Credentials() {
-    return {engine::Settings::Get("credentials.user"), engine::Settings::Get("credentials.password")};
+    return {engine::Settings::Get("credentials.user"),
+            engine::Settings::Get("credentials.password")};
 }
 
 }  // namespace zorvane

@@ -332,7 +332,8 @@ void LanguageFileHandler::CheckVersion(const std::shared_ptr<Check>& check,
             continue;
         }
         if (!line.version) {
-            SetBoxMessage("Could not understand line:\n" + line.text + "\npart:" + line.versionField);
+            SetBoxMessage("Could not understand line:\n" + line.text +
+                          "\npart:" + line.versionField);
             continue;
         }
         if (line.code == language && *line.version <= 0) {
@@ -385,7 +386,8 @@ engine::Routine LanguageFileHandler::_DownloadFile(std::shared_ptr<Check> check,
     const engine::HttpResponse response = co_await Client().Fetch(std::move(request));
     enum class Result { Saved, Refused, WriteFailed } result = Result::Refused;
     const std::filesystem::path target = directory() / FileName(update->code, type);
-    const std::filesystem::path common = directory() / FileName(update->code, FileType::WORD_COMMON);
+    const std::filesystem::path common =
+        directory() / FileName(update->code, FileType::WORD_COMMON);
     if (response.Ok()) {
         co_await engine::ToWorker();
         const std::string_view body(reinterpret_cast<const char*>(response.body.data()),
@@ -473,9 +475,9 @@ void LanguageFileHandler::EndInError() {
     }
     WriteVersions();
     const bool noServerFiles =
-        !HasFiles(language) || std::find(languagesWithoutServerFiles.begin(),
-                                         languagesWithoutServerFiles.end(),
-                                         language) != languagesWithoutServerFiles.end();
+        !HasFiles(language) ||
+        std::find(languagesWithoutServerFiles.begin(), languagesWithoutServerFiles.end(),
+                  language) != languagesWithoutServerFiles.end();
     if (language == "en") {
         SeedEnglishFiles(true);
     }

@@ -23,8 +23,8 @@ const bool registered =
     engine::ClassState::Register("SpeechUtility", &SpeechUtility::ResetClassState);
 
 constexpr std::array<std::string_view, SpeechUtility::slotCount> kSlotNames = {
-    "English", "Japanese", "Spanish",  "French",          "German",    "Korean",
-    "Portuguese", "Russian", "MandarinChinese", "Arabic", "Indonesian"};
+    "English",    "Japanese", "Spanish",         "French", "German",    "Korean",
+    "Portuguese", "Russian",  "MandarinChinese", "Arabic", "Indonesian"};
 
 // The display-name test of each slot, in slot order.
 bool Passes(SpeechUtility::Slot slot, const std::string& name) {
@@ -136,9 +136,13 @@ void SpeechUtility::TextToSpeech(std::string_view textToRead, std::string_view l
 
 void SpeechUtility::TextToSpeech(std::string_view textToRead, bool useQueue) {
     const std::string code = AsciiCase::ToUpper(LocalizationController::GetLanguage());
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 7> exact = {
-        {{"SP", "es"}, {"ES", "es"}, {"FR", "fr"}, {"DE", "de"}, {"PT", "pt"}, {"RU", "ru"},
-         {"KO", "ko"}}};
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 7> exact = {{{"SP", "es"},
+                                                                                     {"ES", "es"},
+                                                                                     {"FR", "fr"},
+                                                                                     {"DE", "de"},
+                                                                                     {"PT", "pt"},
+                                                                                     {"RU", "ru"},
+                                                                                     {"KO", "ko"}}};
     constexpr std::array<std::pair<std::string_view, std::string_view>, 3> contained = {
         {{"ZH", "zh"}, {"AR", "ar"}, {"ID", "id"}}};
     std::string_view language = "en";
@@ -202,8 +206,7 @@ std::optional<SpeechUtility::Slot> SpeechUtility::SlotFor(std::string_view langu
     return std::nullopt;
 }
 
-void SpeechUtility::_TextToSpeech(std::string rawTextToRead, std::string language,
-                                  bool useQueue) {
+void SpeechUtility::_TextToSpeech(std::string rawTextToRead, std::string language, bool useQueue) {
     if (WhiteSpace::Trim(rawTextToRead).empty()) {
         return;
     }

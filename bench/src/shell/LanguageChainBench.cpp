@@ -12,12 +12,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <thread>
-#include <unistd.h>
 
 namespace zorvane {
 namespace {
@@ -95,8 +95,8 @@ struct ChainScene {
         return false;
     }
 
-    std::filesystem::path home =
-        std::filesystem::temp_directory_path() / ("zorvane-chain-bench-" + std::to_string(getpid()));
+    std::filesystem::path home = std::filesystem::temp_directory_path() /
+                                 ("zorvane-chain-bench-" + std::to_string(getpid()));
     engine::HttpClient http;
     engine::HeadlessRunner runner;
     KanjiControl* kanji = nullptr;

@@ -4,10 +4,10 @@
 #include "src/language/LocalizationFileHandler.h"
 #include "src/language/LocalizationText.h"
 
+#include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 
 namespace {
@@ -30,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)Home();
     const std::string text(reinterpret_cast<const char*>(data), size);
     const bool valid = zorvane::LocalizationText::IsValidDocument(text);
-    std::ofstream(zorvane::LocalizationFileHandler::directory() /
-                      zorvane::LocalizationFileHandler::filename,
-                  std::ios::binary)
+    std::ofstream(
+        zorvane::LocalizationFileHandler::directory() / zorvane::LocalizationFileHandler::filename,
+        std::ios::binary)
         << text;
     zorvane::LocalizationText::CreateContent();
     if (valid) {

@@ -68,11 +68,12 @@ TEST_F(LocalizationTextMaintenanceTest, EnglishChunksForTranslators) {
     ASSERT_TRUE(routines.OutputKeys(kDocument, 60));
     const std::string separator = "\n_______________\n";
     EXPECT_EQ(Output("locB_0.txt"), "Hello  there" + separator);
-    EXPECT_EQ(Output("locA_1.txt"), "{1}\tbold\t<b>Bold</b> text" + separator + "{2}\tbye\tBye" +
-                                        separator);
+    EXPECT_EQ(Output("locA_1.txt"),
+              "{1}\tbold\t<b>Bold</b> text" + separator + "{2}\tbye\tBye" + separator);
     EXPECT_EQ(Output("locAll.txt"), "{0}\thello\tHello  there" + separator + Output("locA_1.txt"));
     ASSERT_TRUE(routines.OutputKeysToFile(kDocument, "de"));
-    EXPECT_EQ(Output("loc_de.txt"), "hello\tHello| there\tHallo\t\nbold\tBold text\tFett\t\nbye\tBye\t\n");
+    EXPECT_EQ(Output("loc_de.txt"),
+              "hello\tHello| there\tHallo\t\nbold\tBold text\tFett\t\nbye\tBye\t\n");
 }
 
 TEST_F(LocalizationTextMaintenanceTest, TranslationsGoBackIntoTheDocument) {

@@ -20,7 +20,7 @@ TEST(LanguageFileContentTest, WhatADownloadMustLookLike) {
         {FileType::WORD_ALL, "<html><body>500 Internal Server Error</body></html>", false},
         {FileType::WORD_ALL, "", false},
         {FileType::WORD_ALL, words.substr(0, words.rfind('\t')), false},  // cut off
-        {FileType::WORD_ALL, words + "\n\xE6\x97", false},                 // cut inside a character
+        {FileType::WORD_ALL, words + "\n\xE6\x97", false},                // cut inside a character
         {FileType::KANJI, "1\tone\n2\ttwo\n", true},
         {FileType::KANJI, "1\tone\n2", false},
         {FileType::NEG_KANJI, "-1\tlid", true},

@@ -98,7 +98,8 @@ TEST_F(LanguageChainTest, FirstChoiceOfGermanDownloadsFromTheServer) {
 
     std::vector<int> left;
     engine::Subscription progress(scene.runner.OnAfterFrame, [&](int) {
-        static const std::regex count("Language update found!\n([0-9]+) files? left to download\\.");
+        static const std::regex count(
+            "Language update found!\n([0-9]+) files? left to download\\.");
         std::smatch match;
         if (std::regex_match(scene.box->message, match, count) &&
             (left.empty() || left.back() != std::stoi(match[1]))) {
@@ -121,7 +122,8 @@ TEST_F(LanguageChainTest, FirstChoiceOfGermanDownloadsFromTheServer) {
 
     // One common line per reference line whose conversion index names a German sense.
     const size_t senses = LineCount(Read(Served("edict2WordDic_de.txt")));
-    std::istringstream conversion(Read(zvtest::BinaryDir() / "data/tables/goodLiteralsConversion.txt"));
+    std::istringstream conversion(
+        Read(zvtest::BinaryDir() / "data/tables/goodLiteralsConversion.txt"));
     size_t inRange = 0;
     for (std::string line; std::getline(conversion, line);) {
         inRange += static_cast<size_t>(std::stoul(line)) < senses ? 1 : 0;

@@ -36,11 +36,12 @@ class ParameterHandlerTest : public testing::Test {
     void SetUp() override {
         engine::Paths::Configure(home.Path() / "game");
         Prefs::Open(home.Path() / "prefs.sqlite");
-        engine::Log::SetSink([this](engine::Log::Level level, std::string_view, std::string_view message) {
-            if (level == engine::Log::Level::Error) {
-                errors.emplace_back(message);
-            }
-        });
+        engine::Log::SetSink(
+            [this](engine::Log::Level level, std::string_view, std::string_view message) {
+                if (level == engine::Log::Level::Error) {
+                    errors.emplace_back(message);
+                }
+            });
     }
     void TearDown() override {
         engine::Log::SetSink([](engine::Log::Level, std::string_view, std::string_view) {});
@@ -71,7 +72,8 @@ class ParameterHandlerTest : public testing::Test {
             parameters->locFileHandler = *texts;
         });
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < end && !parameters->isFileSuccessfullyDownloaded) {
+        while (std::chrono::steady_clock::now() < end &&
+               !parameters->isFileSuccessfullyDownloaded) {
             runner.Run(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -93,8 +95,9 @@ class ParameterHandlerTest : public testing::Test {
 };
 
 TEST_F(ParameterHandlerTest, ParametersAreStoredAndANewerTextVersionFetchesTheTextsOnce) {
-    Serve("locver\tfloat\t140\nandroidSpeechRate\tfloat\t1.2\nlevelupviewmax\tint\t 5 \n"
-          "menuName\tstring\tstandard\r\nshaded\tFloat\t2\nbroken line\n");
+    Serve(
+        "locver\tfloat\t140\nandroidSpeechRate\tfloat\t1.2\nlevelupviewmax\tint\t 5 \n"
+        "menuName\tstring\tstandard\r\nshaded\tFloat\t2\nbroken line\n");
     EXPECT_EQ(LocalizationText::GetText("continue"), "Continue");
     Start();
     ASSERT_TRUE(parameters->isFileSuccessfullyDownloaded);

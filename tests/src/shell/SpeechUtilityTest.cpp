@@ -22,11 +22,12 @@ class SpeechUtilityTest : public testing::Test {
     void SetUp() override {
         engine::Paths::Configure(home.Path());
         engine::Prefs::Open(home.Path() / "prefs.sqlite");
-        auto service = std::make_unique<engine::RecordingSpeech>(
-            engine::SpeechLocale::Catalogue(), initStatus);
+        auto service = std::make_unique<engine::RecordingSpeech>(engine::SpeechLocale::Catalogue(),
+                                                                 initStatus);
         speech = service.get();
         engine::SpeechService::Install(std::move(service));
-        runner.Build([](engine::Scene& s) { s.CreateNode("speech").AddComponent<SpeechUtility>(); });
+        runner.Build(
+            [](engine::Scene& s) { s.CreateNode("speech").AddComponent<SpeechUtility>(); });
     }
     void TearDown() override {
         engine::SpeechService::Install(nullptr);
@@ -83,8 +84,8 @@ TEST_F(SpeechUtilityTest, JapaneseIsSpokenFromKatakana) {
 
 TEST_F(SpeechUtilityTest, RateFromTheStoredSettingAndEnglishAtOne) {
     runner.Run(1);
-    const std::pair<float, float> cases[] = {{1.2f, 0.95f}, {0.5f, 0.75f}, {0.8f, 0.8f},
-                                             {NAN, 0.95f}};
+    const std::pair<float, float> cases[] = {
+        {1.2f, 0.95f}, {0.5f, 0.75f}, {0.8f, 0.8f}, {NAN, 0.95f}};
     for (const auto& [stored, rate] : cases) {
         engine::Prefs::SetFloat("androidSpeechRate", stored);
         SpeechUtility::TextToSpeech("犬", "de", true);
