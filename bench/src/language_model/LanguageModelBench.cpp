@@ -16,19 +16,7 @@ void BM_ReadAndSplitLines(benchmark::State& state) {
     const std::vector<std::filesystem::path> files = LanguageModelSetup::Files();
     std::vector<std::string_view> lines;
     for (auto _ : state) {
-        size_t count = 0;
-        for (const std::filesystem::path& path : files) {
-            std::ifstream file(path, std::ios::binary);
-            const std::string text(std::istreambuf_iterator<char>(file), {});
-            lines.clear();
-            for (size_t start = 0, end; start <= text.size(); start = end + 1) {
-                end = text.find('\n', start);
-                end = end == std::string::npos ? text.size() : end;
-                lines.emplace_back(text.data() + start, end - start);
-            }
-            count += lines.size();
-        }
-        benchmark::DoNotOptimize(count);
+        benchmark::DoNotOptimize(LanguageModelSetup::ReadAndSplitLines(files, lines));
     }
 }
 BENCHMARK(BM_ReadAndSplitLines)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,8 @@
 #include "src/language/LanguageFileHandler.h"
 
 #include <unistd.h>
+#include <fstream>
+#include <iterator>
 
 namespace zorvane {
 
@@ -61,6 +63,23 @@ std::vector<std::filesystem::path> LanguageModelSetup::Files() {
         }
     }
     return files;
+}
+
+size_t LanguageModelSetup::ReadAndSplitLines(const std::vector<std::filesystem::path>& files,
+                                             std::vector<std::string_view>& lines) {
+    size_t count = 0;
+    for (const std::filesystem::path& path : files) {
+        std::ifstream file(path, std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(file), {});
+        lines.clear();
+        for (size_t start = 0, end; start <= text.size(); start = end + 1) {
+            end = text.find('\n', start);
+            end = end == std::string::npos ? text.size() : end;
+            lines.emplace_back(text.data() + start, end - start);
+        }
+        count += lines.size();
+    }
+    return count;
 }
 
 }  // namespace zorvane

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvane {
@@ -25,6 +26,9 @@ class LanguageModelSetup {
     void Unload();
     // The files LoadAll reads.
     static std::vector<std::filesystem::path> Files();
+    // Reads the files whole and splits them into lines (the floor of any loader); the line count.
+    static size_t ReadAndSplitLines(const std::vector<std::filesystem::path>& files,
+                                    std::vector<std::string_view>& lines);
 
     KanjiControl* kanji = nullptr;
     JapaneseWordControl* words = nullptr;

@@ -1,147 +1,67 @@
 #include "bench/src/language_model/LanguageModelSetup.h"
-#include "engine/backend/headless/HeadlessRunner.h"
-#include "engine/net/HttpClient.h"
-#include "engine/store/Paths.h"
-#include "engine/store/Prefs.h"
-#include "src/language/DataLoadMessageView.h"
-#include "src/language/LanguageFileHandler.h"
-#include "src/language/LocalizationController.h"
-#include "src/language/MnemonicControl.h"
-#include "src/shell/LocalizationView.h"
 #include "tests/server/DataServerProcess.h"
+#include "tests/src/shell/LanguageChainScene.h"
+#include "tests/support/TestHome.h"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
-#include <thread>
 
 namespace zorvane {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
+// The wall time of every frame of a scene: the longest, and the one that ran the chain (the
+// frame in which the completion event came).
+class FrameTimes {
+  public:
+    explicit FrameTimes(LanguageChainScene& scene) : scene(scene) {}
 
-void ResetTables() {
-    KanjiControl::ResetForTests();
-    JapaneseWordControl::ResetForTests();
-    MnemonicControl::ResetForTests();
-    LanguageFileHandler::ResetClassState();
-    LocalizationView::ResetClassState();
-}
+    double longestOther = 0;
+    double chain = 0;
 
-// The game's language start-up in a fresh home: model, texts, chain and (when asked) the
-// language-file handler with its box.
-struct ChainScene {
-    explicit ChainScene(bool withHandler) {
-        ResetTables();
-        onComplete = engine::Subscription(LocalizationView::OnLocalizationCompleteAction,
-                                          [this] { ++completes; });
-        std::filesystem::remove_all(home);
-        std::filesystem::create_directories(home);
-        engine::Paths::Configure(home);
-        engine::Prefs::Open(home / "prefs.sqlite");
-        runner.Build([&](engine::Scene& s) {
-            engine::Node& node = s.CreateNode("language");
-            kanji = &node.AddComponent<KanjiControl>();
-            words = &node.AddComponent<JapaneseWordControl>();
-            words->isSetupDoneInternally = false;
-            selector = &node.AddComponent<JapaneseDictionarySelector>();
-            selector->japaneseWordControl = *words;
-            controller = &node.AddComponent<LocalizationController>();
-            view = &node.AddComponent<LocalizationView>();
-            view->kanjiControl = *kanji;
-            view->dictionarySelector = *selector;
-            view->localizationController = *controller;
-            if (withHandler) {
-                box = &s.CreateNode("box").AddComponent<DataLoadMessageView>();
-                handler = &node.AddComponent<LanguageFileHandler>();
-                handler->client = &http;
-                handler->dataLoadMessageView = *box;
-                view->languageFileHandler = *handler;
-            }
-        });
-    }
-    ~ChainScene() {
-        http.Shutdown();
-        engine::Prefs::Close();
-    }
-
-    // Frames a millisecond of real time apart until `completes` reaches count; the longest
-    // frame and the frame that ran the chain (the one in which the event came) are kept.
-    bool RunUntilComplete(int count) {
-        const Clock::time_point end = Clock::now() + std::chrono::seconds(60);
-        while (Clock::now() < end) {
-            const Clock::time_point start = Clock::now();
-            const int before = completes;
-            runner.Run(1);
-            const double frame = Milliseconds(Clock::now() - start);
-            if (completes > before) {
-                chainFrame = frame;
-            } else {
-                longestOtherFrame = std::max(longestOtherFrame, frame);
-            }
-            if (completes >= count) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
-
-    std::filesystem::path home = std::filesystem::temp_directory_path() /
-                                 ("zorvane-chain-bench-" + std::to_string(getpid()));
-    engine::HttpClient http;
-    engine::HeadlessRunner runner;
-    KanjiControl* kanji = nullptr;
-    JapaneseWordControl* words = nullptr;
-    JapaneseDictionarySelector* selector = nullptr;
-    LocalizationController* controller = nullptr;
-    LocalizationView* view = nullptr;
-    LanguageFileHandler* handler = nullptr;
-    DataLoadMessageView* box = nullptr;
-    int completes = 0;
-    engine::Subscription onComplete;
-    double chainFrame = 0;
-    double longestOtherFrame = 0;
+  private:
+    LanguageChainScene& scene;
+    Clock::time_point start;
+    int completesBefore = 0;
+    engine::Subscription before{scene.runner.OnBeforeFrame, [this](int) {
+                                    start = Clock::now();
+                                    completesBefore = scene.completes;
+                                }};
+    engine::Subscription after{
+        scene.runner.OnAfterFrame, [this](int) {
+            const double frame =
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            double& kept = scene.completes > completesBefore ? chain : longestOther;
+            kept = std::max(kept, frame);
+        }};
 };
 
-// Reading the chain's files whole and splitting them into lines: the floor of any loader.
 void BM_ReadAndSplitFloor(benchmark::State& state) {
     const std::vector<std::filesystem::path> files = LanguageModelSetup::Files();
     std::vector<std::string_view> lines;
     for (auto _ : state) {
-        size_t count = 0;
-        for (const std::filesystem::path& path : files) {
-            std::ifstream file(path, std::ios::binary);
-            const std::string text(std::istreambuf_iterator<char>(file), {});
-            lines.clear();
-            for (size_t start = 0, end; start <= text.size(); start = end + 1) {
-                end = text.find('\n', start);
-                end = end == std::string::npos ? text.size() : end;
-                lines.emplace_back(text.data() + start, end - start);
-            }
-            count += lines.size();
-        }
-        benchmark::DoNotOptimize(count);
+        benchmark::DoNotOptimize(LanguageModelSetup::ReadAndSplitLines(files, lines));
     }
 }
 BENCHMARK(BM_ReadAndSplitFloor)->Unit(benchmark::kMillisecond);
 
-// From the files being ready to the completion event: the chain's work on the main thread.
+// From the files being ready to the completion event: the chain's work on the main thread,
+// for English as an offline start has it.
 void BM_LanguageChain(benchmark::State& state) {
-    ChainScene scene(false);
-    scene.view->Init();
+    zvtest::TestHome home;
+    zvtest::DataServerProcess::PointGameOffline();
+    LanguageChainScene scene(home.Path(), {"EN", 0});
+    if (!scene.RunUntilComplete()) {
+        state.SkipWithError("the offline start did not complete");
+        return;
+    }
     for (auto _ : state) {
         scene.view->Init();
     }
-    state.counters["completions"] = scene.completes;
+    zvtest::DataServerProcess::UnsetGameAddresses();
 }
 BENCHMARK(BM_LanguageChain)->Unit(benchmark::kMillisecond);
 
@@ -154,21 +74,23 @@ void BM_GermanSwitch(benchmark::State& state) {
     double chain = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ChainScene scene(true);
-        if (!scene.RunUntilComplete(1)) {
+        zvtest::TestHome home;
+        LanguageChainScene scene(home.Path(), {"", 0});
+        if (!scene.RunUntilComplete()) {
             state.SkipWithError("the English start did not complete");
             break;
         }
-        scene.longestOtherFrame = 0;
+        FrameTimes frames(scene);
         state.ResumeTiming();
         scene.view->SetGerman();
-        if (!scene.RunUntilComplete(2)) {
+        const bool completed = scene.RunUntilComplete(2);
+        state.PauseTiming();
+        if (!completed) {
             state.SkipWithError("the German switch did not complete");
             break;
         }
-        state.PauseTiming();
-        longest = std::max(longest, scene.longestOtherFrame);
-        chain = std::max(chain, scene.chainFrame);
+        longest = std::max(longest, frames.longestOther);
+        chain = std::max(chain, frames.chain);
         state.ResumeTiming();
     }
     state.counters["longestOtherFrameMs"] = longest;

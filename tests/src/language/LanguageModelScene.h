@@ -50,7 +50,7 @@ class LanguageModelScene {
     JapaneseWordControl* wordControl = nullptr;
     JapaneseDictionarySelector* selector = nullptr;
 
-  private:
+    // Empties the class-wide tables of the language model.
     static void Reset() {
         KanjiControl::ResetForTests();
         JapaneseWordControl::ResetForTests();
@@ -61,6 +61,7 @@ class LanguageModelScene {
         MnemonicControl::ResetClassState();
     }
 
+  private:
     zvtest::TestHome home;
     std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>();
 };

@@ -12,8 +12,8 @@
 #include "src/language/KanjiControl.h"
 #include "src/language/LanguageFileHandler.h"
 #include "src/language/LocalizationController.h"
-#include "src/language/MnemonicControl.h"
 #include "src/shell/LocalizationView.h"
+#include "tests/src/language/LanguageModelScene.h"
 
 #include <chrono>
 #include <filesystem>
@@ -108,15 +108,7 @@ class LanguageChainScene {
     int completes = 0;
 
   private:
-    static void ResetTables() {
-        KanjiControl::ResetForTests();
-        JapaneseWordControl::ResetForTests();
-        JapaneseDictionarySelector::OnDictionarySwitched.Clear();
-        MnemonicControl::ResetForTests();
-        KanjiControl::ResetClassState();
-        JapaneseWordControl::ResetClassState();
-        MnemonicControl::ResetClassState();
-    }
+    static void ResetTables() { LanguageModelScene::Reset(); }
 
     engine::Subscription onReady{LanguageFileHandler::OnLanguageFilesReady, [this] { ++readies; }};
     engine::Subscription onEnglish{LanguageFileHandler::OnSetEnglish, [this] { ++setEnglishes; }};
