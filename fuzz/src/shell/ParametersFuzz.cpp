@@ -1,16 +1,24 @@
-// A remote Parameters.txt applied to the preferences (held in memory only).
+// A remote Parameters.txt applied to the preferences of a scratch home (changes are never
+// committed: no frame ends).
 #include "engine/core/Scene.h"
+#include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
 #include "src/shell/ParameterHandler.h"
 
-#include <cmath>
+#include <unistd.h>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static engine::Scene scene;
     static zorvane::ParameterHandler* handler = nullptr;
     if (!handler) {
+        const std::filesystem::path home = std::filesystem::temp_directory_path() /
+                                           ("zv-fuzz-parameters-" + std::to_string(getpid()));
+        engine::Paths::Configure(home);
+        engine::Prefs::Open(home / "prefs.sqlite");
         scene.Build([](engine::Scene& s) {
             handler = &s.CreateNode("parameters").AddComponent<zorvane::ParameterHandler>();
         });
