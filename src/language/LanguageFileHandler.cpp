@@ -339,6 +339,10 @@ void LanguageFileHandler::CheckVersion(const std::shared_ptr<Check>& check,
         if (line.code == language && *line.version <= 0) {
             languagesWithoutServerFiles.push_back(line.code);
         }
+        if (*line.version > versionDic.Get(line.code) && !line.plainNames) {
+            SetBoxMessage("Could not understand line:\n" + line.text + "\npart: a file name");
+            continue;
+        }
         if (*line.version > versionDic.Get(line.code)) {
             if (DataLoadMessageView* box = dataLoadMessageView.Get()) {
                 SetBoxMessage("Checking for language pack updates...");

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (const zorvane::ServerVersions::Line& line : zorvane::ServerVersions::Parse(text)) {
-        if (line.version && !zorvane::ServerVersions::IsPlainName(line.wordFile)) {
+        if (line.plainNames && !zorvane::ServerVersions::IsPlainName(line.wordFile)) {
             __builtin_trap();  // only plain names ever leave the parser
         }
     }

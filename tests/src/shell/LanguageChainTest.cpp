@@ -182,6 +182,28 @@ TEST_F(LanguageChainTest, AWrongPasswordEndsInTheErrorPath) {
     EXPECT_EQ(LocalizationController::GetLanguage(), "EN");
 }
 
+// The server lists no Korean files: Korean stays the interface language (with the English data),
+// also when a later check of the run finds the server gone.
+TEST_F(LanguageChainTest, ALanguageWithoutServerFilesKeepsItsCode) {
+    {
+        zvtest::DataServerProcess server;
+        server.PointGameHere();
+        LanguageChainScene scene(home.Path(), {"KO", 0});
+        ASSERT_TRUE(scene.RunUntilComplete());
+        zvtest::DataServerProcess::PointGameOffline();
+        scene.handler->LanguageFileCheck();
+        ASSERT_TRUE(scene.RunUntilComplete(2));
+        EXPECT_EQ(scene.setEnglishes, 0);
+        EXPECT_EQ(LocalizationController::GetLanguage(), "KO");
+        EXPECT_EQ(scene.box->message.find("Could not understand"), std::string::npos);
+    }
+    // MN has no data files at all.
+    LanguageFileHandler::ResetClassState();
+    LanguageChainScene scene(home.Path(), {"MN", 3});
+    ASSERT_TRUE(scene.RunUntilComplete());
+    EXPECT_EQ(LocalizationController::GetLanguage(), "MN");
+}
+
 // A file that cannot be written (a folder stands in its place): the box says so and waits for
 // OK, which quits; the old files stay.
 TEST_F(LanguageChainTest, AFailedWriteShowsTheStorageBoxUntilOK) {
