@@ -387,7 +387,9 @@ engine::Routine LanguageFileHandler::_DownloadFile(std::shared_ptr<Check> check,
             box->SetSlider(std::clamp(progress.Fraction(), 0.0f, 1.0f));
         }
     };
-    const engine::HttpResponse response = co_await Client().Fetch(std::move(request));
+    const DataServerRequest::SharedResponse reply =
+        co_await DataServerRequest::FetchShared(Client(), std::move(request));
+    const engine::HttpResponse& response = *reply;
     enum class Result { Saved, Refused, WriteFailed } result = Result::Refused;
     const std::filesystem::path target = directory() / FileName(update->code, type);
     const std::filesystem::path common =
