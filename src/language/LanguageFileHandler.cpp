@@ -329,6 +329,10 @@ void LanguageFileHandler::CheckVersion(const std::shared_ptr<Check>& check,
         if (line.code == language && *line.version <= 0) {
             languagesWithoutServerFiles.push_back(line.code);
         }
+        if (*line.version > versionDic.Get(line.code) && !line.plainNames) {
+            SetBoxMessage("Could not understand line:\n" + line.text + "\npart: a file name");
+            continue;
+        }
         if (*line.version > versionDic.Get(line.code)) {
             if (DataLoadMessageView* box = dataLoadMessageView.Get()) {
                 SetBoxMessage("Checking for language pack updates...");
@@ -373,7 +377,9 @@ engine::Routine LanguageFileHandler::_DownloadFile(std::shared_ptr<Check> check,
             box->SetSlider(std::clamp(progress.Fraction(), 0.0f, 1.0f));
         }
     };
-    const engine::HttpResponse response = co_await Client().Fetch(std::move(request));
+    const DataServerRequest::SharedResponse reply =
+        co_await DataServerRequest::FetchShared(Client(), std::move(request));
+    const engine::HttpResponse& response = *reply;
     enum class Result { Saved, Refused, WriteFailed } result = Result::Refused;
     const std::filesystem::path target = directory() / FileName(update->code, type);
     const std::filesystem::path common =

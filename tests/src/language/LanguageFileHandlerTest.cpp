@@ -47,6 +47,16 @@ TEST_F(LanguageFileHandlerTest, DataLanguages) {
     EXPECT_FALSE(LanguageFileHandler::HasFiles("mn"));
 }
 
+TEST_F(LanguageFileHandlerTest, CurrentLanguageIndex) {
+    const std::pair<const char*, int> cases[] = {{"EN", 1},      {"JP", 1},      {"SP", 2},
+                                                 {"ZH_HANS", 7}, {"ZH_HANT", 8}, {"AR", 9},
+                                                 {"ID", 10},     {"MN", 1}};
+    for (const auto& [code, index] : cases) {
+        engine::Prefs::SetString("localization", code);
+        EXPECT_EQ(LanguageFileHandler::GetCurrentLanguageIndex(), index) << code;
+    }
+}
+
 TEST_F(LanguageFileHandlerTest, FilesOfTheDataLanguageOrTheBuiltInEnglish) {
     Write("edict2WordDic_es.txt", "spanish words");
     Write("edict2WordDic_en.txt", "english words");

@@ -14,6 +14,7 @@
 #include "src/language/LocalizationController.h"
 #include "src/language/MnemonicControl.h"
 #include "src/shell/LocalizationView.h"
+#include "tests/support/LanguageModelScene.h"
 
 #include <chrono>
 #include <filesystem>
