@@ -3,18 +3,11 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEventHandlers.h"
+#include "src/shell/DragOrderContainer.h"
 
 namespace zorvane {
 
-class DragOrderObject;
-
-// A vertical list whose entries the player reorders by dragging.
-class DragOrderContainer : public engine::Behaviour {
-  public:
-    engine::Ref<DragOrderObject> objectBeingDragged;
-};
-
-// One entry of the list: it follows the pointer while dragged and takes the place of each
+// One entry of a reorderable list: it follows the pointer while dragged and takes the place of each
 // entry the pointer passes over; the list lays out again when the drag ends.
 class DragOrderObject : public engine::Behaviour,
                         public engine::DragHandler,

@@ -1,4 +1,4 @@
-#include "src/shell/DragOrder.h"
+#include "src/shell/DragOrderObject.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/Graphic.h"
