@@ -73,7 +73,8 @@ bool JapaneseDictionarySelector::IsStandardUsed() const {
     if (!words) {
         return false;
     }
-    const std::string_view text = words->wordTextFileData ? *words->wordTextFileData : "";
+    const std::string_view text =
+        words->wordTextFileData ? std::string_view(*words->wordTextFileData) : std::string_view();
     return text ==
            LanguageFileHandler::GetFile(LocalizationController::GetLanguage(), FileType::WORD_ALL);
 }

@@ -61,7 +61,13 @@ class OrderedMap {
     // is K or, for text keys, a view: the stored key is made only when the entry is new.
     template <typename Key, typename T>
     std::pair<typename std::vector<Entry>::iterator, bool> Emplace(const Key& key, T&& value) {
-        const size_t hash = Hash()(key);
+        return EmplaceHashed(Hash()(key), key, std::forward<T>(value));
+    }
+    // The same with the key's hash already taken (HashOf).
+    template <typename Key, typename T>
+    std::pair<typename std::vector<Entry>::iterator, bool> EmplaceHashed(size_t hash,
+                                                                         const Key& key,
+                                                                         T&& value) {
         if (const uint64_t* slot = FindSlot(key, hash)) {
             return {entries.begin() + static_cast<std::ptrdiff_t>(Position(*slot)), false};
         }
@@ -112,6 +118,18 @@ class OrderedMap {
     void Reserve(size_t count) {
         entries.reserve(count);
         Grow(count);
+    }
+
+    template <typename Key>
+    static size_t HashOf(const Key& key) {
+        return Hash()(key);
+    }
+    // Starts loading the slot a key of this hash probes first: a fill of a table far larger
+    // than the cache hashes a few keys ahead of its inserts, so each insert finds its slot near.
+    void Prefetch(size_t hash) const {
+        if (!slots.empty()) {
+            __builtin_prefetch(&slots[Start(hash, slots.size())]);
+        }
     }
 
     size_t Count() const { return entries.size(); }
