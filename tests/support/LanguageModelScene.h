@@ -27,6 +27,8 @@ class LanguageModelScene {
     void Unload();
     void Load(Words words);
 
+    engine::Scene& Scene() { return *scene; }
+
     KanjiControl* kanji = nullptr;
     JapaneseWordControl* wordControl = nullptr;
     JapaneseDictionarySelector* selector = nullptr;
