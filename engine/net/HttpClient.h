@@ -27,6 +27,8 @@ class HttpClient {
 
     // The game's client; shut down when the application quits.
     static HttpClient& Default();
+    // Back to a fresh install: the game's client is made again on its next use.
+    static void ResetClassState();
 
     HttpHandle Send(HttpRequest request, Completion onComplete);
     // The same, awaitable in a routine.
