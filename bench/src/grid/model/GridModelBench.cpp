@@ -1,17 +1,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/store/Paths.h"
-#include "engine/store/Prefs.h"
 #include "src/grid/model/BlockGridModel.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/model/LearningList.h"
-#include "src/language/JapaneseDictionarySelector.h"
-#include "src/language/JapaneseWordControl.h"
-#include "src/language/KanjiControl.h"
+#include "tests/support/LanguageModelScene.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -25,41 +20,26 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace zorvane;
 
 struct Owner : engine::Behaviour {};
 
-// The language model over the built-in tables in a fresh home, as the game sets it up.
+// The log stays quiet from before the model loads.
+struct QuietLog {
+    QuietLog() {
+        engine::Log::SetSink([](engine::Log::Level, std::string_view, std::string_view) {});
+    }
+};
+
+// The language model as the game sets it up, with the learning list loaded and a round node to
+// own the queue's routines.
 class Model {
   public:
-    Model() {
-        engine::Log::SetSink([](engine::Log::Level, std::string_view, std::string_view) {});
-        engine::Paths::Configure(home);
-        engine::Prefs::Open(home / "prefs.sqlite");
-        scene.Build([this](engine::Scene& s) {
-            engine::Node& node = s.CreateNode("language");
-            kanji = &node.AddComponent<KanjiControl>();
-            auto& words = node.AddComponent<JapaneseWordControl>();
-            words.isSetupDoneInternally = false;
-            selector = &node.AddComponent<JapaneseDictionarySelector>();
-            selector->japaneseWordControl = words;
-            owner = &s.CreateNode("round").AddComponent<Owner>();
-        });
-        kanji->Init(true);
-        selector->Init();
-        LearningList::LoadLearningList();
-    }
-    ~Model() {
-        engine::Prefs::Close();
-        fs::remove_all(home);
-    }
+    Model() { LearningList::LoadLearningList(); }
 
-    fs::path home = fs::temp_directory_path() / ("zorvane-bench-grid-" + std::to_string(getpid()));
-    engine::Scene scene;
-    KanjiControl* kanji = nullptr;
-    JapaneseDictionarySelector* selector = nullptr;
-    Owner* owner = nullptr;
+    QuietLog quiet;
+    LanguageModelScene language{LanguageModelScene::Words::Loaded};
+    Owner* owner = &language.Scene().CreateNode("round").AddComponent<Owner>();
 };
 
 Model& TheModel() {
