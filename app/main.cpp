@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/store/Paths.h"
 #include "engine/ui/InputRecording.h"
+#include "src/shell/MainScene.h"
 
 #include <CLI/CLI.hpp>
 
@@ -16,9 +17,6 @@
 #include <string>
 
 namespace {
-
-// The scenes are empty until the game's parts land.
-void BuildMainScene(engine::Scene&) {}
 
 struct RunRequest {
     engine::SceneBuild build;
@@ -104,7 +102,7 @@ int main(int argc, char** argv) {
     const uint32_t seedUsed = seed.value_or(TimeSeed());
     engine::Random::InitState(seedUsed);
     LOG(App, "zorvane {} starting{}, seed {}", ZV_VERSION, headless ? " headless" : "", seedUsed);
-    run.build =
-        demo ? engine::SceneBuild(zorvane::BuildDemoScene) : engine::SceneBuild(BuildMainScene);
+    run.build = demo ? engine::SceneBuild(zorvane::BuildDemoScene)
+                     : engine::SceneBuild(zorvane::BuildStartScene);
     return headless ? RunHeadless(run) : RunWindow(std::move(run));
 }
