@@ -52,7 +52,10 @@ void CameraManager::ZoomTo(float size, std::function<void()> done) {
     }
 }
 
+// A zoom still running stops with its completion: leaving play during the zoom into it must
+// not start the round.
 void CameraManager::ZoomIn() {
+    zoom.Kill();
     if (main->orthographicSize != gameSize) {
         ZoomTo(gameSize, [this] { StartRoutine(StartGamePlay()); });
     } else {
@@ -61,6 +64,7 @@ void CameraManager::ZoomIn() {
 }
 
 void CameraManager::ZoomOut() {
+    zoom.Kill();
     if (main->orthographicSize != menuSize) {
         ZoomTo(menuSize, nullptr);
     }
