@@ -166,10 +166,10 @@ const Template<DemoWorld> WorldTemplate = [](Node& parent) -> DemoWorld& {
 void BuildWidgetsPage(UiBuilder& ui, Node& page, DemoScreen& screen) {
     const Theme& theme = ui.theme();
     TextStyle onBackground = theme.body.Coloured(theme.colors.onAccent).Centred();
-    ui.Button(page, "Button", "押して Press 👍").At({0, 500}).Into(screen.press);
     ui.Label(page, "Clicks", "クリック 0 回", onBackground)
         .At({0, 390}, {900, 70})
         .Into(screen.clicks);
+    ui.Button(page, "Button", "押して Press 👍").At({0, 500}).Into(screen.press);
 
     auto languages = ui.Row(page, "Languages", 30).At({0, 250}, {960, 100});
     languages.Add<ToggleGroup>();

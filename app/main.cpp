@@ -4,6 +4,7 @@
 #include "engine/backend/sdl/TtfFontBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/store/Paths.h"
 #include "engine/ui/InputRecording.h"
 #include "src/shell/MainScene.h"

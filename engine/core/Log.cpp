@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -10,7 +11,10 @@ namespace {
 struct LogState {
     std::mutex mutex;
     Log::Sink sink;
+    std::filesystem::path path;
     std::ofstream file;
+    uintmax_t size = 0;
+    uintmax_t maxBytes = Log::defaultMaxFileBytes;
 };
 
 LogState& State() {
@@ -29,7 +33,52 @@ std::string_view Prefix(Log::Level level) {
     }
 }
 
+// Outside text (file names, server replies) reaches the log: a control character could forge
+// lines or drive the terminal, so it is written as an escape instead.
+void AppendEscaped(std::string& into, std::string_view text) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\n') {
+            into += "\\n";
+        } else if (byte == '\\') {
+            into += "\\\\";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            into += fmt::format("\\x{:02x}", byte);
+        } else {
+            into += c;
+        }
+    }
+}
+
+void OpenFile(LogState& state) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(state.path, error);
+    state.size = error ? 0 : size;
+    state.file.open(state.path, std::ios::app | std::ios::binary);
+}
+
+// The file never grows past its cap: the full file becomes "<name>.1" (one older file is kept)
+// and a new one starts.
+void Rotate(LogState& state) {
+    state.file.close();
+    std::error_code error;
+    std::filesystem::path older = state.path;
+    older += ".1";
+    std::filesystem::rename(state.path, older, error);
+    OpenFile(state);
+}
+
 }  // namespace
+
+std::string Log::FormatLine(Level level, std::string_view category, std::string_view message) {
+    std::string line = "[";
+    AppendEscaped(line, category);
+    line += "] ";
+    line += Prefix(level);
+    AppendEscaped(line, message);
+    line += '\n';
+    return line;
+}
 
 void Log::Write(Level level, std::string_view category, std::string_view message) {
     LogState& state = State();
@@ -38,19 +87,28 @@ void Log::Write(Level level, std::string_view category, std::string_view message
         state.sink(level, category, message);
         return;
     }
-    const std::string line = fmt::format("[{}] {}{}\n", category, Prefix(level), message);
+    const std::string line = FormatLine(level, category, message);
     std::fputs(line.c_str(), stderr);
-    if (state.file.is_open()) {
-        state.file << line;
-        state.file.flush();
+    if (!state.file.is_open()) {
+        return;
     }
+    if (state.size > 0 && state.size + line.size() > state.maxBytes) {
+        Rotate(state);
+    }
+    state.file << line;
+    state.file.flush();
+    state.size += line.size();
 }
 
-void Log::SetFile(const std::filesystem::path& file) {
+void Log::SetFile(const std::filesystem::path& file, uintmax_t maxBytes) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     state.file.close();
-    state.file.open(file, std::ios::app);
+    state.path = file;
+    state.maxBytes = maxBytes;
+    if (!file.empty()) {
+        OpenFile(state);
+    }
 }
 
 void Log::SetSink(Sink sink) {

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -15,8 +17,16 @@ class Log {
     enum class Level { Info, Warning, Error };
     using Sink = std::function<void(Level, std::string_view category, std::string_view message)>;
 
+    static constexpr uintmax_t defaultMaxFileBytes = 1024 * 1024;
+
     static void Write(Level level, std::string_view category, std::string_view message);
-    static void SetFile(const std::filesystem::path& file);
+    // Also writes to this file (an empty path stops that). A file that would pass maxBytes moves
+    // to "<file>.1", replacing the older one, and a new file starts.
+    static void SetFile(const std::filesystem::path& file,
+                        uintmax_t maxBytes = defaultMaxFileBytes);
+    // "[Category] warning: message" and a newline; control characters in category and message
+    // are escaped (\n, \xNN, backslash doubled), so one call is always one line.
+    static std::string FormatLine(Level level, std::string_view category, std::string_view message);
     // Replaces standard error and the file (tests capture lines); an empty sink restores them.
     static void SetSink(Sink sink);
 };

@@ -67,6 +67,14 @@ void CurlTransfer::SetLimits(const HttpRequest& request) {
     if (request.timeout.count() > 0) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     }
+    if (request.lowSpeedBytes > 0 && request.lowSpeedTime.count() > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(request.lowSpeedBytes));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME,
+                         static_cast<long>(request.lowSpeedTime.count()));
+    }
+    // The announced length is refused at once; the decoded body is counted as it arrives.
+    maxBodyBytes = request.maxBodyBytes;
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
     if (request.auth) {
         curl_easy_setopt(easy, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
         curl_easy_setopt(easy, CURLOPT_USERNAME, request.auth->user.c_str());
@@ -122,14 +130,24 @@ HttpResponse CurlTransfer::Finish(CURLcode code) {
                        : code == CURLE_ABORTED_BY_CALLBACK ? HttpOutcome::Cancelled
                                                            : HttpOutcome::ConnectionError;
     response.error = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
+    if (bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        response.error = "the reply is larger than " + std::to_string(maxBodyBytes) + " bytes";
+    }
     response.body.clear();  // a broken-off body is not worth handing on
     return std::move(response);
 }
 
+// Returning less than was given ends the transfer.
 size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* self) {
-    auto& body = static_cast<CurlTransfer*>(self)->response.body;
-    body.insert(body.end(), data, data + size * count);
-    return size * count;
+    auto& transfer = *static_cast<CurlTransfer*>(self);
+    auto& body = transfer.response.body;
+    const size_t length = size * count;
+    if (length > transfer.maxBodyBytes - body.size()) {
+        transfer.bodyTooLarge = true;
+        return 0;
+    }
+    body.insert(body.end(), data, data + length);
+    return length;
 }
 
 // A status line starts a new reply (after a redirect or "100 Continue"): only the last counts.

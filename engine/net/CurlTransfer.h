@@ -48,6 +48,8 @@ class CurlTransfer {
     std::string statusLine;
     HttpResponse response;
     curl_off_t reported = -1;
+    uint64_t maxBodyBytes = 0;
+    bool bodyTooLarge = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include "engine/net/CurlTransfer.h"
 #include "engine/net/HttpWorker.h"
 
+#include <curl/curl.h>
+
 namespace engine {
 
 HttpClient::HttpClient()
@@ -21,9 +23,31 @@ HttpClient& HttpClient::Default() {
     return instance;
 }
 
+std::string HttpClient::LoggedUrl(const std::string& url) {
+    CURLU* parsed = curl_url();
+    std::string logged = "(an address that does not parse)";
+    if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        const auto part = [parsed](CURLUPart which) {
+            char* text = nullptr;
+            std::string value;
+            if (curl_url_get(parsed, which, &text, 0) == CURLUE_OK) {
+                value = text;
+            }
+            curl_free(text);
+            return value;
+        };
+        const std::string port = part(CURLUPART_PORT);
+        logged = part(CURLUPART_SCHEME) + "://" + part(CURLUPART_HOST) +
+                 (port.empty() ? "" : ":" + port) + part(CURLUPART_PATH);
+    }
+    curl_url_cleanup(parsed);
+    return logged;
+}
+
 HttpHandle HttpClient::Send(HttpRequest request, Completion onComplete) {
     if (!worker) {
-        LOG_WARNING(HttpClient, "request to {} dropped: the client is shut down", request.url);
+        LOG_WARNING(HttpClient, "request to {} dropped: the client is shut down",
+                    LoggedUrl(request.url));
         return {};
     }
     auto state = std::make_shared<HttpTransferState>();

@@ -27,6 +27,9 @@ class HttpClient {
 
     // The game's client; shut down when the application quits.
     static HttpClient& Default();
+    // The address as logs show it: scheme, host, port and path. A query or user name and password
+    // may carry keys and tokens, so they never reach a log.
+    static std::string LoggedUrl(const std::string& url);
 
     HttpHandle Send(HttpRequest request, Completion onComplete);
     // The same, awaitable in a routine.

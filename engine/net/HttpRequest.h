@@ -6,6 +6,7 @@
 #include "engine/net/UrlEncodedForm.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,9 +27,19 @@ struct HttpRequest {
     HttpHeaders headers;
     std::variant<std::monostate, UrlEncodedForm, MultipartForm> body;
     std::optional<BasicAuth> auth;
-    // Zero: no limit of our own (the connect phase still ends after the library's 300 s).
-    std::chrono::milliseconds connectTimeout{0};
+    // The largest file served is about 20 MB; a few times that leaves room without letting a
+    // small compressed reply grow into gigabytes in memory.
+    static constexpr uint64_t defaultMaxBodyBytes = 64ull * 1024 * 1024;
+
+    // Zero: no limit of our own.
+    std::chrono::milliseconds connectTimeout{std::chrono::seconds(30)};
     std::chrono::milliseconds timeout{0};
+    // A transfer that moves fewer than lowSpeedBytes a second for lowSpeedTime ends as a
+    // time-out: a server that accepts and then never answers does not hold a request forever.
+    uint32_t lowSpeedBytes = 1;
+    std::chrono::seconds lowSpeedTime{60};
+    // A reply body longer than this, counted after decompression, fails the request.
+    uint64_t maxBodyBytes = defaultMaxBodyBytes;
     // Called on the main thread as the body arrives.
     std::function<void(const HttpProgress&)> onProgress;
 

@@ -1,11 +1,13 @@
 #include "engine/store/Assets.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 
 #include <array>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -17,11 +19,38 @@ constexpr std::array<std::string_view, 4> extensions = {"", ".txt", ".xml", ".ts
 struct AssetsState {
     std::mutex mutex;
     std::vector<fs::path> added;
+    std::string announcedDataDir;  // the ZORVANE_DATA_DIR already reported
 };
 
 AssetsState& State() {
     static AssetsState state;
     return state;
+}
+
+const bool resetRegistered = ClassState::Register("Assets", [] {
+    AssetsState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.announcedDataDir.clear();
+});
+
+// A deployment folder replaces shipped settings and tables: the first file taken from it says so
+// once, so a run with other data than it was built with is plain from its log.
+void AnnounceDataDir(const fs::path& root, std::string_view name) {
+    const char* dataDir = std::getenv("ZORVANE_DATA_DIR");
+    if (!dataDir || root != fs::path(dataDir)) {
+        return;
+    }
+    {
+        AssetsState& state = State();
+        std::lock_guard lock(state.mutex);
+        if (std::exchange(state.announcedDataDir, dataDir) == dataDir) {
+            return;
+        }
+    }
+    LOG_WARNING(Assets,
+                "ZORVANE_DATA_DIR is in force: {} and every other data file in {} replace the "
+                "shipped ones",
+                name, dataDir);
 }
 
 fs::path InstalledRoot() {
@@ -76,6 +105,7 @@ std::optional<fs::path> Assets::Find(std::string_view name) {
         for (std::string_view extension : extensions) {
             fs::path candidate = (root / relative).concat(extension);
             if (IsFile(candidate)) {
+                AnnounceDataDir(root, name);
                 return candidate;
             }
         }

@@ -73,12 +73,25 @@ PrefsFile::Opened OpenOrReplace(const fs::path& path, bool& inMemory) {
             opened = PrefsFile::Open(path);
         }
     }
-    if (opened.status != PrefsFile::Status::Ok) {
+    if (opened.status == PrefsFile::Status::Ok) {
+        return opened;
+    }
+    PrefsFile::Opened stored;
+    if (opened.status == PrefsFile::Status::Failed) {
+        stored = PrefsFile::ReadOnly(path);
+    }
+    if (stored.status == PrefsFile::Status::Ok) {
+        LOG_ERROR(Prefs,
+                  "store {} cannot be written ({}); the saved preferences are used, but changes "
+                  "of this run will not be kept",
+                  path.string(), opened.reason);
+    } else {
         LOG_ERROR(Prefs, "cannot use store {} ({}); preferences of this run will not be saved",
                   path.string(), opened.reason);
-        opened = PrefsFile::Open(":memory:");
-        inMemory = true;
     }
+    opened = PrefsFile::Open(":memory:");
+    opened.values = std::move(stored.values);
+    inMemory = true;
     return opened;
 }
 

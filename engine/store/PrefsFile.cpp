@@ -56,6 +56,19 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* statement, int type) {
     return std::nullopt;
 }
 
+// A path as the path part of an SQLite URI: '%', '?' and '#' would be read as URI syntax.
+std::string PercentEncodedPath(const std::filesystem::path& path) {
+    std::string encoded;
+    for (const char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            encoded += c;
+        }
+    }
+    return encoded;
+}
+
 }  // namespace
 
 PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& path) {
@@ -72,6 +85,30 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& path) {
     if (opened.status == Status::Ok) {
         opened.file = std::move(file);
     } else {
+        opened.values.clear();
+    }
+    return opened;
+}
+
+PrefsFile::Opened PrefsFile::ReadOnly(const std::filesystem::path& path) {
+    Opened opened;
+    // Immutable: a WAL store in a folder that cannot be written cannot get its shared-memory
+    // companion, and nothing writes to it while it is read once here.
+    const std::string uri = "file:" + PercentEncodedPath(path) + "?immutable=1";
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+        SQLITE_OK) {
+        opened.reason = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        return opened;
+    }
+    const PrefsFile file(db);
+    bool empty = false;
+    opened.status = file.Check(opened.reason, empty);
+    if (opened.status == Status::Ok && !empty) {
+        opened.status = file.ReadAll(opened.reason, opened.values);
+    }
+    if (opened.status != Status::Ok) {
         opened.values.clear();
     }
     return opened;

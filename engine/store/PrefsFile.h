@@ -30,6 +30,9 @@ class PrefsFile {
 
     // Opens the store, creating it when missing; ":memory:" gives a store that is never saved.
     static Opened Open(const std::filesystem::path& path);
+    // Reads the stored values of a store that cannot be written (a read-only folder or medium);
+    // the file of the result is null.
+    static Opened ReadOnly(const std::filesystem::path& path);
     ~PrefsFile();
     PrefsFile(const PrefsFile&) = delete;
     PrefsFile& operator=(const PrefsFile&) = delete;

@@ -113,6 +113,21 @@ CryptoResult Crypto::AesCbcDecrypt(std::span<const uint8_t> key, std::span<const
     return RunCipher(EVP_aes_128_cbc(), false, key, iv, cipher, padding == Padding::PKCS7);
 }
 
+std::string Crypto::Sha256Hex(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
+        return {};
+    }
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        hex += digits[digest[i] >> 4];
+        hex += digits[digest[i] & 0xf];
+    }
+    return hex;
+}
+
 Bytes Crypto::Pbkdf2HmacSha1(std::string_view password, std::span<const uint8_t> salt,
                              int iterations, size_t length) {
     Bytes key(length);

@@ -35,6 +35,8 @@ class Crypto {
     // PBKDF2 with HMAC-SHA1 over the password's bytes; empty when the derivation fails.
     static Bytes Pbkdf2HmacSha1(std::string_view password, std::span<const uint8_t> salt,
                                 int iterations, size_t length);
+    // The SHA-256 digest of the bytes as 64 lower-case hex digits.
+    static std::string Sha256Hex(std::string_view bytes);
     // DES-ECB with an 8-byte key and PKCS#7 padding (the older stored form).
     static CryptoResult DesEcbEncrypt(std::span<const uint8_t> key, std::span<const uint8_t> plain);
     static CryptoResult DesEcbDecrypt(std::span<const uint8_t> key,

@@ -64,8 +64,13 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Vector2 RectTransform::size() const {
+    Vector2 spread = theAnchorMax - theAnchorMin;
+    if (spread.x == 0 && spread.y == 0) {
+        // Anchored at a point: the parent's size does not count, so the walk up the tree stops.
+        return theSizeDelta;
+    }
     Rect parent = ParentRect();
-    return Mul({parent.width, parent.height}, theAnchorMax - theAnchorMin) + theSizeDelta;
+    return Mul({parent.width, parent.height}, spread) + theSizeDelta;
 }
 
 Rect RectTransform::rect() const {

@@ -10,9 +10,13 @@
 #include "engine/sys/Crypto.h"
 #include "src/language/TimeUtility.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <limits>
 
 namespace zorvane {
 namespace {
@@ -27,6 +31,31 @@ std::span<const uint8_t> AsBytes(std::string_view text) {
 
 std::string AsText(const engine::Bytes& bytes) {
     return std::string(bytes.begin(), bytes.end());
+}
+
+// The first name of "<base><epoch>", "<base><epoch>-2", ... that `taken` does not refuse, so a
+// second set-aside in the same second keeps the first.
+std::string AsideName(const std::string& base,
+                      const std::function<bool(const std::string&)>& taken) {
+    const std::string stamp = base + std::to_string(TimeUtility::GetEpochTime());
+    std::string name = stamp;
+    for (int n = 2; taken(name); ++n) {
+        name = stamp + "-" + std::to_string(n);
+    }
+    return name;
+}
+
+// Balances and counts come from the store, which a player can edit: the sum stops at the ends
+// of int rather than wrapping.
+int SaturatedSum(int a, int b) {
+    const int64_t sum = int64_t{a} + b;
+    return static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return file ? std::string(std::istreambuf_iterator<char>(file), {}) : std::string();
 }
 
 }  // namespace
@@ -52,10 +81,13 @@ void DBManager::Init() {
                 LOG_ERROR(DBManager, "the stored item store does not parse: {}", result.error);
             }
         }
+        const bool readable = text && (text->empty() || (parsed && parsed->IsObject()));
+        const std::string stored = StoredText();
+        storedUnreadable = !readable && !stored.empty();
         if (parsed && parsed->IsObject()) {
             gameData = *parsed;
-        } else if (!text || !text->empty()) {
-            KeepUnreadable(StoredText());
+        } else if (storedUnreadable) {
+            KeepUnreadable(stored);
         }
     }
     const JSONNode wallet = gameData[currencyKey];
@@ -87,10 +119,8 @@ std::string DBManager::StoredText() const {
     switch (storageTarget) {
         case StorageTarget::PlayerPrefs:
             return engine::Prefs::GetString(std::string(prefsKey));
-        case StorageTarget::File: {
-            std::ifstream file(StoreFile(), std::ios::binary);
-            return file ? std::string(std::istreambuf_iterator<char>(file), {}) : std::string();
-        }
+        case StorageTarget::File:
+            return ReadFile(StoreFile());
         case StorageTarget::Memory:
             break;
     }
@@ -113,19 +143,33 @@ std::optional<std::string> DBManager::Read() {
     return std::move(plain.text);
 }
 
+// The stored text stays where it is (a run with the right key reads it again); the copy aside
+// survives a later run that writes the store. A copy of the same text already aside is enough.
 void DBManager::KeepUnreadable(const std::string& stored) const {
-    const std::string key =
-        std::string(unreadablePrefsKey) + std::to_string(TimeUtility::GetEpochTime());
     bool kept = false;
+    bool same = false;
     if (storageTarget == StorageTarget::File) {
-        kept = engine::AtomicFile::Write(StoreFile().string() + ".unreadable", stored);
+        const auto taken = [&](const std::string& name) {
+            same = same || (std::filesystem::exists(name) && ReadFile(name) == stored);
+            return std::filesystem::exists(name);
+        };
+        const std::string name = AsideName(StoreFile().string() + ".unreadable-", taken);
+        kept = same || engine::AtomicFile::Write(name, stored);
     } else {
-        engine::Prefs::SetString(key, stored);
+        const auto taken = [&](const std::string& key) {
+            same = same || engine::Prefs::GetString(key) == stored;
+            return engine::Prefs::HasKey(key);
+        };
+        const std::string key = AsideName(std::string(unreadablePrefsKey), taken);
+        if (!same) {
+            engine::Prefs::SetString(key, stored);
+        }
         kept = engine::Prefs::Save();
     }
     LOG_ERROR(DBManager,
-              "the stored items could not be read; they are {} and the store starts empty",
-              kept ? "kept aside" : "not yet written aside (retried with the next commit)");
+              "the stored items could not be read (a wrong store password or damage); they are "
+              "left in place{}, the store starts empty and this run's changes are not saved",
+              kept ? " and a copy is kept aside" : "");
 }
 
 bool DBManager::Store(const std::string& text) const {
@@ -144,6 +188,9 @@ bool DBManager::Store(const std::string& text) const {
 bool DBManager::Save(const std::string& key) {
     if (!instance) {
         LOG_ERROR(DBManager, "no item store to save");
+        return false;
+    }
+    if (instance->storedUnreadable) {
         return false;
     }
     std::string text = instance->gameData.ToString();
@@ -190,7 +237,8 @@ int DBManager::AddCurrency(const std::string& currencyID, int amount) {
         return 0;
     }
     const JSONNode balance = instance->gameData[currencyKey][currencyID];
-    int value = std::max(0, JSONNode::TextToInt(balance.Value().value_or("")) + amount);
+    int value = SaturatedSum(JSONNode::TextToInt(balance.Value().value_or("")), amount);
+    value = std::max(0, value);
     if (entry->maxAmount >= 1) {
         value = std::min(value, entry->maxAmount);
     }
@@ -208,7 +256,7 @@ int DBManager::AddPlayerData(const std::string& keyID, int amount) {
         return 0;
     }
     const JSONNode count = instance->gameData[playerKey][keyID];
-    const int value = count.AsInt() + amount;
+    const int value = SaturatedSum(count.AsInt(), amount);
     count.SetInt(value);
     Save(keyID);
     return value;

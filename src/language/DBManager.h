@@ -26,7 +26,8 @@ class DBManager : public engine::Behaviour {
     };
 
     static constexpr std::string_view prefsKey = "data";
-    // Stored text that could not be read is kept under this key followed by the epoch time.
+    // Stored text that could not be read is kept under this key followed by the epoch time (and
+    // "-2", "-3"... when that key is taken); the file store keeps it in the file of its name.
     static constexpr std::string_view unreadablePrefsKey = "data.unreadable.";
     static constexpr std::string_view persistentFile = "/Dexwold_data.dat";
     static constexpr std::string_view currencyKey = "Currency";
@@ -48,13 +49,15 @@ class DBManager : public engine::Behaviour {
     void Awake() override { Init(); }
 
     // Makes this the store and rebuilds gameData from what is stored. Stored text that cannot be
-    // deciphered or parsed is kept aside, reported, and the store starts empty.
+    // deciphered or parsed (a wrong key, damage) is kept aside and reported; the store starts
+    // empty and this run never writes over that text: its changes stay in memory.
     void Init();
     static DBManager* GetInstance() { return instance; }
 
     // The stored text, deciphered when `encrypt` is on; none when it cannot be deciphered.
     static std::optional<std::string> Read();
-    // Stores gameData and raises dataUpdateEvent; false (logged, no event) when it was not stored.
+    // Stores gameData and raises dataUpdateEvent; false (no event) when it was not stored: logged,
+    // or, while the stored text is unreadable, reported once by Init.
     static bool Save(const std::string& key);
     static int GetCurrency(const std::string& currencyID);
     static int AddCurrency(const std::string& currencyID, int amount);
@@ -70,6 +73,8 @@ class DBManager : public engine::Behaviour {
     std::string StoredText() const;
     void KeepUnreadable(const std::string& stored) const;
     bool Store(const std::string& text) const;
+
+    bool storedUnreadable = false;  // what is stored is not overwritten while this holds
 
     static inline DBManager* instance = nullptr;
 };

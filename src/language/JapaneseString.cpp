@@ -214,12 +214,18 @@ std::string JapaneseString::RemoveAllButRomaji(std::string_view str) {
 }
 
 std::string JapaneseString::RemoveAllButKanji(std::string_view str) {
+    std::string kanji;
+    AppendAllButKanji(str, kanji);
+    return kanji;
+}
+
+void JapaneseString::AppendAllButKanji(std::string_view str, std::string& kanji) {
     if (!engine::Utf::IsValid(str)) {
-        return KeepUnits(str, JC::isKanji);
+        kanji += KeepUnits(str, JC::isKanji);
+        return;
     }
     // Every kanji is a three-byte sequence, so valid text is filtered in place, without the
     // round trip through UTF-16 (the word tables are indexed by this at start-up).
-    std::string kanji;
     for (size_t i = 0; i < str.size();) {
         const auto lead = static_cast<unsigned char>(str[i]);
         const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
@@ -233,7 +239,6 @@ std::string JapaneseString::RemoveAllButKanji(std::string_view str) {
         }
         i += length;
     }
-    return kanji;
 }
 
 std::string JapaneseString::toKatakana(std::string_view str) {

@@ -38,6 +38,8 @@ class JapaneseString {
     static std::string RemoveRomaji(std::string_view str);
     static std::string RemoveAllButRomaji(std::string_view str);
     static std::string RemoveAllButKanji(std::string_view str);
+    // The same appended to kanji (never more bytes than str has).
+    static void AppendAllButKanji(std::string_view str, std::string& kanji);
     static std::string toKatakana(std::string_view str);
     static std::string toHiragana(std::string_view str);
     static std::string toRomaji(std::string_view str);

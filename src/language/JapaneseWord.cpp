@@ -53,11 +53,15 @@ bool JapaneseWord::IsInterfaceEnglish() {
     return code == "en" || code == "jp" || code == "ja";
 }
 
+std::optional<int> JapaneseWord::HighestOf(const Sense& sense) {
+    return sense.count >= 4 ? Format::ParseInt(sense.columns[sense.count >= 5 ? 2 : 1])
+                            : std::nullopt;
+}
+
 bool JapaneseWord::AddSense(const Sense& sense, std::optional<std::string_view> english) {
     const auto& row = sense.columns;
     const bool longForm = sense.count >= 5;
-    const std::optional<int> highest =
-        sense.count >= 4 ? Format::ParseInt(row[longForm ? 2 : 1]) : std::nullopt;
+    const std::optional<int> highest = HighestOf(sense);
     if (!highest) {
         literal.clear();
         return false;

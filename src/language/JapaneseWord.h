@@ -31,6 +31,20 @@ class JapaneseWord {
         InitFrom(wordInfo, wordInfo_en);
     }
 
+    // The literal Init leaves in an empty word after reading these rows, read in place.
+    template <typename RowList>
+    static std::string_view LiteralAfterInit(const RowList& rows) {
+        std::string_view read;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Sense sense = SenseOf(rows[i]);
+            if (!HighestOf(sense)) {
+                return {};
+            }
+            read = sense.columns[0];
+        }
+        return read;
+    }
+
     const std::string& Literal() const { return literal; }
     const std::string& LanguageCode() const { return langCode; }
     int GetSizeOfLiteral() const;
@@ -100,6 +114,8 @@ class JapaneseWord {
         std::array<std::string_view, 5> columns;
         size_t count = 0;
     };
+    // The highest kanji index of a sense; none for a malformed row.
+    static std::optional<int> HighestOf(const Sense& sense);
     template <typename R>
     static Sense SenseOf(const R& row) {
         Sense sense;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
+#include "engine/core/Utf16Reader.h"
 #include "src/language/Format.h"
 #include "src/language/JapaneseCharacter.h"
 #include "src/language/JapaneseString.h"
@@ -48,7 +49,11 @@ void JapaneseWordControl::SetupDictionaries() {
     Diagnostic("allWordsDicByHI", IS_DEBUG);
     LiteralLists byKanji;
     LiteralListsByHI byHighest;
-    byKanji.Reserve(wordDic.Count());
+    size_t literalBytes = 0;
+    for (const auto& [key, rows] : wordDic) {
+        literalBytes += key.size();
+    }
+    byKanji.Begin(wordDic.Count(), literalBytes);
     byHighest.Reserve(static_cast<size_t>(KanjiControl::MAX_KANJI_INDEX) + 1);
     for (const TextDataLoader::SharedText& text : wordDic.Texts()) {
         byKanji.Keep(text);
@@ -57,11 +62,13 @@ void JapaneseWordControl::SetupDictionaries() {
     for (const auto& [key, rows] : wordDic) {
         // The key as a view into the text: the first row filed under it spells it.
         const std::string_view literal = WhiteSpace::Trim(rows.front()[0]);
-        byKanji[JapaneseString::RemoveAllButKanji(literal)].push_back(literal);
+        byKanji.Add(literal,
+                    [&](std::string& keys) { JapaneseString::AppendAllButKanji(literal, keys); });
         if (const std::optional<int> highest = HighestIndexOf(rows.front())) {
             byHighest[*highest].push_back(literal);
         }
     }
+    byKanji.Finish();
     kanjiIndexedWords = std::move(byKanji);
     allWordsDicByHighestHI = std::move(byHighest);
     Diagnostic("kanjiIndexedWords", IS_DEBUG);
@@ -213,11 +220,7 @@ JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWordsWithFix
 JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWords(
     std::string_view allKanjiString) {
     Words words;
-    const std::vector<std::string_view>* literals = kanjiIndexedWords.Find(allKanjiString);
-    if (!literals) {
-        return words;
-    }
-    for (const std::string_view literal : *literals) {
+    for (const std::string_view literal : kanjiIndexedWords.Find(allKanjiString)) {
         if (WordPtr word = CreateNewJapaneseWord(literal)) {
             words.push_back(std::move(word));
         }
@@ -227,17 +230,47 @@ JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWords(
 
 bool JapaneseWordControl::AreWordsMatchingInKanji(const JapaneseWord& trialWord,
                                                   std::string_view kanjiString) {
-    const KanjiHand kanji = trialWord.GetComponentKanji();
-    const std::u16string units = engine::Utf::ToUtf16(kanjiString);
-    if (static_cast<size_t>(kanji.Size()) != units.size()) {
-        return false;
+    return AreLiteralsMatchingInKanji(trialWord.Literal(), kanjiString);
+}
+
+bool JapaneseWordControl::IsEntryMatchingInKanji(std::string_view literal,
+                                                 std::string_view kanjiString) {
+    return AreLiteralsMatchingInKanji(WordLiteralOf(WhiteSpace::Trim(literal)), kanjiString);
+}
+
+std::string_view JapaneseWordControl::WordLiteralOf(std::string_view literal) {
+    const TextRows* rows = wordDic.Find(literal);
+    if (!rows) {
+        return {};
     }
-    for (size_t i = 0; i < units.size(); ++i) {
-        if (kanji.GetKanji(static_cast<int>(i)).Literal() != engine::Utf::FromUnit(units[i])) {
+    const std::string_view read = JapaneseWord::LiteralAfterInit(*rows);
+    const TextRows* english = wordDic_en.Empty() ? nullptr : wordDic_en.Find(literal);
+    // As CreateNewJapaneseWordNoTrim: a word left without a literal reads its English rows.
+    return read.empty() && english ? JapaneseWord::LiteralAfterInit(*english) : read;
+}
+
+bool JapaneseWordControl::AreLiteralsMatchingInKanji(std::string_view wordLiteral,
+                                                     std::string_view kanjiString) {
+    // The word's kanji (GetComponentKanji) against the units of kanjiString, pair by pair.
+    engine::Utf16Reader word(wordLiteral);
+    engine::Utf16Reader kanji(kanjiString);
+    for (;;) {
+        std::optional<int> index;
+        while (const std::optional<char16_t> unit = word.Next()) {
+            const int* found = KanjiControl::reverseLitDic.Find(*unit);
+            if (found && KanjiControl::IsValidIndex(*found)) {
+                index = *found;
+                break;
+            }
+        }
+        const std::optional<char16_t> unit = kanji.Next();
+        if (!index || !unit) {
+            return !index && !unit;
+        }
+        if (KanjiControl::LiteralOf(*index) != engine::Utf::FromUnit(*unit)) {
             return false;
         }
     }
-    return true;
 }
 
 JapaneseWordControl::Words JapaneseWordControl::FindCompoundJapaneseWordsInString(

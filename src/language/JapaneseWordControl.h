@@ -3,6 +3,7 @@
 #include "src/language/JapaneseWord.h"
 #include "src/language/Kanji.h"
 #include "src/language/KanjiHand.h"
+#include "src/language/LiteralGroups.h"
 #include "src/language/Singleton.h"
 #include "src/language/TextDataLoader.h"
 
@@ -22,7 +23,7 @@ class JapaneseWordControl : public Singleton<JapaneseWordControl> {
     using WordPtr = std::shared_ptr<JapaneseWord>;
     using Words = std::vector<WordPtr>;
     // Kanji-only form -> the literals that have it, as views into the word table's texts.
-    using LiteralLists = TextDataLoader::WordRows<std::string, std::vector<std::string_view>>;
+    using LiteralLists = LiteralGroups;
     using LiteralListsByHI = TextDataLoader::WordRows<int, std::vector<std::string_view>>;
     // Whether the learning list holds a kanji (the grid model's learning list answers it).
     using ListContains = std::function<bool(const Kanji&)>;
@@ -67,6 +68,13 @@ class JapaneseWordControl : public Singleton<JapaneseWordControl> {
 
     static bool AreWordsMatchingInKanji(const JapaneseWord& trialWord,
                                         std::string_view kanjiString);
+    // The same for the word CreateNewJapaneseWord(literal) would make, without making it.
+    static bool IsEntryMatchingInKanji(std::string_view literal, std::string_view kanjiString);
+    // The literals filed under a kanji-only form (the grid's word search), views into the
+    // word table; empty when no word has it.
+    static LiteralGroups::Literals LiteralsSpelledBy(std::string_view allKanjiString) {
+        return kanjiIndexedWords.Find(allKanjiString);
+    }
     static Words FindCompoundJapaneseWordsInString(std::string_view kanjiString);
     static Words FindCompoundJapaneseWordsInString(const std::vector<std::string>& kanjiStringList);
     static int FindLongestAllKanjiWordLength();
@@ -99,6 +107,11 @@ class JapaneseWordControl : public Singleton<JapaneseWordControl> {
 
   private:
     static int StandaloneKanjiCount(const JapaneseWord& word);
+    // The literal of the word CreateNewJapaneseWordNoTrim(literal) would make ("" for none).
+    static std::string_view WordLiteralOf(std::string_view literal);
+    // Whether the kanji among the units of a word's literal are the units of kanjiString.
+    static bool AreLiteralsMatchingInKanji(std::string_view wordLiteral,
+                                           std::string_view kanjiString);
 };
 
 }  // namespace zorvane

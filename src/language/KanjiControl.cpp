@@ -3,11 +3,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/store/Assets.h"
+#include "engine/store/Settings.h"
+#include "src/language/AES.h"
 #include "src/language/Format.h"
 #include "src/language/JapaneseCharacter.h"
 #include "src/language/LanguageFileHandler.h"
 #include "src/language/LocalizationController.h"
+#include "src/language/TableManifest.h"
 #include "src/language/WhiteSpace.h"
+
+#include <fmt/format.h>
 
 #include <chrono>
 #include <exception>
@@ -17,15 +22,22 @@ namespace {
 
 using FileType = LanguageFileHandler::FileType;
 
-void LoadAsset(std::string& text, std::string_view name) {
+// A table the scene did not set is read from the built-in data; true when it was.
+bool LoadAsset(std::string& text, std::string_view name) {
     if (!text.empty()) {
-        return;
+        return false;
     }
     std::optional<std::string> builtIn = engine::Assets::LoadText(name);
     if (!builtIn) {
         LOG_ERROR(KanjiControl, "the built-in table {} is missing", name);
     }
     text = std::move(builtIn).value_or("");
+    return true;
+}
+
+// The text the manifest describes: an enciphered table deciphered under the table password.
+std::string Plain(const std::string& text, bool enciphered) {
+    return enciphered ? AES::Decrypt(text, engine::Settings::Get("tables.password")).text : text;
 }
 
 std::string Trimmed(const std::string* text) {
@@ -39,18 +51,48 @@ void KanjiControl::Awake() {
 }
 
 void KanjiControl::LoadBuiltInTextAssets() {
-    LoadAsset(literalTextAsset, "tables/literals");
-    LoadAsset(primeTextAsset_enc, "tables/primeComponents_enc");
-    LoadAsset(dealTextAsset_enc, "tables/dealComponents_enc");
-    LoadAsset(readingTextAsset, "tables/readings");
-    LoadAsset(kanjiDataTextAsset, "tables/kanjiData");
-    LoadAsset(minusKanjiRefTextAsset, "tables/componentReferences");
-    LoadAsset(kanjiEmojiTextAsset, "tables/kanjiEmoji");
-    LoadAsset(negativeIndexFirstAppearanceTextAsset, "tables/componentFirstAppearance");
-    LoadAsset(lessonToHITextAsset, "tables/lessons");
+    struct Table {
+        std::string* text;
+        const char* name;
+        bool enciphered = false;
+    };
+    const Table tables[] = {
+        {&literalTextAsset, "literals"},
+        {&primeTextAsset_enc, "primeComponents_enc", true},
+        {&dealTextAsset_enc, "dealComponents_enc", true},
+        {&readingTextAsset, "readings"},
+        {&kanjiDataTextAsset, "kanjiData"},
+        {&minusKanjiRefTextAsset, "componentReferences"},
+        {&kanjiEmojiTextAsset, "kanjiEmoji"},
+        {&negativeIndexFirstAppearanceTextAsset, "componentFirstAppearance"},
+        {&lessonToHITextAsset, "lessons"},
+    };
+    const std::optional<std::string> manifestText =
+        engine::Assets::LoadText(TableManifest::assetName);
+    const TableManifest manifest = TableManifest::Parse(manifestText.value_or(""));
+    std::string problem;
+    for (const Table& table : tables) {
+        if (!LoadAsset(*table.text, std::string("tables/") + table.name) || !problem.empty()) {
+            continue;
+        }
+        const std::string mismatch =
+            manifestText ? manifest.Mismatch(table.name, Plain(*table.text, table.enciphered))
+                         : "the table manifest is missing";
+        if (!mismatch.empty()) {
+            problem = fmt::format("the built-in table {} does not match: {}", table.name, mismatch);
+        }
+    }
     // The index-to-id table is empty in the shipped data (every id is its index).
     if (Heisig2IDTextAsset.empty()) {
         Heisig2IDTextAsset = engine::Assets::LoadText("tables/index2Id").value_or("");
+    }
+    tablesProblem = problem;
+    tablesChecked = true;
+    if (!problem.empty()) {
+        LOG_ERROR(KanjiControl,
+                  "{}. The tables are damaged, or were read with a wrong table password "
+                  "(setting tables.password); no round starts on them",
+                  problem);
     }
 }
 
@@ -134,6 +176,19 @@ std::string KanjiControl::EmojiOf(int index) {
     return engine::Utf::ToUtf8(kept);
 }
 
+bool KanjiControl::CanCreateKanji(int index) {
+    return literalDataDic.Contains(index) && primeDataDic.Contains(index) &&
+           dealDataDic.Contains(index);
+}
+
+std::string_view KanjiControl::LiteralOf(int index) {
+    if (!CanCreateKanji(index)) {
+        return {};
+    }
+    const TextDataLoader::Row& row = *literalDataDic.Find(index);
+    return row.size() > 1 ? WhiteSpace::Trim(row[1]) : std::string_view();
+}
+
 std::optional<Kanji> KanjiControl::CreateKanji(int index) {
     const TextDataLoader::Row* literalRow = literalDataDic.Find(index);
     const TextDataLoader::Row* primeRow = primeDataDic.Find(index);
@@ -198,6 +253,8 @@ std::vector<Kanji> KanjiControl::StandaloneKanjiIn(std::string_view text) {
 
 void KanjiControl::ResetForTests() {
     OnKanjiControlReady.Clear();
+    tablesChecked = false;
+    tablesProblem.clear();
     literalDataDic = {};
     primeDataDic = {};
     dealDataDic = {};

@@ -39,8 +39,14 @@ class KanjiControl : public Singleton<KanjiControl> {
 
     // Reads the built-in table texts when the scene did not set them.
     void Awake() override;
-    // The built-in tables as the game ships them.
+    // The built-in tables as the game ships them, each checked against the table manifest; the
+    // first one that does not match is logged and kept in TablesProblem.
     void LoadBuiltInTextAssets();
+    // Whether the built-in tables were read and every one matched its manifest entry. A round
+    // must not start otherwise: with a wrong key or a damaged table it would have no kanji.
+    static bool AreTablesSound() { return tablesChecked && tablesProblem.empty(); }
+    // What is wrong with the tables, for the log and the screen; empty when sound or unchecked.
+    static const std::string& TablesProblem() { return tablesProblem; }
 
     // Builds every table; nothing when already built and initOverride is false.
     void Init(bool initOverride);
@@ -49,6 +55,11 @@ class KanjiControl : public Singleton<KanjiControl> {
     bool IsInited() const { return isInited; }
 
     static std::optional<Kanji> CreateKanji(int index);
+    // Whether the tables hold the rows CreateKanji builds the index from.
+    static bool CanCreateKanji(int index);
+    // The literal of the kanji CreateKanji(index) builds ("" when none), read from its table in
+    // place: comparing literals needs no Kanji.
+    static std::string_view LiteralOf(int index);
     // By the first UTF-16 unit of the literal only.
     static std::optional<Kanji> CreateKanji(std::string_view literal);
     static bool IsValidIndex(int index);
@@ -152,6 +163,9 @@ class KanjiControl : public Singleton<KanjiControl> {
     std::string lessonToHITextAsset;
 
   private:
+    static inline bool tablesChecked = false;
+    static inline std::string tablesProblem;
+
     static std::string MeaningLanguage();
     static void BuildKanjiData(std::string_view text);
     static std::string EmojiOf(int index);

@@ -6,7 +6,6 @@
 #include "src/language/ListUtility.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace zorvane {
 
@@ -128,32 +127,11 @@ std::string KanjiHand::PrimeKey(std::vector<int> indices) {
 }
 
 std::string_view KanjiHand::WritePrimeKey(std::span<int> indices, PrimeKeyText& text) {
-    // Equal ints cannot be told apart, so an unstable sort gives the stable order.
-    if (!std::is_sorted(indices.begin(), indices.end())) {
-        std::sort(indices.begin(), indices.end());
-    }
-    constexpr size_t places = primeKeyPlaces;
-    const size_t used = std::min(indices.size(), places);
-    char* const first = text.data();
-    char* at = first;
-    for (size_t place = 0; place < used; ++place) {
-        if (place > 0) {
-            *at++ = ',';
-        }
-        at = std::to_chars(at, first + text.size(), indices[place]).ptr;
-    }
-    // The empty places read ",0" each (the first place "0" alone).
-    static constexpr std::string_view padding = ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
-    static_assert(padding.size() == 2 * places);
-    const size_t skip = used == 0 ? 1 : 0;
-    const std::string_view tail = padding.substr(skip, 2 * (places - used) - skip);
-    at = std::copy(tail.begin(), tail.end(), at);
-    return {first, static_cast<size_t>(at - first)};
+    return zorvane::PrimeKey(indices).Write(text);
 }
 
 const std::vector<int>* KanjiHand::FindByPrimes(std::span<int> indices) {
-    PrimeKeyText text;
-    return KanjiControl::reversePrimeDic.Find(WritePrimeKey(indices, text));
+    return KanjiControl::reversePrimeDic.Find(zorvane::PrimeKey(indices));
 }
 
 std::vector<Kanji> KanjiHand::MatchToKanji() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/language/Kanji.h"
+#include "src/language/PrimeKey.h"
 
 #include <array>
 #include <span>
@@ -14,7 +15,7 @@ namespace zorvane {
 // the kanji of a word. MatchToKanji tells which kanji its members make up together.
 class KanjiHand {
   public:
-    static constexpr int primeKeyPlaces = 18;
+    static constexpr int primeKeyPlaces = static_cast<int>(zorvane::PrimeKey::places);
 
     KanjiHand() = default;
     explicit KanjiHand(const Kanji& kanji) : Hand{kanji} {}
@@ -59,8 +60,7 @@ class KanjiHand {
     std::vector<Kanji> MatchToKanji() const;
     // The 18-place key of ascending indices padded with "0" (cut to the first 18).
     static std::string PrimeKey(std::vector<int> indices);
-    // Room for the longest key: every place a signed 32-bit index and its comma.
-    using PrimeKeyText = std::array<char, primeKeyPlaces * 12>;
+    using PrimeKeyText = zorvane::PrimeKey::Text;
     // PrimeKey written into text, sorting indices in place; no allocation.
     static std::string_view WritePrimeKey(std::span<int> indices, PrimeKeyText& text);
     // The indices filed under the prime key of these indices (sorted in place), if any.

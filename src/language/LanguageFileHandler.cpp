@@ -1,23 +1,51 @@
 #include "src/language/LanguageFileHandler.h"
 
+#include "engine/core/ClassState.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/store/Assets.h"
+#include "engine/store/AtomicFile.h"
 #include "engine/store/Paths.h"
+#include "engine/store/Prefs.h"
+#include "engine/sys/WorkerHop.h"
 #include "src/language/AsciiCase.h"
+#include "src/language/DataLoadMessageView.h"
+#include "src/language/DataServerRequest.h"
+#include "src/language/LanguageFileContent.h"
+#include "src/language/LocalizationController.h"
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <optional>
 
 namespace zorvane {
+
+// One versions check: its jobs in flight, and whether one of them failed.
+struct LanguageFileHandler::Check {
+    int pending = 0;
+    bool processed = false;  // the versions file was handled (or did not come)
+    bool failed = false;
+    std::vector<std::shared_ptr<LanguageUpdate>> updates;
+};
+
+// The four files of one language that a check fetches; its version is recorded only when
+// every one of them arrived and was stored.
+struct LanguageFileHandler::LanguageUpdate {
+    std::string code;
+    float version = 0;
+    bool failed = false;
+};
+
 namespace {
 
 constexpr std::array<std::string_view, 11> kDataLanguages = {
     "de", "en", "es", "fr", "ko", "pt", "ru", "zh_hans", "zh_hant", "ar", "id"};
+
+const bool registered =
+    engine::ClassState::Register("LanguageFileHandler", &LanguageFileHandler::ResetClassState);
 
 std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
     std::error_code error;
@@ -43,10 +71,45 @@ void LoadDefault(std::string& text, std::string_view asset) {
     text = std::move(builtIn).value_or("");
 }
 
+bool Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+std::string InterfaceDataLanguage() {
+    std::string code = LanguageFileHandler::DataLanguage(LocalizationController::GetLanguage());
+    std::replace(code.begin(), code.end(), '-', '_');
+    return code;
+}
+
+constexpr std::string_view kStorageFull =
+    "Problem downloading file. Perhaps your storage is full? Quit app, clear space, and "
+    "retry/reinstall app. Thank you. \n Let developer know of exception: ";
+
 }  // namespace
+
+void LanguageFileHandler::ResetClassState() {
+    defaultEnglishWordFile.clear();
+    defaultCommonEnglishWordFile.clear();
+    defaultEnglishKanjiFile.clear();
+    defaultEnglishNegKanjiFile.clear();
+    defaultStoriesFile.clear();
+    goodLiteralsReference.clear();
+    goodLiteralsConversionFile.clear();
+    OnLanguageFilesReady.Clear();
+    OnSetEnglish.Clear();
+    IS_DEBUG = false;
+    numCurrentDownloadingFiles = 0;
+    seededThisRun = false;
+    languagesWithoutServerFiles.clear();
+}
 
 std::filesystem::path LanguageFileHandler::directory() {
     return engine::Paths::PersistentDir() / "localization";
+}
+
+std::string LanguageFileHandler::baseURL() {
+    return DataServerRequest::BaseURL() + "app/zorvane/data/localization/";
 }
 
 std::string LanguageFileHandler::DataLanguage(std::string_view langcode) {
@@ -87,8 +150,7 @@ std::string LanguageFileHandler::GetFile(std::string_view langcode, FileType fil
         return Fallback(fileType);
     }
     const std::filesystem::path path = directory() / FileName(language, fileType);
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    if (!Exists(path)) {
         return Fallback(fileType);
     }
     if (fileType == FileType::WORD_DB) {
@@ -109,12 +171,15 @@ void LanguageFileHandler::LoadDefaults() {
     LoadDefault(defaultEnglishKanjiFile, "tables/kanjiMeaning_en");
     LoadDefault(defaultEnglishNegKanjiFile, "tables/negKanjiMeaning_en");
     LoadDefault(defaultStoriesFile, "tables/Stories_en");
+    LoadDefault(goodLiteralsReference, "tables/goodLiteralsReference");
+    LoadDefault(goodLiteralsConversionFile, "tables/goodLiteralsConversion");
 }
 
 const std::string& LanguageFileHandler::Fallback(FileType fileType) {
     static const std::string none;
-    static const bool loaded = (LoadDefaults(), true);
-    (void)loaded;
+    if (defaultEnglishWordFile.empty()) {
+        LoadDefaults();
+    }
     switch (fileType) {
         case FileType::WORD_ALL:
             return defaultEnglishWordFile;
@@ -130,6 +195,348 @@ const std::string& LanguageFileHandler::Fallback(FileType fileType) {
             break;
     }
     return none;
+}
+
+int LanguageFileHandler::GetCurrentLanguageIndex() {
+    const std::string language = InterfaceDataLanguage();
+    for (size_t i = 0; i < lang_codes.size(); ++i) {
+        std::string code = AsciiCase::ToLower(lang_codes[i]);
+        std::replace(code.begin(), code.end(), '-', '_');
+        if (code == language) {
+            return static_cast<int>(i);
+        }
+    }
+    return 1;
+}
+
+bool LanguageFileHandler::DoLanguageFilesExist(std::string_view langCode) {
+    const std::string language = DataLanguage(langCode);
+    for (FileType type : {FileType::WORD_ALL, FileType::WORD_COMMON, FileType::KANJI,
+                          FileType::STORIES, FileType::NEG_KANJI}) {
+        if (!Exists(directory() / FileName(language, type))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void LanguageFileHandler::Awake() {
+    LoadDefaults();
+    LanguageFileCheck();
+}
+
+void LanguageFileHandler::LanguageFileCheck() {
+    std::error_code error;
+    std::filesystem::create_directories(directory(), error);
+    Seed();
+    if (std::optional<std::string> local = ReadWhole(directory() / versionsFileName)) {
+        versionDic.Read(*local);
+    }
+    auto check = std::make_shared<Check>();
+    checks.push_back(check);
+    check->pending = 1;
+    ++numCurrentDownloadingFiles;
+    StartRoutine(_DownloadVersions(check));
+}
+
+// A first start (no versions file, or no start counted yet) seeds the English files from the
+// built-in data, once per run, and only files that are absent or older than the seed.
+void LanguageFileHandler::Seed() {
+    const std::filesystem::path path = directory() / versionsFileName;
+    const bool exists = Exists(path);
+    if (seededThisRun || (exists && engine::Prefs::GetInt("numstarts", 0) != 0)) {
+        return;
+    }
+    seededThisRun = true;
+    const std::string language = InterfaceDataLanguage();
+    std::string text;
+    bool englishOlder = true;
+    if (!exists) {
+        text = "en\t1.01" + (language == "en" ? std::string() : "\n" + language + "\t0.00");
+    } else {
+        LanguageVersions local;
+        local.Read(ReadWhole(path).value_or(""));
+        englishOlder = local.Get("en") < seededEnglishVersion;
+        if (englishOlder) {
+            local.Set("en", seededEnglishVersion);
+        }
+        local.AddIfAbsent(language, 0);
+        text = local.Text();
+    }
+    if (IS_DEBUG) {
+        LOG(LanguageFileHandler, "Write '{}' to {}", text, path.string());
+    }
+    WriteAllText(path, text);
+    SeedEnglishFiles(!englishOlder);
+}
+
+void LanguageFileHandler::SeedEnglishFiles(bool onlyMissing) {
+    for (FileType type : {FileType::WORD_ALL, FileType::WORD_COMMON, FileType::KANJI,
+                          FileType::NEG_KANJI, FileType::STORIES}) {
+        const std::filesystem::path path = directory() / FileName("en", type);
+        if (!onlyMissing || !Exists(path)) {
+            WriteAllText(path, WhiteSpace::Trim(Fallback(type)));
+        }
+    }
+}
+
+engine::HttpClient& LanguageFileHandler::Client() const {
+    return client ? *client : engine::HttpClient::Default();
+}
+
+engine::Routine LanguageFileHandler::_DownloadVersions(std::shared_ptr<Check> check) {
+    DataLoadMessageView* box = dataLoadMessageView.Get();
+    if (box && !forceSwitchToEnglish) {
+        if (!box->IsOpen()) {
+            box->Open();
+            box->IgnoreTimeLimit();
+        }
+        box->SetMessage("Checking for updates!");
+    }
+    engine::HttpRequest request = DataServerRequest::Get(baseURL() + std::string(versionsFileName));
+    request.auth = DataServerRequest::Credentials();
+    request.timeout = std::chrono::seconds(30);
+    request.onProgress = [box = dataLoadMessageView](const engine::HttpProgress& progress) {
+        if (box) {
+            box->SetSlider(std::clamp(progress.Fraction(), 0.0f, 1.0f));
+        }
+    };
+    const engine::HttpResponse response = co_await Client().Fetch(std::move(request));
+    if (DataLoadMessageView* shown = dataLoadMessageView.Get()) {
+        shown->SetSlider(1);
+    }
+    --check->pending;
+    if (response.Ok()) {
+        CheckVersion(check, response.Text());
+    } else {
+        LOG_WARNING(LanguageFileHandler, "ERROR IN DOWNLOAD: {} {}", versionsFileName,
+                    response.error);
+        check->failed = true;
+    }
+    check->processed = true;
+}
+
+void LanguageFileHandler::CheckVersion(const std::shared_ptr<Check>& check,
+                                       const std::string& versionData) {
+    const std::vector<ServerVersions::Line> lines = ServerVersions::Parse(versionData);
+    if (lines.size() != lang_codes.size()) {
+        SetBoxMessage("Version file missing lines:\n" + versionData);
+    }
+    const std::string language = InterfaceDataLanguage();
+    for (const ServerVersions::Line& line : lines) {
+        if (line.code.empty()) {
+            continue;
+        }
+        versionDic.AddIfAbsent(line.code, 0);
+        if (line.code != language && line.code != "en") {
+            continue;
+        }
+        if (!line.version) {
+            SetBoxMessage("Could not understand line:\n" + line.text + "\npart:" + line.versionField);
+            continue;
+        }
+        if (line.code == language && *line.version <= 0) {
+            languagesWithoutServerFiles.push_back(line.code);
+        }
+        if (*line.version > versionDic.Get(line.code)) {
+            if (DataLoadMessageView* box = dataLoadMessageView.Get()) {
+                SetBoxMessage("Checking for language pack updates...");
+                box->Open();
+            }
+            if (IS_DEBUG) {
+                LOG(LanguageFileHandler, "{}> webVersion = {}", line.code, *line.version);
+            }
+            StartUpdate(check, line);
+        }
+    }
+}
+
+void LanguageFileHandler::StartUpdate(const std::shared_ptr<Check>& check,
+                                      const ServerVersions::Line& line) {
+    auto update = std::make_shared<LanguageUpdate>();
+    update->code = line.code;
+    update->version = *line.version;
+    check->updates.push_back(update);
+    // Four files, and the common-word file derived from the word file.
+    check->pending += 5;
+    numCurrentDownloadingFiles += 5;
+    StartRoutine(_DownloadFile(check, update, line.wordFile, FileType::WORD_ALL));
+    StartRoutine(_DownloadFile(check, update, line.kanjiFile, FileType::KANJI));
+    StartRoutine(_DownloadFile(check, update, line.storiesFile, FileType::STORIES));
+    StartRoutine(_DownloadFile(check, update, line.negKanjiFile, FileType::NEG_KANJI));
+}
+
+// One file: fetched, checked, written beside the old one and renamed over it on a worker
+// thread (the word file with its common-word file), so a bad reply never replaces a good file.
+engine::Routine LanguageFileHandler::_DownloadFile(std::shared_ptr<Check> check,
+                                                   std::shared_ptr<LanguageUpdate> update,
+                                                   std::string serverName, FileType type) {
+    // A word file also counts its common-word derivation.
+    const int jobs = type == FileType::WORD_ALL ? 2 : 1;
+    engine::HttpRequest request = DataServerRequest::Get(baseURL() + serverName);
+    request.auth = DataServerRequest::Credentials();
+    request.lowSpeedBytes = lowSpeedBytes;
+    request.lowSpeedTime = lowSpeedTime;
+    request.onProgress = [box = dataLoadMessageView](const engine::HttpProgress& progress) {
+        if (box) {
+            box->SetSlider(std::clamp(progress.Fraction(), 0.0f, 1.0f));
+        }
+    };
+    const engine::HttpResponse response = co_await Client().Fetch(std::move(request));
+    enum class Result { Saved, Refused, WriteFailed } result = Result::Refused;
+    const std::filesystem::path target = directory() / FileName(update->code, type);
+    const std::filesystem::path common = directory() / FileName(update->code, FileType::WORD_COMMON);
+    if (response.Ok()) {
+        co_await engine::ToWorker();
+        const std::string_view body(reinterpret_cast<const char*>(response.body.data()),
+                                    response.body.size());
+        if (LanguageFileContent::IsAcceptable(type, body)) {
+            result = engine::AtomicFile::Write(target, body) ? Result::Saved : Result::WriteFailed;
+            if (result == Result::Saved && type == FileType::WORD_ALL) {
+                const std::string derived = LanguageFileContent::DeriveCommonWords(
+                    body, goodLiteralsReference, goodLiteralsConversionFile);
+                result = engine::AtomicFile::Write(common, derived) ? Result::Saved
+                                                                    : Result::WriteFailed;
+            }
+        }
+        co_await engine::ToMain();
+    }
+    check->pending -= jobs;
+    if (result != Result::Saved) {
+        LOG_WARNING(LanguageFileHandler, "ERROR IN DOWNLOAD: {}: {}", serverName,
+                    response.Ok() ? "the reply is not a file of its kind; the old file stays"
+                                  : response.error);
+        update->failed = true;
+        check->failed = true;
+    }
+    if (result == Result::WriteFailed) {
+        ShowStorageFull("cannot write " + target.string());
+    }
+}
+
+void LanguageFileHandler::Update() {
+    int pending = 0;
+    int downloading = 0;  // of checks whose versions file was handled
+    for (const auto& check : checks) {
+        pending += check->pending;
+        downloading += check->processed ? check->pending : 0;
+    }
+    numCurrentDownloadingFiles = pending;
+    if (downloading > 0) {
+        const std::string files = downloading == 1 ? " file" : " files";
+        DataLoadMessageView* box = dataLoadMessageView.Get();
+        if (box && !SetBoxMessage("Language update found!\n" + std::to_string(downloading) + files +
+                                  " left to download.")) {
+            box->ResetTimeLimit();
+            if (!box->IsOpen()) {
+                box->Open();
+            }
+        }
+    }
+    // Finished checks end in the order they began; each raises its event once.
+    std::vector<std::shared_ptr<Check>> finished;
+    std::erase_if(checks, [&](const std::shared_ptr<Check>& check) {
+        const bool done = check->processed && check->pending == 0;
+        if (done) {
+            finished.push_back(check);
+        }
+        return done;
+    });
+    for (const auto& check : finished) {
+        FinishCheck(*check);
+    }
+}
+
+void LanguageFileHandler::FinishCheck(Check& check) {
+    for (const auto& update : check.updates) {
+        if (!update->failed) {
+            versionDic.Set(update->code, update->version);
+        }
+    }
+    if (check.failed) {
+        EndInError();
+        return;
+    }
+    WriteVersions();
+    forceSwitchToEnglish = false;
+    CloseBox();
+    RaiseReady();
+}
+
+// A failed check: the interface language is fetched again next time. English (and a language
+// the server has no files for) goes on with what the device has, the built-in data filling any
+// gap, so the fall-back to English happens at most once and never loops.
+void LanguageFileHandler::EndInError() {
+    const std::string language = InterfaceDataLanguage();
+    if (HasFiles(language)) {
+        versionDic.Set(language, 0);
+    }
+    WriteVersions();
+    const bool noServerFiles =
+        !HasFiles(language) || std::find(languagesWithoutServerFiles.begin(),
+                                         languagesWithoutServerFiles.end(),
+                                         language) != languagesWithoutServerFiles.end();
+    if (language == "en") {
+        SeedEnglishFiles(true);
+    }
+    if (language == "en" || noServerFiles || DoLanguageFilesExist(language)) {
+        forceSwitchToEnglish = false;
+        CloseBox();
+        RaiseReady();
+        return;
+    }
+    if (dataLoadMessageView) {
+        forceSwitchToEnglish = true;
+    }
+    CloseBox();
+    OnSetEnglish.Invoke();
+}
+
+void LanguageFileHandler::RaiseReady() {
+    OnLanguageFilesReady.Invoke();
+}
+
+void LanguageFileHandler::WriteVersions() {
+    WriteAllText(directory() / versionsFileName, versionDic.Text());
+}
+
+bool LanguageFileHandler::WriteAllText(const std::filesystem::path& path,
+                                       std::string_view contents) {
+    if (engine::AtomicFile::Write(path, contents)) {
+        return true;
+    }
+    ShowStorageFull("cannot write " + path.string());
+    return false;
+}
+
+// The box waits for OK (its countdown is switched off after opening, which restarts it).
+void LanguageFileHandler::ShowStorageFull(const std::string& error) {
+    LOG_ERROR(LanguageFileHandler, "{}", error);
+    DataLoadMessageView* box = dataLoadMessageView.Get();
+    if (!box) {
+        return;
+    }
+    box->SetMessage(std::string(kStorageFull) + error);
+    box->ActivateButton(
+        -1,
+        [] {
+            LOG_ERROR(LanguageFileHandler, "STORAGE FULL: QUIT");
+            engine::FrameLoop::Quit();
+        },
+        false, true);
+    box->IgnoreTimeLimit();
+}
+
+bool LanguageFileHandler::SetBoxMessage(const std::string& message) {
+    DataLoadMessageView* box = dataLoadMessageView.Get();
+    return box ? box->SetMessage(message) : true;
+}
+
+// A box holding an error stays open until its OK.
+void LanguageFileHandler::CloseBox() {
+    if (DataLoadMessageView* box = dataLoadMessageView.Get(); box && !box->errorFlag) {
+        box->Close();
+    }
 }
 
 }  // namespace zorvane

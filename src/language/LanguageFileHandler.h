@@ -1,14 +1,33 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "src/language/LanguageVersions.h"
+#include "src/language/ServerVersions.h"
+
+#include <array>
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace engine {
+class HttpClient;
+}
 
 namespace zorvane {
 
-// Which file holds each kind of language data, and its text. Only the data languages that have
-// files ever name one; any other code reads the built-in English data.
-class LanguageFileHandler {
+class DataLoadMessageView;
+
+// Keeps the per-language data files on the device current: seeds the English files from the
+// built-in data, compares the local versions with the data server's versions file, downloads
+// newer files of the interface language and of English, derives the common-word file, and
+// announces when the files are ready. Table loaders read the files through GetFile, which
+// falls back to the built-in English data.
+class LanguageFileHandler : public engine::Behaviour {
   public:
     enum class FileType {
         WORD_ALL = 0,
@@ -18,16 +37,37 @@ class LanguageFileHandler {
         WORD_DB = 4,
         STORIES = 5
     };
+    using LanguageFilesReadyAction = engine::Event<>;
+    using SetEnglishAction = engine::Event<>;
 
-    // The built-in English texts, from the built-in tables unless the scene sets others.
+    static constexpr std::array<std::string_view, 11> lang_codes = {
+        "de", "en", "es", "fr", "ko", "pt", "ru", "zh-Hans", "zh-Hant", "ar", "id"};
+    static constexpr std::string_view versionsFileName = "versions2.txt";
+    static constexpr float seededEnglishVersion = 1.01f;
+    // A large file that stalls below this rate for this long is abandoned.
+    static constexpr long lowSpeedBytes = 1024;
+    static constexpr std::chrono::seconds lowSpeedTime{15};
+
+    // The built-in texts, from the built-in tables unless the scene sets others.
     static inline std::string defaultEnglishWordFile;
     static inline std::string defaultCommonEnglishWordFile;
     static inline std::string defaultEnglishKanjiFile;
     static inline std::string defaultEnglishNegKanjiFile;
     static inline std::string defaultStoriesFile;
+    static inline std::string goodLiteralsReference;
+    static inline std::string goodLiteralsConversionFile;
+
+    // Raised once per check when the files of the interface language are ready.
+    static inline LanguageFilesReadyAction OnLanguageFilesReady;
+    // Raised when the files of the interface language cannot be had: it must become English.
+    static inline SetEnglishAction OnSetEnglish;
+    static inline bool IS_DEBUG = false;
+    static void SetDebuggerFlag(bool isOn) { IS_DEBUG = isOn; }
 
     // The persistent folder + "/localization".
     static std::filesystem::path directory();
+    // The data server + "app/zorvane/data/localization/".
+    static std::string baseURL();
     // Trimmed, lower-cased, "sp" read as "es", "jp" and "ja" as "en".
     static std::string DataLanguage(std::string_view langcode);
     // One of the data languages that have files (de, en, es, fr, ko, pt, ru, zh_hans, zh_hant,
@@ -37,11 +77,59 @@ class LanguageFileHandler {
     // The file's text, or the built-in English text of the kind when the language has no files
     // or the file is missing or unreadable; WORD_DB always yields the empty text.
     static std::string GetFile(std::string_view langcode, FileType fileType);
-    // Fills the empty default texts from the built-in tables.
+    // Fills the empty built-in texts from the built-in tables.
     static void LoadDefaults();
+    static int GetCurrentLanguageIndex();
+    // Downloads and derivations started and not yet finished.
+    static int GetRemainingFilesToDownload() { return numCurrentDownloadingFiles; }
+    // All five text files of the language exist.
+    static bool DoLanguageFilesExist(std::string_view langCode);
+    static void ResetClassState();
+
+    void Awake() override;
+    void Update() override;
+    // Starts a versions check, seeding first when this is a first start.
+    void LanguageFileCheck();
+
+    // The loading box; every step that would touch it is skipped while it is unset.
+    engine::Ref<DataLoadMessageView> dataLoadMessageView;
+    // The client to use; the game's own when unset (tests point it elsewhere).
+    engine::HttpClient* client = nullptr;
+    LanguageVersions versionDic;
+    bool forceSwitchToEnglish = false;
 
   private:
+    struct Check;
+    struct LanguageUpdate;
+
+    void Seed();
+    void SeedEnglishFiles(bool onlyMissing);
+    void CheckVersion(const std::shared_ptr<Check>& check, const std::string& versionData);
+    void StartUpdate(const std::shared_ptr<Check>& check, const ServerVersions::Line& line);
+    void FinishCheck(Check& check);
+    void EndInError();
+    void RaiseReady();
+    bool WriteAllText(const std::filesystem::path& path, std::string_view contents);
+    void ShowStorageFull(const std::string& error);
+    void WriteVersions();
+    bool SetBoxMessage(const std::string& message);
+    void CloseBox();
+    engine::HttpClient& Client() const;
+
+    engine::Routine _DownloadVersions(std::shared_ptr<Check> check);
+    engine::Routine _DownloadFile(std::shared_ptr<Check> check,
+                                  std::shared_ptr<LanguageUpdate> update, std::string serverName,
+                                  FileType type);
+
     static const std::string& Fallback(FileType fileType);
+
+    static inline int numCurrentDownloadingFiles = 0;
+    // Seeding runs once per run, so it never overwrites files downloaded since.
+    static inline bool seededThisRun = false;
+    // Languages the last versions file of this run lists without files: they keep the
+    // interface language when offline, since they read the English data anyway.
+    static inline std::vector<std::string> languagesWithoutServerFiles;
+    std::vector<std::shared_ptr<Check>> checks;
 };
 
 }  // namespace zorvane

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,10 +12,24 @@
 
 namespace zorvane {
 
-// Hashes text keys so that lookups by std::string_view need no temporary std::string.
+// Hashes text keys so that lookups by std::string_view need no temporary std::string. The keys
+// are short (a word, a literal), so eight bytes are mixed at a time: cheaper than the standard
+// byte hash, and the table spreads the result again.
 struct TextHash {
     using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    size_t operator()(std::string_view text) const {
+        uint64_t hash = 0x9E3779B97F4A7C15ull ^ text.size();
+        const char* at = text.data();
+        size_t left = text.size();
+        for (; left > 0; at += 8, left -= std::min<size_t>(left, 8)) {
+            uint64_t word = 0;
+            std::memcpy(&word, at, std::min<size_t>(left, 8));
+            hash = (hash ^ word) * 0xBF58476D1CE4E5B9ull;
+            hash ^= hash >> 31;
+        }
+        hash *= 0x94D049BB133111EBull;
+        return static_cast<size_t>(hash ^ (hash >> 32));
+    }
 };
 
 template <typename K>
@@ -46,8 +62,8 @@ class OrderedMap {
     template <typename Key, typename T>
     std::pair<typename std::vector<Entry>::iterator, bool> Emplace(const Key& key, T&& value) {
         const size_t hash = Hash()(key);
-        if (const uint32_t* slot = FindSlot(key, hash)) {
-            return {entries.begin() + static_cast<std::ptrdiff_t>(*slot - 1), false};
+        if (const uint64_t* slot = FindSlot(key, hash)) {
+            return {entries.begin() + static_cast<std::ptrdiff_t>(Position(*slot)), false};
         }
         Grow(entries.size() + 1);
         entries.emplace_back(key, std::forward<T>(value));
@@ -67,8 +83,8 @@ class OrderedMap {
     // K, or for text keys anything a std::string_view can be made from.
     template <typename Key>
     V* Find(const Key& key) {
-        const uint32_t* slot = FindSlot(key, Hash()(key));
-        return slot ? &entries[*slot - 1].second : nullptr;
+        const uint64_t* slot = FindSlot(key, Hash()(key));
+        return slot ? &entries[Position(*slot)].second : nullptr;
     }
     template <typename Key>
     const V* Find(const Key& key) const {
@@ -80,11 +96,11 @@ class OrderedMap {
     }
 
     bool Erase(const K& key) {
-        const uint32_t* slot = FindSlot(key, Hash()(key));
+        const uint64_t* slot = FindSlot(key, Hash()(key));
         if (!slot) {
             return false;
         }
-        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(*slot - 1));
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(Position(*slot)));
         Rebuild(slots.size());
         return true;
     }
@@ -106,7 +122,12 @@ class OrderedMap {
     auto end() const { return entries.end(); }
 
   private:
-    // Each slot holds an entry position + 1 (0: free); the table is at most half full.
+    // Each slot holds an entry position + 1 (0: free) in its low half and the key's hash in its
+    // high half, so a probe passes a slot of another hash without reading that entry's key
+    // (in a big table, a cache miss each). The table is at most half full.
+    static constexpr uint64_t Tag(size_t hash) { return static_cast<uint64_t>(hash) << 32; }
+    static constexpr uint64_t tagMask = ~uint64_t{0} << 32;
+
     static size_t Start(size_t hash, size_t slotCount) {
         // Fibonacci hashing spreads identity hashes (small integers) over the table.
         return static_cast<size_t>((static_cast<uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> 32) &
@@ -114,20 +135,23 @@ class OrderedMap {
     }
 
     template <typename Key>
-    const uint32_t* FindSlot(const Key& key, size_t hash) const {
+    const uint64_t* FindSlot(const Key& key, size_t hash) const {
         if (slots.empty()) {
             return nullptr;
         }
         const size_t mask = slots.size() - 1;
+        const uint64_t tag = Tag(hash);
         for (size_t i = Start(hash, slots.size());; i = (i + 1) & mask) {
-            if (slots[i] == 0) {
+            const uint64_t slot = slots[i];
+            if (slot == 0) {
                 return nullptr;
             }
-            if (Eq()(entries[slots[i] - 1].first, key)) {
+            if ((slot & tagMask) == tag && Eq()(entries[Position(slot)].first, key)) {
                 return &slots[i];
             }
         }
     }
+    static size_t Position(uint64_t slot) { return static_cast<size_t>(slot & ~tagMask) - 1; }
 
     void Place(size_t hash, size_t position) {
         const size_t mask = slots.size() - 1;
@@ -135,7 +159,7 @@ class OrderedMap {
         while (slots[i] != 0) {
             i = (i + 1) & mask;
         }
-        slots[i] = static_cast<uint32_t>(position);
+        slots[i] = Tag(hash) | static_cast<uint32_t>(position);
     }
 
     // Room for count entries.
@@ -157,7 +181,7 @@ class OrderedMap {
     }
 
     std::vector<Entry> entries;
-    std::vector<uint32_t> slots;
+    std::vector<uint64_t> slots;
 };
 
 }  // namespace zorvane

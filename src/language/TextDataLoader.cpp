@@ -239,6 +239,7 @@ TextDataLoader::ReverseTable TextDataLoader::GetReverseDic(const RowTable& rowTa
 TextDataLoader::ReversePrimeTable TextDataLoader::CreateReversePrimeDic(
     const RowTable& primeTable) {
     ReversePrimeTable table;
+    table.Reserve(primeTable.Count());
     std::string primeKey;
     for (const auto& [index, row] : primeTable) {
         primeKey.clear();

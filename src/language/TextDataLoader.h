@@ -3,6 +3,7 @@
 #include "engine/core/Routine.h"
 #include "src/language/Kanji.h"
 #include "src/language/OrderedMap.h"
+#include "src/language/PrimeKey.h"
 #include "src/language/TextRows.h"
 
 #include <functional>
@@ -42,7 +43,9 @@ class TextDataLoader {
     using IndexTable = OrderedMap<int, int>;
     using SingletonTable = OrderedMap<int, std::string>;
     using ReverseTable = OrderedMap<char16_t, int>;
-    using ReversePrimeTable = OrderedMap<std::string, std::vector<int>>;
+    // Hashed by the numbers of the key, so that a PrimeKey finds its entry directly.
+    using ReversePrimeTable =
+        OrderedMap<std::string, std::vector<int>, PrimeKey::Hash, PrimeKey::Equal>;
     using WordTable = WordRows<std::string>;
     using WordTableByHI = WordRows<int>;
     using AllWordsTable = OrderedMap<int, std::vector<std::string>>;

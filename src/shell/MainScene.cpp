@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiBuilder.h"
+#include "src/language/KanjiControl.h"
 #include "src/shell/AdvertisementManager.h"
 #include "src/shell/AnalyticsManager.h"
 #include "src/shell/AudioManager.h"
@@ -38,7 +39,9 @@
 #include "src/shell/ShellLooks.h"
 #include "src/shell/SpawnManager.h"
 #include "src/shell/SpeedChooserController.h"
+#include "src/shell/StatsUI.h"
 #include "src/shell/StoreController.h"
+#include "src/shell/TablesNotice.h"
 #include "src/shell/ThemeManager.h"
 #include "src/shell/UIManager.h"
 
@@ -91,13 +94,17 @@ struct Frame {
 };
 
 // The pop-up holder: the eleven pop-ups, each under its own parent, inactive.
-PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas) {
+PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game) {
     Node& holder = canvasNode.CreateChild("PopUps");
     RectTransform::Of(holder).Stretch();
     PopUp& popUps = holder.AddComponent<PopUp>();
     popUps.canvas = canvas;
     popUps.gameOverPopUp = Instantiate(GameOverPopUpTemplate, holder).node();
-    popUps.playerStatsPopUp = Instantiate(PlayerStatsPopUpTemplate, holder);
+    StatsUI& stats = Instantiate(StatsPopUpTemplate, BuildPopUpParent(holder, "PlayerStatsPopUp"));
+    stats.stats = &game.stats;
+    AddCloseButton(stats.node());
+    stats.node().SetActive(false);
+    popUps.playerStatsPopUp = stats.node();
     const std::pair<Wired<Node> PopUp::*, const char*> cards[] = {
         {&PopUp::settingsPopUp, "Settings"},
         {&PopUp::glossaryPopUp, "Glossary"},
@@ -114,7 +121,7 @@ PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas) {
     return popUps;
 }
 
-Frame BuildCanvas(Scene& scene, UIManager& ui) {
+Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game) {
     UiBuilder builder(ShellLooks::Get().theme);
     Node& canvasNode = scene.CreateNode("Canvas");
     Canvas& canvas = canvasNode.AddComponent<Canvas>();
@@ -125,7 +132,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui) {
     inGame.node().SetActive(false);
     auto panel = builder.Panel(canvasNode, "Panel", ShellLooks::Get().dim).Stretch();
     panel.node().SetActive(false);
-    PopUp& popUps = BuildPopUps(canvasNode, canvas);
+    PopUp& popUps = BuildPopUps(canvasNode, canvas, game);
     Node& blocker = canvasNode.CreateChild("OutsideClickBlocker");
     blocker.SetActive(false);
 
@@ -166,7 +173,7 @@ void BuildManagers(Scene& scene, const World& world) {
     states.AddComponent<GameOverState>();
     game.blockHolder = node.CreateChild("BlockHolder");
 
-    const Frame frame = BuildCanvas(scene, ui);
+    const Frame frame = BuildCanvas(scene, ui, game);
     frame.popUps.gameOverPopUp->GetComponent<GameOverPopUp>()->storeController = *ui.sc;
     theme.gridView = world.grid;
     theme.backgroundImage = world.background;
@@ -188,6 +195,9 @@ void BuildStartScene(Scene& scene) {
 void BuildMainScene(Scene& scene) {
     const World world = BuildWorld(scene);
     BuildManagers(scene, world);
+    Node& game = scene.CreateNode("Game");
+    game.AddComponent<KanjiControl>();
+    game.AddComponent<TablesNotice>();
     scene.CreateNode("EventSystem").AddComponent<EventSystem>();
 }
 

@@ -21,38 +21,33 @@ constexpr Vector2 CARD_SIZE{920, 1080};
 Built<Image> Card(UiBuilder& ui, Node& holder, const std::string& name, const std::string& title,
                   Vector2 size) {
     const ShellLooks& looks = ShellLooks::Get();
-    auto parent = ui.Box(holder, name + "Parent").Stretch();
-    auto card = ui.Panel(parent, name, looks.card).Size(size);
+    auto card = ui.Panel(BuildPopUpParent(holder, name), name, looks.card).Size(size);
     ui.Label(card, "Title", title, looks.heading).At({0, size.y / 2 - 90}, {size.x - 240, 100});
-    parent.node().SetActive(false);
     card.node().SetActive(false);
     return card;
 }
 
-void CloseButton(UiBuilder& ui, Node& card, Vector2 size) {
-    auto close = ui.Button(card, "CloseButton", "✕", ShellLooks::Get().close)
-                     .At({size.x / 2 - 80, size.y / 2 - 80});
-    close->onClick.Add([&card] { Managers::UI()->ClosePanel(card); });
-}
-
-// A caption and its figure, one row of a card.
-Ref<Text> FigureRow(UiBuilder& ui, Node& card, float y, const char* caption) {
-    const ShellLooks& looks = ShellLooks::Get();
-    ui.Label(card, caption, caption, looks.label.Aligned(TextAlign::Left).Sized(42))
-        .At({-160, y}, {480, 90});
-    Ref<Text> value;
-    ui.Label(card, std::string(caption) + " value", "0", looks.value.Aligned(TextAlign::Right))
-        .At({200, y}, {400, 90})
-        .Into(value);
-    return value;
-}
-
 }  // namespace
+
+Node& BuildPopUpParent(Node& holder, const std::string& name) {
+    Node& parent = holder.CreateChild(name + "Parent");
+    RectTransform::Of(parent).Stretch();
+    parent.SetActive(false);
+    return parent;
+}
+
+void AddCloseButton(Node& popUp) {
+    UiBuilder ui(ShellLooks::Get().theme);
+    const Vector2 size = RectTransform::Of(popUp).size();
+    auto close = ui.Button(popUp, "CloseButton", "×", ShellLooks::Get().close)
+                     .At({size.x / 2 - 80, size.y / 2 - 80});
+    close->onClick.Add([&popUp] { Managers::UI()->ClosePanel(popUp); });
+}
 
 Node& BuildPopUpCard(Node& holder, const std::string& name, const std::string& title) {
     UiBuilder ui(ShellLooks::Get().theme);
     auto card = Card(ui, holder, name, title, CARD_SIZE);
-    CloseButton(ui, card, CARD_SIZE);
+    AddCloseButton(card);
     return card.node();
 }
 
@@ -78,23 +73,9 @@ const Template<GameOverPopUp> GameOverPopUpTemplate = [](Node& holder) -> GameOv
     return popUp;
 };
 
-const Template<> PlayerStatsPopUpTemplate = [](Node& holder) -> Node& {
-    UiBuilder ui(ShellLooks::Get().theme);
-    auto card = Card(ui, holder, "PlayerStatsPopUp", "Statistics", CARD_SIZE);
-    CloseButton(ui, card, CARD_SIZE);
-    float y = 290;
-    for (const char* caption : {"High score", "Total score", "Biggest combo", "Unlocked kanji",
-                                "Time played", "Games played"}) {
-        FigureRow(ui, card, y, caption);
-        y -= 120;
-    }
-    return card.node();
-};
-
 namespace {
 const bool registered =
     TemplateRegistry::Register("game-over pop-up", GameOverPopUpTemplate) &&
-    TemplateRegistry::Register("statistics pop-up", PlayerStatsPopUpTemplate) &&
     TemplateRegistry::Register("pop-up card", Template<>([](Node& holder) -> Node& {
                                    return BuildPopUpCard(holder, "Card", "Card");
                                }));

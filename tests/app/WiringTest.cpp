@@ -9,7 +9,7 @@ namespace {
 TEST(Wiring, EveryRegisteredTemplateSetsItsReferences) {
     EXPECT_THAT(engine::TemplateRegistry::Names(),
                 testing::IsSupersetOf({"demo row", "demo screen", "demo world", "main menu",
-                                       "in-game display", "game-over pop-up", "statistics pop-up",
+                                       "in-game display", "game-over pop-up", "stats pop-up",
                                        "pop-up card"}))
         << "the screens' registrations are linked in";
     engine::HeadlessRunner runner;

@@ -11,6 +11,8 @@ namespace zorvane {
 namespace {
 
 constexpr int maxDepth = 32;
+// Repeat types multiply: shapes nested a few levels deep could otherwise list billions of parts.
+constexpr size_t maxParts = 1024;
 
 bool IsNumbered(std::string_view part) {
     return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) {
@@ -42,7 +44,48 @@ Decomposition Decomposition::Parse(std::string_view text) {
         }
         decomposition.records.emplace(line.substr(0, colon), std::move(record));
     }
+    decomposition.CutLoops();
     return decomposition;
+}
+
+void Decomposition::CutLoops() {
+    // Depth-first over the numbered shapes without recursion (a chain of records may be long);
+    // a part that leads to a record still open on the path closes a loop.
+    enum class Mark { Open, Done };
+    std::map<std::string_view, Mark> marks;
+    struct Step {
+        const std::string* name;
+        Record* record;
+        size_t next = 0;
+    };
+    for (auto& [start, startRecord] : records) {
+        if (marks.count(start)) {
+            continue;
+        }
+        std::vector<Step> path{{&start, &startRecord}};
+        marks[start] = Mark::Open;
+        while (!path.empty()) {
+            Step& step = path.back();
+            if (step.next == step.record->parts.size()) {
+                marks[*step.name] = Mark::Done;
+                path.pop_back();
+                continue;
+            }
+            std::string& part = step.record->parts[step.next++];
+            const auto found = IsNumbered(part) ? records.find(part) : records.end();
+            if (found == records.end()) {
+                continue;
+            }
+            const auto mark = marks.find(found->first);
+            if (mark == marks.end()) {
+                marks[found->first] = Mark::Open;
+                path.push_back({&found->first, &found->second});
+            } else if (mark->second == Mark::Open) {
+                loops.push_back(*step.name + " -> " + part);
+                part.clear();
+            }
+        }
+    }
 }
 
 int Decomposition::Repeats(std::string_view type) {
@@ -63,8 +106,11 @@ void Decomposition::Expand(std::string_view character, int depth,
         return;
     }
     const Record& record = found->second;
-    for (int copy = 0; copy < Repeats(record.type); ++copy) {
+    for (int copy = 0; copy < Repeats(record.type) && out.size() < maxParts; ++copy) {
         for (const std::string& part : record.parts) {
+            if (out.size() >= maxParts) {
+                break;
+            }
             if (IsNumbered(part) && depth < maxDepth) {
                 Expand(part, depth + 1, out);
             } else if (!IsNumbered(part) && !part.empty()) {

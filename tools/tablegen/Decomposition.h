@@ -27,6 +27,9 @@ class Decomposition {
     // Made of strokes only, expanding every shape that `isWhole` does not stop at.
     bool IsStrokesOnly(std::string_view character,
                        const std::set<std::string, std::less<>>& whole) const;
+    // Records whose numbered shapes lead back to themselves, as "record -> part"; that part is
+    // dropped, so every expansion ends.
+    const std::vector<std::string>& Loops() const { return loops; }
 
   private:
     struct Record {
@@ -34,9 +37,11 @@ class Decomposition {
         std::vector<std::string> parts;
     };
     void Expand(std::string_view character, int depth, std::vector<std::string>& out) const;
+    void CutLoops();
     static int Repeats(std::string_view type);
 
     std::map<std::string, Record, std::less<>> records;
+    std::vector<std::string> loops;
 };
 
 }  // namespace zorvane

@@ -10,6 +10,7 @@
 #include "src/language/JapaneseDictionarySelector.h"
 #include "src/language/JapaneseWordControl.h"
 #include "src/language/KanjiControl.h"
+#include "src/language/TableManifest.h"
 #include "tools/tablegen/SourceFile.h"
 
 #include <fmt/format.h>
@@ -150,6 +151,13 @@ bool ModelStage::Run() {
         Note(fmt::format("tables/{}: {} rows, {} bytes", name, Rows(*text), text->size()));
         Check(tables.Write(name, *text), std::string("cannot write ") + name);
     }
+    // The first stage listed every other table.
+    TableManifest manifest =
+        TableManifest::Parse(SourceFile::Read(options.tables / "manifest.txt").value_or(""));
+    Check(!manifest.Empty(), "the first stage wrote no table manifest");
+    manifest.Set("kanjiData", kanjiData);
+    manifest.Set("readings", readings);
+    Check(tables.Write("manifest.txt", manifest.ToText()), "cannot write manifest.txt");
     return failures.empty();
 }
 

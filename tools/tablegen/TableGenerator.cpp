@@ -68,6 +68,9 @@ void TableGenerator::Note(const std::string& line) {
 }
 
 void TableGenerator::Put(const std::string& name, std::string text, Folder folder) {
+    if (folder == Folder::tables) {
+        manifest.Set(name, text);
+    }
     (folder == Folder::tables      ? tables
      : folder == Folder::downloads ? downloads
                                    : modelInputs)[name] = std::move(text);
@@ -82,6 +85,7 @@ void TableGenerator::PutEnciphered(const std::string& name, const std::string& t
     Note(fmt::format("{}: {} rows before enciphering", name,
                      std::count(text.begin(), text.end(), '\n') + 1));
     Put(name, enciphered.text);
+    manifest.Set(name, text);  // what the game must get back when it deciphers the table
 }
 
 std::optional<std::string> TableGenerator::ReadSource(const std::filesystem::path& path) {
@@ -259,6 +263,9 @@ std::string TableGenerator::ComponentMeaning(const ComponentTables::Component& c
 void TableGenerator::BuildComponents() {
     const Decomposition decomposition = Decomposition::Parse(decompositionText);
     Check(decomposition.Size() > 80000, "cjk-decomp holds too few records");
+    for (const std::string& loop : decomposition.Loops()) {
+        Note("cjk-decomp record refers back to itself, the part is dropped: " + loop);
+    }
     components = ComponentTables::Build(literals, decomposition);
     for (const std::string& error : components->Errors()) {
         Check(false, error);
@@ -475,6 +482,7 @@ void TableGenerator::BuildLanguageFiles() {
 }
 
 bool TableGenerator::WriteAll() {
+    tables["manifest"] = manifest.ToText();
     for (const auto& [files, folder] :
          {std::pair{&tables, options.tables}, std::pair{&downloads, options.downloads},
           std::pair{&modelInputs, options.modelInputs}}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/language/TableManifest.h"
 #include "tools/tablegen/ComponentTables.h"
 #include "tools/tablegen/KanjiDic.h"
 #include "tools/tablegen/WordTables.h"
@@ -79,6 +80,7 @@ class TableGenerator {
     std::vector<std::pair<std::string, std::string>> radicals;  // character and name, in list order
     std::map<std::string, std::string> radicalNames;
     std::map<std::string, std::string> tables, downloads, modelInputs;  // file name -> text
+    TableManifest manifest;                                             // of `tables`
     std::vector<std::string> failures;
     std::string report;
 };

@@ -1,6 +1,5 @@
+#include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/ManualClock.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -16,17 +15,14 @@ struct Ticker : engine::Behaviour {
 
 // One frame of the real loop over 10,000 updating behaviours.
 void BM_FrameOfTenThousandBehaviours(benchmark::State& state) {
-    engine::Scene scene;
-    engine::ManualClock clock;
-    engine::FrameLoop loop(scene, clock);
-    scene.Build([](engine::Scene& s) {
+    engine::HeadlessRunner runner;
+    runner.Build([](engine::Scene& s) {
         for (int i = 0; i < 10000; ++i) {
             s.CreateNode("ticker").AddComponent<Ticker>();
         }
     });
     for (auto _ : state) {
-        clock.Advance(1.0 / 60.0);
-        loop.Frame();
+        runner.Run(1);
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }

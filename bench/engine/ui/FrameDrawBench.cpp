@@ -1,3 +1,4 @@
+#include "app/Showcase.h"
 #include "bench/engine/ui/BenchWindow.h"
 #include "engine/backend/headless/RecordingRenderer.h"
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SceneDrawer.h"
-#include "engine/ui/Showcase.h"
 #include "engine/ui/Text.h"
 
 #include <benchmark/benchmark.h>
@@ -18,6 +18,7 @@
 namespace {
 
 using namespace engine;
+using zorvane::Showcase;
 
 constexpr Vector2 SCREEN{540, 960};
 

@@ -1,5 +1,4 @@
-#include "engine/core/FrameLoop.h"
-#include "engine/core/ManualClock.h"
+#include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -49,14 +48,11 @@ class Cards : public Behaviour, public ListDataSource {
 };
 
 struct ListScene {
-    Scene scene;
-    ManualClock clock;
-    FrameLoop loop{scene, clock};
+    HeadlessRunner runner;  // a 540 × 960 screen
+    Scene& scene = runner.scene();
     RecyclingList* list = nullptr;
 
     ListScene() {
-        Screen::width = 540;
-        Screen::height = 960;
         Node& canvas = scene.CreateNode("Canvas");
         canvas.AddComponent<Canvas>();
         Node& node = canvas.CreateChild("list");
@@ -96,8 +92,7 @@ void BM_RecyclingListScrollOneScreenIn30Frames(benchmark::State& state) {
         }
         for (int i = 1; i <= 30; ++i) {
             s.list->SetScrollPosition(at + s.Screenful() * static_cast<float>(i) / 30);
-            s.clock.Advance(1.0 / 60);
-            s.loop.Frame();
+            s.runner.Run(1);
         }
         at += s.Screenful();
     }

@@ -4,47 +4,114 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
-#include <string_view>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <string>
 
 namespace zorvane {
 namespace {
 
-// The floor start-up is measured against: read every file it reads and split it into lines.
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The floor start-up is measured against: read every file it reads as it reads them and split
+// each into lines.
 void BM_ReadAndSplitLines(benchmark::State& state) {
-    const std::vector<std::filesystem::path> files = LanguageModelSetup::Files();
-    std::vector<std::string_view> lines;
     for (auto _ : state) {
-        size_t count = 0;
-        for (const std::filesystem::path& path : files) {
-            std::ifstream file(path, std::ios::binary);
-            const std::string text(std::istreambuf_iterator<char>(file), {});
-            lines.clear();
-            for (size_t start = 0, end; start <= text.size(); start = end + 1) {
-                end = text.find('\n', start);
-                end = end == std::string::npos ? text.size() : end;
-                lines.emplace_back(text.data() + start, end - start);
-            }
-            count += lines.size();
-        }
-        benchmark::DoNotOptimize(count);
+        benchmark::DoNotOptimize(LanguageModelSetup::ReadAndSplitFiles());
     }
 }
 BENCHMARK(BM_ReadAndSplitLines)->Unit(benchmark::kMillisecond);
 
+// A re-load in a warm process; each iteration also times the floor, so "x_floor" is the ratio of
+// the two within one run.
 void BM_StartupLoad(benchmark::State& state) {
     LanguageModelSetup setup;
+    double floor = 0, load = 0;
     for (auto _ : state) {
         // Start-up finds empty tables: freeing the last iteration's is not part of it.
-        state.PauseTiming();
         setup.Unload();
-        state.ResumeTiming();
+        Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(LanguageModelSetup::ReadAndSplitFiles());
+        floor += SecondsSince(start);
+        start = Clock::now();
         setup.LoadAll();
+        const double seconds = SecondsSince(start);
+        load += seconds;
+        state.SetIterationTime(seconds);
     }
     state.counters["words"] = static_cast<double>(JapaneseWordControl::wordDic.Count());
+    state.counters["floor_ms"] = 1e3 * floor / static_cast<double>(state.iterations());
+    state.counters["x_floor"] = load / floor;
 }
-BENCHMARK(BM_StartupLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One run of the load program in a fresh process; wall time, page faults and the peak memory.
+struct ProcessRun {
+    double seconds = 0;
+    long faults = 0;
+    long peakKB = 0;
+};
+
+// The load program beside this one.
+std::string LoadProgram() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "language_model_load")
+        .string();
+}
+
+ProcessRun RunLoadProcess(const char* mode) {
+    static const std::string path = LoadProgram();
+    std::string program = path;
+    char* argv[] = {program.data(), const_cast<char*>(mode), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    if (error != 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("the load program failed: " + program);
+    }
+    return {SecondsSince(start), usage.ru_minflt + usage.ru_majflt, usage.ru_maxrss};
+}
+
+// Start-up as the game pays it: a whole process from exec to exit (page faults and teardown
+// included), beside a process that only reads and splits the same files. "x_floor" is the
+// ratio of the two within one run.
+void BM_ProcessStartupLoad(benchmark::State& state) {
+    ProcessRun floor, load;
+    for (auto _ : state) {
+        const ProcessRun read = RunLoadProcess("read");
+        const ProcessRun full = RunLoadProcess("all");
+        floor.seconds += read.seconds;
+        load.seconds += full.seconds;
+        load.faults = full.faults;
+        floor.faults = read.faults;
+        load.peakKB = std::max(load.peakKB, full.peakKB);
+        state.SetIterationTime(full.seconds);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = 1e3 * floor.seconds / n;
+    state.counters["x_floor"] = load.seconds / floor.seconds;
+    state.counters["faults"] = static_cast<double>(load.faults);
+    state.counters["floor_faults"] = static_cast<double>(floor.faults);
+    state.counters["peak_MB"] = static_cast<double>(load.peakKB) / 1024.0;
+}
+BENCHMARK(BM_ProcessStartupLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_DictionarySwitch(benchmark::State& state) {
     LanguageModelSetup setup;

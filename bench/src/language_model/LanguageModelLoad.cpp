@@ -1,5 +1,7 @@
-// Loads the language model once and exits, so that /usr/bin/time -v reads the peak memory of
-// the loaded tables; with "none" it sets up the same process without loading them.
+// One start-up as a whole process: loads the language model once and exits, so that
+// /usr/bin/time -v reads the peak memory of the loaded tables. With "read" it only reads and
+// splits the same files (the floor of the load), with "none" it sets up the same process
+// without either.
 #include "bench/src/language_model/LanguageModelSetup.h"
 
 #include <cstdio>
@@ -7,7 +9,12 @@
 
 int main(int argc, char** argv) {
     zorvane::LanguageModelSetup setup;
-    if (argc > 1 && std::string_view(argv[1]) == "none") {
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "none") {
+        return 0;
+    }
+    if (mode == "read") {
+        std::printf("%zu lines\n", zorvane::LanguageModelSetup::ReadAndSplitFiles());
         return 0;
     }
     setup.LoadAll();

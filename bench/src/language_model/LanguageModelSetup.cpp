@@ -4,8 +4,11 @@
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
 #include "src/language/LanguageFileHandler.h"
+#include "src/language/TextSplit.h"
 
 #include <unistd.h>
+
+#include <array>
 
 namespace zorvane {
 
@@ -49,18 +52,39 @@ void LanguageModelSetup::Unload() {
     JapaneseWordControl::ResetForTests();
 }
 
-std::vector<std::filesystem::path> LanguageModelSetup::Files() {
-    std::vector<std::filesystem::path> files;
-    for (const char* name :
-         {"literals", "primeComponents_enc", "dealComponents_enc", "readings", "kanjiData",
-          "componentReferences", "kanjiEmoji", "componentFirstAppearance", "lessons", "index2Id",
-          "kanjiMeaning_en", "negKanjiMeaning_en", "edict2WordDic_en", "edict2WordDic_common_en",
-          "Stories_en", "allWordsStandard", "allWordsCommon"}) {
-        if (const auto path = engine::Assets::Find(std::string("tables/") + name)) {
-            files.push_back(*path);
+namespace {
+
+constexpr std::array<const char*, 17> fileNames{"literals",
+                                                "primeComponents_enc",
+                                                "dealComponents_enc",
+                                                "readings",
+                                                "kanjiData",
+                                                "componentReferences",
+                                                "kanjiEmoji",
+                                                "componentFirstAppearance",
+                                                "lessons",
+                                                "index2Id",
+                                                "kanjiMeaning_en",
+                                                "negKanjiMeaning_en",
+                                                "edict2WordDic_en",
+                                                "edict2WordDic_common_en",
+                                                "Stories_en",
+                                                "allWordsStandard",
+                                                "allWordsCommon"};
+
+}  // namespace
+
+size_t LanguageModelSetup::ReadAndSplitFiles() {
+    size_t count = 0;
+    std::vector<std::string_view> lines;
+    for (const char* name : fileNames) {
+        if (const std::optional<std::string> text =
+                engine::Assets::LoadText(std::string("tables/") + name)) {
+            TextSplit::Into(*text, '\n', lines);
+            count += lines.size();
         }
     }
-    return files;
+    return count;
 }
 
 }  // namespace zorvane

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace zorvane {
 
@@ -23,8 +22,9 @@ class LanguageModelSetup {
     void LoadAll();
     // Frees the scene and every class-wide table.
     void Unload();
-    // The files LoadAll reads.
-    static std::vector<std::filesystem::path> Files();
+    // The floor of LoadAll: reads every file it reads as the loader does (one sized read each)
+    // and splits it into lines; returns the line count.
+    static size_t ReadAndSplitFiles();
 
     KanjiControl* kanji = nullptr;
     JapaneseWordControl* words = nullptr;

@@ -14,6 +14,7 @@ class Node;
 class PointerTarget {
   public:
     PointerTarget(Vector2 point) : point(point) {}
+    PointerTarget(float x, float y) : point{x, y} {}
     PointerTarget(const char* path) : path(path) {}
     PointerTarget(std::string_view path) : path(path) {}
     PointerTarget(const Node& node) : node(&node) {}

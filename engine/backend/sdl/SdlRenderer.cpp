@@ -2,6 +2,7 @@
 
 #include "engine/backend/sdl/TtfFontBackend.h"
 #include "engine/core/Log.h"
+#include "engine/store/AtomicFile.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/SpriteAtlas.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -18,6 +20,36 @@ namespace {
 
 // Run textures not drawn for this many frames are released.
 constexpr uint64_t RUN_TEXTURE_LIFETIME = 180;
+
+// The PNG encoder writes through this into memory: it does not check its own writes, so a file
+// written in place on a full disk would come out cut short while the save reports success.
+size_t AppendToString(SDL_RWops* context, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(context->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+std::string EncodePng(SDL_Surface* surface) {
+    std::string png;
+    SDL_RWops* out = SDL_AllocRW();
+    if (!out) {
+        return png;
+    }
+    out->type = SDL_RWOPS_UNKNOWN;
+    out->hidden.unknown.data1 = &png;
+    out->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    out->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    out->write = AppendToString;
+    out->close = [](SDL_RWops* context) {
+        SDL_FreeRW(context);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface, out, 1) != 0) {
+        png.clear();
+    }
+    return png;
+}
 
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -284,15 +316,15 @@ bool SdlRenderer::SavePng(const std::filesystem::path& file) {
     Vector2 size = OutputSize();
     int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = surface &&
-              SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                   surface->pitch) == 0 &&
-              IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!ok) {
-        LOG_ERROR(SdlRenderer, "cannot write screenshot {}: {}", file.string(), SDL_GetError());
-    }
+    const bool read = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                      surface->pixels, surface->pitch) == 0;
+    const std::string png = read ? EncodePng(surface) : std::string();
     SDL_FreeSurface(surface);
-    return ok;
+    if (png.empty()) {
+        LOG_ERROR(SdlRenderer, "cannot make screenshot {}: {}", file.string(), SDL_GetError());
+        return false;
+    }
+    return AtomicFile::Write(file, png);
 }
 
 }  // namespace engine

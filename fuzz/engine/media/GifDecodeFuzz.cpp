@@ -1,12 +1,6 @@
-#include "engine/core/Log.h"
 #include "engine/media/GifDecoder.h"
 
 #include <cstdlib>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::SetSink([](engine::Log::Level, std::string_view, std::string_view) {});  // quiet
-    return 0;
-}
 
 // Any bytes either fail or give at most FrameCount whole frames of the screen's size.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -149,10 +149,12 @@ class BlockGridModel {
     // Runs of occupied cells of one row (columns x0..x1) or one column (rows y0..y1).
     void AppendRowRuns(Chains& chains, const State& grid, int y, int x0, int x1) const;
     void AppendColumnRuns(Chains& chains, const State& grid, int x, int y0, int y1) const;
+    // The search over the runs within reach of a position (FindChainsInGrid's chains).
+    template <class Result, class Search>
+    std::optional<Result> SearchAround(GridPosition gridPos, const Search& search) const;
     // Each occupied cell, top row first and right to left, until one gives a result.
-    template <class Result>
-    std::optional<Result> FromEveryCell(
-        const std::function<std::optional<Result>(const Chains&)>& search) const;
+    template <class Result, class Search>
+    std::optional<Result> FromEveryCell(const Search& search) const;
 
     // The grid with the kanji dropped on the column and the falling block taken out, and the
     // landing cell; none when the column is full.

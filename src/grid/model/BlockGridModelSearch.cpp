@@ -6,6 +6,8 @@
 #include "src/language/KanjiControl.h"
 
 #include <algorithm>
+#include <array>
+#include <memory_resource>
 
 namespace zorvane {
 
@@ -13,91 +15,169 @@ namespace {
 
 using Words = JapaneseWordControl::Words;
 using Window = BlockGridModel::BlockSpan;
+using Runs = std::span<const Window>;
+using Literals = LiteralGroups::Literals;
 
-template <class T>
-const T& PickOne(const std::vector<T>& items) {
+// Scratch memory of one search, on the stack: the lists of a search over the game's grid fit in
+// it, so the search allocates nothing; a larger grid spills over to the heap.
+struct Scratch {
+    std::array<std::byte, 24 * 1024> buffer;
+    std::pmr::monotonic_buffer_resource memory{buffer.data(), buffer.size()};
+};
+
+template <class List>
+const auto& PickOne(const List& items) {
     return items[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(items.size())))];
 }
 
-// A preferred match applies when it is not empty and the first entry's kanji are its characters.
-bool Applies(const std::string& match, const Words& entries) {
-    return !match.empty() && !entries.empty() && entries.front() &&
-           JapaneseWordControl::AreWordsMatchingInKanji(*entries.front(), match);
+// The word the search hands over, made only for the result.
+WordContainer WordAt(std::string_view literal, Window window) {
+    return WordContainer(JapaneseWordControl::CreateNewJapaneseWord(literal),
+                         KanjiBlockList(window.begin(), window.end()));
 }
 
+// A preferred match applies when it is not empty and the first entry's kanji are its characters.
+bool Applies(const std::string& match, Literals entries) {
+    return !match.empty() && !entries.empty() &&
+           JapaneseWordControl::IsEntryMatchingInKanji(entries.front(), match);
+}
+
+// The dictionary literals of a window read in grid order and reversed; none unless every block
+// is standalone.
 struct WindowEntries {
-    Words forward;
-    Words backward;
+    Literals forward;
+    Literals backward;
+
+    size_t Count() const { return forward.size() + backward.size(); }
+    // Forward ones first.
+    std::string_view At(size_t i) const {
+        return i < forward.size() ? forward[i] : backward[i - forward.size()];
+    }
 };
 
 template <class Iterator>
-std::string LiteralsOf(Iterator first, Iterator last) {
-    std::string text;
-    text.reserve(static_cast<size_t>(last - first) * 3);
+void WriteLiterals(Iterator first, Iterator last, std::pmr::string& text) {
+    text.clear();
     for (; first != last; ++first) {
         text += (*first)->kanji.Literal();
     }
-    return text;
 }
 
-// The dictionary entries of a window read in grid order and reversed; none unless every block
-// is standalone.
-WindowEntries EntriesOf(Window window) {
+// text is the caller's buffer for the window's literals.
+WindowEntries EntriesOf(Window window, std::pmr::string& text) {
     if (!BlockGridModel::CanBeWord(window)) {
         return {};
     }
-    const std::string text = LiteralsOf(window.begin(), window.end());
-    const std::string reverse = LiteralsOf(window.rbegin(), window.rend());
+    WindowEntries entries;
+    WriteLiterals(window.begin(), window.end(), text);
+    entries.forward = JapaneseWordControl::LiteralsSpelledBy(text);
     if (BlockGridModel::IS_DEBUG) {
-        LOG(BlockGridModel, "Word check: {}; {}", text, reverse);
+        LOG(BlockGridModel, "Word check: {}", text);
     }
-    return {JapaneseWordControl::CreateAllNewJapaneseWords(text),
-            JapaneseWordControl::CreateAllNewJapaneseWords(reverse)};
+    WriteLiterals(window.rbegin(), window.rend(), text);
+    entries.backward = JapaneseWordControl::LiteralsSpelledBy(text);
+    return entries;
 }
 
-std::optional<WordContainer> PreferredIn(const WindowEntries& entries,
-                                         const BlockGridModel::Preferred& preferredMatches,
-                                         Window window) {
+// The entry of a preferred match, drawn among the words of the direction it applies to.
+std::optional<std::string_view> PreferredIn(const WindowEntries& entries,
+                                            const BlockGridModel::Preferred& preferredMatches) {
     for (const std::string& match : preferredMatches) {
-        for (const Words* list : {&entries.forward, &entries.backward}) {
-            if (Applies(match, *list)) {
+        for (const Literals list : {entries.forward, entries.backward}) {
+            if (Applies(match, list)) {
                 if (BlockGridModel::IS_DEBUG) {
                     LOG(BlockGridModel, "<color=red>Matching preferred match: {}</color>", match);
                 }
-                return WordContainer(PickOne(*list), KanjiBlockList(window.begin(), window.end()));
+                return PickOne(list);
             }
         }
     }
     return std::nullopt;
 }
 
-std::optional<WordContainer> AnyIn(const WindowEntries& entries, Window window) {
-    if (entries.forward.empty() && entries.backward.empty()) {
+// Any entry of the window, drawn among both directions.
+std::optional<std::string_view> AnyIn(const WindowEntries& entries) {
+    const size_t count = entries.Count();
+    if (count == 0) {
         return std::nullopt;
     }
-    Words joined = entries.forward;
-    joined.insert(joined.end(), entries.backward.begin(), entries.backward.end());
-    return WordContainer(PickOne(joined), KanjiBlockList(window.begin(), window.end()));
+    return entries.At(static_cast<size_t>(engine::Random::Range(0, static_cast<int>(count))));
 }
 
-std::optional<KanjiContainer> KanjiOf(const KanjiBlockList& window) {
-    const std::vector<Kanji> matches =
-        BlockGridModel::GetKanjiHandFromBlockList(window).MatchToKanji();
-    if (matches.empty()) {
+template <class T>
+using List = std::pmr::vector<T>;
+
+template <class T>
+std::optional<T> PickCandidate(const List<T>& candidates) {
+    return candidates.empty() ? std::nullopt : std::optional<T>(PickOne(candidates));
+}
+
+struct WordCandidate {
+    Window window;
+    std::string_view literal;
+};
+
+// The word search over runs: the first preferred match, else one of the windows' words drawn
+// among all of them; words longest first.
+std::optional<WordContainer> WordIn(Runs runs, const BlockGridModel::Preferred& preferredMatches,
+                                    int maxWordSize, std::pmr::memory_resource* memory) {
+    List<WordCandidate> candidates(memory);
+    std::pmr::string text(memory);
+    text.reserve(64);
+    for (const Window run : runs) {
+        if (run.size() < 2) {
+            continue;
+        }
+        for (size_t length = static_cast<size_t>(std::max(maxWordSize, 0)); length >= 2; --length) {
+            for (size_t start = 0; start + length <= run.size(); ++start) {
+                const Window window = run.subspan(start, length);
+                const WindowEntries entries = EntriesOf(window, text);
+                if (const auto preferred = PreferredIn(entries, preferredMatches)) {
+                    return WordAt(*preferred, window);
+                }
+                if (const auto any = AnyIn(entries)) {
+                    candidates.push_back({window, *any});
+                }
+            }
+        }
+    }
+    const std::optional<WordCandidate> picked = PickCandidate(candidates);
+    return picked ? std::optional(WordAt(picked->literal, picked->window)) : std::nullopt;
+}
+
+// The kanji MatchToKanji would draw from for these prime-key hits: the standalone ones the
+// tables can build, else the components; one is drawn, none when there are none.
+std::optional<int> DrawMatch(const std::vector<int>& hits) {
+    size_t standalone = 0, components = 0;
+    for (int index : hits) {
+        if (KanjiControl::CanCreateKanji(index)) {
+            ++(index > 0 ? standalone : components);
+        }
+    }
+    const bool useStandalone = standalone > 0;
+    const size_t count = useStandalone ? standalone : components;
+    if (count == 0) {
         return std::nullopt;
     }
-    return KanjiContainer(PickOne(matches), window);
+    size_t drawn = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(count)));
+    for (int index : hits) {
+        if (KanjiControl::CanCreateKanji(index) && (index > 0) == useStandalone && drawn-- == 0) {
+            return index;
+        }
+    }
+    return std::nullopt;
 }
 
-// Which windows of a chain have pooled prime parts that name some kanji at all, by start and
-// length. Each start grows its window one block at a time, merging in the block's sorted parts,
-// so the pooled parts are always sorted and no window sorts its own.
+// The prime-key hits of every window of a run, by start and length (none where the pooled prime
+// parts name no kanji). Each start grows its window one block at a time, merging in the block's
+// sorted parts, so the pooled parts are always sorted and no window sorts its own.
 // Indexed by start * (longest + 1) + length.
-std::vector<char> NamedWindows(const KanjiBlockList& chain, size_t longest) {
-    std::vector<int> parts;
-    std::vector<size_t> ends{0};
-    ends.reserve(chain.size() + 1);
-    for (const KanjiBlockPtr& block : chain) {
+List<const std::vector<int>*> NamedWindows(Window run, size_t longest,
+                                           std::pmr::memory_resource* memory) {
+    List<int> parts(memory);
+    List<size_t> ends(1, 0, memory);
+    ends.reserve(run.size() + 1);
+    for (const KanjiBlockPtr& block : run) {
         for (const Kanji& part : block->kanji.GetPrimeComponents()) {
             parts.push_back(part.Index());
         }
@@ -105,45 +185,60 @@ std::vector<char> NamedWindows(const KanjiBlockList& chain, size_t longest) {
         ends.push_back(parts.size());
     }
     const auto at = [&](size_t end) { return parts.begin() + static_cast<std::ptrdiff_t>(end); };
-    std::vector<char> named(chain.size() * (longest + 1));
-    std::vector<int> pooled, merged;
+    List<const std::vector<int>*> named(run.size() * (longest + 1), nullptr, memory);
+    List<int> pooled(memory), merged(memory);
     pooled.reserve(parts.size());
     merged.reserve(parts.size());
-    for (size_t start = 0; start < chain.size(); ++start) {
+    for (size_t start = 0; start < run.size(); ++start) {
         pooled.assign(at(ends[start]), at(ends[start + 1]));
-        for (size_t length = 2; length <= longest && start + length <= chain.size(); ++length) {
+        for (size_t length = 2; length <= longest && start + length <= run.size(); ++length) {
             const size_t block = start + length - 1;
             merged.resize(pooled.size() + (ends[block + 1] - ends[block]));
             std::merge(pooled.begin(), pooled.end(), at(ends[block]), at(ends[block + 1]),
                        merged.begin());
             std::swap(pooled, merged);
-            named[start * (longest + 1) + length] = KanjiHand::FindByPrimes(pooled) != nullptr;
+            named[start * (longest + 1) + length] = KanjiHand::FindByPrimes(pooled);
         }
     }
     return named;
 }
 
-// The kanji the windows of a chain make up, for window lengths from longest down to 2. The
-// pooled prime parts of a window must name some kanji at all before MatchToKanji is asked: that
-// cheap half of it needs no copies of the blocks' kanji, and most windows of a full grid fail
-// there.
-std::vector<KanjiContainer> KanjiInWindows(const KanjiBlockList& chain, int longest) {
-    const size_t longestWindow = std::min(static_cast<size_t>(std::max(longest, 0)), chain.size());
-    const std::vector<char> named = NamedWindows(chain, longestWindow);
-    std::vector<KanjiContainer> found;
-    for (size_t length = longestWindow; length >= 2; --length) {
-        for (size_t start = 0; start + length <= chain.size(); ++start) {
-            if (!named[start * (longestWindow + 1) + length]) {
-                continue;
-            }
-            const auto first = chain.begin() + static_cast<std::ptrdiff_t>(start);
-            if (auto kanji =
-                    KanjiOf(KanjiBlockList(first, first + static_cast<std::ptrdiff_t>(length)))) {
-                found.push_back(std::move(*kanji));
+struct KanjiCandidate {
+    Window window;
+    int index;
+};
+
+// The kanji the windows of each run make up, for window lengths from longest down to 2, one
+// drawn among all of them. A window's pooled prime parts name its kanji directly, so no window
+// copies its blocks' kanji.
+std::optional<KanjiContainer> CompoundIn(Runs runs, int longest,
+                                         std::pmr::memory_resource* memory) {
+    List<KanjiCandidate> candidates(memory);
+    for (const Window run : runs) {
+        const size_t longestWindow =
+            std::min(static_cast<size_t>(std::max(longest, 0)), run.size());
+        const List<const std::vector<int>*> named = NamedWindows(run, longestWindow, memory);
+        for (size_t length = longestWindow; length >= 2; --length) {
+            for (size_t start = 0; start + length <= run.size(); ++start) {
+                if (const std::vector<int>* hits = named[start * (longestWindow + 1) + length]) {
+                    if (const std::optional<int> index = DrawMatch(*hits)) {
+                        candidates.push_back({run.subspan(start, length), *index});
+                    }
+                }
             }
         }
     }
-    return found;
+    const std::optional<KanjiCandidate> picked = PickCandidate(candidates);
+    if (!picked) {
+        return std::nullopt;
+    }
+    return KanjiContainer(Kanji(picked->index),
+                          KanjiBlockList(picked->window.begin(), picked->window.end()));
+}
+
+// The chains as runs read in place.
+List<Window> RunsOf(const BlockGridModel::Chains& chains, std::pmr::memory_resource* memory) {
+    return List<Window>(chains.begin(), chains.end(), memory);
 }
 
 // Windows of exactly this length, from the chain's start.
@@ -153,11 +248,6 @@ std::vector<Window> WindowsOf(const KanjiBlockList& chain, size_t length) {
         windows.push_back(Window(chain).subspan(start, length));
     }
     return windows;
-}
-
-template <class T>
-std::optional<T> PickCandidate(const std::vector<T>& candidates) {
-    return candidates.empty() ? std::nullopt : std::optional<T>(PickOne(candidates));
 }
 
 }  // namespace
@@ -170,7 +260,9 @@ bool BlockGridModel::CanBeWord(BlockSpan bkList) {
 }
 
 std::string BlockGridModel::GetStringFromKanjiBlockList(BlockSpan blist) {
-    return LiteralsOf(blist.begin(), blist.end());
+    std::pmr::string text;
+    WriteLiterals(blist.begin(), blist.end(), text);
+    return std::string(text);
 }
 
 KanjiHand BlockGridModel::GetKanjiHandFromBlockList(BlockSpan blist) {
@@ -197,23 +289,73 @@ BlockGridModel::Chains BlockGridModel::GetConsecutiveSublists(const KanjiBlockLi
 
 namespace {
 
+// Calls visit(step, length) for each run of filled cells at steps first..last of a line.
+template <class CellAt, class Visit>
+void ForEachRun(int first, int last, const CellAt& cellAt, const Visit& visit) {
+    for (int step = first, start = first; step <= last + 1; ++step) {
+        if (step > last || !cellAt(step)) {
+            if (step > start) {
+                visit(start, static_cast<size_t>(step - start));
+            }
+            start = step + 1;
+        }
+    }
+}
+
 // The runs of filled cells at steps first..last of a line, each run taken in one allocation.
 template <class CellAt>
 void AppendRuns(BlockGridModel::Chains& chains, int first, int last, const CellAt& cellAt) {
-    KanjiBlockList run;
-    for (int step = first; step <= last; ++step) {
-        if (const KanjiBlockPtr& block = cellAt(step)) {
-            if (run.empty()) {
-                run.reserve(static_cast<size_t>(last - step + 1));
-            }
-            run.push_back(block);
-        } else if (!run.empty()) {
-            chains.push_back(std::exchange(run, {}));
+    ForEachRun(first, last, cellAt, [&](int start, size_t length) {
+        KanjiBlockList& run = chains.emplace_back();
+        run.reserve(length);
+        for (int step = start; step < start + static_cast<int>(length); ++step) {
+            run.push_back(cellAt(step));
         }
+    });
+}
+
+// The cells a search around a position reads: maxChainSize - 1 either side, within the grid.
+struct Reach {
+    int x0, x1, y0, y1;
+
+    static Reach Around(GridPosition at, int maxChainSize, int width, int height) {
+        return {std::max(0, at.x - maxChainSize + 1), std::min(width, at.x + maxChainSize) - 1,
+                std::max(0, at.y - maxChainSize + 1), std::min(height, at.y + maxChainSize) - 1};
     }
-    if (!run.empty()) {
-        chains.push_back(std::move(run));
+    bool Within(const Reach& other) const {
+        return x0 >= other.x0 && x1 <= other.x1 && y0 >= other.y0 && y1 <= other.y1;
     }
+};
+
+// The runs of the rows and then the columns of a reach, as FindChainsInGrid lists them, read in
+// place: a column is one list of cells already, a row's cells are copied into rowCells.
+List<Window> RunsIn(const BlockGridModel::State& grid, const Reach& reach,
+                    List<KanjiBlockPtr>& rowCells, std::pmr::memory_resource* memory) {
+    List<Window> runs(memory);
+    const auto cell = [&](int x, int y) -> const KanjiBlockPtr& {
+        return grid[static_cast<size_t>(x)][static_cast<size_t>(y)];
+    };
+    // Reserved whole, so the views of the runs already taken stay valid.
+    rowCells.reserve(static_cast<size_t>(std::max(0, reach.x1 - reach.x0 + 1)) *
+                     static_cast<size_t>(std::max(0, reach.y1 - reach.y0 + 1)));
+    for (int y = reach.y0; y <= reach.y1; ++y) {
+        const auto at = [&](int x) -> const KanjiBlockPtr& { return cell(x, y); };
+        ForEachRun(reach.x0, reach.x1, at, [&](int start, size_t length) {
+            const size_t first = rowCells.size();
+            for (int x = start; x < start + static_cast<int>(length); ++x) {
+                rowCells.push_back(cell(x, y));
+            }
+            runs.push_back(Window(rowCells).subspan(first, length));
+        });
+    }
+    for (int x = reach.x0; x <= reach.x1; ++x) {
+        const auto at = [&](int y) -> const KanjiBlockPtr& { return cell(x, y); };
+        ForEachRun(reach.y0, reach.y1, at, [&](int start, size_t length) {
+            runs.push_back(
+                Window(grid[static_cast<size_t>(x)]).subspan(static_cast<size_t>(start), length));
+        });
+    }
+    return runs;
 }
 
 }  // namespace
@@ -230,16 +372,13 @@ void BlockGridModel::AppendColumnRuns(Chains& chains, const State& grid, int x, 
 BlockGridModel::Chains BlockGridModel::FindChainsInGrid(GridPosition gridPos,
                                                         const State& currentState,
                                                         int maxChainSize) const {
-    const int x0 = std::max(0, gridPos.x - maxChainSize + 1);
-    const int x1 = std::min(horizontalSize, gridPos.x + maxChainSize) - 1;
-    const int y0 = std::max(0, gridPos.y - maxChainSize + 1);
-    const int y1 = std::min(verticalSize, gridPos.y + maxChainSize) - 1;
+    const Reach reach = Reach::Around(gridPos, maxChainSize, horizontalSize, verticalSize);
     Chains chains;
-    for (int y = y0; y <= y1; ++y) {
-        AppendRowRuns(chains, currentState, y, x0, x1);
+    for (int y = reach.y0; y <= reach.y1; ++y) {
+        AppendRowRuns(chains, currentState, y, reach.x0, reach.x1);
     }
-    for (int x = x0; x <= x1; ++x) {
-        AppendColumnRuns(chains, currentState, x, y0, y1);
+    for (int x = reach.x0; x <= reach.x1; ++x) {
+        AppendColumnRuns(chains, currentState, x, reach.y0, reach.y1);
     }
     return chains;
 }
@@ -298,48 +437,46 @@ BlockGridModel::Chains BlockGridModel::FindGroupsInGrid(int minSize) const {
 std::optional<WordContainer> BlockGridModel::FindWordsInGrid(const Chains& gridChains,
                                                              const Preferred& preferredMatches,
                                                              int maxWordSize) {
-    std::vector<WordContainer> candidates;
-    for (const KanjiBlockList& chain : gridChains) {
-        if (chain.size() < 2) {
-            continue;
-        }
-        for (size_t length = static_cast<size_t>(std::max(maxWordSize, 0)); length >= 2; --length) {
-            for (size_t start = 0; start + length <= chain.size(); ++start) {
-                const Window window = Window(chain).subspan(start, length);
-                const WindowEntries entries = EntriesOf(window);
-                if (auto preferred = PreferredIn(entries, preferredMatches, window)) {
-                    return preferred;
-                }
-                if (auto any = AnyIn(entries, window)) {
-                    candidates.push_back(std::move(*any));
-                }
-            }
-        }
-    }
-    return PickCandidate(candidates);
+    Scratch scratch;
+    return WordIn(RunsOf(gridChains, &scratch.memory), preferredMatches, maxWordSize,
+                  &scratch.memory);
 }
 
 std::optional<KanjiContainer> BlockGridModel::FindCompoundKanjiInGrid(const Chains& gridChains,
                                                                       int maxChainSize) {
-    std::vector<KanjiContainer> candidates;
-    for (const KanjiBlockList& chain : gridChains) {
-        for (KanjiContainer& found : KanjiInWindows(chain, maxChainSize)) {
-            candidates.push_back(std::move(found));
-        }
-    }
-    return PickCandidate(candidates);
+    Scratch scratch;
+    return CompoundIn(RunsOf(gridChains, &scratch.memory), maxChainSize, &scratch.memory);
 }
 
-template <class Result>
-std::optional<Result> BlockGridModel::FromEveryCell(
-    const std::function<std::optional<Result>(const Chains&)>& search) const {
+template <class Result, class Search>
+std::optional<Result> BlockGridModel::SearchAround(GridPosition gridPos,
+                                                   const Search& search) const {
+    Scratch scratch;
+    List<KanjiBlockPtr> rowCells(&scratch.memory);
+    const Reach reach = Reach::Around(gridPos, MAX_CHAIN_SIZE, horizontalSize, verticalSize);
+    return search(RunsIn(state, reach, rowCells, &scratch.memory), &scratch.memory);
+}
+
+template <class Result, class Search>
+std::optional<Result> BlockGridModel::FromEveryCell(const Search& search) const {
+    // A search that found nothing drew no random number, so it finds nothing again within the
+    // same cells: a cell whose reach lies inside one already searched is skipped.
+    std::optional<Reach> searched;
     for (int y = verticalSize - 1; y >= 0; --y) {
         for (int x = horizontalSize - 1; x >= 0; --x) {
-            if (const KanjiBlockPtr& block = Cell(state, x, y)) {
-                if (auto found = search(FindChainsInGrid(block))) {
-                    return found;
-                }
+            const KanjiBlockPtr& block = Cell(state, x, y);
+            if (!block) {
+                continue;
             }
+            const Reach reach =
+                Reach::Around(block->gridPosition, MAX_CHAIN_SIZE, horizontalSize, verticalSize);
+            if (searched && reach.Within(*searched)) {
+                continue;
+            }
+            if (auto found = SearchAround<Result>(block->gridPosition, search)) {
+                return found;
+            }
+            searched = reach;
         }
     }
     return std::nullopt;
@@ -348,22 +485,22 @@ std::optional<Result> BlockGridModel::FromEveryCell(
 std::optional<WordContainer> BlockGridModel::FindWordsInGrid(const KanjiBlockPtr& activeKanjiBlock,
                                                              const Preferred& preferredMatches,
                                                              bool overrideActiveBlock) const {
-    const auto search = [&](const Chains& chains) {
-        return FindWordsInGrid(chains, preferredMatches, JapaneseWordControl::MAXALLKANJIWORDSIZE);
+    const auto search = [&](Runs runs, std::pmr::memory_resource* memory) {
+        return WordIn(runs, preferredMatches, JapaneseWordControl::MAXALLKANJIWORDSIZE, memory);
     };
     if (activeKanjiBlock && !alwaysHardCheck && !overrideActiveBlock) {
-        return search(FindChainsInGrid(activeKanjiBlock));
+        return SearchAround<WordContainer>(activeKanjiBlock->gridPosition, search);
     }
     return FromEveryCell<WordContainer>(search);
 }
 
 std::optional<KanjiContainer> BlockGridModel::FindCompoundKanjiInGrid(
     const KanjiBlockPtr& activeBlock, bool overrideActiveBlock) const {
-    const auto search = [](const Chains& chains) {
-        return FindCompoundKanjiInGrid(chains, MAX_CHAIN_SIZE);
+    const auto search = [](Runs runs, std::pmr::memory_resource* memory) {
+        return CompoundIn(runs, MAX_CHAIN_SIZE, memory);
     };
     if (activeBlock && !alwaysHardCheck && !overrideActiveBlock) {
-        return search(FindChainsInGrid(activeBlock));
+        return SearchAround<KanjiContainer>(activeBlock->gridPosition, search);
     }
     return FromEveryCell<KanjiContainer>(search);
 }
@@ -385,15 +522,16 @@ void BlockGridModel::FindAllCompoundKanjiInGrid_Async(engine::Behaviour& justToS
 
 engine::Routine BlockGridModel::_FindWordsInGrid_Async(Chains groups, Preferred preferredMatches,
                                                        WordCallback callback) {
+    std::pmr::string text;
     for (const KanjiBlockList& group : groups) {
         for (const KanjiBlockList& window : GetConsecutiveSublists(group, 2)) {
-            const WindowEntries entries = EntriesOf(window);
-            std::optional<WordContainer> found = PreferredIn(entries, preferredMatches, window);
+            const WindowEntries entries = EntriesOf(window, text);
+            std::optional<std::string_view> found = PreferredIn(entries, preferredMatches);
             if (!found) {
-                found = AnyIn(entries, window);
+                found = AnyIn(entries);
             }
             if (found) {
-                callback(found);
+                callback(WordAt(*found, window));
                 co_return;
             }
         }
@@ -405,10 +543,10 @@ engine::Routine BlockGridModel::_FindWordsInGrid_Async(Chains groups, Preferred 
 engine::Routine BlockGridModel::_FindAllCompoundKanjiInGrid_Async(Chains groups,
                                                                   KanjiCallback callback) {
     for (const KanjiBlockList& group : groups) {
-        const std::vector<KanjiContainer> candidates =
-            KanjiInWindows(group, static_cast<int>(group.size()));
-        if (!candidates.empty()) {
-            callback(PickOne(candidates));
+        const Window run(group);
+        if (std::optional<KanjiContainer> found = CompoundIn(
+                Runs(&run, 1), static_cast<int>(group.size()), std::pmr::get_default_resource())) {
+            callback(found);
             co_return;
         }
         co_await engine::NextFrame();
@@ -430,9 +568,10 @@ bool BlockGridModel::AreWordsInGrid(const Preferred& words,
     if (longest < 2) {
         return false;
     }
+    std::pmr::string text;
     for (const KanjiBlockList& chain : FindChainsInGrid(activeBlock)) {
         for (Window window : WindowsOf(chain, longest)) {
-            const WindowEntries entries = EntriesOf(window);
+            const WindowEntries entries = EntriesOf(window, text);
             for (const std::string& word : words) {
                 if (Applies(word, entries.forward) || Applies(word, entries.backward)) {
                     return true;

@@ -50,6 +50,7 @@ engine::HttpRequest TextRequest(std::string url) {
     engine::HttpRequest request = engine::HttpRequest::Get(std::move(url));
     request.headers.Add("Accept", "*/*");
     request.headers.Add("User-Agent", "runscope/0.1");
+    request.maxBodyBytes = TextbookController::maxFileBytes;
     return request;
 }
 
@@ -151,6 +152,11 @@ TextbookController::TextbookTable TextbookController::CreateTextbookIndex(
     const std::vector<std::string_view> lines = Split(rawTextbookList, '\n');
     Prefs::SetInt("numTextbooks", static_cast<int>(lines.size()));
     for (size_t i = 0; i < lines.size(); ++i) {
+        if (table.size() == maxTextbooks) {
+            LOG_WARNING(TextbookController, "textbook list lines {} to {} left out: more than {}",
+                        i + 1, lines.size(), maxTextbooks);
+            break;
+        }
         const std::vector<std::string_view> fields = Split(lines[i], '\t');
         const std::optional<int> key = fields.size() >= 3 ? ParseIndex(fields[0]) : std::nullopt;
         if (!key || !IsPlainFileName(fields[2]) || table.contains(*key)) {

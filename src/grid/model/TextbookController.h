@@ -4,6 +4,7 @@
 #include "engine/core/Routine.h"
 #include "src/grid/model/TextbookInfo.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ class TextbookController : public engine::Behaviour {
     static inline bool IS_DEBUG = false;
     static constexpr std::string_view textbookListFilename = "textbooklist.txt";
     static constexpr float downloadTimeDelay = 3;
+    // The server's list decides how many files are fetched: a bound keeps a broken or hostile
+    // list from starting thousands of downloads. Lesson files are small text.
+    static constexpr size_t maxTextbooks = 64;
+    static constexpr uint64_t maxFileBytes = 4u << 20;
 
     // The textbook base address: the setting "server.textbookBaseUrl", ending in '/'.
     static std::string BaseURL();
@@ -40,7 +45,8 @@ class TextbookController : public engine::Behaviour {
     void DownloadTextbook(const TextbookInfo& textbook);
 
     // One textbook per line: index, TAB, name, TAB, lesson file name. Empty or short lines, a
-    // non-numeric or repeated index and a file name that is not a plain name are skipped.
+    // non-numeric or repeated index and a file name that is not a plain name are skipped; the
+    // lines after the first maxTextbooks textbooks are left out.
     static TextbookTable CreateTextbookIndex(std::string_view rawTextbookList);
     // One lesson per line: name, TAB, kanji separated by spaces. A line without a TAB stands as
     // a "<Download Error>" lesson of the numerals one to ten.

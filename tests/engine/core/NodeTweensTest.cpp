@@ -1,7 +1,6 @@
 #include "engine/core/NodeTweens.h"
 
-#include "engine/core/FrameLoop.h"
-#include "engine/core/ManualClock.h"
+#include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sequence.h"
 #include "engine/core/TweenEngine.h"
@@ -18,21 +17,12 @@ constexpr double kFrame = 0.125;  // exact in binary, so 8 frames are exactly 1 
 
 class NodeTweensTest : public ::testing::Test {
   protected:
-    void SetUp() override { TweenEngine::Reset(); }
-    void TearDown() override { TweenEngine::Reset(); }
-
     // Frames of 0.125 s through the real frame loop.
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            clock.Advance(kFrame);
-            loop.Frame();
-        }
-    }
+    void Run(int frames) { runner.Run(frames); }
 
     std::vector<std::string> log;
-    Scene scene;
-    ManualClock clock;
-    FrameLoop loop{scene, clock};
+    HeadlessRunner runner{kFrame};
+    Scene& scene = runner.scene();
     Node& node = scene.CreateNode("block");
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/ManualClock.h"
 #include "engine/core/Scene.h"
 
 #include <string>
@@ -10,19 +9,19 @@
 
 namespace zvtest {
 
-// A scene with a manual clock: Step(n) steps n frames of `step` seconds. The log and counter
+// A scene on the headless runner: Step(n) steps n frames of `step` seconds. The log and counter
 // come first so that they outlive the scene, whose teardown still writes to them.
 struct SceneFixture {
     std::vector<std::string> log;
     int alive = 0;
-    engine::Scene scene;
-    engine::ManualClock clock;
-    engine::FrameLoop loop{scene, clock};
+    engine::HeadlessRunner runner;
+    engine::Scene& scene = runner.scene();
+    engine::ManualClock& clock = runner.clock();
+    engine::FrameLoop& loop = runner.loop();
 
     void Step(int frames = 1, double step = 0.1) {
         for (int i = 0; i < frames; ++i) {
-            clock.Advance(step);
-            loop.Frame();
+            runner.RunFrame(step);
         }
     }
 };

@@ -258,6 +258,62 @@ TEST_F(HttpClientTest, CompressedBodiesAreNegotiatedAndDecoded) {
     }
 }
 
+TEST_F(HttpClientTest, BodiesAreLimitedAlsoAfterDecompression) {
+    // 80 MiB of zeros packs into about 80 KB: over the default limit only once decoded.
+    const std::string packed = Compress(std::string(80u << 20, '\0'), 31);
+    server.Http().Get("/bomb", [&](const httplib::Request&, httplib::Response& reply) {
+        reply.set_header("Content-Encoding", "gzip");
+        reply.set_content(packed, "application/octet-stream");
+    });
+    server.Http().Get("/plain", [](const httplib::Request&, httplib::Response& reply) {
+        reply.set_content(std::string(3000, 'p'), "application/octet-stream");
+    });
+    server.Start();
+    const HttpResponse bomb = Fetch(HttpRequest::Get(server.Url("/bomb")));
+    EXPECT_EQ(bomb.outcome, HttpOutcome::ConnectionError);
+    EXPECT_TRUE(bomb.body.empty());
+    EXPECT_NE(bomb.error.find("larger than"), std::string::npos) << bomb.error;
+
+    HttpRequest plain = HttpRequest::Get(server.Url("/plain"));
+    plain.maxBodyBytes = 3000;
+    EXPECT_EQ(Fetch(plain).Text(), std::string(3000, 'p'));
+    plain.maxBodyBytes = 2999;  // refused on its announced length
+    const HttpResponse refused = Fetch(plain);
+    EXPECT_EQ(refused.outcome, HttpOutcome::ConnectionError);
+    EXPECT_NE(refused.error.find("larger than 2999"), std::string::npos) << refused.error;
+}
+
+TEST_F(HttpClientTest, AServerThatNeverAnswersEndsAsATimeOut) {
+    const HttpRequest defaults;
+    EXPECT_GT(defaults.connectTimeout.count(), 0);
+    EXPECT_GT(defaults.lowSpeedBytes, 0u);
+    EXPECT_GT(defaults.lowSpeedTime.count(), 0);
+
+    server.Http().Get("/silent", [](const httplib::Request&, httplib::Response& reply) {
+        std::this_thread::sleep_for(3s);
+        reply.set_content("too late", "text/plain");
+    });
+    server.Start();
+    HttpRequest request = HttpRequest::Get(server.Url("/silent"));
+    request.lowSpeedTime = 1s;
+    const auto start = Clock::now();
+    const HttpResponse silent = Fetch(request);
+    EXPECT_EQ(silent.outcome, HttpOutcome::Timeout) << silent.error;
+    EXPECT_LT(Clock::now() - start, 2800ms);
+}
+
+TEST(HttpClientLogTest, LoggedAddressesLeaveOutQueriesAndCredentials) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://example.test/app/list.txt?token=secret&x=1", "https://example.test/app/list.txt"},
+        {"http://user:pass@127.0.0.1:8080/a/b#frag", "http://127.0.0.1:8080/a/b"},
+        {"https://example.test", "https://example.test/"},
+        {"not a url ?key=secret", "(an address that does not parse)"},
+    };
+    for (const auto& [url, logged] : cases) {
+        EXPECT_EQ(HttpClient::LoggedUrl(url), logged) << url;
+    }
+}
+
 TEST_F(HttpClientTest, DownloadProgressRunsOnTheMainThreadBeforeTheCompletion) {
     constexpr size_t kChunk = 32 * 1024;
     constexpr size_t kSize = 8 * kChunk;

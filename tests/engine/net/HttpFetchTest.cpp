@@ -1,8 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/FrameLoop.h"
-#include "engine/core/ManualClock.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "tests/engine/net/TestServer.h"
@@ -42,16 +41,13 @@ TEST(HttpFetchTest, RoutineAwaitsTheReplyWhileFramesGoOn) {
     });
     server.Start();
     HttpClient client;
-    Scene scene;
-    ManualClock clock;
-    FrameLoop loop(scene, clock);
+    HeadlessRunner runner;
     auto& fetcher =
-        scene.CreateNode("fetcher").AddComponent<Fetcher>(client, server.Url("/lesson"));
+        runner.scene().CreateNode("fetcher").AddComponent<Fetcher>(client, server.Url("/lesson"));
 
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!fetcher.response && std::chrono::steady_clock::now() < end) {
-        clock.Advance(1.0 / 60);
-        loop.Frame();
+        runner.Run(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 

@@ -1,4 +1,5 @@
 #include "engine/store/Assets.h"
+#include "tests/engine/store/LogCapture.h"
 #include "tests/engine/store/ScopedEnv.h"
 #include "tests/support/TestHome.h"
 
@@ -56,6 +57,23 @@ TEST_F(AssetsTest, AddedRootsComeBeforeTheDataDirVariableAndTheSourceData) {
     WriteFile(Root() / "settings.ini", "[fixture]");
     Assets::AddRoot(Root());
     EXPECT_EQ(Assets::LoadText("settings.ini"), "[fixture]");
+}
+
+TEST_F(AssetsTest, DataDirVariableInForceIsLoggedOnce) {
+    const fs::path dataDir = home.Path() / "deployed";
+    WriteFile(dataDir / "settings.ini", "[deployed]");
+    WriteFile(dataDir / "tables" / "literals.txt", "1\t一");
+    zvtest::LogCapture log;
+    EXPECT_EQ(Assets::LoadText("no-such-asset"), std::nullopt);  // not there: nothing to say
+    EXPECT_TRUE(log.lines.empty());
+
+    zvtest::ScopedEnv variable("ZORVANE_DATA_DIR", dataDir.string());
+    EXPECT_EQ(Assets::LoadText("settings.ini"), "[deployed]");
+    EXPECT_EQ(Assets::LoadText("tables/literals"), "1\t一");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].level, engine::Log::Level::Warning);
+    EXPECT_NE(log.lines[0].message.find("ZORVANE_DATA_DIR"), std::string::npos);
+    EXPECT_NE(log.lines[0].message.find(dataDir.string()), std::string::npos);
 }
 
 TEST_F(AssetsTest, NamesOutsideTheRootsFindNothing) {

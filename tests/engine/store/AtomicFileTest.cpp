@@ -1,5 +1,6 @@
 #include "engine/store/AtomicFile.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/TestMount.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -90,13 +91,21 @@ TEST_F(AtomicFileTest, FailedWriteLeavesTargetUntouchedAndNoTemporaryFile) {
 }
 
 TEST_F(AtomicFileTest, UnwritableFolderFailsWithoutTouchingTheTarget) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind root; the size limit case covers the failure";
-    }
     std::ofstream(Target()) << "old";
-    fs::permissions(home.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    // Permissions do not bind root: there the folder is mounted read-only instead.
+    const bool root = geteuid() == 0;
+    std::unique_ptr<zvtest::TestMount> readOnly;
+    if (root && !(readOnly = zvtest::TestMount::ReadOnly(home.Path()))) {
+        GTEST_SKIP() << "cannot mount a read-only folder; the size limit case covers the failure";
+    }
+    if (!root) {
+        fs::permissions(home.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    }
     const bool written = AtomicFile::Write(Target(), "new");
-    fs::permissions(home.Path(), fs::perms::owner_all);
+    if (!root) {
+        fs::permissions(home.Path(), fs::perms::owner_all);
+    }
+    readOnly.reset();
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadFile(Target()), "old");
 }

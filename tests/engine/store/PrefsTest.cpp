@@ -3,6 +3,7 @@
 #include "engine/store/Prefs.h"
 #include "tests/engine/store/LogCapture.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/TestMount.h"
 
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -300,6 +301,27 @@ TEST_F(PrefsTest, StoreThatCannotBeOpenedIsLeftAloneAndTheRunKeepsItsValues) {
     EXPECT_EQ(Prefs::GetInt("a"), 1);
     EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_TRUE(fs::is_directory(StoreFile()));
+    EXPECT_TRUE(SetAside().empty());
+}
+
+TEST_F(PrefsTest, StoreOnAReadOnlyMediumKeepsItsValuesReadableAndSaysChangesAreNotKept) {
+    Prefs::SetInt("level", 7);
+    Prefs::SetString("name", "漢字");
+    ASSERT_TRUE(Prefs::Save());
+    Reopen();
+    const auto medium = zvtest::TestMount::ReadOnly(StoreFile().parent_path());
+    if (!medium) {
+        GTEST_SKIP() << "cannot mount a read-only folder here (needs root)";
+    }
+    zvtest::LogCapture log;
+    EXPECT_EQ(Prefs::GetInt("level"), 7);
+    EXPECT_EQ(Prefs::GetString("name"), "漢字");
+    Prefs::SetInt("level", 8);
+    EXPECT_FALSE(Prefs::Save());
+    EndFrame();
+    EXPECT_EQ(Prefs::GetInt("level"), 8) << "the run keeps its change in memory";
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].message.find("will not be kept"), std::string::npos);
     EXPECT_TRUE(SetAside().empty());
 }
 

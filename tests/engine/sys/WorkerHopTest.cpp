@@ -18,7 +18,7 @@ struct Host : engine::Behaviour {};
 
 struct WorkerHop : testing::Test, zvtest::SceneFixture {
     Host& host = scene.CreateNode("host").AddComponent<Host>();
-    WorkerHop() { engine::MainThread::Adopt(); }
+    WorkerHop() { engine::WorkerHop::SetInline(false); }  // real threads here
 
     // Steps frames until the condition holds or two seconds of wall time pass.
     template <class Condition>

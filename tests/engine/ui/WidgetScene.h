@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/FrameLoop.h"
-#include "engine/core/ManualClock.h"
+#include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -15,20 +14,16 @@
 
 namespace zvtest {
 
-// A 540×960 screen with one overlay canvas (canvas units are pixels, origin at the centre, y up;
-// screen point (270, 480) is the canvas origin), an event system, and helpers to feed pointer
-// frames in screen pixels.
+// A 540×960 screen on the headless runner with one overlay canvas (canvas units are pixels,
+// origin at the centre, y up; screen point (270, 480) is the canvas origin), an event system,
+// and helpers to feed pointer frames in screen pixels.
 class WidgetScene : public testing::Test {
   protected:
     void SetUp() override {
-        engine::Screen::width = 540;
-        engine::Screen::height = 960;
-        engine::Input::Reset();
         canvas = &scene.CreateNode("Canvas");
         canvas->AddComponent<engine::Canvas>();
         scene.CreateNode("EventSystem").AddComponent<engine::EventSystem>();
     }
-    void TearDown() override { engine::Input::Reset(); }
 
     // A child with a rect transform placed by its centre (canvas units) and size, and an image.
     engine::Node& Box(engine::Node& parent, engine::Vector2 position, engine::Vector2 size,
@@ -42,9 +37,8 @@ class WidgetScene : public testing::Test {
     }
 
     void Frame(engine::InputFrame input = {}) {
-        engine::Input::BeginFrame(input);
-        clock.Advance(1.0 / 60);
-        loop.Frame();
+        runner.NextInput() = std::move(input);
+        runner.Run(1);
     }
     void Pointer(engine::PointerPhase phase, engine::Vector2 at, int id = 0) {
         engine::InputFrame input;
@@ -64,9 +58,8 @@ class WidgetScene : public testing::Test {
         Pointer(engine::PointerPhase::Up, to);
     }
 
-    engine::Scene scene;
-    engine::ManualClock clock;
-    engine::FrameLoop loop{scene, clock};
+    engine::HeadlessRunner runner;
+    engine::Scene& scene = runner.scene();
     engine::Node* canvas = nullptr;
 };
 

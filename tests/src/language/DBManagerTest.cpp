@@ -1,4 +1,5 @@
 #include "src/language/DBManager.h"
+#include "src/language/TimeUtility.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -10,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -176,6 +180,79 @@ TEST_F(DBManagerTest, APreferencesStoreThatCannotBeWrittenIsNotReportedAsSaved) 
     saves.clear();
     EXPECT_FALSE(DBManager::Save("x"));
     EXPECT_TRUE(saves.empty());
+}
+
+TEST_F(DBManagerTest, ARunWithAWrongKeyNeverWritesOverTheStoreAndTheRightKeyReadsItAgain) {
+    Start();
+    ASSERT_EQ(DBManager::AddCurrency("coins", 100), 150);
+    const std::string good = engine::Prefs::GetString("data");
+    const auto wrongKey = [](DBManager& s) { s.obfuscKey = "wrongkey"; };
+    for (int run = 0; run < 2; ++run) {
+        log.clear();
+        Start(wrongKey);
+        EXPECT_EQ(DBManager::GetCurrency("coins"), 50);
+        EXPECT_EQ(DBManager::AddCurrency("coins", 5), 55) << "the run keeps its changes in memory";
+        EXPECT_FALSE(DBManager::Save("x"));
+        EXPECT_EQ(engine::Prefs::GetString("data"), good);
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("not saved") != std::string::npos;
+        }));
+    }
+    size_t copies = 0;
+    for (const engine::PrefEntry& entry : engine::Prefs::All()) {
+        copies += entry.key.starts_with(DBManager::unreadablePrefsKey);
+    }
+    EXPECT_EQ(copies, 1u) << "one copy of the same text is enough";
+    Start();
+    EXPECT_EQ(DBManager::GetCurrency("coins"), 150);
+    EXPECT_TRUE(DBManager::Save("x"));
+}
+
+TEST_F(DBManagerTest, SetAsideCopiesNeverReplaceEachOther) {
+    const int now = TimeUtility::GetEpochTime();
+    for (int second = now; second < now + 3; ++second) {
+        engine::Prefs::SetString(
+            std::string(DBManager::unreadablePrefsKey) + std::to_string(second), "an older copy");
+    }
+    engine::Prefs::SetString("data", "damaged");
+    Start();
+    std::vector<std::string> kept;
+    for (const engine::PrefEntry& entry : engine::Prefs::All()) {
+        if (entry.key.starts_with(DBManager::unreadablePrefsKey)) {
+            kept.push_back(std::get<std::string>(entry.value));
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"an older copy", "an older copy", "an older copy",
+                                              "damaged"}));
+
+    // The file store: a second damaged file in the same second is kept beside the first.
+    const auto file = engine::Paths::PersistentDir() / "Dexwold_data.dat";
+    const auto fileStore = [](DBManager& s) { s.storageTarget = DBManager::StorageTarget::File; };
+    for (const char* damaged : {"damaged one", "damaged two"}) {
+        std::ofstream(file, std::ios::binary) << damaged;
+        Start(fileStore);
+    }
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        files += entry.path().filename().string().starts_with("Dexwold_data.dat.unreadable");
+    }
+    EXPECT_EQ(files, 2u);
+}
+
+TEST_F(DBManagerTest, BalancesAndCountsFromTheStoreSaturateInsteadOfWrapping) {
+    const auto noLimit = [](DBManager& s) { s.currencies = {{"coins", 0, 0}}; };
+    const DBManager& store = Start(noLimit);
+    engine::Prefs::SetString(
+        "data",
+        store.Encrypt("{\"Currency\":{\"coins\":2147483647}, \"Player\":{\"bomb\":2147483647}}")
+            .text);
+    Start(noLimit);
+    EXPECT_EQ(DBManager::AddCurrency("coins", 1), INT_MAX);
+    EXPECT_EQ(DBManager::AddCurrency("coins", INT_MAX), INT_MAX);
+    EXPECT_EQ(DBManager::AddPlayerData("bomb", 1), INT_MAX);
+    EXPECT_EQ(DBManager::AddPlayerData("bomb", INT_MIN), -1);
+    EXPECT_EQ(DBManager::AddPlayerData("bomb", INT_MIN), INT_MIN);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/core/Utf.h"
+#include "engine/store/Settings.h"
 #include "src/devtools/DataText.h"
+#include "src/language/AES.h"
 #include "src/language/JapaneseString.h"
+#include "src/language/TableManifest.h"
 #include "src/language/TextDataLoader.h"
 #include "tools/tablegen/SourceFile.h"
 #include "tools/tablegen/WordTables.h"
@@ -119,6 +122,26 @@ TEST_F(GeneratedTablesTest, EveryTableLoadsWithoutASkippedLine) {
     EXPECT_EQ(IndexOf("コ"), 0);
     EXPECT_EQ(Table("index2Id"), "");
     EXPECT_EQ(Table("Stories_en"), "");
+}
+
+TEST_F(GeneratedTablesTest, TheManifestListsEveryTableAsWritten) {
+    const std::string manifestText = Table("manifest");
+    const TableManifest manifest = TableManifest::Parse(manifestText);
+    EXPECT_EQ(manifest.ToText(), manifestText);
+    const std::string password = engine::Settings::Get("tables.password");
+    size_t tables = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(ZV_BUILD_DATA_DIR) / "tables")) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() != ".txt" || name == "manifest") {
+            continue;
+        }
+        ++tables;
+        const std::string text = Table(name);
+        const std::string plain = name.ends_with("_enc") ? AES::Decrypt(text, password).text : text;
+        EXPECT_EQ(manifest.Mismatch(name, plain), "") << name;
+    }
+    EXPECT_EQ(TableManifest::Rows(manifestText), tables + 1);  // and the final line feed
 }
 
 TEST_F(GeneratedTablesTest, KanjiAreBuiltFromTheirParts) {

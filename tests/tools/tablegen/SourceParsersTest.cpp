@@ -6,6 +6,7 @@
 #include "tools/tablegen/FreeDict.h"
 #include "tools/tablegen/WordTables.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -62,6 +63,26 @@ TEST(DecompositionTest, ExpandsNumberedShapesAndRepeats) {
     EXPECT_FALSE(decomposition.IsStrokesOnly("C", {"D"}));  // stops at a whole kanji
     EXPECT_TRUE(decomposition.IsGraphical("E"));
     EXPECT_FALSE(decomposition.IsGraphical("C"));
+}
+
+TEST(DecompositionTest, LoopingAndDeeplyRepeatedShapesEndAndLoopsAreReported) {
+    const Decomposition looping = Decomposition::Parse("A:d(x,1)\n1:rrefl(1,1)\n");
+    EXPECT_EQ(looping.Parts("A"), (std::vector<std::string>{"x"}));
+    EXPECT_EQ(looping.Loops(), (std::vector<std::string>{"1 -> 1", "1 -> 1"}));
+
+    const Decomposition mutual = Decomposition::Parse("A:d(2,y)\n2:a(3,p)\n3:a(q,2)\n");
+    EXPECT_EQ(mutual.Parts("A"), (std::vector<std::string>{"q", "p", "y"}));
+    EXPECT_EQ(mutual.Loops(), (std::vector<std::string>{"3 -> 2"}));
+
+    // Twenty levels of doubled shapes, no loop: the list stops at a bound.
+    std::string records = "A:d(1,1)\n";
+    for (int level = 1; level < 20; ++level) {
+        records += fmt::format("{}:a({},{})\n", level, level + 1, level + 1);
+    }
+    records += "20:a(z)\n";
+    const Decomposition deep = Decomposition::Parse(records);
+    EXPECT_TRUE(deep.Loops().empty());
+    EXPECT_LE(deep.Parts("A").size(), 1024u);
 }
 
 TEST(ComponentTablesTest, NumbersComponentsAsTheyFirstOccurSkippingMinus44) {

@@ -1,7 +1,6 @@
 #include "engine/backend/headless/RecordingRenderer.h"
 #include "engine/backend/sdl/TtfFontBackend.h"
 #include "engine/ui/FontLibrary.h"
-#include "engine/ui/Showcase.h"
 #include "engine/ui/TextLayout.h"
 
 #include <gtest/gtest.h>
@@ -119,38 +118,6 @@ TEST_F(TtfText, ColourEmojiScaleFromTheirFixedSize) {
     EXPECT_GT(small, 15);
     EXPECT_NEAR(large, 4 * small, 1);
     EXPECT_NEAR(fonts.Metrics(*face, 80).lineSkip, 4 * fonts.Metrics(*face, 20).lineSkip, 1);
-}
-
-TEST_F(TtfText, HeadlessRecordingKeepsTextsShapesAndMasks) {
-    RecordingRenderer renderer({540, 960});
-    Showcase showcase(fonts);
-    DrawList list;
-    showcase.Draw(list, renderer.OutputSize());
-    list.Sort();
-    renderer.Draw(list, Color::Black());
-
-    auto japanese = renderer.FindTexts("句読点");
-    ASSERT_EQ(japanese.size(), 1u);
-    EXPECT_NE(japanese[0]->text.find('\n'), std::string::npos) << "wrapped onto lines";
-    Rect region = showcase.Region("japanese", renderer.OutputSize());
-    EXPECT_NEAR(japanese[0]->bounds.x, region.x, 1);
-    EXPECT_NEAR(japanese[0]->bounds.height, region.height, 1);
-    ASSERT_EQ(renderer.FindTexts("مرحبا").size(), 1u);
-    auto unknown = renderer.FindTexts("<unknown>");
-    ASSERT_EQ(unknown.size(), 1u);
-    EXPECT_EQ(unknown[0]->text.find("<b>"), std::string::npos);
-
-    auto masked = renderer.FindTexts("マスク");
-    ASSERT_EQ(masked.size(), 1u);
-    ASSERT_TRUE(masked[0]->clip.has_value());
-    EXPECT_LT(masked[0]->clip->Right(), masked[0]->bounds.Right());
-
-    int partial = 0;
-    for (const DrawRecord& r : renderer.LastFrame()) {
-        partial += r.kind == DrawRecord::Kind::Rect && r.fillAmount < 1 ? 1 : 0;
-    }
-    EXPECT_EQ(partial, 1);
-    EXPECT_EQ(renderer.FrameCount(), 1u);
 }
 
 }  // namespace

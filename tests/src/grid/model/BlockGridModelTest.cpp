@@ -1,7 +1,6 @@
 #include "src/grid/model/BlockGridModel.h"
 
-#include "engine/core/FrameLoop.h"
-#include "engine/core/ManualClock.h"
+#include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "src/language/JapaneseWordControl.h"
@@ -57,22 +56,16 @@ class BlockGridModelTest : public GridModelTest {
         start(owner, [&](const std::optional<Result>& result) { results.push_back(result); });
         int frames = 0;
         for (; results.empty() && frames < 50; ++frames) {
-            clock.Advance(1.0 / 60);
-            loop.Frame();
+            runner.Run(1);
         }
-        for (int extra = 0; extra < 10; ++extra) {
-            clock.Advance(1.0 / 60);
-            loop.Frame();
-        }
+        runner.Run(10);
         return {results, frames};
     }
 
     struct Owner : engine::Behaviour {};
     BlockGridModel grid{5, 8};
-    engine::Scene scene;
-    engine::ManualClock clock;
-    engine::FrameLoop loop{scene, clock};
-    Owner& owner = scene.CreateNode("round").AddComponent<Owner>();
+    engine::HeadlessRunner runner;
+    Owner& owner = runner.scene().CreateNode("round").AddComponent<Owner>();
 };
 
 TEST_F(BlockGridModelTest, PlacementIgnoresCellsOutsideAndOccupiedTargets) {
@@ -335,8 +328,7 @@ TEST_F(BlockGridModelTest, HintTestOverFramesAnswersWithItsLastYield) {
         });
         int frames = 0;
         for (; !done && frames < 10; ++frames) {
-            clock.Advance(1.0 / 60);
-            loop.Frame();
+            runner.Run(1);
         }
         ASSERT_TRUE(done) << c.kanji;
         EXPECT_EQ(answer, c.expected) << c.kanji << c.column;

@@ -1,7 +1,6 @@
 #include "src/grid/model/LearningList.h"
 
-#include "engine/core/FrameLoop.h"
-#include "engine/core/ManualClock.h"
+#include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/store/Prefs.h"
 #include "src/language/TimeUtility.h"
@@ -204,25 +203,22 @@ TEST_F(LearningListTest, ExcludeAllButListEndsTheirSuspensionsAndFillsUpToFive) 
 
 TEST_F(LearningListTest, FrameSlicedSortedListIsDeliveredOnceAndCachedWhileNothingChanged) {
     LearningList::LoadLearningList();
-    engine::Scene scene;
-    engine::ManualClock clock;
-    engine::FrameLoop loop(scene, clock);
-    struct Runner : engine::Behaviour {};
-    Runner& runner = scene.CreateNode("runner").AddComponent<Runner>();
+    engine::HeadlessRunner frames;
+    struct Owner : engine::Behaviour {};
+    Owner& owner = frames.scene().CreateNode("owner").AddComponent<Owner>();
 
     std::vector<LearningList::SortedList> delivered;
     const auto request = [&] {
-        runner.StartRoutine(LearningList::GetSortedListOfOnlyIncludeds_Async(
+        owner.StartRoutine(LearningList::GetSortedListOfOnlyIncludeds_Async(
             25, [&](const LearningList::SortedList& list) { delivered.push_back(list); }));
     };
     const auto framesUntil = [&](size_t count) {
-        int frames = 0;
-        while (delivered.size() < count && frames < 500) {
-            clock.Advance(1.0 / 60);
-            loop.Frame();
-            ++frames;
+        int ran = 0;
+        while (delivered.size() < count && ran < 500) {
+            frames.Run(1);
+            ++ran;
         }
-        return frames;
+        return ran;
     };
 
     request();
@@ -245,10 +241,7 @@ TEST_F(LearningListTest, FrameSlicedSortedListIsDeliveredOnceAndCachedWhileNothi
     framesUntil(4);
     ASSERT_EQ(delivered.size(), 4u);
     EXPECT_EQ(delivered[3]->size(), 59u);
-    for (int frame = 0; frame < 100; ++frame) {
-        clock.Advance(1.0 / 60);
-        loop.Frame();
-    }
+    frames.Run(100);
     EXPECT_EQ(delivered.size(), 4u);  // each request answered exactly once
 }
 

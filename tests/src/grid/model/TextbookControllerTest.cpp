@@ -1,7 +1,6 @@
 #include "src/grid/model/TextbookController.h"
 
-#include "engine/core/FrameLoop.h"
-#include "engine/core/ManualClock.h"
+#include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
@@ -67,16 +66,14 @@ class TextbookControllerTest : public PrefsFixture {
         userAgent = request.get_header_value("User-Agent");
     }
 
-    // Runs a controller in a scene, frame by frame, until its table is ready or 6 s have passed
-    // (twice the delay before the download).
-    const TextbookController& Run() {
-        scene = std::make_unique<engine::Scene>();
-        loop = std::make_unique<engine::FrameLoop>(*scene, clock);
-        controller = &scene->CreateNode("textbooks").AddComponent<TextbookController>();
+    // Runs a controller in a scene, frame by frame, until its table is ready or `frames` frames
+    // have passed (by default 6 s, twice the delay before the download).
+    const TextbookController& Run(int frames = 360) {
+        runner = std::make_unique<engine::HeadlessRunner>();
+        controller = &runner->scene().CreateNode("textbooks").AddComponent<TextbookController>();
         controller->client = &client;
-        for (int frame = 0; frame < 360 && !controller->AreTextbooksReady(); ++frame) {
-            clock.Advance(1.0 / 60);
-            loop->Frame();
+        for (int frame = 0; frame < frames && !controller->AreTextbooksReady(); ++frame) {
+            runner->Run(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return *controller;
@@ -84,9 +81,7 @@ class TextbookControllerTest : public PrefsFixture {
 
     zvtest::TestServer server;
     engine::HttpClient client;
-    engine::ManualClock clock;
-    std::unique_ptr<engine::Scene> scene;
-    std::unique_ptr<engine::FrameLoop> loop;
+    std::unique_ptr<engine::HeadlessRunner> runner;
     TextbookController* controller = nullptr;
     std::atomic<int> lessonsArrived = 0;
     std::mutex mutex;
@@ -172,6 +167,30 @@ TEST_F(TextbookControllerTest, ListParserSkipsLinesItCannotUse) {
     EXPECT_EQ(table.at(0).textbookName, "A");
     EXPECT_EQ(table.at(4).fileName, "d-4_x.txt");
     EXPECT_TRUE(TextbookController::CreateTextbookIndex(" \n ").empty());
+}
+
+TEST_F(TextbookControllerTest, AListOfThousandsStartsABoundedNumberOfDownloads) {
+    std::string list;
+    for (int i = 0; i < 2000; ++i) {
+        list += std::to_string(i) + "\tBook\tb" + std::to_string(i) + ".txt\n";
+    }
+    server.Http().Get("/textbooklist.txt",
+                      [list](const httplib::Request&, httplib::Response& reply) {
+                          reply.set_content(list, "text/plain");
+                      });
+    server.Http().Get(R"(/b\d+\.txt)", [this](const httplib::Request&, httplib::Response& reply) {
+        ++lessonsArrived;
+        reply.set_content("L\t一", "text/plain");
+    });
+    server.Http().set_keep_alive_max_count(1);  // the server's few threads serve every download
+    server.Start();
+    UseBase(server.Url("/"));
+
+    const TextbookController& textbooks = Run(20000);  // ends as soon as all arrived
+
+    ASSERT_TRUE(textbooks.AreTextbooksReady());
+    EXPECT_EQ(textbooks.GetTextbooks().size(), TextbookController::maxTextbooks);
+    EXPECT_EQ(lessonsArrived, static_cast<int>(TextbookController::maxTextbooks));
 }
 
 TEST_F(TextbookControllerTest, PlainFileNamesOnly) {

@@ -1,20 +1,25 @@
+#include "app/Showcase.h"
+#include "engine/backend/headless/RecordingRenderer.h"
 #include "engine/backend/sdl/SdlFrameLoop.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/sdl/TtfFontBackend.h"
 #include "engine/ui/FontLibrary.h"
-#include "engine/ui/Showcase.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/TestMount.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 namespace {
 
-using engine::Rect;
+using namespace engine;
+using zorvane::Showcase;
 
 struct Pixels {
     SDL_Surface* surface = nullptr;
@@ -53,7 +58,7 @@ TEST(WindowScreenshot, DemoDrawingHasTextWhereExpected) {
     }
     auto window = engine::SdlWindow::Open({});
     ASSERT_TRUE(window);
-    engine::Showcase showcase(engine::FontLibrary::Shared());
+    Showcase showcase(FontLibrary::Shared());
     std::filesystem::path png = zvtest::BinaryDir() / "screenshots" / "demo.png";
     std::filesystem::create_directories(png.parent_path());
     std::filesystem::remove(png);
@@ -97,27 +102,57 @@ TEST(WindowScreenshot, DemoDrawingHasTextWhereExpected) {
     EXPECT_EQ(image.Count(outside, Dark), 0);
 }
 
-}  // namespace
+TEST(Showcase, HeadlessRecordingKeepsTextsShapesAndMasks) {
+    ASSERT_TRUE(TtfFontBackend::InstallShared());
+    FontLibrary& fonts = FontLibrary::Shared();
+    RecordingRenderer renderer({540, 960});
+    Showcase showcase(fonts);
+    DrawList list;
+    showcase.Draw(list, renderer.OutputSize());
+    list.Sort();
+    renderer.Draw(list, Color::Black());
 
-namespace {
+    auto japanese = renderer.FindTexts("句読点");
+    ASSERT_EQ(japanese.size(), 1u);
+    EXPECT_NE(japanese[0]->text.find('\n'), std::string::npos) << "wrapped onto lines";
+    Rect region = showcase.Region("japanese", renderer.OutputSize());
+    EXPECT_NEAR(japanese[0]->bounds.x, region.x, 1);
+    EXPECT_NEAR(japanese[0]->bounds.height, region.height, 1);
+    ASSERT_EQ(renderer.FindTexts("مرحبا").size(), 1u);
+    auto unknown = renderer.FindTexts("<unknown>");
+    ASSERT_EQ(unknown.size(), 1u);
+    EXPECT_EQ(unknown[0]->text.find("<b>"), std::string::npos);
 
-TEST(WindowFrameLoop, StopsWhenTheFrameSaysSoAndReportsAnUnwritableScreenshot) {
+    auto masked = renderer.FindTexts("マスク");
+    ASSERT_EQ(masked.size(), 1u);
+    ASSERT_TRUE(masked[0]->clip.has_value());
+    EXPECT_LT(masked[0]->clip->Right(), masked[0]->bounds.Right());
+
+    int partial = 0;
+    for (const DrawRecord& r : renderer.LastFrame()) {
+        partial += r.kind == DrawRecord::Kind::Rect && r.fillAmount < 1 ? 1 : 0;
+    }
+    EXPECT_EQ(partial, 1);
+    EXPECT_EQ(renderer.FrameCount(), 1u);
+}
+
+TEST(WindowFrameLoop, ScreenshotOnAFullDiskFailsAndLeavesNoFile) {
     if (!std::getenv("DISPLAY")) {
         GTEST_SKIP() << "no display (the xvfb-run CTest entry runs this case)";
+    }
+    zvtest::TestHome home;
+    const auto disk = zvtest::TestMount::FullDisk(home.Path() / "disk");
+    if (!disk) {
+        GTEST_SKIP() << "cannot mount a small file system here (needs root)";
     }
     auto window = engine::SdlWindow::Open({});
     ASSERT_TRUE(window);
     engine::FrameLoopOptions options;
-    options.frames = 50;
-    int frames = 0;
-    auto stopAtThree = [&](const engine::InputFrame&, engine::DrawList&, engine::Color&) {
-        return ++frames < 3;
-    };
-    EXPECT_EQ(engine::SdlFrameLoop::Run(*window, options, stopAtThree), 0);
-    EXPECT_EQ(frames, 3);
-    options.screenshot = "/nonexistent-folder/shot.png";
-    frames = 0;
-    EXPECT_EQ(engine::SdlFrameLoop::Run(*window, options, stopAtThree), 1);
+    options.frames = 1;
+    options.screenshot = home.Path() / "disk" / "shot.png";
+    auto draw = [](const engine::InputFrame&, engine::DrawList&, engine::Color&) { return true; };
+    EXPECT_EQ(engine::SdlFrameLoop::Run(*window, options, draw), 1);
+    EXPECT_FALSE(std::filesystem::exists(options.screenshot));
 }
 
 }  // namespace

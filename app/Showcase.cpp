@@ -1,27 +1,32 @@
-#include "engine/ui/Showcase.h"
+#include "app/Showcase.h"
 
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/Theme.h"
 
 #include <algorithm>
 
-namespace engine {
+namespace zorvane {
+
+using namespace engine;
 
 namespace {
 
 constexpr Vector2 REFERENCE{1080, 1920};
-constexpr Color INK{0.12f, 0.12f, 0.16f};
-constexpr Color PANEL{0.98f, 0.97f, 0.94f};
+
+const Theme& Looks() {
+    return Theme::Light();
+}
 
 }  // namespace
 
 Showcase::Showcase(FontLibrary& fonts) : fonts(fonts) {
-    TextSettings title;
+    const TextStyle& titleStyle = Looks().title;
+    TextSettings title = titleStyle.settings;
     title.font = fonts.Role(FontRole::Ui);
-    title.size = 96;
-    title.style = FontStyle::Bold;
-    title.align = TextAlign::Center;
-    AddLabel("title", "Zorvane 漢字", title, {40, 60, 1000, 140}, Color::White(),
-             CornerColors::Vertical({1, 0.95f, 0.4f}, {1, 0.45f, 0.1f}));
+    title.verticalAlign = TextVerticalAlign::Top;
+    AddLabel("title", "Zorvane 漢字", title, {40, 60, 1000, 140}, titleStyle.color,
+             titleStyle.gradient);
+    const Color ink = Looks().colors.ink;
 
     TextSettings body;
     body.font = fonts.Role(FontRole::Ui);
@@ -29,12 +34,12 @@ Showcase::Showcase(FontLibrary& fonts) : fonts(fonts) {
     body.margins = {24, 16, 24, 16};
     AddLabel("japanese",
              "日本語の文章は、句読点「。」や小さい「っ」が行頭に来ないように折り返されます。", body,
-             {80, 300, 920, 300}, INK);
+             {80, 300, 920, 300}, ink);
 
     TextSettings arabic = body;
     arabic.font = fonts.LabelFont("ar");
     arabic.align = TextAlign::Right;
-    AddLabel("arabic", "مرحبا بالعالم، تعلم الكانجي", arabic, {80, 660, 920, 140}, INK);
+    AddLabel("arabic", "مرحبا بالعالم، تعلم الكانجي", arabic, {80, 660, 920, 140}, ink);
 
     TextSettings emoji = body;
     emoji.size = 72;
@@ -46,7 +51,7 @@ Showcase::Showcase(FontLibrary& fonts) : fonts(fonts) {
     AddLabel("rich",
              "<color=#E03030>赤い</color> <b>bold</b> <i>italic</i> <size=150%>大</size>"
              "<size=60%>small</size> <unknown>",
-             rich, {80, 1060, 920, 200}, INK);
+             rich, {80, 1060, 920, 200}, ink);
 
     TextSettings small = body;
     small.size = 40;
@@ -56,7 +61,7 @@ Showcase::Showcase(FontLibrary& fonts) : fonts(fonts) {
     TextSettings line = body;
     line.wrap = false;
     AddLabel("masked", "マスクの中だけに見える長い文章です。Only inside the mask.", line,
-             {80, 1330, 920, 120}, INK);
+             {80, 1330, 920, 120}, ink);
 }
 
 void Showcase::AddLabel(std::string name, std::string text, TextSettings settings, Rect box,
@@ -87,16 +92,17 @@ void Showcase::Draw(DrawList& list, Vector2 screen) {
         s.outline = outline;
         return s;
     };
+    const Palette& colors = Looks().colors;
     ShapeCommand background = shape({0, 0, REFERENCE.x, REFERENCE.y}, {{0.16f, 0.22f, 0.45f},
                                                                        {0.35f, 0.18f, 0.45f},
                                                                        {0.08f, 0.35f, 0.40f},
                                                                        {0.10f, 0.12f, 0.25f}});
     background.transform = Affine2D::Scale(screen.x / REFERENCE.x, screen.y / REFERENCE.y);
     list.Add(background);
-    list.Add(shape({60, 280, 960, 540}, CornerColors::Uniform(PANEL), 36));
+    list.Add(shape({60, 280, 960, 540}, CornerColors::Uniform(colors.surface), 36));
     list.Add(shape({60, 280, 960, 540}, CornerColors::Uniform({0.9f, 0.6f, 0.2f}), 36, 6));
-    list.Add(shape({60, 1040, 960, 240}, CornerColors::Uniform(PANEL), 24));
-    list.Add(shape({60, 1320, 960, 140}, CornerColors::Uniform(PANEL), 24));
+    list.Add(shape({60, 1040, 960, 240}, CornerColors::Uniform(colors.surface), 24));
+    list.Add(shape({60, 1320, 960, 140}, CornerColors::Uniform(colors.surface), 24));
     ShapeCommand track = shape({140, 1500, 800, 28}, CornerColors::Uniform({0, 0, 0, 0.35f}), 14);
     list.Add(track);
     ShapeCommand fill = track;
@@ -104,7 +110,7 @@ void Showcase::Draw(DrawList& list, Vector2 screen) {
     fill.fillAmount = 0.62f;
     list.Add(fill);
     list.Add(shape({290, 1560, 500, 120},
-                   CornerColors::Vertical({0.95f, 0.45f, 0.35f}, {0.75f, 0.2f, 0.25f}), 60));
+                   CornerColors::Vertical(colors.accent, {0.75f, 0.2f, 0.25f}), 60));
     ShapeCommand tile = shape({440, 1720, 200, 160},
                               CornerColors::Vertical({0.4f, 0.8f, 1}, {0.1f, 0.4f, 0.9f}), 20);
     tile.transform = canvas * Affine2D::Translation({540, 1800}) * Affine2D::Rotation(0.22f) *
@@ -117,8 +123,8 @@ void Showcase::Draw(DrawList& list, Vector2 screen) {
         text.color = label.color;
         text.gradient = label.gradient;
         if (name == "title") {
-            text.outline = TextOutline{3, {0.3f, 0.1f, 0.05f}};
-            text.shadow = TextShadow{{4, 6}, {0, 0, 0, 0.45f}};
+            text.outline = Looks().title.outline;
+            text.shadow = Looks().title.shadow;
         }
         if (name == "masked") {
             float k = Scale(screen);
@@ -131,4 +137,4 @@ void Showcase::Draw(DrawList& list, Vector2 screen) {
     }
 }
 
-}  // namespace engine
+}  // namespace zorvane

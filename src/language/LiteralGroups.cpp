@@ -1,0 +1,40 @@
+#include "src/language/LiteralGroups.h"
+
+#include <algorithm>
+
+namespace zorvane {
+
+void LiteralGroups::Begin(size_t count, size_t keyBytes) {
+    index.Clear();
+    index.Reserve(count);
+    literals.clear();
+    texts.clear();
+    pending.clear();
+    pending.reserve(count);
+    // Reserved whole, and past the in-place capacity of a string: the index views its keys in
+    // this buffer, which must neither grow nor move with the groups.
+    keys.clear();
+    keys.reserve(std::max<size_t>(keyBytes, 64));
+}
+
+void LiteralGroups::Finish() {
+    size_t first = 0;
+    for (auto& [key, range] : index) {
+        range.first = first;
+        first += range.count;
+        range.count = 0;
+    }
+    literals.resize(first);
+    for (const auto& [group, literal] : pending) {
+        Range& range = (index.begin() + static_cast<std::ptrdiff_t>(group))->second;
+        literals[range.first + range.count++] = literal;
+    }
+    pending = {};
+}
+
+LiteralGroups::Literals LiteralGroups::Find(std::string_view key) const {
+    const Range* range = index.Find(key);
+    return range ? Literals(literals).subspan(range->first, range->count) : Literals();
+}
+
+}  // namespace zorvane

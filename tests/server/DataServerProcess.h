@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace zvtest {
+
+// zorvane-server on a free port of 127.0.0.1, stopped (SIGTERM, then waited for) when the
+// object goes away. Its request log goes to standard error when ZV_TEST_LOG is set.
+class DataServerProcess {
+  public:
+    // Extra arguments, for example {"--junk", "html"} or {"--mount", "/app/zorvane/=DIR"}.
+    explicit DataServerProcess(std::vector<std::string> arguments = {});
+    ~DataServerProcess();
+    DataServerProcess(const DataServerProcess&) = delete;
+    DataServerProcess& operator=(const DataServerProcess&) = delete;
+
+    int Port() const { return port; }
+    // "http://127.0.0.1:PORT/"
+    std::string BaseUrl() const;
+    // Points the game's data and textbook addresses here (environment overrides of the
+    // settings) until UnsetGameAddresses.
+    void PointGameHere() const;
+    static void UnsetGameAddresses();
+    // An address where nothing listens: the game is offline.
+    static void PointGameOffline();
+
+  private:
+    pid_t pid = -1;
+    int port = 0;
+};
+
+}  // namespace zvtest

@@ -1,0 +1,77 @@
+#include "src/language/LanguageFileContent.h"
+#include "src/language/LanguageVersions.h"
+#include "src/language/ServerVersions.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvane {
+namespace {
+
+using FileType = LanguageFileHandler::FileType;
+
+TEST(LanguageFileContentTest, WhatADownloadMustLookLike) {
+    const std::string words = "日本\t224\tにほん (nihon)\t(n) Japan\n本\t3\tほん (hon)\t(n) book";
+    const struct {
+        FileType type;
+        std::string body;
+        bool acceptable;
+    } cases[] = {
+        {FileType::WORD_ALL, words, true},
+        {FileType::WORD_ALL, "<html><body>500 Internal Server Error</body></html>", false},
+        {FileType::WORD_ALL, "", false},
+        {FileType::WORD_ALL, words.substr(0, words.rfind('\t')), false},  // cut off
+        {FileType::WORD_ALL, words + "\n\xE6\x97", false},                 // cut inside a character
+        {FileType::KANJI, "1\tone\n2\ttwo\n", true},
+        {FileType::KANJI, "1\tone\n2", false},
+        {FileType::NEG_KANJI, "-1\tlid", true},
+        {FileType::STORIES, "", true},
+        {FileType::STORIES, "\xFF\xFE", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LanguageFileContent::IsAcceptable(c.type, c.body), c.acceptable) << c.body;
+    }
+}
+
+TEST(LanguageFileContentTest, CommonWordsFromAWordFile) {
+    const std::string words = "a\t1\tr\tdef0\r\nshort\tline\nb\t2\tr\tdef1\n\nc\t3\tr\tdef2";
+    const std::string reference = "ref0\t\nref1\t\nref2\t\nref3\t";
+    // Definitions are def0 (its CR removed), def1, def2; 3 is out of range, "x" no number, and
+    // the fourth reference line has no conversion line.
+    const std::string conversion = "2\n0\n3";
+    EXPECT_EQ(LanguageFileContent::DeriveCommonWords(words, reference, conversion),
+              "ref0\tdef2\nref1\tdef0");
+    EXPECT_EQ(LanguageFileContent::DeriveCommonWords(words, "r0\t\nr1\t", "x\n1"), "r1\tdef1");
+}
+
+TEST(LanguageVersionsTest, ReadsAndWritesTheLocalVersionsFile) {
+    LanguageVersions versions;
+    versions.Read("EN\t1.01\nde\t0.00\nbroken\nfr\tnot a number\nen\t7\nes\t 1.5 \nru\tNaN");
+    EXPECT_EQ(versions.Text(), "en\t1.01\nde\t0\nes\t1.5");
+    versions.Set("de", 1);
+    versions.AddIfAbsent("en", 9);
+    EXPECT_EQ(versions.Text(), "en\t1.01\nde\t1\nes\t1.5");
+    EXPECT_FLOAT_EQ(versions.Get("ko"), 0);
+}
+
+TEST(ServerVersionsTest, FileNamesAreTakenOnlyAsPlainNames) {
+    const auto lines = ServerVersions::Parse(
+        "de\tw.txt\tk.txt\tn.txt\t1.00\ts.txt\r\n"
+        " EN \t../w\tk\tn\t2\ts\n"
+        "fr\tw\tk\tn\tsoon\ts\n"
+        "es\tw\tk\tn\t1\n"
+        "pt\t..\tk\tn\t1\ts\n"
+        "ru\tw\tk\tn%2F\t1\ts\n"
+        "ko\t\t\t\t0\t");
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0].code, "de");
+    EXPECT_EQ(lines[0].version, 1.0f);
+    EXPECT_EQ(lines[0].storiesFile, "s.txt");
+    EXPECT_EQ(lines[1].code, "en");
+    for (size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_FALSE(lines[i].version) << lines[i].text;
+    }
+    EXPECT_EQ(lines[2].versionField, "soon");
+}
+
+}  // namespace
+}  // namespace zorvane

@@ -1,0 +1,209 @@
+#include "engine/store/Prefs.h"
+#include "src/language/JapaneseWord.h"
+#include "src/language/LanguageFileContent.h"
+#include "src/language/LocalizationText.h"
+#include "tests/server/DataServerProcess.h"
+#include "tests/src/shell/LanguageChainScene.h"
+#include "tests/support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+namespace zorvane {
+namespace {
+
+using FileType = LanguageFileHandler::FileType;
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+size_t LineCount(const std::string& text) {
+    return text.empty() ? 0 : static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
+fs::path Local(std::string_view name) {
+    return LanguageFileHandler::directory() / name;
+}
+
+fs::path Served(std::string_view name) {
+    return zvtest::BinaryDir() / "data" / "localization" / name;
+}
+
+class LanguageChainTest : public testing::Test {
+  protected:
+    void TearDown() override { zvtest::DataServerProcess::UnsetGameAddresses(); }
+
+    // German downloaded from the real server in an earlier run of the game.
+    void CacheGerman() {
+        zvtest::DataServerProcess server;
+        server.PointGameHere();
+        LanguageChainScene scene(home.Path(), {"DE", 0});
+        ASSERT_TRUE(scene.RunUntil([&] { return scene.completes >= 1 && scene.readies >= 1; }));
+        ASSERT_TRUE(LanguageFileHandler::DoLanguageFilesExist("de"));
+        LanguageFileHandler::ResetClassState();
+    }
+
+    zvtest::TestHome home;
+};
+
+TEST_F(LanguageChainTest, ColdStartOfflineInEnglishSeedsTheBuiltInFilesAndCompletesOnce) {
+    zvtest::DataServerProcess::PointGameOffline();
+    LanguageChainScene scene(home.Path(), {"", 0});
+    EXPECT_EQ(Read(Local("versions2.txt")), "en\t1.01");
+    EXPECT_EQ(scene.box->message, "Checking for updates!");
+    EXPECT_TRUE(scene.box->IsOpen());
+    for (FileType type : {FileType::WORD_ALL, FileType::WORD_COMMON, FileType::KANJI,
+                          FileType::NEG_KANJI, FileType::STORIES}) {
+        EXPECT_TRUE(fs::exists(Local(LanguageFileHandler::FileName("en", type))));
+    }
+    EXPECT_EQ(Read(Local("kanjiMeaning_en.txt")), LanguageFileHandler::defaultEnglishKanjiFile);
+
+    ASSERT_TRUE(scene.RunUntilComplete());
+    scene.RunUntil([] { return false; }, 0.2);
+    EXPECT_EQ(scene.readies, 1);
+    EXPECT_EQ(scene.completes, 1);
+    EXPECT_EQ(scene.setEnglishes, 0);
+    EXPECT_FALSE(scene.box->IsOpen());
+    // The failed check asks for English again at the next one that reaches the server.
+    EXPECT_EQ(Read(Local("versions2.txt")), "en\t0");
+    EXPECT_EQ(scene.plainLabel->text, "Continue");
+}
+
+TEST_F(LanguageChainTest, ColdStartOfflineInGermanFallsBackToEnglishOnce) {
+    zvtest::DataServerProcess::PointGameOffline();
+    LanguageChainScene scene(home.Path(), {"DE", 0});
+    EXPECT_EQ(Read(Local("versions2.txt")), "en\t1.01\nde\t0.00");
+    ASSERT_TRUE(scene.RunUntilComplete());
+    scene.RunUntil([] { return false; }, 0.2);
+    EXPECT_EQ(scene.setEnglishes, 1);
+    EXPECT_EQ(scene.readies, 1);
+    EXPECT_EQ(scene.completes, 1);
+    EXPECT_EQ(LocalizationController::GetLanguage(), "EN");
+    EXPECT_EQ(Read(Local("versions2.txt")), "en\t0\nde\t0");
+}
+
+TEST_F(LanguageChainTest, FirstChoiceOfGermanDownloadsFromTheServer) {
+    zvtest::DataServerProcess server;
+    server.PointGameHere();
+    LanguageChainScene scene(home.Path(), {"", 0});
+    ASSERT_TRUE(scene.RunUntilComplete());
+    EXPECT_EQ(Read(Local("versions2.txt")).substr(0, 13), "en\t1.01\nde\t0\n");
+
+    std::vector<int> left;
+    engine::Subscription progress(scene.runner.OnAfterFrame, [&](int) {
+        static const std::regex count("Language update found!\n([0-9]+) files? left to download\\.");
+        std::smatch match;
+        if (std::regex_match(scene.box->message, match, count) &&
+            (left.empty() || left.back() != std::stoi(match[1]))) {
+            left.push_back(std::stoi(match[1]));
+        }
+    });
+    scene.view->SetGerman();
+    EXPECT_EQ(LocalizationController::GetLanguage(), "DE");
+    EXPECT_TRUE(LocalizationView::HasInitialLanguageBeenSelected());
+    ASSERT_TRUE(scene.RunUntilComplete(2));
+
+    // Four files and the derived one, counting down.
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(left.front(), 5);
+    EXPECT_TRUE(std::is_sorted(left.rbegin(), left.rend()));
+    EXPECT_FALSE(scene.box->IsOpen());
+    EXPECT_EQ(scene.setEnglishes, 0);
+    EXPECT_TRUE(Read(Local("edict2WordDic_de.txt")) == Read(Served("edict2WordDic_de.txt")));
+    EXPECT_TRUE(Read(Local("kanjiMeaning_de.txt")) == Read(Served("kanjiMeaning_de.txt")));
+
+    // One common line per reference line whose conversion index names a German sense.
+    const size_t senses = LineCount(Read(Served("edict2WordDic_de.txt")));
+    std::istringstream conversion(Read(zvtest::BinaryDir() / "data/tables/goodLiteralsConversion.txt"));
+    size_t inRange = 0;
+    for (std::string line; std::getline(conversion, line);) {
+        inRange += static_cast<size_t>(std::stoul(line)) < senses ? 1 : 0;
+    }
+    EXPECT_EQ(LineCount(Read(Local("edict2WordDic_common_de.txt"))), inRange);
+
+    const std::string versions = Read(Local("versions2.txt"));
+    EXPECT_NE(versions.find("de\t1\n"), std::string::npos) << versions;
+    const JapaneseWordControl::WordPtr japan = JapaneseWordControl::CreateNewJapaneseWord("日本");
+    ASSERT_TRUE(japan);
+    EXPECT_NE(japan->GetDefinitions().front().find("Inselstaat"), std::string::npos);
+    EXPECT_EQ(scene.plainLabel->text, "Weiter");
+    EXPECT_EQ(scene.richLabel->text, "<b>Stufe aufgestiegen!</b>");
+    EXPECT_EQ(LocalizationText::GetText("settings"), "Einstellungen");
+}
+
+TEST_F(LanguageChainTest, WarmStartOfflineUsesTheCachedGermanFiles) {
+    CacheGerman();
+    zvtest::DataServerProcess::PointGameOffline();
+    LanguageChainScene scene(home.Path(), {"DE", 3});
+    ASSERT_TRUE(scene.RunUntilComplete());
+    EXPECT_EQ(scene.setEnglishes, 0);
+    EXPECT_EQ(LocalizationController::GetLanguage(), "DE");
+    EXPECT_NE(Read(Local("versions2.txt")).find("de\t0"), std::string::npos);
+    EXPECT_NE(JapaneseWordControl::CreateNewJapaneseWord("日本")->GetDefinitions().front().find(
+                  "Inselstaat"),
+              std::string::npos);
+}
+
+TEST_F(LanguageChainTest, AMissingEnglishFileOfflineStillCompletesWithoutAFallBack) {
+    {
+        zvtest::DataServerProcess::PointGameOffline();
+        LanguageChainScene first(home.Path(), {"EN", 0});
+        ASSERT_TRUE(first.RunUntilComplete());
+    }
+    LanguageFileHandler::ResetClassState();
+    fs::remove(Local("kanjiMeaning_en.txt"));
+    LanguageChainScene scene(home.Path(), {"EN", 5});
+    ASSERT_TRUE(scene.RunUntilComplete());
+    scene.RunUntil([] { return false; }, 0.2);
+    EXPECT_EQ(scene.completes, 1);
+    EXPECT_EQ(scene.setEnglishes, 0);
+    EXPECT_EQ(Read(Local("kanjiMeaning_en.txt")), LanguageFileHandler::defaultEnglishKanjiFile);
+}
+
+TEST_F(LanguageChainTest, AWrongPasswordEndsInTheErrorPath) {
+    zvtest::DataServerProcess server;
+    server.PointGameHere();
+    setenv("ZORVANE_CREDENTIALS_PASSWORD", "wrong", 1);
+    LanguageChainScene scene(home.Path(), {"DE", 0});
+    const bool completed = scene.RunUntilComplete();
+    unsetenv("ZORVANE_CREDENTIALS_PASSWORD");
+    ASSERT_TRUE(completed);
+    EXPECT_EQ(scene.setEnglishes, 1);
+    EXPECT_EQ(LocalizationController::GetLanguage(), "EN");
+}
+
+// Each junk mode spoils what it serves; the cached German files stay as they were and the
+// game goes on in German.
+TEST_F(LanguageChainTest, HostileRepliesReplaceNoGoodFile) {
+    CacheGerman();
+    const std::vector<std::string> names = {"edict2WordDic_de.txt", "edict2WordDic_common_de.txt",
+                                            "kanjiMeaning_de.txt", "negKanjiMeaning_de.txt"};
+    std::vector<std::string> before;
+    for (const std::string& name : names) {
+        before.push_back(Read(Local(name)));
+    }
+    for (const char* junk : {"html", "empty", "truncated", "paths"}) {
+        SCOPED_TRACE(junk);
+        LanguageFileHandler::ResetClassState();
+        zvtest::DataServerProcess server({"--junk", junk});
+        server.PointGameHere();
+        LanguageChainScene scene(home.Path(), {"DE", 2});
+        ASSERT_TRUE(scene.RunUntilComplete());
+        EXPECT_EQ(scene.setEnglishes, 0);
+        EXPECT_EQ(LocalizationController::GetLanguage(), "DE");
+        for (size_t i = 0; i < names.size(); ++i) {
+            EXPECT_TRUE(Read(Local(names[i])) == before[i]) << names[i];
+        }
+        EXPECT_FALSE(fs::exists(home.Path().parent_path() / "settings.ini"));
+    }
+}
+
+}  // namespace
+}  // namespace zorvane

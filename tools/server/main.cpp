@@ -1,0 +1,96 @@
+#include "engine/store/Settings.h"
+#include "tools/server/DataServer.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+// A mount given as PREFIX=DIR; "+auth" after the folder asks for the download credentials.
+std::optional<zorvane::server::FileMount> ParseMount(const std::string& text) {
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos || equals == 0) {
+        return std::nullopt;
+    }
+    std::string folder = text.substr(equals + 1);
+    const bool auth = folder.ends_with("+auth");
+    if (auth) {
+        folder.resize(folder.size() - 5);
+    }
+    return zorvane::server::FileMount(text.substr(0, equals), folder, auth);
+}
+
+}  // namespace
+
+// Serves the game's data on 127.0.0.1 (or --bind) until SIGINT or SIGTERM. With port 0 it
+// picks a free port; either way its first line on standard output is "listening on HOST:PORT".
+int main(int argc, char** argv) {
+    CLI::App app{"Zorvane's data server: language files, interface texts, parameters, FAQ, "
+                 "textbooks"};
+    std::string host = "127.0.0.1";
+    int port = 0;
+    std::string localization = ZV_SERVER_LOCALIZATION_DIR;
+    std::string site = ZV_SERVER_SITE_DIR;
+    std::vector<std::string> extraMounts;
+    std::string junkName = "none";
+    app.add_option("--bind", host, "address to listen on")->capture_default_str();
+    app.add_option("--port", port, "port (0: a free one, printed)")->capture_default_str();
+    app.add_option("--localization", localization,
+                   "folder of versions2.txt and the language files")
+        ->capture_default_str();
+    app.add_option("--site", site, "folder served at / (app/zorvane/..., app/textbook/...)")
+        ->capture_default_str();
+    app.add_option("--mount", extraMounts, "more folders: PREFIX=DIR, DIR+auth for credentials");
+    app.add_option("--junk", junkName, fmt::format("hostile replies: {}",
+                                                   zorvane::server::JunkMode::Names()))
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    const auto junk = zorvane::server::JunkMode::Parse(junkName);
+    if (!junk) {
+        fmt::print(stderr, "zorvane-server: unknown junk mode {}\n", junkName);
+        return 2;
+    }
+    std::vector<zorvane::server::FileMount> mounts = {
+        {"/", site, false}, {"/app/zorvane/data/localization/", localization, true}};
+    for (const std::string& text : extraMounts) {
+        auto mount = ParseMount(text);
+        if (!mount) {
+            fmt::print(stderr, "zorvane-server: a mount is PREFIX=DIR, not {}\n", text);
+            return 2;
+        }
+        mounts.push_back(std::move(*mount));
+    }
+    zorvane::server::DataServer server(
+        std::move(mounts),
+        zorvane::server::BasicAuthCheck(engine::Settings::Get("credentials.user"),
+                                        engine::Settings::Get("credentials.password")),
+        zorvane::server::JunkMode(*junk));
+    const int bound = server.Bind(host, port);
+    if (bound < 0) {
+        fmt::print(stderr, "zorvane-server: cannot listen on {}:{}\n", host, port);
+        return 1;
+    }
+    fmt::print("listening on {}:{}\n", host, bound);
+    std::fflush(stdout);
+
+    // Signals are waited for on a thread of their own, so Stop never runs in a handler.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::thread stopper([&signals, &server] {
+        int signal = 0;
+        sigwait(&signals, &signal);
+        server.Stop();
+    });
+    const bool ok = server.Run();
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    return ok ? 0 : 1;
+}
