@@ -8,6 +8,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/sys/Analytics.h"
 #include "engine/sys/RecordingAnalyticsSink.h"
+#include "src/shell/ContinueButton.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/PlayerStatsButton.h"
 #include "src/shell/SceneLoader.h"
@@ -21,26 +22,29 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
 using namespace engine;
 
-// Presses the statistics button once the title has slid in.
-class PressStatsLater : public Behaviour {
+// Does something once, when the title has slid in.
+class ActLater : public Behaviour {
   public:
+    std::function<void()> action;
+
     void Update() override {
-        if (!pressed && Time::time > 1.5) {
-            pressed = true;
-            Scene::Current()
-                ->FindObjectOfType<zorvane::PlayerStatsButton>()
-                ->OnClickPlayerStatsButton();
+        if (action && Time::time > 1.5) {
+            std::exchange(action, nullptr)();
         }
     }
-
-  private:
-    bool pressed = false;
 };
+
+std::function<void(Scene&)> Later(std::function<void()> action) {
+    return [action](Scene& main) {
+        main.CreateNode("Script").AddComponent<ActLater>().action = action;
+    };
+}
 
 // A screenshot's pixels, counted by a colour test over a box (pixels, y down).
 class Picture {
@@ -141,9 +145,11 @@ TEST_F(WindowTitle, TheTitleScreenShowsTheNameTheKanjiAndContinue) {
 }
 
 TEST_F(WindowTitle, TheStatisticsPopUpOpensOverTheDimmedTitle) {
-    Picture shot(Shoot("statistics-popup", 120, [](Scene& main) {
-        main.CreateNode("Script").AddComponent<PressStatsLater>();
-    }));
+    Picture shot(Shoot("statistics-popup", 120, Later([] {
+                           Scene::Current()
+                               ->FindObjectOfType<zorvane::PlayerStatsButton>()
+                               ->OnClickPlayerStatsButton();
+                       })));
     ASSERT_TRUE(shot.Loaded());
     EXPECT_EQ(Shown("Statistics"), 1u);
     EXPECT_EQ(Shown("Games played"), 1u);
@@ -152,6 +158,17 @@ TEST_F(WindowTitle, TheStatisticsPopUpOpensOverTheDimmedTitle) {
                          [](int r, int g, int b) { return r > 240 && g > 240 && b > 230; }),
               60000)
         << "the card";
+}
+
+TEST_F(WindowTitle, ContinueZoomsIntoTheGridUnderTheInGameDisplay) {
+    Picture shot(Shoot(
+        "in-game", 200, Later([] {
+            Scene::Current()->FindObjectOfType<zorvane::ContinueButton>()->OnClickContinueButton();
+        })));
+    ASSERT_TRUE(shot.Loaded());
+    EXPECT_EQ(Shown("SCORE"), 1u);
+    EXPECT_EQ(Shown("50/2200"), 1u);
+    EXPECT_EQ(Shown("Zorvane"), 0u);
 }
 
 TEST_F(WindowTitle, TheDarkThemeGreysTheBackground) {
