@@ -118,6 +118,18 @@ PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game) {
     for (const auto& [field, title] : cards) {
         popUps.*field = BuildPopUpCard(holder, std::string(title) + "PopUp", title);
     }
+#ifndef NDEBUG
+    // Debug builds only: "global_debug" opens this card at start.
+    Node& debug = BuildPopUpCard(holder, "DebugPopUp", "Debug");
+    Node& opener = holder.CreateChild("DebugActivateButton");
+    opener.SetActive(false);
+    popUps.debugActivateButton = opener.AddComponent<Button>();
+    popUps.debugActivateButton->onClick.Add([&debug] {
+        debug.parent()->SetActive(true);
+        debug.SetActive(true);
+        Managers::UI()->activePopUp = debug;
+    });
+#endif
     return popUps;
 }
 
