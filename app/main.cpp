@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/Paths.h"
 #include "engine/ui/InputRecording.h"
+#include "src/grid/model/ModelWiring.h"
 #include "src/shell/MainScene.h"
 
 #include <CLI/CLI.hpp>
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
         std::fputs("--headless needs --frames or --replay\n", stderr);
         return 106;  // CLI11's code for a missing requirement
     }
+    const zorvane::ModelWiring wiring;
 
     engine::Paths::Configure(home.empty() ? std::nullopt
                                           : std::optional<std::filesystem::path>(home));

@@ -22,11 +22,18 @@ macro(zv_subdirs)
   endforeach()
 endmacro()
 
-# zv_library(NAME [DEPS targets...] [PRIVATE_DEPS targets...])
-# A static library of every .cpp in the calling folder (and its subfolders when RECURSE is given).
+# zv_library(NAME [FOLDERS folder...] [DEPS targets...] [PRIVATE_DEPS targets...])
+# A static library of every .cpp in the calling folder (and its subfolders when RECURSE is
+# given), or in the listed folders of the source tree.
 function(zv_library name)
-  cmake_parse_arguments(ARG "RECURSE" "" "DEPS;PRIVATE_DEPS" ${ARGN})
-  if(ARG_RECURSE)
+  cmake_parse_arguments(ARG "RECURSE" "" "FOLDERS;DEPS;PRIVATE_DEPS" ${ARGN})
+  if(ARG_FOLDERS)
+    set(sources "")
+    foreach(folder ${ARG_FOLDERS})
+      file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+      list(APPEND sources ${found})
+    endforeach()
+  elseif(ARG_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   else()
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")

@@ -9,9 +9,13 @@ struct AppEvents {
     using EndOfFrameAction = Event<>;
     using QuitAction = Event<>;
     // After every behaviour's LateUpdate and every end-of-frame routine of the frame.
-    static inline EndOfFrameAction OnEndOfFrame;
+    static EndOfFrameAction OnEndOfFrame;
     // Once, after OnApplicationQuit of every behaviour.
-    static inline QuitAction OnQuit;
+    static QuitAction OnQuit;
+
+    // No subscribers, as at start-up. The events live in AppEvents.cpp, so every program that
+    // uses them registers this reset.
+    static void ResetClassState();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/MainThread.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 
 #include <atomic>
@@ -59,5 +60,18 @@ bool MainThread::IsMainThread() {
     const std::thread::id owner = TheQueue().owner;
     return owner == std::thread::id{} || owner == std::this_thread::get_id();
 }
+
+// The dropped work is destroyed outside the lock: what it holds may post again as it goes.
+void MainThread::ResetClassState() {
+    Queue& queue = TheQueue();
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(queue.mutex);
+        dropped.swap(queue.work);
+    }
+    queue.owner = std::thread::id{};
+}
+
+const bool resetRegistered = ClassState::Register("MainThread", &MainThread::ResetClassState);
 
 }  // namespace engine

@@ -14,6 +14,8 @@ class MainThread {
     // Marks the calling thread as the main thread (the first caller of Drain becomes it otherwise).
     static void Adopt();
     static bool IsMainThread();
+    // As at start-up: nothing queued, no main thread marked yet.
+    static void ResetClassState();
 };
 
 }  // namespace engine

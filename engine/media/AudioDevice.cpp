@@ -1,6 +1,7 @@
 #include "engine/media/AudioDevice.h"
 
 #include "engine/core/AppEvents.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -216,5 +217,15 @@ void AudioDevice::SetListenerGain(float gain) {
         alListenerf(AL_GAIN, gain);
     }
 }
+
+void AudioDevice::ResetClassState() {
+    Close();
+    State& state = TheState();
+    state.listenerGain = 1;
+    state.quitHooked = false;
+    OnPlay.Clear();
+}
+
+const bool resetRegistered = ClassState::Register("AudioDevice", &AudioDevice::ResetClassState);
 
 }  // namespace engine

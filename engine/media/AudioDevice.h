@@ -42,6 +42,9 @@ class AudioDevice {
 
     // The listener's gain, kept across reopening.
     static void SetListenerGain(float gain);
+    // Back to the fresh-install values of the class-wide fields: closed, full listener gain,
+    // no playback listeners.
+    static void ResetClassState();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/media/AudioListener.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/media/AudioDevice.h"
 
 #include <algorithm>
@@ -8,6 +9,8 @@ namespace engine {
 namespace {
 
 float listenerVolume = 1;
+
+const bool resetRegistered = ClassState::Register("AudioListener", [] { listenerVolume = 1; });
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/media/SpeechService.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/media/ESpeakSpeech.h"
 
 namespace engine {
@@ -22,5 +23,9 @@ SpeechService& SpeechService::Current() {
 void SpeechService::Install(std::unique_ptr<SpeechService> service) {
     Slot() = std::move(service);
 }
+
+// A fresh install speaks through eSpeak NG, made when first asked for.
+const bool resetRegistered =
+    ClassState::Register("SpeechService", [] { SpeechService::Install(nullptr); });
 
 }  // namespace engine

@@ -15,11 +15,16 @@ void InitCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+constexpr long maxHostConnections = 8;
+
 }  // namespace
 
 HttpWorker::HttpWorker() {
     InitCurlOnce();
     multi = curl_multi_init();
+    // Further transfers to the same host wait for a free connection: a long list of downloads
+    // does not open as many connections at once.
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, maxHostConnections);
     thread = std::thread([this] { Run(); });
 }
 

@@ -153,4 +153,6 @@ std::vector<fs::path> Assets::Roots() {
     return roots;
 }
 
+const bool resetRegistered = ClassState::Register("Assets", &Assets::ClearRoots);
+
 }  // namespace engine

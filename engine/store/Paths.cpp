@@ -1,5 +1,6 @@
 #include "engine/store/Paths.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 
 #include <pwd.h>
@@ -105,5 +106,13 @@ fs::path Paths::CacheDir() {
 fs::path Paths::StateDir() {
     return Created(&Folders::state);
 }
+
+void Paths::ResetClassState() {
+    PathsState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.folders.reset();
+}
+
+const bool resetRegistered = ClassState::Register("Paths", &Paths::ResetClassState);
 
 }  // namespace engine

@@ -17,6 +17,8 @@ class Paths {
     static std::filesystem::path PersistentDir();
     static std::filesystem::path CacheDir();
     static std::filesystem::path StateDir();
+    // Back to the fresh-install values of the class-wide fields: folders from the environment.
+    static void ResetClassState();
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/store/Prefs.h"
 
 #include "engine/core/AppEvents.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/store/Paths.h"
 #include "engine/store/PrefsFile.h"
@@ -224,5 +225,12 @@ void Prefs::Close() {
 fs::path Prefs::File() {
     return Opened().path;
 }
+
+void Prefs::ResetClassState() {
+    Close();
+    TheStore().inMemory = false;
+}
+
+const bool resetRegistered = ClassState::Register("Prefs", &Prefs::ResetClassState);
 
 }  // namespace engine

@@ -49,6 +49,8 @@ class Prefs {
     static void Close();
     // The file in use (opening the default one if none is open).
     static std::filesystem::path File();
+    // Back to the fresh-install values of the class-wide fields: closed, nothing kept in memory.
+    static void ResetClassState();
 };
 
 }  // namespace engine

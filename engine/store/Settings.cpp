@@ -1,6 +1,7 @@
 #include "engine/store/Settings.h"
 
 #include "engine/core/AsciiSpace.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/store/Assets.h"
 
@@ -95,5 +96,7 @@ void Settings::Reload() {
     std::lock_guard lock(state.mutex);
     state.values.reset();
 }
+
+const bool resetRegistered = ClassState::Register("Settings", &Settings::Reload);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/Clipboard.h"
 
+#include "engine/core/ClassState.h"
+
 namespace engine {
 
 void Clipboard::SetBackend(Backend value) {
@@ -22,5 +24,7 @@ bool Clipboard::SetText(const std::string& text) {
     memory = text;
     return true;
 }
+
+const bool resetRegistered = ClassState::Register("Clipboard", &Clipboard::UseMemory);
 
 }  // namespace engine

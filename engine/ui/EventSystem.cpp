@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
@@ -172,5 +173,11 @@ void EventSystem::Release(PointerEvent& event, Node* over) {
     event.pointerDrag = nullptr;
     event.dragging = false;
 }
+
+void EventSystem::ResetClassState() {
+    active = nullptr;
+}
+
+const bool resetRegistered = ClassState::Register("EventSystem", &EventSystem::ResetClassState);
 
 }  // namespace engine

@@ -22,6 +22,8 @@ class EventSystem : public Behaviour {
 
     // The event system of the running scene, or null.
     static EventSystem* current();
+    // Back to the fresh-install values of the class-wide fields: none current.
+    static void ResetClassState();
 
     Node* currentSelectedGameObject() const { return selected.Get(); }
     void SetSelectedGameObject(Node* node);

@@ -1,5 +1,6 @@
 #include "engine/ui/FontLibrary.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/ui/FixedAdvanceFontBackend.h"
 
@@ -257,5 +258,12 @@ void FontLibrary::InstallSystemFonts() {
     SetLabelFont("zh-hant", AddFont("label-zh-Hant", chain({latin, traditional, emoji})));
     SetLabelFont("ar", AddFont("label-ar", chain({arabic, latin, japanese, emoji})));
 }
+
+void FontLibrary::ResetClassState() {
+    Shared().Clear();
+    Shared().SetBackend(nullptr);
+}
+
+const bool resetRegistered = ClassState::Register("FontLibrary", &FontLibrary::ResetClassState);
 
 }  // namespace engine

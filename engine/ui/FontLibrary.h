@@ -21,6 +21,8 @@ class FontLibrary {
     FontLibrary();
     // The process-wide library the text components use.
     static FontLibrary& Shared();
+    // The shared library back to a fresh install: no faces, the fixed-advance backend.
+    static void ResetClassState();
 
     // The rasteriser that answers metric questions; null restores the fixed-advance metrics.
     void SetBackend(std::shared_ptr<FontBackend> backend);

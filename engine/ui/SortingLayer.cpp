@@ -1,11 +1,17 @@
 #include "engine/ui/SortingLayer.h"
 
+#include "engine/core/ClassState.h"
+
 #include <algorithm>
 
 namespace engine {
 
+namespace {
+const std::vector<std::string> freshLayers{"Default", "UI"};
+}  // namespace
+
 std::vector<std::string>& SortingLayer::Layers() {
-    static std::vector<std::string> layers{"Default", "UI"};
+    static std::vector<std::string> layers = freshLayers;
     return layers;
 }
 
@@ -27,5 +33,11 @@ void SortingLayer::Define(std::vector<std::string> names) {
     }
     Layers() = std::move(names);
 }
+
+void SortingLayer::ResetClassState() {
+    Layers() = freshLayers;
+}
+
+const bool resetRegistered = ClassState::Register("SortingLayer", &SortingLayer::ResetClassState);
 
 }  // namespace engine

@@ -14,6 +14,8 @@ class SortingLayer {
     static const std::string& NameOf(int value);
     // Replaces the layers ("Default" stays first when the list leaves it out).
     static void Define(std::vector<std::string> names);
+    // Back to the fresh-install values of the class-wide fields: "Default" and "UI".
+    static void ResetClassState();
 
   private:
     static std::vector<std::string>& Layers();

@@ -1,5 +1,7 @@
 #include "engine/ui/SpriteAtlas.h"
 
+#include "engine/core/ClassState.h"
+
 namespace engine {
 
 std::unordered_map<std::string, TextureRef>& SpriteAtlas::Sprites() {
@@ -19,5 +21,7 @@ TextureRef SpriteAtlas::Find(std::string_view name) {
 void SpriteAtlas::Clear() {
     Sprites().clear();
 }
+
+const bool resetRegistered = ClassState::Register("SpriteAtlas", &SpriteAtlas::Clear);
 
 }  // namespace engine

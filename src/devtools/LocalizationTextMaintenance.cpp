@@ -16,13 +16,14 @@ namespace zorvane {
 namespace {
 
 constexpr std::string_view kSeparator = "\n_______________\n";
-constexpr std::array<std::string_view, 6> kForeignLanguages = {"DE", "KO", "PT",
+constexpr std::array<std::string_view, 6> kForeignLanguages = {"DE", "KO",      "PT",
                                                                "RU", "ZH-HANS", "ZH-HANT"};
 constexpr std::array<std::string_view, 12> kSheetLanguages = {
     "EN", "JP", "SP", "FR", "DE", "PT", "KO", "RU", "ZH_HANS", "ZH_HANT", "AR", "ID"};
 
 std::string Replace(std::string text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    for (size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
     return text;
@@ -240,9 +241,9 @@ bool LocalizationTextMaintenance::UpdateKeys(std::string_view origXML, std::stri
             if (lang != child.name() || oldText == newText) {
                 continue;
             }
-            pugi::xml_node target = FindKey(LocalizationText::Section(original),
-                                            textKey.attribute("name").value())
-                                        .child(std::string(lang).c_str());
+            pugi::xml_node target =
+                FindKey(LocalizationText::Section(original), textKey.attribute("name").value())
+                    .child(std::string(lang).c_str());
             target.text().set(newText.c_str());
             LOG(LocalizationTextMaintenance, "Orig: {}; New: {}", oldText, newText);
         }
@@ -262,8 +263,9 @@ bool LocalizationTextMaintenance::AddLanguage(std::string_view origXML,
     TextSplit::ForEach(translationCipher, '\n', [&](std::string_view line) {
         const std::vector<std::string_view> columns = TextSplit::Parts(line, '\t');
         if (columns.size() > std::max(idcol, transcol)) {
-            table.emplace(std::string(columns[idcol]),
-                          std::string(WhiteSpace::Trim(Replace(std::string(columns[transcol]), "|", "\n"))));
+            table.emplace(
+                std::string(columns[idcol]),
+                std::string(WhiteSpace::Trim(Replace(std::string(columns[transcol]), "|", "\n"))));
         }
     });
     const std::string language(lang);
@@ -296,10 +298,9 @@ std::optional<std::string> LocalizationTextMaintenance::ConvertGoogleSheetCSV(
         static_cast<CsvRows*>(data)->rows.back().emplace_back(static_cast<char*>(field), size);
     };
     auto onRow = [](int, void* data) { static_cast<CsvRows*>(data)->rows.emplace_back(); };
-    const bool parsed =
-        csv_parse(&parser, csvstring.data(), csvstring.size(), onField, onRow, &rows) ==
-            csvstring.size() &&
-        csv_fini(&parser, onField, onRow, &rows) == 0;
+    const bool parsed = csv_parse(&parser, csvstring.data(), csvstring.size(), onField, onRow,
+                                  &rows) == csvstring.size() &&
+                        csv_fini(&parser, onField, onRow, &rows) == 0;
     csv_free(&parser);
     if (!parsed) {
         return std::nullopt;
@@ -325,10 +326,10 @@ std::optional<std::string> LocalizationTextMaintenance::BuiltInDocument(
     std::string_view csvstring) {
     const std::optional<std::string> elements = ConvertGoogleSheetCSV(csvstring);
     pugi::xml_document document;
-    if (!elements ||
-        !LocalizationText::Load(document, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                                          "<Localization>\n<Section>\n" +
-                                              *elements + "</Section>\n</Localization>\n")) {
+    if (!elements || !LocalizationText::Load(document,
+                                             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                             "<Localization>\n<Section>\n" +
+                                                 *elements + "</Section>\n</Localization>\n")) {
         return std::nullopt;
     }
     for (pugi::xml_node textKey : LocalizationText::Section(document).children("TextKey")) {

@@ -34,8 +34,7 @@ class LocalizationTextMaintenance {
     // Adds the translated AR elements and saves LocalizationText.xml.
     bool InputKeys(std::string_view formerXMLString, const Translations& translations) const;
     // Copies the changed texts of one language from newXML; saves Localization_<lang>.xml.
-    bool UpdateKeys(std::string_view origXML, std::string_view newXML,
-                    std::string_view lang) const;
+    bool UpdateKeys(std::string_view origXML, std::string_view newXML, std::string_view lang) const;
     // Adds (isNew) or refreshes one language from a translation table (TAB columns, "|" for a
     // line break); saves Localization_<lang>.xml.
     bool AddLanguage(std::string_view origXML, std::string_view translationCipher,

@@ -1,5 +1,6 @@
 #include "src/language/ArabicTextFixer.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Utf.h"
 
 #include <fribidi.h>
@@ -63,5 +64,13 @@ std::string ArabicTextFixer::Reverse(std::string_view s) {
     std::reverse(units.begin(), units.end());
     return engine::Utf::ToUtf8(units);
 }
+
+void ArabicTextFixer::ResetClassState() {
+    tashkeel = true;
+    hinduNumbers = true;
+}
+
+const bool resetRegistered =
+    engine::ClassState::Register("ArabicTextFixer", &ArabicTextFixer::ResetClassState);
 
 }  // namespace zorvane

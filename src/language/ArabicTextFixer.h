@@ -22,6 +22,8 @@ class ArabicTextFixer : public engine::Behaviour {
     static inline bool tashkeel = true;
     static inline bool hinduNumbers = true;
 
+    // Back to the fresh-install values of the class-wide fields.
+    static void ResetClassState();
     // With swapparens, "(" and ")" change places first.
     static std::string Fix(std::string_view text, bool swapparens);
     // The UTF-16 units in reverse order.

@@ -1,5 +1,6 @@
 #include "src/language/DBManager.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/store/AtomicFile.h"
@@ -289,5 +290,12 @@ CipherResult DBManager::Encrypt_DES(std::string_view toEncrypt) const {
     }
     return {true, engine::Base64::Encode(des.bytes), {}};
 }
+
+void DBManager::ResetClassState() {
+    dataUpdateEvent.Clear();
+    instance = nullptr;
+}
+
+const bool resetRegistered = engine::ClassState::Register("DBManager", &DBManager::ResetClassState);
 
 }  // namespace zorvane

@@ -44,6 +44,8 @@ class DBManager : public engine::Behaviour {
     // Raised after every successful save with the save's key.
     static inline engine::Event<std::string> dataUpdateEvent;
 
+    // Back to the fresh-install values of the class-wide fields.
+    static void ResetClassState();
     DBManager();
     ~DBManager() override;
     void Awake() override { Init(); }

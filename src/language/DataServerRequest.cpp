@@ -1,5 +1,6 @@
 #include "src/language/DataServerRequest.h"
 
+#include "engine/net/HttpClient.h"
 #include "engine/store/Settings.h"
 
 namespace zorvane {
@@ -21,7 +22,17 @@ engine::HttpRequest DataServerRequest::Get(std::string url) {
 }
 
 engine::BasicAuth DataServerRequest::Credentials() {
-    return {engine::Settings::Get("credentials.user"), engine::Settings::Get("credentials.password")};
+    return {engine::Settings::Get("credentials.user"),
+            engine::Settings::Get("credentials.password")};
+}
+
+engine::Pending<DataServerRequest::SharedResponse> DataServerRequest::FetchShared(
+    engine::HttpClient& client, engine::HttpRequest request) {
+    engine::Pending<SharedResponse> reply;
+    client.Send(std::move(request), [reply](const engine::HttpResponse& response) {
+        reply.Resolve(std::make_shared<const engine::HttpResponse>(response));
+    });
+    return reply;
 }
 
 }  // namespace zorvane

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "engine/core/Pending.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class HttpClient;
+}
 
 namespace zorvane {
 
@@ -20,6 +27,11 @@ class DataServerRequest {
     static engine::HttpRequest Get(std::string url);
     // The download credentials of the language files (settings "credentials.*").
     static engine::BasicAuth Credentials();
+    // Sends the request; the reply is copied once and shared, so a routine awaiting a body of
+    // many megabytes costs the main thread a single copy (a fetch's value is copied twice).
+    using SharedResponse = std::shared_ptr<const engine::HttpResponse>;
+    static engine::Pending<SharedResponse> FetchShared(engine::HttpClient& client,
+                                                       engine::HttpRequest request);
 };
 
 }  // namespace zorvane

@@ -1,8 +1,10 @@
 #include "src/language/JapaneseDictionarySelector.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/store/Assets.h"
 #include "engine/store/Prefs.h"
+#include "src/language/BuiltInTable.h"
 #include "src/language/LanguageFileHandler.h"
 #include "src/language/LocalizationController.h"
 
@@ -13,20 +15,11 @@ namespace {
 
 using FileType = LanguageFileHandler::FileType;
 
-void LoadAsset(std::string& text, std::string_view name) {
-    if (text.empty()) {
-        text = engine::Assets::LoadText(name).value_or("");
-        if (text.empty()) {
-            LOG_ERROR(JapaneseDictionarySelector, "the built-in table {} is missing", name);
-        }
-    }
-}
-
 }  // namespace
 
 void JapaneseDictionarySelector::Awake() {
-    LoadAsset(standardAllWordsTextFile, "tables/allWordsStandard");
-    LoadAsset(commonAllWordsTextFile, "tables/allWordsCommon");
+    BuiltInTable::FillIfEmpty(standardAllWordsTextFile, "tables/allWordsStandard");
+    BuiltInTable::FillIfEmpty(commonAllWordsTextFile, "tables/allWordsCommon");
 }
 
 void JapaneseDictionarySelector::Init() {
@@ -78,5 +71,13 @@ void JapaneseDictionarySelector::SwitchDictionaries(bool) {
     Init();
     OnDictionarySwitched();
 }
+
+void JapaneseDictionarySelector::ResetClassState() {
+    IS_DEBUG = false;
+    OnDictionarySwitched.Clear();
+}
+
+const bool resetRegistered = engine::ClassState::Register(
+    "JapaneseDictionarySelector", &JapaneseDictionarySelector::ResetClassState);
 
 }  // namespace zorvane

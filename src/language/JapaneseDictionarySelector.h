@@ -31,6 +31,9 @@ class JapaneseDictionarySelector : public engine::Behaviour {
     // Init, then OnDictionarySwitched.
     void SwitchDictionaries(bool force);
 
+    // Back to the fresh-install values of the class-wide fields.
+    static void ResetClassState();
+
     static inline DictionarySwitchAction OnDictionarySwitched;
 
     engine::Ref<JapaneseWordControl> japaneseWordControl;

@@ -1,5 +1,6 @@
 #include "src/language/JapaneseWord.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "src/language/ArabicTextFixer.h"
@@ -311,5 +312,14 @@ void JapaneseWord::Diagnostic(std::string_view state, bool diagOverride) {
     sw = now;
     swState = state;
 }
+
+void JapaneseWord::ResetClassState() {
+    sw.reset();
+    swState = "START";
+    useStopwatch = false;
+}
+
+const bool resetRegistered =
+    engine::ClassState::Register("JapaneseWord", &JapaneseWord::ResetClassState);
 
 }  // namespace zorvane

@@ -88,6 +88,9 @@ class JapaneseWord {
     static inline std::string swState = "START";
     static inline bool useStopwatch = false;
 
+    // Back to the fresh-install values of the class-wide fields.
+    static void ResetClassState();
+
     std::string literal;
     std::vector<std::string> indices;
     int highestHIinWord = 0;

@@ -1,5 +1,6 @@
 #include "src/language/JapaneseWordControl.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/core/Utf16Reader.h"
@@ -320,7 +321,9 @@ void JapaneseWordControl::Diagnostic(std::string_view state, bool diagOverride) 
     JapaneseWord::Diagnostic(state, diagOverride);
 }
 
-void JapaneseWordControl::ResetForTests() {
+void JapaneseWordControl::ResetClassState() {
+    Singleton::ResetClassState();
+    IS_DEBUG = false;
     _allWordsTextFile.reset();
     wordDic = {};
     wordDic_en = {};
@@ -331,5 +334,8 @@ void JapaneseWordControl::ResetForTests() {
     flatWordList.clear();
     setupFlatListLimit = nullptr;
 }
+
+const bool resetRegistered =
+    engine::ClassState::Register("JapaneseWordControl", &JapaneseWordControl::ResetClassState);
 
 }  // namespace zorvane

@@ -85,8 +85,8 @@ class JapaneseWordControl : public Singleton<JapaneseWordControl> {
     // The word model's timing log (one stopwatch for both classes).
     static void Diagnostic(std::string_view state, bool diagOverride);
 
-    // Empties every table (tests).
-    static void ResetForTests();
+    // Back to a fresh install: empty tables, no hook, no instance.
+    static void ResetClassState();
 
     bool isSetupDoneInternally = true;
     std::string wordTextFileData;

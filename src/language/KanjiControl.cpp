@@ -1,10 +1,12 @@
 #include "src/language/KanjiControl.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/store/Assets.h"
 #include "engine/store/Settings.h"
 #include "src/language/AES.h"
+#include "src/language/BuiltInTable.h"
 #include "src/language/Format.h"
 #include "src/language/JapaneseCharacter.h"
 #include "src/language/LanguageFileHandler.h"
@@ -21,19 +23,6 @@ namespace zorvane {
 namespace {
 
 using FileType = LanguageFileHandler::FileType;
-
-// A table the scene did not set is read from the built-in data; true when it was.
-bool LoadAsset(std::string& text, std::string_view name) {
-    if (!text.empty()) {
-        return false;
-    }
-    std::optional<std::string> builtIn = engine::Assets::LoadText(name);
-    if (!builtIn) {
-        LOG_ERROR(KanjiControl, "the built-in table {} is missing", name);
-    }
-    text = std::move(builtIn).value_or("");
-    return true;
-}
 
 // The text the manifest describes: an enciphered table deciphered under the table password.
 std::string Plain(const std::string& text, bool enciphered) {
@@ -72,7 +61,8 @@ void KanjiControl::LoadBuiltInTextAssets() {
     const TableManifest manifest = TableManifest::Parse(manifestText.value_or(""));
     std::string problem;
     for (const Table& table : tables) {
-        if (!LoadAsset(*table.text, std::string("tables/") + table.name) || !problem.empty()) {
+        if (!BuiltInTable::FillIfEmpty(*table.text, std::string("tables/") + table.name) ||
+            !problem.empty()) {
             continue;
         }
         const std::string mismatch =
@@ -251,7 +241,17 @@ std::vector<Kanji> KanjiControl::StandaloneKanjiIn(std::string_view text) {
     return kanji;
 }
 
-void KanjiControl::ResetForTests() {
+void KanjiControl::ResetClassState() {
+    Singleton::ResetClassState();
+    IS_DEBUG = false;
+    isEasyMode = nullptr;
+    displayReadingMode = nullptr;
+    includedKanjiByRank = nullptr;
+    isAvailable = nullptr;
+    unlockLimit = nullptr;
+    meaningLookupCache.clear();
+    readingLookupCache.clear();
+    componentLookupCache.clear();
     OnKanjiControlReady.Clear();
     tablesChecked = false;
     tablesProblem.clear();
@@ -277,5 +277,8 @@ void KanjiControl::ResetForTests() {
     numPrimeComponentCache.clear();
     numDealComponentCache.clear();
 }
+
+const bool resetRegistered =
+    engine::ClassState::Register("KanjiControl", &KanjiControl::ResetClassState);
 
 }  // namespace zorvane

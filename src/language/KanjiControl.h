@@ -31,7 +31,6 @@ class KanjiControl : public Singleton<KanjiControl> {
     };
     using IndexLists = OrderedMap<int, std::vector<int>>;
 
-    static inline bool IS_DEBUG = false;
     static constexpr int MAX_KANJI_INDEX = 2200;
     static constexpr int MIN_KANJI_INDEX = -180;
     static constexpr int minRTKLesson = 1;
@@ -108,6 +107,8 @@ class KanjiControl : public Singleton<KanjiControl> {
     static Kanji GetRandomKanji(bool isWeighted);
     static constexpr int weightedDrawAttempts = 64;
 
+    // ---- class-wide fields, back to a fresh install through ResetClassState ----
+    static inline bool IS_DEBUG = false;
     // What the draws and readings need from the learning list and the settings, filled by the
     // layers above; unset, the defaults of a fresh install and no learning list.
     static inline std::function<bool()> isEasyMode;
@@ -121,8 +122,9 @@ class KanjiControl : public Singleton<KanjiControl> {
     static inline std::unordered_map<std::string, std::vector<Kanji>> readingLookupCache;
     static inline std::map<std::vector<int>, KanjiHand> componentLookupCache;
 
-    // Empties every table and cache and forgets the ready subscribers (tests).
-    static void ResetForTests();
+    // Back to a fresh install: empty tables and caches, no hooks, no ready subscribers, no
+    // instance.
+    static void ResetClassState();
 
     static inline KanjiControlReadyAction OnKanjiControlReady;
 

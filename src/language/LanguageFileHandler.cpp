@@ -10,6 +10,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/sys/WorkerHop.h"
 #include "src/language/AsciiCase.h"
+#include "src/language/BuiltInTable.h"
 #include "src/language/DataLoadMessageView.h"
 #include "src/language/DataServerRequest.h"
 #include "src/language/LanguageFileContent.h"
@@ -58,17 +59,6 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
         return std::nullopt;
     }
     return text;
-}
-
-void LoadDefault(std::string& text, std::string_view asset) {
-    if (!text.empty()) {
-        return;
-    }
-    std::optional<std::string> builtIn = engine::Assets::LoadText(asset);
-    if (!builtIn) {
-        LOG_ERROR(LanguageFileHandler, "the built-in table {} is missing", asset);
-    }
-    text = std::move(builtIn).value_or("");
 }
 
 bool Exists(const std::filesystem::path& path) {
@@ -166,13 +156,13 @@ std::string LanguageFileHandler::GetFile(std::string_view langcode, FileType fil
 }
 
 void LanguageFileHandler::LoadDefaults() {
-    LoadDefault(defaultEnglishWordFile, "tables/edict2WordDic_en");
-    LoadDefault(defaultCommonEnglishWordFile, "tables/edict2WordDic_common_en");
-    LoadDefault(defaultEnglishKanjiFile, "tables/kanjiMeaning_en");
-    LoadDefault(defaultEnglishNegKanjiFile, "tables/negKanjiMeaning_en");
-    LoadDefault(defaultStoriesFile, "tables/Stories_en");
-    LoadDefault(goodLiteralsReference, "tables/goodLiteralsReference");
-    LoadDefault(goodLiteralsConversionFile, "tables/goodLiteralsConversion");
+    BuiltInTable::FillIfEmpty(defaultEnglishWordFile, "tables/edict2WordDic_en");
+    BuiltInTable::FillIfEmpty(defaultCommonEnglishWordFile, "tables/edict2WordDic_common_en");
+    BuiltInTable::FillIfEmpty(defaultEnglishKanjiFile, "tables/kanjiMeaning_en");
+    BuiltInTable::FillIfEmpty(defaultEnglishNegKanjiFile, "tables/negKanjiMeaning_en");
+    BuiltInTable::FillIfEmpty(defaultStoriesFile, "tables/Stories_en");
+    BuiltInTable::FillIfEmpty(goodLiteralsReference, "tables/goodLiteralsReference");
+    BuiltInTable::FillIfEmpty(goodLiteralsConversionFile, "tables/goodLiteralsConversion");
 }
 
 const std::string& LanguageFileHandler::Fallback(FileType fileType) {
@@ -332,11 +322,16 @@ void LanguageFileHandler::CheckVersion(const std::shared_ptr<Check>& check,
             continue;
         }
         if (!line.version) {
-            SetBoxMessage("Could not understand line:\n" + line.text + "\npart:" + line.versionField);
+            SetBoxMessage("Could not understand line:\n" + line.text +
+                          "\npart:" + line.versionField);
             continue;
         }
         if (line.code == language && *line.version <= 0) {
             languagesWithoutServerFiles.push_back(line.code);
+        }
+        if (*line.version > versionDic.Get(line.code) && !line.plainNames) {
+            SetBoxMessage("Could not understand line:\n" + line.text + "\npart: a file name");
+            continue;
         }
         if (*line.version > versionDic.Get(line.code)) {
             if (DataLoadMessageView* box = dataLoadMessageView.Get()) {
@@ -382,10 +377,13 @@ engine::Routine LanguageFileHandler::_DownloadFile(std::shared_ptr<Check> check,
             box->SetSlider(std::clamp(progress.Fraction(), 0.0f, 1.0f));
         }
     };
-    const engine::HttpResponse response = co_await Client().Fetch(std::move(request));
+    const DataServerRequest::SharedResponse reply =
+        co_await DataServerRequest::FetchShared(Client(), std::move(request));
+    const engine::HttpResponse& response = *reply;
     enum class Result { Saved, Refused, WriteFailed } result = Result::Refused;
     const std::filesystem::path target = directory() / FileName(update->code, type);
-    const std::filesystem::path common = directory() / FileName(update->code, FileType::WORD_COMMON);
+    const std::filesystem::path common =
+        directory() / FileName(update->code, FileType::WORD_COMMON);
     if (response.Ok()) {
         co_await engine::ToWorker();
         const std::string_view body(reinterpret_cast<const char*>(response.body.data()),
@@ -473,9 +471,9 @@ void LanguageFileHandler::EndInError() {
     }
     WriteVersions();
     const bool noServerFiles =
-        !HasFiles(language) || std::find(languagesWithoutServerFiles.begin(),
-                                         languagesWithoutServerFiles.end(),
-                                         language) != languagesWithoutServerFiles.end();
+        !HasFiles(language) ||
+        std::find(languagesWithoutServerFiles.begin(), languagesWithoutServerFiles.end(),
+                  language) != languagesWithoutServerFiles.end();
     if (language == "en") {
         SeedEnglishFiles(true);
     }

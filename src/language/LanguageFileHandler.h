@@ -64,6 +64,8 @@ class LanguageFileHandler : public engine::Behaviour {
     static inline bool IS_DEBUG = false;
     static void SetDebuggerFlag(bool isOn) { IS_DEBUG = isOn; }
 
+    // Back to the fresh-install values of the class-wide fields.
+    static void ResetClassState();
     // The persistent folder + "/localization".
     static std::filesystem::path directory();
     // The data server + "app/zorvane/data/localization/".
@@ -84,7 +86,6 @@ class LanguageFileHandler : public engine::Behaviour {
     static int GetRemainingFilesToDownload() { return numCurrentDownloadingFiles; }
     // All five text files of the language exist.
     static bool DoLanguageFilesExist(std::string_view langCode);
-    static void ResetClassState();
 
     void Awake() override;
     void Update() override;

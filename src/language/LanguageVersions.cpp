@@ -30,19 +30,24 @@ void LanguageVersions::Read(std::string_view text) {
         if (columns.size() < 2) {
             return;
         }
+        const std::string code = AsciiCase::ToLower(WhiteSpace::Trim(columns[0]));
         const std::optional<float> version = Format::ParseFloat(WhiteSpace::Trim(columns[1]));
-        if (version && std::isfinite(*version)) {
-            AddIfAbsent(AsciiCase::ToLower(columns[0]), *version);
+        if (!code.empty() && version && std::isfinite(*version)) {
+            AddIfAbsent(code, *version);
         }
     });
 }
 
 std::string LanguageVersions::Text() const {
+    // Codes are stored trimmed and versions hold no blanks, so lines joined need no trimming.
     std::string text;
     for (const auto& [code, version] : entries) {
-        text += AsciiCase::ToLower(code) + "\t" + Shortest(version) + "\n";
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text += code + "\t" + Shortest(version);
     }
-    return std::string(WhiteSpace::Trim(text));
+    return text;
 }
 
 bool LanguageVersions::Contains(std::string_view code) const {

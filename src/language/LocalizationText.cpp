@@ -45,7 +45,8 @@ pugi::xml_node LocalizationText::Section(const pugi::xml_document& document) {
 
 bool LocalizationText::IsValidDocument(std::string_view xml) {
     pugi::xml_document document;
-    if (!Load(document, xml) || std::string_view(document.document_element().name()) != "Localization") {
+    if (!Load(document, xml) ||
+        std::string_view(document.document_element().name()) != "Localization") {
         return false;
     }
     const pugi::xml_node section = Section(document);
@@ -73,7 +74,8 @@ std::string LocalizationText::GenerateXML() {
             }
             return downloaded;
         }
-        LOG_WARNING(LocalizationText, "the downloaded text document is not one; using the built-in");
+        LOG_WARNING(LocalizationText,
+                    "the downloaded text document is not one; using the built-in");
     }
     std::string builtIn = BuiltInXML();
     if (IS_DEBUG) {

@@ -1,5 +1,6 @@
 #include "src/language/MnemonicControl.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/store/Assets.h"
 #include "src/language/AsciiCase.h"
 #include "src/language/KanjiHand.h"
@@ -170,7 +171,8 @@ std::string MnemonicControl::ModifyText(std::string_view origText, std::string_v
     return "<" + tag + ">" + text + "</" + tag + ">";
 }
 
-void MnemonicControl::ResetForTests() {
+void MnemonicControl::ResetClassState() {
+    Singleton::ResetClassState();
     mnemonicTextAsset.clear();
     StoryKeywords.reset();
     mnemonicDic = {};
@@ -178,5 +180,8 @@ void MnemonicControl::ResetForTests() {
     keywordsDic = {};
     lastInitedLangcode.clear();
 }
+
+const bool resetRegistered =
+    engine::ClassState::Register("MnemonicControl", &MnemonicControl::ResetClassState);
 
 }  // namespace zorvane

@@ -39,8 +39,8 @@ class MnemonicControl : public Singleton<MnemonicControl> {
     static const TextDataLoader::SingletonTable& MnemonicDic() { return mnemonicDic; }
     static const TextDataLoader::SingletonTable& MnemonicDic_EN() { return mnemonicDic_en; }
 
-    // Forgets the loaded tables and texts (tests).
-    static void ResetForTests();
+    // Back to a fresh install: no tables or texts, no instance.
+    static void ResetClassState();
 
     std::string _mnemonicTextAsset;
     std::string _StoryKeywords;

@@ -34,10 +34,12 @@ std::vector<ServerVersions::Line> ServerVersions::Parse(std::string_view text) {
         }
         if (columns.size() >= 6) {
             const std::optional<float> version = Format::ParseFloat(WhiteSpace::Trim(columns[4]));
-            const bool plain = IsPlainName(columns[1]) && IsPlainName(columns[2]) &&
-                               IsPlainName(columns[3]) && IsPlainName(columns[5]);
-            if (version && std::isfinite(*version) && plain) {
+            if (version && std::isfinite(*version)) {
                 line.version = *version;
+            }
+            line.plainNames = IsPlainName(columns[1]) && IsPlainName(columns[2]) &&
+                              IsPlainName(columns[3]) && IsPlainName(columns[5]);
+            if (line.plainNames) {
                 line.wordFile = columns[1];
                 line.kanjiFile = columns[2];
                 line.negKanjiFile = columns[3];

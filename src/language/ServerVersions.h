@@ -15,8 +15,10 @@ class ServerVersions {
     struct Line {
         std::string text;  // the line as received, for messages
         std::string code;  // trimmed, lower-case
-        // Set when the line has every column, a finite version and plain file names.
+        // Set when the line has every column and a finite version.
         std::optional<float> version;
+        // Set (with the names) when every file name is a plain name.
+        bool plainNames = false;
         std::string wordFile, kanjiFile, negKanjiFile, storiesFile;
         std::string versionField;  // column 4 as received, for messages
     };

@@ -33,8 +33,8 @@ void LocalizationView::SetInitialLanguageSelected() {
 }
 
 void LocalizationView::Awake() {
-    readySubscription = engine::Subscription(LanguageFileHandler::OnLanguageFilesReady,
-                                             [this] { Init(); });
+    readySubscription =
+        engine::Subscription(LanguageFileHandler::OnLanguageFilesReady, [this] { Init(); });
     englishSubscription =
         engine::Subscription(LanguageFileHandler::OnSetEnglish, [this] { SetEnglish(); });
 }

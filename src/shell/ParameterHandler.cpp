@@ -20,8 +20,8 @@ namespace {
 using engine::Prefs;
 
 constexpr std::array<std::string_view, 12> kGuardedKeys = {
-    "gameData", "data",       "email",       "userID",  "activated", "firstname",
-    "lastname", "age",        "country",     "registerids", "secureid", "password"};
+    "gameData", "data", "email",   "userID",      "activated", "firstname",
+    "lastname", "age",  "country", "registerids", "secureid",  "password"};
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/sys/Analytics.h"
 #include "src/shell/Managers.h"
-#include "src/shell/SettingsMenu.h"
+#include "src/settings/SettingsMenu.h"
 #include "src/shell/UIManager.h"
 
 namespace zorvane {

@@ -11,7 +11,7 @@
 #include "src/language/JapaneseString.h"
 #include "src/language/LocalizationController.h"
 #include "src/language/WhiteSpace.h"
-#include "src/shell/SettingsMenu.h"
+#include "src/settings/SettingsMenu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,38 +22,30 @@ namespace {
 const bool registered =
     engine::ClassState::Register("SpeechUtility", &SpeechUtility::ResetClassState);
 
-constexpr std::array<std::string_view, SpeechUtility::slotCount> kSlotNames = {
-    "English", "Japanese", "Spanish",  "French",          "German",    "Korean",
-    "Portuguese", "Russian", "MandarinChinese", "Arabic", "Indonesian"};
+// Per slot, in slot order: its name in the log and the test on a voice's display name (equal
+// to the text, or containing it in lower case).
+struct SlotTest {
+    std::string_view name;
+    std::string_view text;
+    bool contains;
+};
+constexpr std::array<SlotTest, SpeechUtility::slotCount> kSlotTests = {{
+    {"English", "English", false},
+    {"Japanese", "Japanese", false},
+    {"Spanish", "Spanish", false},
+    {"French", "french", true},
+    {"German", "German", false},
+    {"Korean", "Korean", false},
+    {"Portuguese", "portuguese", true},
+    {"Russian", "Russian", false},
+    {"MandarinChinese", "chinese", true},
+    {"Arabic", "arabic", true},
+    {"Indonesian", "indonesian", true},
+}};
 
-// The display-name test of each slot, in slot order.
-bool Passes(SpeechUtility::Slot slot, const std::string& name) {
-    const std::string lower = AsciiCase::ToLower(name);
-    switch (slot) {
-        case SpeechUtility::Slot::English:
-            return name == "English";
-        case SpeechUtility::Slot::Japanese:
-            return name == "Japanese";
-        case SpeechUtility::Slot::Spanish:
-            return name == "Spanish";
-        case SpeechUtility::Slot::French:
-            return lower.find("french") != std::string::npos;
-        case SpeechUtility::Slot::German:
-            return name == "German";
-        case SpeechUtility::Slot::Korean:
-            return name == "Korean";
-        case SpeechUtility::Slot::Portuguese:
-            return lower.find("portuguese") != std::string::npos;
-        case SpeechUtility::Slot::Russian:
-            return name == "Russian";
-        case SpeechUtility::Slot::MandarinChinese:
-            return lower.find("chinese") != std::string::npos;
-        case SpeechUtility::Slot::Arabic:
-            return lower.find("arabic") != std::string::npos;
-        case SpeechUtility::Slot::Indonesian:
-            return lower.find("indonesian") != std::string::npos;
-    }
-    return false;
+bool Passes(const SlotTest& test, const std::string& name) {
+    return test.contains ? AsciiCase::ToLower(name).find(test.text) != std::string::npos
+                         : name == test.text;
 }
 
 }  // namespace
@@ -106,11 +98,11 @@ void SpeechUtility::OnTTSInit(std::string_view message) {
         }
         _localeStrings.push_back(locales[i].displayName);
         for (size_t slot = 0; slot < slotCount; ++slot) {
-            if (Passes(static_cast<Slot>(slot), locales[i].displayName)) {
+            if (Passes(kSlotTests[slot], locales[i].displayName)) {
                 slotIndex[slot] = static_cast<int>(i);
                 slotLocale[slot] = locales[i];
                 if (IS_DEBUG) {
-                    LOG(SpeechUtility, "{} index = {}", kSlotNames[slot], i);
+                    LOG(SpeechUtility, "{} index = {}", kSlotTests[slot].name, i);
                 }
                 break;
             }
@@ -136,9 +128,13 @@ void SpeechUtility::TextToSpeech(std::string_view textToRead, std::string_view l
 
 void SpeechUtility::TextToSpeech(std::string_view textToRead, bool useQueue) {
     const std::string code = AsciiCase::ToUpper(LocalizationController::GetLanguage());
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 7> exact = {
-        {{"SP", "es"}, {"ES", "es"}, {"FR", "fr"}, {"DE", "de"}, {"PT", "pt"}, {"RU", "ru"},
-         {"KO", "ko"}}};
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 7> exact = {{{"SP", "es"},
+                                                                                     {"ES", "es"},
+                                                                                     {"FR", "fr"},
+                                                                                     {"DE", "de"},
+                                                                                     {"PT", "pt"},
+                                                                                     {"RU", "ru"},
+                                                                                     {"KO", "ko"}}};
     constexpr std::array<std::pair<std::string_view, std::string_view>, 3> contained = {
         {{"ZH", "zh"}, {"AR", "ar"}, {"ID", "id"}}};
     std::string_view language = "en";
@@ -202,8 +198,7 @@ std::optional<SpeechUtility::Slot> SpeechUtility::SlotFor(std::string_view langu
     return std::nullopt;
 }
 
-void SpeechUtility::_TextToSpeech(std::string rawTextToRead, std::string language,
-                                  bool useQueue) {
+void SpeechUtility::_TextToSpeech(std::string rawTextToRead, std::string language, bool useQueue) {
     if (WhiteSpace::Trim(rawTextToRead).empty()) {
         return;
     }

@@ -41,8 +41,7 @@ class SpeechUtility : public engine::Behaviour {
     static inline std::array<engine::SpeechLocale, slotCount> slotLocale{};
     static inline std::vector<std::string> _localeStrings;
 
-    static void TextToSpeech(std::string_view textToRead, std::string_view language,
-                             bool useQueue);
+    static void TextToSpeech(std::string_view textToRead, std::string_view language, bool useQueue);
     // In the interface language.
     static void TextToSpeech(std::string_view textToRead, bool useQueue);
     static void SetDebugMode(bool isOn) { IS_DEBUG = isOn; }

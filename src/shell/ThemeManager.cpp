@@ -4,7 +4,7 @@
 #include "src/shell/CameraManager.h"
 #include "src/shell/GridView.h"
 #include "src/shell/Managers.h"
-#include "src/shell/SettingsMenu.h"
+#include "src/settings/SettingsMenu.h"
 
 namespace zorvane {
 

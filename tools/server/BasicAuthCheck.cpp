@@ -29,8 +29,9 @@ bool BasicAuthCheck::Allows(std::string_view header) const {
     if (!decoded) {
         return false;
     }
-    return SameBytes(std::string_view(reinterpret_cast<const char*>(decoded->data()), decoded->size()),
-                     expected);
+    return SameBytes(
+        std::string_view(reinterpret_cast<const char*>(decoded->data()), decoded->size()),
+        expected);
 }
 
 }  // namespace zorvane::server

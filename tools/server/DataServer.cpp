@@ -31,7 +31,9 @@ std::string ReadWhole(const std::filesystem::path& file) {
 }  // namespace
 
 DataServer::DataServer(std::vector<FileMount> mounts, BasicAuthCheck auth, JunkMode junk)
-    : mounts(std::move(mounts)), auth(std::move(auth)), junk(junk),
+    : mounts(std::move(mounts)),
+      auth(std::move(auth)),
+      junk(junk),
       http(std::make_unique<httplib::Server>()) {
     http->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         int status = 404;
@@ -65,8 +67,8 @@ const FileMount* DataServer::MountFor(const std::string& path) const {
     return best;
 }
 
-void DataServer::ServeFile(const std::string& path, const std::string& authorization,
-                           int& status, std::string& body, std::string& contentType) const {
+void DataServer::ServeFile(const std::string& path, const std::string& authorization, int& status,
+                           std::string& body, std::string& contentType) const {
     const FileMount* mount = MountFor(path);
     if (!mount) {
         return;

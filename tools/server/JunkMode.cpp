@@ -113,8 +113,8 @@ std::string JunkMode::Versions(std::string_view body) const {
         std::from_chars(columns[4].data(), columns[4].data() + columns[4].size(), version);
         const std::string raised = fmt::format("{}", version + 1);
         if (kind == Kind::PathNames) {
-            out += fmt::format("{0}\t../{1}\t../../{2}\t..%2F{3}\t{4}\t../settings.ini",
-                               columns[0], columns[1], columns[2], columns[3], raised);
+            out += fmt::format("{0}\t../{1}\t../../{2}\t..%2F{3}\t{4}\t../settings.ini", columns[0],
+                               columns[1], columns[2], columns[3], raised);
         } else {
             out += fmt::format("{}\t{}\t{}\t{}\t{}\t{}", columns[0], columns[1], columns[2],
                                columns[3], raised, columns[5]);

@@ -12,11 +12,11 @@ class JunkMode {
   public:
     enum class Kind {
         None,
-        HtmlError,      // data files answer an HTML error page with status 200
-        EmptyBody,      // data files answer an empty body
-        TruncatedWords, // word files end in the middle of a line
-        PathNames,      // versions2.txt names files with "../"
-        BadXml,         // the interface-text document is malformed
+        HtmlError,          // data files answer an HTML error page with status 200
+        EmptyBody,          // data files answer an empty body
+        TruncatedWords,     // word files end in the middle of a line
+        PathNames,          // versions2.txt names files with "../"
+        BadXml,             // the interface-text document is malformed
         GameDataParameter,  // Parameters.txt writes the saved round and other guarded keys
     };
 

@@ -1,8 +1,8 @@
 #include "engine/store/Settings.h"
 #include "tools/server/DataServer.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <cstdio>
@@ -29,8 +29,9 @@ std::optional<zorvane::server::FileMount> ParseMount(const std::string& text) {
 // Serves the game's data on 127.0.0.1 (or --bind) until SIGINT or SIGTERM. With port 0 it
 // picks a free port; either way its first line on standard output is "listening on HOST:PORT".
 int main(int argc, char** argv) {
-    CLI::App app{"Zorvane's data server: language files, interface texts, parameters, FAQ, "
-                 "textbooks"};
+    CLI::App app{
+        "Zorvane's data server: language files, interface texts, parameters, FAQ, "
+        "textbooks"};
     std::string host = "127.0.0.1";
     int port = 0;
     std::string localization = ZV_SERVER_LOCALIZATION_DIR;
@@ -39,14 +40,13 @@ int main(int argc, char** argv) {
     std::string junkName = "none";
     app.add_option("--bind", host, "address to listen on")->capture_default_str();
     app.add_option("--port", port, "port (0: a free one, printed)")->capture_default_str();
-    app.add_option("--localization", localization,
-                   "folder of versions2.txt and the language files")
+    app.add_option("--localization", localization, "folder of versions2.txt and the language files")
         ->capture_default_str();
     app.add_option("--site", site, "folder served at / (app/zorvane/..., app/textbook/...)")
         ->capture_default_str();
     app.add_option("--mount", extraMounts, "more folders: PREFIX=DIR, DIR+auth for credentials");
-    app.add_option("--junk", junkName, fmt::format("hostile replies: {}",
-                                                   zorvane::server::JunkMode::Names()))
+    app.add_option("--junk", junkName,
+                   fmt::format("hostile replies: {}", zorvane::server::JunkMode::Names()))
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 

@@ -68,8 +68,14 @@ bool HeadlessRunner::RunUntil(const std::function<bool()>& done, int maxFrames) 
 void HeadlessRunner::WaitSeconds(double seconds) {
     // Game time moves by float steps: a microsecond of slack lets fixed steps add up.
     const double end = Time::time + seconds - 1e-6;
+    int still = 0;
     do {
+        const double before = Time::time;
         RunFrame(frameStep);
+        still = Time::time == before ? still + 1 : 0;
+        if (still == STILL_LIMIT) {
+            throw std::runtime_error("game time stands still (timeScale 0?): the wait never ends");
+        }
     } while (Time::time < end);
 }
 

@@ -60,8 +60,10 @@ class HeadlessRunner {
     // The script. Each call runs the frames it needs; a node path that finds no node with a rect
     // on screen throws std::invalid_argument.
     void Wait(int frames = 1) { Run(frames); }
-    // Frames until this much game time has passed (at least one).
+    // Frames until this much game time has passed (at least one); throws std::runtime_error when
+    // game time stands still for STILL_LIMIT frames on end.
     void WaitSeconds(double seconds);
+    static constexpr int STILL_LIMIT = 600;
     void Press(const PointerTarget& at);  // moves there and goes down: one frame
     void MoveTo(const PointerTarget& at);
     void Release(const PointerTarget& at);

@@ -11,6 +11,9 @@
 namespace engine {
 
 int SdlSceneRunner::Run(const SceneBuild& build, const SceneRunOptions& options) {
+    if (options.replay && options.replay->Size() == 0) {
+        return 0;  // nothing to play
+    }
     auto window = SdlWindow::Open(options.window);
     if (!window) {
         return 1;
@@ -29,9 +32,6 @@ int SdlSceneRunner::Run(const SceneBuild& build, const SceneRunOptions& options)
             InputRecording::Frame frame{now - last, polled};
             last = now;
             if (options.replay) {
-                if (replayed == options.replay->Size()) {
-                    return false;
-                }
                 frame = options.replay->Frames()[replayed++];
             }
             if (!options.record.empty()) {
@@ -41,7 +41,8 @@ int SdlSceneRunner::Run(const SceneBuild& build, const SceneRunOptions& options)
             clock.Advance(frame.step);
             loop.Frame();
             background = SceneDrawer::Collect(scene, window->Renderer().OutputSize(), list);
-            return !FrameLoop::IsQuitRequested();
+            const bool replayedAll = options.replay && replayed == options.replay->Size();
+            return !FrameLoop::IsQuitRequested() && !replayedAll;
         });
     loop.Shutdown();
     if (!options.record.empty() && !recording.Save(options.record)) {

@@ -1,7 +1,7 @@
 #include "src/devtools/LocalizationTextMaintenance.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <fstream>
 #include <iterator>

@@ -1,5 +1,7 @@
 #include "src/grid/model/BlockGridModel.h"
 
+#include "engine/core/ClassState.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -278,5 +280,12 @@ std::vector<std::vector<GridPosition>> BlockGridModel::GetListOfPerimeters(
     }
     return perimeters;
 }
+
+void BlockGridModel::ResetClassState() {
+    IS_DEBUG = false;
+}
+
+const bool resetRegistered =
+    engine::ClassState::Register("BlockGridModel", &BlockGridModel::ResetClassState);
 
 }  // namespace zorvane

@@ -32,6 +32,8 @@ class BlockGridModel {
 
     static constexpr int MAX_CHAIN_SIZE = 8;
     static inline bool IS_DEBUG = false;
+    // Back to the fresh-install values of the class-wide fields.
+    static void ResetClassState();
 
     BlockGridModel(int horzSize, int vertSize);
 

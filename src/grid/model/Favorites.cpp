@@ -1,5 +1,6 @@
 #include "src/grid/model/Favorites.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/store/Prefs.h"
 #include "src/language/JapaneseWord.h"
 #include "src/language/JapaneseWordControl.h"
@@ -165,5 +166,13 @@ std::vector<std::shared_ptr<JapaneseWord>> Favorites::ExtractWords() {
     }
     return words;
 }
+
+void Favorites::ResetClassState() {
+    IS_DEBUG = false;
+    OnFavoritesChanged.Clear();
+    favorites.clear();
+}
+
+const bool resetRegistered = engine::ClassState::Register("Favorites", &Favorites::ResetClassState);
 
 }  // namespace zorvane

@@ -26,6 +26,8 @@ class Favorites {
     static inline bool IS_DEBUG = false;
     static inline FavoritesChangedAction OnFavoritesChanged;
 
+    // Back to the fresh-install values of the class-wide fields.
+    static void ResetClassState();
     static void Init() { FillFavoritesFromPrefs(); }
     static void FillFavoritesFromPrefs();
     // A new set from the lines of the text, trimmed, blank lines skipped.

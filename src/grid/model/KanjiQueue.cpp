@@ -1,5 +1,6 @@
 #include "src/grid/model/KanjiQueue.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/Prefs.h"
@@ -80,7 +81,6 @@ KanjiQueue::KanjiQueue(engine::Behaviour& justToStart) {
     state->justToStart = justToStart;
     TransferScore();
     isAllHard = CoinToss();
-    JapaneseWordControl::setupFlatListLimit = [] { return maxIndex; };
     RecalculateExtrema();
     OnKanjiQueueSetup();
 }
@@ -443,5 +443,17 @@ void KanjiQueue::GetRandomIndex_Async(const SharedState& from, bool isEasy,
             callback(DrawIndex(*list, isEasy, asyncDrawAttempts));
         }));
 }
+
+void KanjiQueue::ResetClassState() {
+    maxIndex = STARTING_KANJI;
+    minIndex = 1;
+    OnNewKanjiAdded.Clear();
+    currentRoundScore = nullptr;
+    IS_DEBUG = false;
+    OnKanjiQueueSetup.Clear();
+}
+
+const bool resetRegistered =
+    engine::ClassState::Register("KanjiQueue", &KanjiQueue::ResetClassState);
 
 }  // namespace zorvane

@@ -59,6 +59,8 @@ class KanjiQueue {
     // Raised at the end of every construction.
     static inline KanjiQueueSetupAction OnKanjiQueueSetup;
 
+    // Back to the fresh-install values of the class-wide fields.
+    static void ResetClassState();
     static constexpr std::array<float, 3> easyAddProbabilities{0.2f, 0.5f, 0.3f};
     static constexpr std::array<float, 3> difficultAddProbabilities{0.4f, 0.2f, 0.4f};
     static constexpr std::array<int, 7> mostCommonWordHeisigIndices{1,   50,  269, 687,

@@ -4,7 +4,7 @@
 #include "src/grid/model/LearningList.h"
 #include "src/language/JapaneseWordControl.h"
 #include "src/language/KanjiControl.h"
-#include "src/shell/SettingsMenu.h"
+#include "src/settings/SettingsMenu.h"
 
 #include <algorithm>
 #include <limits>
@@ -30,9 +30,6 @@ int ToInt(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
                                                 std::numeric_limits<int>::max()));
 }
-
-const engine::Subscription easyModeReset(SettingsMenu::OnEasyModeSet,
-                                         [] { KanjiQueue::ResetLevelUpNumbers(); });
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "src/grid/model/LearningList.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
-#include "src/grid/model/KanjiControlSeams.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/TimeUtility.h"
 
@@ -78,8 +78,6 @@ void LearningList::Init() {
     if (isInited) {
         return;
     }
-    textbookController = tbController;
-    KanjiControlSeams::Install();
     LoadLearningList();
     isInited = true;
 }
@@ -529,5 +527,18 @@ engine::Routine LearningList::GetSortedListOfOnlyIncludeds_Async(
     }
     callback(builder.Finish());
 }
+
+void LearningList::ResetClassState() {
+    IS_DEBUG = false;
+    OnLearningListChange.Clear();
+    textbooks = nullptr;
+    learningDictionary.clear();
+    rankOfKanji.clear();
+    revision = 0;
+    cache = {};
+}
+
+const bool resetRegistered =
+    engine::ClassState::Register("LearningList", &LearningList::ResetClassState);
 
 }  // namespace zorvane

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "src/grid/model/LearningListEntry.h"
+#include "src/grid/model/TextbookInfo.h"
 #include "src/language/Kanji.h"
 #include "src/language/KanjiHand.h"
 
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace zorvane {
-
-class TextbookController;
 
 using LearningListChangeAction = engine::Event<>;
 
@@ -50,10 +49,10 @@ class LearningList : public engine::Behaviour {
     static constexpr int defaultFrequency = 5;
     static constexpr int defaultGrade = 1;
     static inline LearningListChangeAction OnLearningListChange;
-    static inline TextbookController* textbookController = nullptr;
-
-    // The scene's textbook controller, made class-wide at Init.
-    TextbookController* tbController = nullptr;
+    // The downloaded textbooks, published by the textbook downloader while it lives.
+    static inline const TextbookTable* textbooks = nullptr;
+    // Back to the fresh-install values of the class-wide fields.
+    static void ResetClassState();
 
     // Init runs once the kanji tables are ready.
     void Awake() override;

@@ -1,7 +1,6 @@
 #include "src/grid/model/Favorites.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/model/LearningList.h"
-#include "src/grid/model/TextbookController.h"
 
 #include "engine/store/Prefs.h"
 #include "src/language/Format.h"
@@ -187,10 +186,10 @@ std::vector<Kanji> LearningList::GetJLPTKanji(int level) {
 
 // A textbook or lesson the downloaded table lacks gives the numerals one to ten.
 std::vector<Kanji> LearningList::GetTextbookLessonKanji(int textbookNum, int lessonNum) {
-    if (!textbookController) {
+    if (!textbooks) {
         return NumeralKanji();
     }
-    const auto& table = textbookController->GetTextbooks();
+    const TextbookTable& table = *textbooks;
     const auto textbook = table.find(textbookNum);
     if (textbook == table.end() || lessonNum < 0 ||
         static_cast<size_t>(lessonNum) >= textbook->second.lessons.size()) {

@@ -2,6 +2,7 @@
 
 #include "src/grid/model/LessonInfo.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,8 @@ struct TextbookInfo {
     std::string fileName;
     std::vector<LessonInfo> lessons;
 };
+
+// The downloaded textbooks by index.
+using TextbookTable = std::map<int, TextbookInfo>;
 
 }  // namespace zorvane

@@ -3,7 +3,7 @@
 #include "src/devtools/DataText.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/KanjiControl.h"
-#include "tests/src/language/LanguageModelScene.h"
+#include "tests/support/LanguageModelScene.h"
 
 #include <gtest/gtest.h>
 

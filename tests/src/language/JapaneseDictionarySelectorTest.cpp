@@ -3,7 +3,7 @@
 #include "engine/store/Assets.h"
 #include "engine/store/Prefs.h"
 #include "src/language/LanguageFileHandler.h"
-#include "tests/src/language/LanguageModelScene.h"
+#include "tests/support/LanguageModelScene.h"
 
 #include <gtest/gtest.h>
 

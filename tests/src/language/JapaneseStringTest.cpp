@@ -4,7 +4,7 @@
 #include "src/language/JapaneseCharacter.h"
 
 #include "src/language/Kanji.h"
-#include "tests/src/language/LanguageModelScene.h"
+#include "tests/support/LanguageModelScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "src/language/JapaneseWordControl.h"
 
-#include "tests/src/language/LanguageModelScene.h"
+#include "tests/support/LanguageModelScene.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +23,11 @@ size_t CountOf(const Literals& literals, const std::string& literal) {
     return static_cast<size_t>(std::count(literals.begin(), literals.end(), literal));
 }
 
-// The standard dictionary of the built-in English data, loaded once for the suite.
+// The standard dictionary of the built-in English data.
 class JapaneseWordControlTest : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        model = new LanguageModelScene(LanguageModelScene::Words::Loaded);
-    }
-    static void TearDownTestSuite() {
-        delete model;
-        model = nullptr;
-    }
-
-    static LanguageModelScene* model;
+    LanguageModelScene model{LanguageModelScene::Words::Loaded};
 };
-LanguageModelScene* JapaneseWordControlTest::model = nullptr;
 
 TEST_F(JapaneseWordControlTest, WordsByLiteral) {
     const auto tomorrow = JapaneseWordControl::CreateNewJapaneseWord(" 明日\t");
@@ -119,7 +110,7 @@ TEST_F(JapaneseWordControlTest, FlatWordListsByLimitAndByLearningList) {
 
     // A learning list holding the first twenty kanji.
     const Literals learned = JapaneseWordControl::CreateFlatWordList(
-        model->selector->commonAllWordsTextFile, [](const Kanji& k) { return k.Index() <= 20; });
+        model.selector->commonAllWordsTextFile, [](const Kanji& k) { return k.Index() <= 20; });
     ASSERT_FALSE(learned.empty());
     EXPECT_NE(std::find(learned.begin(), learned.end(), "明日"), learned.end());
     for (const std::string& literal : learned) {

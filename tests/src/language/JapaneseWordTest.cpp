@@ -1,7 +1,7 @@
 #include "src/language/JapaneseWord.h"
 
 #include "engine/store/Prefs.h"
-#include "tests/src/language/LanguageModelScene.h"
+#include "tests/support/LanguageModelScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/store/Prefs.h"
 #include "src/language/KanjiControl.h"
-#include "tests/src/language/LanguageModelScene.h"
+#include "tests/support/LanguageModelScene.h"
 
 #include <gtest/gtest.h>
 

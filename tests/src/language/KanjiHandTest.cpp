@@ -1,7 +1,7 @@
 #include "src/language/KanjiHand.h"
 
 #include "engine/core/Random.h"
-#include "tests/src/language/LanguageModelScene.h"
+#include "tests/support/LanguageModelScene.h"
 
 #include <gtest/gtest.h>
 

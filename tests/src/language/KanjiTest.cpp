@@ -3,7 +3,7 @@
 #include "engine/store/Prefs.h"
 #include "src/language/ArabicTextFixer.h"
 #include "src/language/KanjiHand.h"
-#include "tests/src/language/LanguageModelScene.h"
+#include "tests/support/LanguageModelScene.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@ TEST(LanguageFileContentTest, WhatADownloadMustLookLike) {
         {FileType::WORD_ALL, "<html><body>500 Internal Server Error</body></html>", false},
         {FileType::WORD_ALL, "", false},
         {FileType::WORD_ALL, words.substr(0, words.rfind('\t')), false},  // cut off
-        {FileType::WORD_ALL, words + "\n\xE6\x97", false},                 // cut inside a character
+        {FileType::WORD_ALL, words + "\n\xE6\x97", false},                // cut inside a character
         {FileType::KANJI, "1\tone\n2\ttwo\n", true},
         {FileType::KANJI, "1\tone\n2", false},
         {FileType::NEG_KANJI, "-1\tlid", true},
@@ -65,12 +65,20 @@ TEST(ServerVersionsTest, FileNamesAreTakenOnlyAsPlainNames) {
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0].code, "de");
     EXPECT_EQ(lines[0].version, 1.0f);
+    EXPECT_TRUE(lines[0].plainNames);
     EXPECT_EQ(lines[0].storiesFile, "s.txt");
     EXPECT_EQ(lines[1].code, "en");
+    // Climbing names, a version that is no number, a missing column, a name of dots only, an
+    // escaped slash and a language the server has no files for.
+    const std::pair<bool, bool> versionAndPlainNames[] = {
+        {true, false}, {false, true}, {false, false}, {true, false}, {true, false}, {true, false}};
     for (size_t i = 1; i < lines.size(); ++i) {
-        EXPECT_FALSE(lines[i].version) << lines[i].text;
+        EXPECT_EQ(lines[i].version.has_value(), versionAndPlainNames[i - 1].first) << lines[i].text;
+        EXPECT_EQ(lines[i].plainNames, versionAndPlainNames[i - 1].second) << lines[i].text;
+        EXPECT_TRUE(lines[i].plainNames || lines[i].wordFile.empty());
     }
     EXPECT_EQ(lines[2].versionField, "soon");
+    EXPECT_EQ(lines[6].version, 0.0f);
 }
 
 }  // namespace

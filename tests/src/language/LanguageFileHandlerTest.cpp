@@ -1,6 +1,7 @@
 #include "src/language/LanguageFileHandler.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/Assets.h"
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
 #include "src/language/ArabicTextFixer.h"
@@ -46,6 +47,16 @@ TEST_F(LanguageFileHandlerTest, DataLanguages) {
     EXPECT_FALSE(LanguageFileHandler::HasFiles("mn"));
 }
 
+TEST_F(LanguageFileHandlerTest, CurrentLanguageIndex) {
+    const std::pair<const char*, int> cases[] = {{"EN", 1},      {"JP", 1},      {"SP", 2},
+                                                 {"ZH_HANS", 7}, {"ZH_HANT", 8}, {"AR", 9},
+                                                 {"ID", 10},     {"MN", 1}};
+    for (const auto& [code, index] : cases) {
+        engine::Prefs::SetString("localization", code);
+        EXPECT_EQ(LanguageFileHandler::GetCurrentLanguageIndex(), index) << code;
+    }
+}
+
 TEST_F(LanguageFileHandlerTest, FilesOfTheDataLanguageOrTheBuiltInEnglish) {
     Write("edict2WordDic_es.txt", "spanish words");
     Write("edict2WordDic_en.txt", "english words");
@@ -82,6 +93,17 @@ TEST_F(LanguageFileHandlerTest, InterfaceLanguageIsStoredUpperCase) {
               ArabicTextFixer::Fix(meaning, false));
     EXPECT_EQ(*TextDataLoader::ConvertTextToSingletonDictionary("1\t" + meaning, false).Find(1),
               meaning);
+}
+
+// Texts a scene set stay only until the class state is reset; then the built-in tables load
+// again, so a case that set them leaks nothing into the next.
+TEST_F(LanguageFileHandlerTest, ResetBringsTheBuiltInTextsBack) {
+    EXPECT_EQ(LanguageFileHandler::GetFile("xx", FileType::WORD_ALL), "built-in words");
+    LanguageFileHandler::ResetClassState();
+    EXPECT_EQ(LanguageFileHandler::GetFile("xx", FileType::WORD_ALL),
+              engine::Assets::LoadText("tables/edict2WordDic_en").value_or("missing"));
+    EXPECT_EQ(LanguageFileHandler::GetFile("xx", FileType::KANJI),
+              engine::Assets::LoadText("tables/kanjiMeaning_en").value_or("missing"));
 }
 
 }  // namespace

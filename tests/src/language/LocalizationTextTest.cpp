@@ -93,7 +93,8 @@ TEST_F(LocalizationTextTest, DownloadsThatAreNoTextDocumentFallBackToTheBuiltIn)
 <Localization><Section><TextKey name="continue"><EN>&big;</EN></TextKey></Section></Localization>)";
     for (const std::string& xml :
          {std::string("<Localization><Section><TextKey name=\"continue\">"),
-          std::string("<Other><Section><TextKey name=\"continue\"><EN>x</EN></TextKey></Section></Other>"),
+          std::string(
+              "<Other><Section><TextKey name=\"continue\"><EN>x</EN></TextKey></Section></Other>"),
           std::string("<Localization><Section></Section></Localization>"), documentType}) {
         SCOPED_TRACE(xml);
         EXPECT_FALSE(LocalizationText::IsValidDocument(xml));
@@ -104,10 +105,12 @@ TEST_F(LocalizationTextTest, DownloadsThatAreNoTextDocumentFallBackToTheBuiltIn)
 }
 
 TEST_F(LocalizationTextTest, NodeNamesThatCarryAKey) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"text_uitext_adstring", "adstring"}, {"TEXT_UiText_adstring", "adstring"},
-        {"text_uitext_ad_string", ""},         {"text_other_adstring", ""},
-        {"text_uitext", ""},                   {"label", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"text_uitext_adstring", "adstring"},
+                                                         {"TEXT_UiText_adstring", "adstring"},
+                                                         {"text_uitext_ad_string", ""},
+                                                         {"text_other_adstring", ""},
+                                                         {"text_uitext", ""},
+                                                         {"label", ""}};
     for (const auto& [name, key] : cases) {
         EXPECT_EQ(LocalizationController::KeyOf(name), key) << name;
     }

@@ -1,7 +1,7 @@
 #include "src/language/RememberingTheKanjiUtility.h"
 
 #include "src/language/KanjiControl.h"
-#include "tests/src/language/LanguageModelScene.h"
+#include "tests/support/LanguageModelScene.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "src/language/KanjiControl.h"
 #include "tests/engine/store/LogCapture.h"
 #include "tests/engine/store/ScopedEnv.h"
-#include "tests/src/language/LanguageModelScene.h"
+#include "tests/support/LanguageModelScene.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>

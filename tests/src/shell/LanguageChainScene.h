@@ -14,6 +14,7 @@
 #include "src/language/LocalizationController.h"
 #include "src/language/MnemonicControl.h"
 #include "src/shell/LocalizationView.h"
+#include "tests/support/LanguageModelScene.h"
 
 #include <chrono>
 #include <filesystem>
@@ -109,10 +110,7 @@ class LanguageChainScene {
 
   private:
     static void ResetTables() {
-        KanjiControl::ResetForTests();
-        JapaneseWordControl::ResetForTests();
         JapaneseDictionarySelector::OnDictionarySwitched.Clear();
-        MnemonicControl::ResetForTests();
         KanjiControl::ResetClassState();
         JapaneseWordControl::ResetClassState();
         MnemonicControl::ResetClassState();

@@ -1,3 +1,4 @@
+#include "engine/core/FrameLoop.h"
 #include "engine/store/Prefs.h"
 #include "src/language/JapaneseWord.h"
 #include "src/language/LanguageFileContent.h"
@@ -98,7 +99,8 @@ TEST_F(LanguageChainTest, FirstChoiceOfGermanDownloadsFromTheServer) {
 
     std::vector<int> left;
     engine::Subscription progress(scene.runner.OnAfterFrame, [&](int) {
-        static const std::regex count("Language update found!\n([0-9]+) files? left to download\\.");
+        static const std::regex count(
+            "Language update found!\n([0-9]+) files? left to download\\.");
         std::smatch match;
         if (std::regex_match(scene.box->message, match, count) &&
             (left.empty() || left.back() != std::stoi(match[1]))) {
@@ -121,7 +123,8 @@ TEST_F(LanguageChainTest, FirstChoiceOfGermanDownloadsFromTheServer) {
 
     // One common line per reference line whose conversion index names a German sense.
     const size_t senses = LineCount(Read(Served("edict2WordDic_de.txt")));
-    std::istringstream conversion(Read(zvtest::BinaryDir() / "data/tables/goodLiteralsConversion.txt"));
+    std::istringstream conversion(
+        Read(zvtest::BinaryDir() / "data/tables/goodLiteralsConversion.txt"));
     size_t inRange = 0;
     for (std::string line; std::getline(conversion, line);) {
         inRange += static_cast<size_t>(std::stoul(line)) < senses ? 1 : 0;
@@ -177,6 +180,49 @@ TEST_F(LanguageChainTest, AWrongPasswordEndsInTheErrorPath) {
     ASSERT_TRUE(completed);
     EXPECT_EQ(scene.setEnglishes, 1);
     EXPECT_EQ(LocalizationController::GetLanguage(), "EN");
+}
+
+// The server lists no Korean files: Korean stays the interface language (with the English data),
+// also when a later check of the run finds the server gone.
+TEST_F(LanguageChainTest, ALanguageWithoutServerFilesKeepsItsCode) {
+    {
+        zvtest::DataServerProcess server;
+        server.PointGameHere();
+        LanguageChainScene scene(home.Path(), {"KO", 0});
+        ASSERT_TRUE(scene.RunUntilComplete());
+        zvtest::DataServerProcess::PointGameOffline();
+        scene.handler->LanguageFileCheck();
+        ASSERT_TRUE(scene.RunUntilComplete(2));
+        EXPECT_EQ(scene.setEnglishes, 0);
+        EXPECT_EQ(LocalizationController::GetLanguage(), "KO");
+        EXPECT_EQ(scene.box->message.find("Could not understand"), std::string::npos);
+    }
+    // MN has no data files at all.
+    LanguageFileHandler::ResetClassState();
+    LanguageChainScene scene(home.Path(), {"MN", 3});
+    ASSERT_TRUE(scene.RunUntilComplete());
+    EXPECT_EQ(LocalizationController::GetLanguage(), "MN");
+}
+
+// A file that cannot be written (a folder stands in its place): the box says so and waits for
+// OK, which quits; the old files stay.
+TEST_F(LanguageChainTest, AFailedWriteShowsTheStorageBoxUntilOK) {
+    zvtest::DataServerProcess server;
+    server.PointGameHere();
+    engine::Paths::Configure(home.Path());
+    fs::create_directories(Local("kanjiMeaning_de.txt"));
+    LanguageChainScene scene(home.Path(), {"DE", 0});
+    ASSERT_TRUE(scene.RunUntilComplete());
+    EXPECT_TRUE(
+        scene.box->message.starts_with("Problem downloading file. Perhaps your storage is full?"));
+    EXPECT_TRUE(scene.box->IsOpen());
+    EXPECT_TRUE(scene.box->errorFlag);
+    EXPECT_TRUE(scene.box->ignoreTimeLimit);
+    EXPECT_TRUE(scene.box->SetMessage("later progress"));  // the error message stays
+    EXPECT_TRUE(fs::is_directory(Local("kanjiMeaning_de.txt")));
+    EXPECT_FALSE(engine::FrameLoop::IsQuitRequested());
+    scene.box->PressOK();
+    EXPECT_TRUE(engine::FrameLoop::IsQuitRequested());
 }
 
 // Each junk mode spoils what it serves; the cached German files stay as they were and the

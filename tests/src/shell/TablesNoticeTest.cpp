@@ -24,9 +24,7 @@ class TablesNoticeTest : public testing::Test {
         ASSERT_TRUE(engine::TtfFontBackend::InstallShared());
         engine::Screen::width = 540;
         engine::Screen::height = 960;
-        KanjiControl::ResetForTests();
     }
-    void TearDown() override { KanjiControl::ResetForTests(); }
 
     // The texts of the first frame.
     std::vector<std::string> FirstFrameTexts() {

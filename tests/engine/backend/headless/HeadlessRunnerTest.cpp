@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -135,6 +136,8 @@ TEST_F(ScriptedRunner, WaitsCountFramesOrGameSeconds) {
     engine::Time::timeScale = 0.5f;
     runner.WaitSeconds(0.5);
     EXPECT_EQ(engine::Time::frameCount, 2 + 30 + 60) << "game seconds, not clock seconds";
+    engine::Time::timeScale = 0;
+    EXPECT_THROW(runner.WaitSeconds(0.1), std::runtime_error) << "paused: it would never end";
 }
 
 TEST_F(ScriptedRunner, ReplaysARecordingAtItsSteps) {

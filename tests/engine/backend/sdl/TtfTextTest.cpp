@@ -12,7 +12,7 @@ using namespace engine;
 // The real system fonts through SDL_ttf, without a window: what headless scene tests measure.
 class TtfText : public testing::Test {
   protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(TtfFontBackend::InstallShared()); }
+    void SetUp() override { ASSERT_TRUE(TtfFontBackend::InstallShared()); }
     FontLibrary& fonts = FontLibrary::Shared();
 };
 

@@ -4,14 +4,15 @@
 #include "src/grid/model/Favorites.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/model/LearningList.h"
-#include "tests/src/language/LanguageModelScene.h"
+#include "src/grid/model/ModelWiring.h"
+#include "tests/support/LanguageModelScene.h"
 
 #include <gtest/gtest.h>
 
 namespace zorvane {
 
 // The language model over the real built-in tables with an empty learning list and no
-// favorites, in a fresh preferences store.
+// favorites, in a fresh preferences store, wired to the other models as start-up wires it.
 class GridModelTest : public testing::Test {
   protected:
     explicit GridModelTest(LanguageModelScene::Words words = LanguageModelScene::Words::None)
@@ -22,7 +23,7 @@ class GridModelTest : public testing::Test {
 
     static void ResetModel() {
         LearningList::ClearLearningDictionary();
-        LearningList::textbookController = nullptr;
+        LearningList::textbooks = nullptr;
         Favorites::FillFavoritesFromString("");
         KanjiQueue::maxIndex = KanjiQueue::STARTING_KANJI;
     }
@@ -35,6 +36,7 @@ class GridModelTest : public testing::Test {
     }
 
     LanguageModelScene model;
+    ModelWiring wiring;
 };
 
 }  // namespace zorvane

@@ -1,8 +1,9 @@
 #include "src/grid/model/KanjiQueue.h"
 
 #include "engine/store/Prefs.h"
-#include "src/shell/SettingsMenu.h"
-#include "tests/src/grid/model/PrefsFixture.h"
+#include "src/grid/model/ModelWiring.h"
+#include "src/settings/SettingsMenu.h"
+#include "tests/support/PrefsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ class KanjiQueueLevelsTest : public PrefsFixture {
     int64_t roundScore = 0;
     int levelUps = 0;
     engine::Subscription counter{KanjiQueue::OnNewKanjiAdded, [this] { ++levelUps; }};
+    ModelWiring wiring;  // an easy-mode switch restarts the counts
 };
 
 TEST_F(KanjiQueueLevelsTest, NewPlayerStartsBeyondTheMaximumLevelWithEverythingUnlocked) {

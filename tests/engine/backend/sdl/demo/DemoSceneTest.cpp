@@ -1,13 +1,10 @@
-#include "app/DemoScene.h"
-#include "engine/backend/headless/HeadlessRunner.h"
-#include "engine/backend/headless/RecordingRenderer.h"
 #include "engine/backend/sdl/SdlSceneRunner.h"
-#include "engine/backend/sdl/TtfFontBackend.h"
 #include "engine/core/Node.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "tests/engine/backend/sdl/demo/DemoFixture.h"
 #include "tests/support/TestHome.h"
 
 #include <SDL2/SDL_image.h>
@@ -21,24 +18,12 @@ namespace {
 
 using namespace engine;
 
-// The demo on a 540 × 960 screen (half the reference size), driven by the runner's script.
-class DemoScene : public testing::Test {
+class DemoScene : public zvtest::DemoFixture {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(TtfFontBackend::InstallShared());
-        runner.OnAfterFrame.Add([this](int) { renderer.DrawScene(runner.scene()); });
-        runner.Build(zorvane::BuildDemoScene);
-        runner.Wait();
-    }
-    void TearDown() override { runner.Shutdown(); }
     void Tap(Vector2 at) {
         runner.Tap(at);
         runner.Wait();
     }
-    size_t Shown(std::string_view text) const { return renderer.FindTexts(text).size(); }
-
-    HeadlessRunner runner;
-    RecordingRenderer renderer{{540, 960}};
 };
 
 TEST_F(DemoScene, WidgetsAnswerThePointer) {

@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/ui/InputRecording.h"
+#include "tests/engine/backend/sdl/demo/DemoFixture.h"
 #include "tests/support/TestHome.h"
 
 #include <fmt/format.h>
@@ -30,7 +31,7 @@ constexpr const char* BUTTON = "Canvas/Tabs/Page/Button";
 constexpr const char* SLIDER_AREA = "Canvas/Tabs/Page/Slider/Handle Area";
 constexpr const char* HANDLE = "Canvas/Tabs/Page/Slider/Handle Area/Handle";
 constexpr const char* FIELD = "Canvas/Tabs/Page/InputField";
-constexpr uint32_t SEED = 42;
+constexpr uint32_t SEED = zvtest::DEMO_SEED;
 
 // One drawn thing as a line, so frames compare with readable differences.
 std::string Describe(const DrawRecord& r) {
@@ -70,24 +71,7 @@ Vector2 SliderAt(HeadlessRunner& runner, float share) {
     return {area.x + share * area.width, area.Center().y};
 }
 
-class DemoScript : public testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(TtfFontBackend::InstallShared());
-        runner.OnAfterFrame.Add([this](int) { renderer.DrawScene(runner.scene()); });
-        runner.Build(zorvane::BuildDemoScene);
-        runner.Wait();
-    }
-    void TearDown() override { runner.Shutdown(); }
-    size_t Shown(std::string_view text) const { return renderer.FindTexts(text).size(); }
-
-    HeadlessRunner runner{[] {
-        RunnerOptions options;
-        options.seed = SEED;
-        return options;
-    }()};
-    RecordingRenderer renderer;
-};
+using DemoScript = zvtest::DemoFixture;
 
 TEST_F(DemoScript, TapsDragsTypesAndEscapesByNodePath) {
     for (int i = 0; i < 3; ++i) {
@@ -148,7 +132,8 @@ TEST(WindowDemoScript, RecordedSessionReplaysHeadlessFrameForFrame) {
         "xdotool key Escape; sleep 0.3",
         at(0), at(1), at(2), at(3));
 
-    ClassState::ResetAll();
+    ClassState::ResetAll();  // fonts too: installed again for the window
+    ASSERT_TRUE(TtfFontBackend::InstallShared());
     Random::InitState(SEED);
     std::atomic<bool> done = false;
     int scriptStatus = -1;
@@ -200,6 +185,7 @@ TEST(WindowDemoScript, RecordedSessionReplaysHeadlessFrameForFrame) {
     EXPECT_EQ(presses, 5) << "three taps, the drag and the field";
     EXPECT_EQ(escapes, 1);
     ClassState::ResetAll();
+    ASSERT_TRUE(TtfFontBackend::InstallShared());  // the replay lays texts out as the window did
     FrameLog headless;
     {
         RunnerOptions runnerOptions;
@@ -216,6 +202,20 @@ TEST(WindowDemoScript, RecordedSessionReplaysHeadlessFrameForFrame) {
     }
     EXPECT_EQ(headless.FindTexts("クリック 3 回").size(), 1u);
     EXPECT_EQ(headless.FindTexts("音量 Volume 80%").size(), 1u);
+
+    // Replayed in the window, the window's own input is ignored and the run ends with the file.
+    ClassState::ResetAll();  // fonts too: installed again for the window
+    ASSERT_TRUE(TtfFontBackend::InstallShared());
+    Random::InitState(SEED);
+    FrameLog again;
+    SceneRunOptions replay;
+    replay.replay = std::move(recording);
+    replay.frames.mirror = &again;
+    EXPECT_EQ(SdlSceneRunner::Run(zorvane::BuildDemoScene, replay), 0);
+    ASSERT_EQ(again.frames.size(), window.frames.size());
+    for (size_t i = 0; i < window.frames.size(); ++i) {
+        ASSERT_EQ(again.frames[i], window.frames[i]) << "frame " << i + 1;
+    }
 }
 
 }  // namespace

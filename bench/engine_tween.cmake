@@ -1,2 +1,0 @@
-zv_bench(engine_tween_bench SOURCES "${CMAKE_CURRENT_SOURCE_DIR}/engine/tween/TweenBench.cpp"
-         DEPS engine_core)

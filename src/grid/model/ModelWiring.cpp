@@ -1,0 +1,38 @@
+#include "src/grid/model/ModelWiring.h"
+
+#include "src/grid/model/KanjiQueue.h"
+#include "src/grid/model/LearningList.h"
+#include "src/language/JapaneseWordControl.h"
+#include "src/language/KanjiControl.h"
+#include "src/settings/SettingsMenu.h"
+
+namespace zorvane {
+
+ModelWiring::ModelWiring()
+    : easyModeSet(SettingsMenu::OnEasyModeSet, [] { KanjiQueue::ResetLevelUpNumbers(); }) {
+    KanjiControl::isEasyMode = [] { return SettingsMenu::IsEasyMode(); };
+    KanjiControl::displayReadingMode = [] {
+        return static_cast<int>(SettingsMenu::GetDisplayReadingMode());
+    };
+    KanjiControl::includedKanjiByRank = [] {
+        std::vector<Kanji> included;
+        for (LearningListEntry& entry : LearningList::GetSortedListOfOnlyIncludeds()) {
+            included.push_back(std::move(entry.kanji));
+        }
+        return included;
+    };
+    KanjiControl::isAvailable = [](const Kanji& kanji) { return LearningList::IsAvailable(kanji); };
+    KanjiControl::unlockLimit = [] { return LearningList::GetUnlockLimit(); };
+    JapaneseWordControl::setupFlatListLimit = [] { return KanjiQueue::maxIndex; };
+}
+
+ModelWiring::~ModelWiring() {
+    KanjiControl::isEasyMode = nullptr;
+    KanjiControl::displayReadingMode = nullptr;
+    KanjiControl::includedKanjiByRank = nullptr;
+    KanjiControl::isAvailable = nullptr;
+    KanjiControl::unlockLimit = nullptr;
+    JapaneseWordControl::setupFlatListLimit = nullptr;
+}
+
+}  // namespace zorvane

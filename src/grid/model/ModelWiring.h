@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace zorvane {
+
+// Connects the models to each other for as long as it lives; start-up makes one for the run.
+// The kanji model's draws and readings read the learning list and the settings, the word
+// model's flat list is bounded by the kanji queue's unlock limit, and switching easy mode
+// restarts the level-up counts.
+class ModelWiring {
+  public:
+    ModelWiring();
+    ~ModelWiring();
+    ModelWiring(const ModelWiring&) = delete;
+    ModelWiring& operator=(const ModelWiring&) = delete;
+
+  private:
+    engine::Subscription easyModeSet;
+};
+
+}  // namespace zorvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zorvane {
+
+// The built-in tables the game ships as assets ("tables/literals", ...).
+class BuiltInTable {
+  public:
+    // Fills an empty text with the table's text; a missing table is logged and leaves it empty.
+    // A text the scene already set is kept. True when the built-in data was read.
+    static bool FillIfEmpty(std::string& text, std::string_view name);
+};
+
+}  // namespace zorvane
