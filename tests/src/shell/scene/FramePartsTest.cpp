@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/media/AudioListener.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,21 @@ TEST_F(FrameParts, PlayAtTheInGameSizeStartsTheRoundAtOnceEvenWhenOneIsActive) {
     Game().isGameActive = true;
     Game().SetState<GamePlayState>();
     EXPECT_EQ(Managers::Spawner()->spawnCount(), 1);
+}
+
+TEST(FramePartsVolume, TheFirstFrameSetsTheStoredListenerVolumeWhenItIsANumber) {
+    for (const float stored : {0.25f, std::nanf("")}) {
+        zvtest::TestHome home;
+        engine::Prefs::Open(home.Path() / "prefs.sqlite");
+        engine::Prefs::SetFloat("volume", stored);
+        engine::AudioListener::SetVolume(0.75f);
+        engine::HeadlessRunner runner;
+        runner.Build(BuildStartScene);
+        runner.Wait(2);
+        EXPECT_EQ(engine::AudioListener::Volume(), std::isnan(stored) ? 0.75f : stored);
+        runner.Shutdown();
+        engine::Prefs::Close();
+    }
 }
 
 }  // namespace
