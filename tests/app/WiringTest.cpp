@@ -8,7 +8,8 @@ namespace {
 
 TEST(Wiring, EveryRegisteredTemplateSetsItsReferences) {
     EXPECT_THAT(engine::TemplateRegistry::Names(),
-                testing::IsSupersetOf({"demo row", "demo screen", "demo world"}))
+                testing::IsSupersetOf({"demo row", "demo screen", "demo world", "stats pop-up",
+                                       "background streaks"}))
         << "the screens' registrations are linked in";
     engine::HeadlessRunner runner;
     EXPECT_THAT(engine::TemplateRegistry::CheckAll(runner.scene()), testing::IsEmpty());
