@@ -1,12 +1,15 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/core/AppEvents.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/net/CurlTransfer.h"
 #include "engine/net/HttpWorker.h"
 
 #include <curl/curl.h>
+
+#include <memory>
 
 namespace engine {
 
@@ -17,10 +20,30 @@ HttpClient::~HttpClient() {
     Shutdown();
 }
 
+namespace {
+
+// The game's client, made on first use; a fresh install (a test's reset) starts a new one, so a
+// client shut down at one quit does not drop the requests of the next run.
+std::unique_ptr<HttpClient>& DefaultClient() {
+    static std::unique_ptr<HttpClient> client;
+    return client;
+}
+
+const bool resetRegistered = ClassState::Register("HttpClient", [] { DefaultClient().reset(); });
+
+}  // namespace
+
 HttpClient& HttpClient::Default() {
-    static HttpClient instance;
-    [[maybe_unused]] static const auto onQuit = AppEvents::OnQuit.Add([] { instance.Shutdown(); });
-    return instance;
+    std::unique_ptr<HttpClient>& client = DefaultClient();
+    if (!client) {
+        client = std::make_unique<HttpClient>();
+        AppEvents::OnQuit.Add([] {
+            if (DefaultClient()) {
+                DefaultClient()->Shutdown();
+            }
+        });
+    }
+    return *client;
 }
 
 std::string HttpClient::LoggedUrl(const std::string& url) {

@@ -11,9 +11,9 @@
 #include "engine/sys/WorkerHop.h"
 #include "src/language/AsciiCase.h"
 #include "src/language/BuiltInTable.h"
-#include "src/language/DataLoadMessageView.h"
 #include "src/language/DataServerRequest.h"
 #include "src/language/LanguageFileContent.h"
+#include "src/language/LoadingMessageBox.h"
 #include "src/language/LocalizationController.h"
 #include "src/language/WhiteSpace.h"
 
@@ -275,7 +275,7 @@ engine::HttpClient& LanguageFileHandler::Client() const {
 }
 
 engine::Routine LanguageFileHandler::_DownloadVersions(std::shared_ptr<Check> check) {
-    DataLoadMessageView* box = dataLoadMessageView.Get();
+    LoadingMessageBox* box = dataLoadMessageView.Get();
     if (box && !forceSwitchToEnglish) {
         if (!box->IsOpen()) {
             box->Open();
@@ -291,8 +291,13 @@ engine::Routine LanguageFileHandler::_DownloadVersions(std::shared_ptr<Check> ch
             box->SetSlider(std::clamp(progress.Fraction(), 0.0f, 1.0f));
         }
     };
-    const engine::HttpResponse response = co_await Client().Fetch(std::move(request));
-    if (DataLoadMessageView* shown = dataLoadMessageView.Get()) {
+    // Without a data server (an offline build) the check fails at once, in this frame.
+    engine::HttpResponse response =
+        engine::HttpResponse::Failed(engine::HttpOutcome::ConnectionError, "no data server is set");
+    if (!DataServerRequest::BaseURL().empty()) {
+        response = co_await Client().Fetch(std::move(request));
+    }
+    if (LoadingMessageBox* shown = dataLoadMessageView.Get()) {
         shown->SetSlider(1);
     }
     --check->pending;
@@ -334,7 +339,7 @@ void LanguageFileHandler::CheckVersion(const std::shared_ptr<Check>& check,
             continue;
         }
         if (*line.version > versionDic.Get(line.code)) {
-            if (DataLoadMessageView* box = dataLoadMessageView.Get()) {
+            if (LoadingMessageBox* box = dataLoadMessageView.Get()) {
                 SetBoxMessage("Checking for language pack updates...");
                 box->Open();
             }
@@ -422,7 +427,7 @@ void LanguageFileHandler::Update() {
     numCurrentDownloadingFiles = pending;
     if (downloading > 0) {
         const std::string files = downloading == 1 ? " file" : " files";
-        DataLoadMessageView* box = dataLoadMessageView.Get();
+        LoadingMessageBox* box = dataLoadMessageView.Get();
         if (box && !SetBoxMessage("Language update found!\n" + std::to_string(downloading) + files +
                                   " left to download.")) {
             box->ResetTimeLimit();
@@ -510,7 +515,7 @@ bool LanguageFileHandler::WriteAllText(const std::filesystem::path& path,
 // The box waits for OK (its countdown is switched off after opening, which restarts it).
 void LanguageFileHandler::ShowStorageFull(const std::string& error) {
     LOG_ERROR(LanguageFileHandler, "{}", error);
-    DataLoadMessageView* box = dataLoadMessageView.Get();
+    LoadingMessageBox* box = dataLoadMessageView.Get();
     if (!box) {
         return;
     }
@@ -526,13 +531,13 @@ void LanguageFileHandler::ShowStorageFull(const std::string& error) {
 }
 
 bool LanguageFileHandler::SetBoxMessage(const std::string& message) {
-    DataLoadMessageView* box = dataLoadMessageView.Get();
+    LoadingMessageBox* box = dataLoadMessageView.Get();
     return box ? box->SetMessage(message) : true;
 }
 
 // A box holding an error stays open until its OK.
 void LanguageFileHandler::CloseBox() {
-    if (DataLoadMessageView* box = dataLoadMessageView.Get(); box && !box->errorFlag) {
+    if (LoadingMessageBox* box = dataLoadMessageView.Get(); box && !box->HoldsError()) {
         box->Close();
     }
 }
