@@ -357,9 +357,9 @@ void LanguageFileHandler::StartUpdate(const std::shared_ptr<Check>& check,
     update->code = line.code;
     update->version = *line.version;
     check->updates.push_back(update);
-    // Four files, and the common-word file derived from the word file.
-    check->pending += 5;
-    numCurrentDownloadingFiles += 5;
+    // Four files; the common-word file derived from the word file counts once that arrived.
+    check->pending += 4;
+    numCurrentDownloadingFiles += 4;
     StartRoutine(_DownloadFile(check, update, line.wordFile, FileType::WORD_ALL));
     StartRoutine(_DownloadFile(check, update, line.kanjiFile, FileType::KANJI));
     StartRoutine(_DownloadFile(check, update, line.storiesFile, FileType::STORIES));
@@ -371,8 +371,6 @@ void LanguageFileHandler::StartUpdate(const std::shared_ptr<Check>& check,
 engine::Routine LanguageFileHandler::_DownloadFile(std::shared_ptr<Check> check,
                                                    std::shared_ptr<LanguageUpdate> update,
                                                    std::string serverName, FileType type) {
-    // A word file also counts its common-word derivation.
-    const int jobs = type == FileType::WORD_ALL ? 2 : 1;
     engine::HttpRequest request = DataServerRequest::Get(baseURL() + serverName);
     request.auth = DataServerRequest::Credentials();
     request.lowSpeedBytes = lowSpeedBytes;
@@ -385,6 +383,9 @@ engine::Routine LanguageFileHandler::_DownloadFile(std::shared_ptr<Check> check,
     const DataServerRequest::SharedResponse reply =
         co_await DataServerRequest::FetchShared(Client(), std::move(request));
     const engine::HttpResponse& response = *reply;
+    // A word file that arrived starts its common-word derivation, one more job.
+    const int jobs = type == FileType::WORD_ALL && response.Ok() ? 2 : 1;
+    check->pending += jobs - 1;
     enum class Result { Saved, Refused, WriteFailed } result = Result::Refused;
     const std::filesystem::path target = directory() / FileName(update->code, type);
     const std::filesystem::path common =

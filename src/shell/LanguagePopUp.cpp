@@ -51,6 +51,7 @@ LanguageFlag& BuildFlag(UiBuilder& ui, Node& grid, const L::Language& language) 
         ui.Panel(button, "Shade", {{0, 0, 0, LanguageFlag::shadeAlpha}, looks.icon.face.radius})
             .Stretch();
     shade->raycastTarget = false;
+    shade.node().SetActive(false);
     flag.shade = *shade;
     return flag;
 }

@@ -112,9 +112,9 @@ TEST_F(LanguageChainTest, FirstChoiceOfGermanDownloadsFromTheServer) {
     EXPECT_TRUE(LocalizationView::HasInitialLanguageBeenSelected());
     ASSERT_TRUE(scene.RunUntilComplete(2));
 
-    // Four files and the derived one, counting down.
+    // Four files, the derived one counted once the word file arrived, counting down.
     ASSERT_FALSE(left.empty());
-    EXPECT_EQ(left.front(), 5);
+    EXPECT_EQ(left.front(), 4);
     EXPECT_TRUE(std::is_sorted(left.rbegin(), left.rend()));
     EXPECT_FALSE(scene.box->IsOpen());
     EXPECT_EQ(scene.setEnglishes, 0);
