@@ -27,6 +27,8 @@
 #include "src/shell/GridManager.h"
 #include "src/shell/GridView.h"
 #include "src/shell/InGameUI.h"
+#include "src/shell/LanguagePopUp.h"
+#include "src/shell/LanguageStartUp.h"
 #include "src/shell/MainMenu.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MenuScreens.h"
@@ -105,10 +107,10 @@ PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game) {
     AddCloseButton(stats.node());
     stats.node().SetActive(false);
     popUps.playerStatsPopUp = stats.node();
+    popUps.localizationPopUp = Instantiate(LanguagePopUpTemplate, holder).node();
     const std::pair<Wired<Node> PopUp::*, const char*> cards[] = {
         {&PopUp::settingsPopUp, "Settings"},
         {&PopUp::glossaryPopUp, "Glossary"},
-        {&PopUp::localizationPopUp, "Language"},
         {&PopUp::helpPopUp, "Help"},
         {&PopUp::storePopUp, "Store"},
         {&PopUp::speedChooserPopUp, "Speed"},
@@ -160,7 +162,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game) {
     return {ui, popUps};
 }
 
-void BuildManagers(Scene& scene, const World& world) {
+UIManager& BuildManagers(Scene& scene, const World& world) {
     Node& node = scene.CreateNode("Managers");
     node.AddComponent<Managers>();
     GameManager& game = node.AddComponent<GameManager>();
@@ -194,6 +196,7 @@ void BuildManagers(Scene& scene, const World& world) {
                        &*inGame.score, &*inGame.highScore, &*inGame.numKanji}) {
         theme.themeAffectedText.emplace_back(*text);
     }
+    return ui;
 }
 
 }  // namespace
@@ -206,10 +209,11 @@ void BuildStartScene(Scene& scene) {
 
 void BuildMainScene(Scene& scene) {
     const World world = BuildWorld(scene);
-    BuildManagers(scene, world);
+    UIManager& ui = BuildManagers(scene, world);
     Node& game = scene.CreateNode("Game");
     game.AddComponent<KanjiControl>();
     game.AddComponent<TablesNotice>();
+    BuildLanguageStartUp(game, ui);
     scene.CreateNode("EventSystem").AddComponent<EventSystem>();
 }
 
