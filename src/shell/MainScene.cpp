@@ -18,6 +18,7 @@
 #include "src/shell/CameraManager.h"
 #include "src/shell/ColorManager.h"
 #include "src/shell/ContinueButton.h"
+#include "src/shell/EffectsVolume.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GameOverPopUp.h"
 #include "src/shell/GameOverState.h"
@@ -36,6 +37,7 @@
 #include "src/shell/PopUpScreens.h"
 #include "src/shell/SceneLoader.h"
 #include "src/shell/ScoreManager.h"
+#include "src/shell/SettingsMenuScreen.h"
 #include "src/shell/ShellLooks.h"
 #include "src/shell/SpawnManager.h"
 #include "src/shell/SpeedChooserController.h"
@@ -105,8 +107,8 @@ PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game) {
     AddCloseButton(stats.node());
     stats.node().SetActive(false);
     popUps.playerStatsPopUp = stats.node();
+    popUps.settingsPopUp = Instantiate(SettingsPopUpTemplate, holder).node();
     const std::pair<Wired<Node> PopUp::*, const char*> cards[] = {
-        {&PopUp::settingsPopUp, "Settings"},
         {&PopUp::glossaryPopUp, "Glossary"},
         {&PopUp::localizationPopUp, "Language"},
         {&PopUp::helpPopUp, "Help"},
@@ -166,6 +168,7 @@ void BuildManagers(Scene& scene, const World& world) {
     GameManager& game = node.AddComponent<GameManager>();
     UIManager& ui = node.AddComponent<UIManager>();
     node.AddComponent<AudioManager>();
+    node.AddComponent<EffectsVolume>();
     node.AddComponent<ScoreManager>();
     node.AddComponent<PlayerInputManager>();
     node.AddComponent<AdvertisementManager>();

@@ -16,8 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Vector2 CARD_SIZE{920, 1080};
-
 Built<Image> Card(UiBuilder& ui, Node& holder, const std::string& name, const std::string& title,
                   Vector2 size) {
     const ShellLooks& looks = ShellLooks::Get();
@@ -44,9 +42,10 @@ void AddCloseButton(Node& popUp) {
     close->onClick.Add([&popUp] { Managers::UI()->ClosePanel(popUp); });
 }
 
-Node& BuildPopUpCard(Node& holder, const std::string& name, const std::string& title) {
+Node& BuildPopUpCard(Node& holder, const std::string& name, const std::string& title,
+                     Vector2 size) {
     UiBuilder ui(ShellLooks::Get().theme);
-    auto card = Card(ui, holder, name, title, CARD_SIZE);
+    auto card = Card(ui, holder, name, title, size);
     AddCloseButton(card);
     return card.node();
 }
