@@ -96,7 +96,8 @@ struct Frame {
 };
 
 // The pop-up holder: the eleven pop-ups, each under its own parent, inactive.
-PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game) {
+PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game,
+                   SpeedChooserController& speed) {
     Node& holder = canvasNode.CreateChild("PopUps");
     RectTransform::Of(holder).Stretch();
     PopUp& popUps = holder.AddComponent<PopUp>();
@@ -108,14 +109,15 @@ PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game) {
     stats.node().SetActive(false);
     popUps.playerStatsPopUp = stats.node();
     popUps.settingsPopUp = Instantiate(SettingsPopUpTemplate, holder).node();
+    const SpeedChooserPopUps firstRun = BuildSpeedChooserPopUps(holder, speed);
+    popUps.speedChooserPopUp = firstRun.chooser;
+    popUps.speedCheckinPopUp = firstRun.checkin;
+    popUps.deckTooltipPopUp = firstRun.deckTooltip;
     const std::pair<Wired<Node> PopUp::*, const char*> cards[] = {
         {&PopUp::glossaryPopUp, "Glossary"},
         {&PopUp::localizationPopUp, "Language"},
         {&PopUp::helpPopUp, "Help"},
         {&PopUp::storePopUp, "Store"},
-        {&PopUp::speedChooserPopUp, "Speed"},
-        {&PopUp::speedCheckinPopUp, "Check-in"},
-        {&PopUp::deckTooltipPopUp, "Your deck"},
         {&PopUp::loginSavePopUp, "Save and log in"}};
     for (const auto& [field, title] : cards) {
         popUps.*field = BuildPopUpCard(holder, std::string(title) + "PopUp", title);
@@ -135,7 +137,7 @@ PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game) {
     return popUps;
 }
 
-Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game) {
+Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game, SpeedChooserController& speed) {
     UiBuilder builder(ShellLooks::Get().theme);
     Node& canvasNode = scene.CreateNode("Canvas");
     Canvas& canvas = canvasNode.AddComponent<Canvas>();
@@ -146,7 +148,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game) {
     inGame.node().SetActive(false);
     auto panel = builder.Panel(canvasNode, "Panel", ShellLooks::Get().dim).Stretch();
     panel.node().SetActive(false);
-    PopUp& popUps = BuildPopUps(canvasNode, canvas, game);
+    PopUp& popUps = BuildPopUps(canvasNode, canvas, game, speed);
     Node& blocker = canvasNode.CreateChild("OutsideClickBlocker");
     blocker.SetActive(false);
 
@@ -179,7 +181,7 @@ void BuildManagers(Scene& scene, const World& world) {
     node.AddComponent<ColorManager>();
     node.AddComponent<GridKanjiController>();
     ThemeManager& theme = node.AddComponent<ThemeManager>();
-    node.AddComponent<SpeedChooserController>();
+    SpeedChooserController& speed = node.AddComponent<SpeedChooserController>();
     ui.gc = node.AddComponent<GlossaryController>();
     ui.sc = node.AddComponent<StoreController>();
     Node& states = node.CreateChild("States");
@@ -188,7 +190,7 @@ void BuildManagers(Scene& scene, const World& world) {
     states.AddComponent<GameOverState>();
     game.blockHolder = node.CreateChild("BlockHolder");
 
-    const Frame frame = BuildCanvas(scene, ui, game);
+    const Frame frame = BuildCanvas(scene, ui, game, speed);
     frame.popUps.gameOverPopUp->GetComponent<GameOverPopUp>()->storeController = *ui.sc;
     theme.gridView = world.grid;
     theme.backgroundImage = world.background;
