@@ -1,4 +1,5 @@
 #include "src/shell/MainScene.h"
+#include "src/shell/OfflineAdvertisementManager.h"
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -93,6 +94,7 @@ World BuildWorld(Scene& scene) {
 struct Frame {
     UIManager& ui;
     PopUp& popUps;
+    OfflineAdvertisementManager& offlineAd;
 };
 
 // The pop-up holder: the eleven pop-ups, each under its own parent, inactive.
@@ -149,6 +151,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game, SpeedChooserCo
     auto panel = builder.Panel(canvasNode, "Panel", ShellLooks::Get().dim).Stretch();
     panel.node().SetActive(false);
     PopUp& popUps = BuildPopUps(canvasNode, canvas, game, speed);
+    OfflineAdvertisementManager& offlineAd = Instantiate(OfflineAdTemplate, canvasNode);
     Node& blocker = canvasNode.CreateChild("OutsideClickBlocker");
     blocker.SetActive(false);
 
@@ -161,7 +164,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game, SpeedChooserCo
     ui.middleMenuButtons = *menu.middleMenuButtons;
     ui.continueButton = menu.menuButtons->Find("ContinueButton")->GetComponent<ContinueButton>();
     inGame.gameOverPopUp = *popUps.gameOverPopUp;
-    return {ui, popUps};
+    return {ui, popUps, offlineAd};
 }
 
 void BuildManagers(Scene& scene, const World& world) {
@@ -173,7 +176,7 @@ void BuildManagers(Scene& scene, const World& world) {
     node.AddComponent<EffectsVolume>();
     node.AddComponent<ScoreManager>();
     node.AddComponent<PlayerInputManager>();
-    node.AddComponent<AdvertisementManager>();
+    AdvertisementManager& ads = node.AddComponent<AdvertisementManager>();
     node.AddComponent<AnalyticsManager>();
     node.AddComponent<CameraManager>().main = world.camera;
     node.AddComponent<GridManager>();
@@ -191,6 +194,7 @@ void BuildManagers(Scene& scene, const World& world) {
     game.blockHolder = node.CreateChild("BlockHolder");
 
     const Frame frame = BuildCanvas(scene, ui, game, speed);
+    ads.offlineAdManager = frame.offlineAd.node();
     frame.popUps.gameOverPopUp->GetComponent<GameOverPopUp>()->storeController = *ui.sc;
     theme.gridView = world.grid;
     theme.backgroundImage = world.background;
