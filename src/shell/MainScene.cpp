@@ -9,6 +9,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiBuilder.h"
+#include "src/grid/view/NewKanjiPopupController.h"
+#include "src/grid/view/NextLevelUpView.h"
+#include "src/grid/view/PowerupExplanationView.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/AdvertisementManager.h"
 #include "src/shell/AnalyticsManager.h"
@@ -147,10 +150,14 @@ Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game, SpeedChooserCo
     canvasNode.AddComponent<CanvasScaler>();
     MainMenu& menu = Instantiate(MainMenuTemplate, canvasNode);
     InGameUI& inGame = Instantiate(InGameUITemplate, canvasNode);
+    Instantiate(NextLevelUpTemplate, inGame.node());
+    Instantiate(PowerupExplanationTemplate, inGame.node());
     inGame.node().SetActive(false);
     auto panel = builder.Panel(canvasNode, "Panel", ShellLooks::Get().dim).Stretch();
     panel.node().SetActive(false);
     PopUp& popUps = BuildPopUps(canvasNode, canvas, game, speed);
+    // Over the pop-ups: a level-up names its kanji above the learning list it opens.
+    Instantiate(NewKanjiPopupTemplate, canvasNode);
     OfflineAdvertisementManager& offlineAd = Instantiate(OfflineAdTemplate, canvasNode);
     Node& blocker = canvasNode.CreateChild("OutsideClickBlocker");
     blocker.SetActive(false);
