@@ -27,6 +27,17 @@ Built<Image> Card(UiBuilder& ui, Node& holder, const std::string& name, const st
 
 }  // namespace
 
+void LocaliseLabels(Node& root,
+                    std::initializer_list<std::pair<const char*, const char*>> pathsAndKeys) {
+    for (const auto& [path, key] : pathsAndKeys) {
+        Node* widget = root.Find(path);
+        Text* label = widget ? widget->GetComponentInChildren<Text>(true) : nullptr;
+        if (label) {
+            label->node().name = std::string("text_uitext_") + key;
+        }
+    }
+}
+
 Node& BuildPopUpParent(Node& holder, const std::string& name) {
     Node& parent = holder.CreateChild(name + "Parent");
     RectTransform::Of(parent).Stretch();

@@ -3,7 +3,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Vector2.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace zorvane {
 
@@ -17,6 +19,10 @@ engine::Node& BuildPopUpCard(engine::Node& holder, const std::string& name,
 engine::Node& BuildPopUpParent(engine::Node& holder, const std::string& name);
 // The × in the pop-up's top right corner, closing it.
 void AddCloseButton(engine::Node& popUp);
+// Names the first text at or under each widget (a path from `root`) after its interface-text key,
+// so the language chain writes its text.
+void LocaliseLabels(engine::Node& root,
+                    std::initializer_list<std::pair<const char*, const char*>> pathsAndKeys);
 extern const engine::Template<GameOverPopUp> GameOverPopUpTemplate;
 
 }  // namespace zorvane

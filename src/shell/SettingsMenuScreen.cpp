@@ -576,6 +576,42 @@ const Template<SettingsMenuScreen> SettingsPopUpTemplate = [](Node& holder) -> S
         build(Page{ui, page.node()}, screen);
         x += 310;
     }
+    LocaliseLabels(card, {{"Title", "settings"},
+                          {"Tabs/GameTab", "settingsgame"},
+                          {"Tabs/SoundTab", "sound"},
+                          {"Tabs/MoreTab", "settingsmore"},
+                          {"Tabs/Game/EasyMode", "slowmode"},
+                          {"Tabs/Game/IntervalCaption", "intervalcaption"},
+                          {"Tabs/Game/CommonWords", "commonwords"},
+                          {"Tabs/Game/LearningWords", "learningwords"},
+                          {"Tabs/Game/Minigame", "minigame"},
+                          {"Tabs/Game/FLOnMiss", "flonmiss"},
+                          {"Tabs/Game/FLOnMade", "flonmade"},
+                          {"Tabs/Game/InputCaption", "steering"},
+                          {"Tabs/Game/TapMode", "tap"},
+                          {"Tabs/Game/SwipeMode", "swipe"},
+                          {"Tabs/Game/TopCardCaption", "topcard"},
+                          {"Tabs/Game/TopCardPractice", "practice"},
+                          {"Tabs/Game/TopCardHistory", "history"},
+                          {"Tabs/Sound/Effects", "effectsvolume"},
+                          {"Tabs/Sound/UserLanguage", "uservoice"},
+                          {"Tabs/Sound/Japanese", "japanesevoice"},
+                          {"Tabs/Sound/SpeechCaption", "speechorder"},
+                          {"Tabs/Sound/Speech0", "speechorder0"},
+                          {"Tabs/Sound/Speech1", "speechorder1"},
+                          {"Tabs/Sound/Speech2", "speechorder2"},
+                          {"Tabs/Sound/Speech3", "speechorder3"},
+                          {"Tabs/Sound/Speech4", "speechorder4"},
+                          {"Tabs/Sound/SensitivityCaption", "sensitivity"},
+                          {"Tabs/More/Emoji", "emoji"},
+                          {"Tabs/More/Background", "background"},
+                          {"Tabs/More/ProgressCaption", "progress"},
+                          {"Tabs/More/ResetProgress", "resetprogress"},
+                          {"Tabs/More/RestoreProgress", "restoreprogress"},
+                          {"Tabs/More/TutorialCaption", "tutorial"},
+                          {"Tabs/More/SkipTutorial", "skiptutorial"},
+                          {"Tabs/More/RestartTutorial", "restart"},
+                          {"Tabs/More/LinksCaption", "links"}});
     return screen;
 };
 

@@ -106,8 +106,22 @@ Node& BuildDeckTooltip(UiBuilder& ui, Node& holder) {
 
 SpeedChooserPopUps BuildSpeedChooserPopUps(Node& holder, SpeedChooserController& controller) {
     UiBuilder ui(ShellLooks::Get().theme);
-    return {BuildChooser(ui, holder, controller), BuildCheckin(ui, holder, controller),
-            BuildDeckTooltip(ui, holder)};
+    Node& chooser = BuildChooser(ui, holder, controller);
+    LocaliseLabels(chooser, {{"Title", "speed"},
+                             {"Question", "speedquestion"},
+                             {"Slow", "slow"},
+                             {"Fast", "fast"},
+                             {"AskLater", "asklater"}});
+    Node& checkin = BuildCheckin(ui, holder, controller);
+    LocaliseLabels(checkin, {{"Title", "checkin"},
+                             {"FirstPage/Question", "checkinquestion"},
+                             {"FirstPage/Keep", "keepspeed"},
+                             {"FirstPage/Adjust", "adjustspeed"},
+                             {"SecondPage/Hint", "intervalcaption"},
+                             {"SecondPage/Done", "done"}});
+    Node& tooltip = BuildDeckTooltip(ui, holder);
+    LocaliseLabels(tooltip, {{"Title", "yourdeck"}, {"Tip", "decktip"}});
+    return {chooser, checkin, tooltip};
 }
 
 const Template<SpeedChooserController> SpeedChooserTemplate =

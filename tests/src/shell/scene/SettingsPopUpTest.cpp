@@ -1,6 +1,9 @@
 #include "engine/media/AudioListener.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
 #include "src/grid/model/KanjiQueue.h"
+#include "src/language/LocalizationController.h"
+#include "src/language/LocalizationText.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/PopUp.h"
 #include "src/shell/ScoreManager.h"
@@ -169,6 +172,23 @@ TEST_F(SettingsPopUp, TheSoundButtonMutesAtAnyVolumeAndRestoresFull) {
     EXPECT_EQ(SettingsMenu::GetEffectsVolume(), 1);
     EXPECT_FALSE(screen.soundCross->activeSelf());
     EXPECT_EQ(screen.effectsvolumeInput->text(), "100");
+}
+
+TEST_F(SettingsPopUp, EveryNamedLabelOfTheSettingsAndFirstRunCardsHasAnEnglishText) {
+    LocalizationText::CreateContent();
+    int named = 0;
+    for (const char* card : {CARD, "Canvas/PopUps/SpeedPopUpParent/SpeedPopUp",
+                             "Canvas/PopUps/Check-inPopUpParent/Check-inPopUp",
+                             "Canvas/PopUps/Your deckPopUpParent/Your deckPopUp"}) {
+        for (engine::Text* text : runner.NodeAt(card).GetComponentsInChildren<engine::Text>(true)) {
+            const std::string_view key = LocalizationController::KeyOf(text->node().name);
+            if (!key.empty()) {
+                ++named;
+                EXPECT_FALSE(LocalizationText::GetText(key).empty()) << key;
+            }
+        }
+    }
+    EXPECT_GT(named, 45);
 }
 
 }  // namespace
