@@ -49,6 +49,7 @@
 #include "src/shell/StoreController.h"
 #include "src/shell/TablesNotice.h"
 #include "src/shell/ThemeManager.h"
+#include "src/shell/ThemeSelectView.h"
 #include "src/shell/UIManager.h"
 
 namespace zorvane {
@@ -203,6 +204,7 @@ void BuildManagers(Scene& scene, const World& world) {
     const Frame frame = BuildCanvas(scene, ui, game, speed);
     ads.offlineAdManager = frame.offlineAd.node();
     frame.popUps.gameOverPopUp->GetComponent<GameOverPopUp>()->storeController = *ui.sc;
+    frame.popUps.settingsPopUp->GetComponentInChildren<ThemeSelectView>(true)->themeManager = theme;
     theme.gridView = world.grid;
     theme.backgroundImage = world.background;
     InGameUI& inGame = *ui.inGameUI;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TabGroup.h"
 #include "engine/ui/TemplateRegistry.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/grid/model/KanjiQueue.h"
@@ -18,15 +19,21 @@
 #include "src/shell/BlockGridController.h"
 #include "src/shell/Constants.h"
 #include "src/shell/ContinueButton.h"
+#include "src/shell/FuriganaStyleSelectView.h"
+#include "src/shell/FuriganaYomiSelectView.h"
 #include "src/shell/HelpMenu.h"
 #include "src/shell/InputManager.h"
 #include "src/shell/Managers.h"
+#include "src/shell/MeaningModeSelectView.h"
 #include "src/shell/MessageDisplay.h"
+#include "src/shell/MessageYomiSelectView.h"
 #include "src/shell/NumberText.h"
 #include "src/shell/PopUpScreens.h"
+#include "src/shell/ReadingModeSelectView.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/ShellLooks.h"
 #include "src/shell/ThemeManager.h"
+#include "src/shell/ThemeSelectView.h"
 #include "src/shell/UIManager.h"
 
 #include <algorithm>
@@ -416,6 +423,23 @@ struct Page {
         ui.InputField(node, std::string(name) + "Input", "").At({330, at}, {220, 100}).Into(input);
         input->onEndEdit.Add(std::move(onText));
     }
+    // A caption over mutually exclusive toggles, in value order, for a selector view.
+    template <class View>
+    View& Choices(const char* name, const char* caption,
+                  std::initializer_list<std::pair<const char*, const char*>> namesAndTexts) {
+        Caption((std::string(name) + "Caption").c_str(), caption);
+        auto group = ui.ToggleGroup(node, name).At({0, Next()}, {880, 100});
+        View& view = group.template Add<View>();
+        const float width = 880.0f / namesAndTexts.size();
+        float x = -440 + width / 2;
+        for (const auto& [toggleName, text] : namesAndTexts) {
+            auto toggle = ui.Toggle(group, toggleName, text).At({x, 0}, {width - 12, 100});
+            view.toggles.emplace_back(*toggle);
+            x += width;
+        }
+        view.Bind();
+        return view;
+    }
     Built<engine::Button> Action(const char* name, const char* text, float x, float at,
                                  std::function<void()> handler) {
         auto button =
@@ -509,6 +533,24 @@ void BuildSoundPage(Page page, SettingsMenuScreen& s) {
         [&s](float v) { s.HandleInputSensitivitySlider(v); });
 }
 
+void BuildDisplayPage(Page page, SettingsMenuScreen&) {
+    page.Choices<ReadingModeSelectView>(
+        "ReadingMode", "Readings on the cards",
+        {{"KanaAndRomaji", "Kana + rōmaji"}, {"KanaOnly", "Kana"}, {"ReadingOff", "Off"}});
+    page.Choices<MeaningModeSelectView>("MeaningMode", "Meanings on the cards",
+                                        {{"MeaningOn", "On"}, {"MeaningOff", "Off"}});
+    page.Choices<MessageYomiSelectView>(
+        "MessageYomi", "Reading in messages",
+        {{"MostCommon", "Most common"}, {"OnYomi", "On (カナ)"}, {"KunYomi", "Kun (かな)"}});
+    page.Choices<FuriganaYomiSelectView>(
+        "FuriganaYomi", "Reading under the blocks",
+        {{"MostCommon", "Most common"}, {"OnYomi", "On (カナ)"}, {"KunYomi", "Kun (かな)"}});
+    page.Choices<FuriganaStyleSelectView>(
+        "FuriganaStyle", "Written under the blocks in",
+        {{"Romaji", "Rōmaji"}, {"Kana", "Kana"}, {"None", "Nothing"}});
+    page.Choices<ThemeSelectView>("Theme", "Theme", {{"Normal", "Light"}, {"Dark", "Dark"}});
+}
+
 void BuildMorePage(Page page, SettingsMenuScreen& s) {
     page.Switch("Emoji", "Emoji on blocks", s.emojiToggle, [&s] { s.EmojiToggler(); });
     page.Switch("Background", "Background picture", s.backgroundToggle,
@@ -567,19 +609,39 @@ const Template<SettingsMenuScreen> SettingsPopUpTemplate = [](Node& holder) -> S
     SettingsMenuScreen& screen = card.AddComponent<SettingsMenuScreen>();
     auto tabs = ui.Tabs(card, "Tabs");
     const std::pair<const char*, void (*)(Page, SettingsMenuScreen&)> pages[] = {
-        {"Game", &BuildGamePage}, {"Sound", &BuildSoundPage}, {"More", &BuildMorePage}};
-    float x = -310;
+        {"Game", &BuildGamePage},
+        {"Sound", &BuildSoundPage},
+        {"Display", &BuildDisplayPage},
+        {"More", &BuildMorePage}};
+    float x = -345;
     for (const auto& [name, build] : pages) {
-        auto button = ui.TabButton(*tabs, name).At({x, CARD.y / 2 - 210}, {290, 100});
+        auto button = ui.TabButton(*tabs, name).At({x, CARD.y / 2 - 210}, {220, 100});
         button.node().name = std::string(name) + "Tab";
         auto page = ui.Page(*tabs, *button, name).At({0, -110}, {CARD.x, CARD.y - 220});
         build(Page{ui, page.node()}, screen);
-        x += 310;
+        x += 230;
     }
     LocaliseLabels(card, {{"Title", "settings"},
                           {"Tabs/GameTab", "settingsgame"},
                           {"Tabs/SoundTab", "sound"},
                           {"Tabs/MoreTab", "settingsmore"},
+                          {"Tabs/DisplayTab", "settingsdisplay"},
+                          {"Tabs/Display/ReadingModeCaption", "readingmode"},
+                          {"Tabs/Display/ReadingMode/KanaAndRomaji", "kanaandromaji"},
+                          {"Tabs/Display/ReadingMode/KanaOnly", "kanaonly"},
+                          {"Tabs/Display/ReadingMode/ReadingOff", "off"},
+                          {"Tabs/Display/MeaningModeCaption", "meaningmode"},
+                          {"Tabs/Display/MeaningMode/MeaningOn", "on"},
+                          {"Tabs/Display/MeaningMode/MeaningOff", "off"},
+                          {"Tabs/Display/MessageYomiCaption", "messageyomi"},
+                          {"Tabs/Display/MessageYomi/MostCommon", "mostcommon"},
+                          {"Tabs/Display/FuriganaYomiCaption", "furiganayomi"},
+                          {"Tabs/Display/FuriganaYomi/MostCommon", "mostcommon"},
+                          {"Tabs/Display/FuriganaStyleCaption", "furiganastyle"},
+                          {"Tabs/Display/FuriganaStyle/None", "nothing"},
+                          {"Tabs/Display/ThemeCaption", "theme"},
+                          {"Tabs/Display/Theme/Normal", "lighttheme"},
+                          {"Tabs/Display/Theme/Dark", "darktheme"},
                           {"Tabs/Game/EasyMode", "slowmode"},
                           {"Tabs/Game/IntervalCaption", "intervalcaption"},
                           {"Tabs/Game/CommonWords", "commonwords"},

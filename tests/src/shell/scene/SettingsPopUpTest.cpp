@@ -1,10 +1,12 @@
 #include "engine/media/AudioListener.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/language/LocalizationController.h"
 #include "src/language/LocalizationText.h"
 #include "src/settings/SettingsMenu.h"
+#include "src/shell/BlockGridController.h"
 #include "src/shell/PopUp.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/SettingsMenuScreen.h"
@@ -172,6 +174,39 @@ TEST_F(SettingsPopUp, TheSoundButtonMutesAtAnyVolumeAndRestoresFull) {
     EXPECT_EQ(SettingsMenu::GetEffectsVolume(), 1);
     EXPECT_FALSE(screen.soundCross->activeSelf());
     EXPECT_EQ(screen.effectsvolumeInput->text(), "100");
+}
+
+TEST_F(SettingsPopUp, TheDisplaySelectorsShowAndStoreTheirChoices) {
+    Prefs::SetInt("displayReadingMode", 7);
+    Prefs::SetInt("messageDisplayYomi", 2);
+    Prefs::SetString("furiganaState", "Kana");
+    Open();
+    ShowPage("Display");
+    auto on = [&](const char* control) {
+        return runner.NodeAt(Path("Display", control)).GetComponent<engine::Toggle>()->isOn();
+    };
+    EXPECT_TRUE(on("ReadingMode/KanaAndRomaji")) << "an unknown mode shows the first";
+    EXPECT_FALSE(on("ReadingMode/ReadingOff"));
+    EXPECT_TRUE(on("MessageYomi/KunYomi"));
+    EXPECT_FALSE(on("MessageYomi/MostCommon"));
+    EXPECT_TRUE(on("MeaningMode/MeaningOn"));
+    EXPECT_TRUE(on("Theme/Normal"));
+    for (const char* style : {"FuriganaStyle/Romaji", "FuriganaStyle/Kana", "FuriganaStyle/None"}) {
+        EXPECT_FALSE(on(style)) << "\"Kana\" is none of the three: " << style;
+    }
+
+    TapOn(Path("Display", "ReadingMode/ReadingOff"));
+    EXPECT_EQ(SettingsMenu::GetDisplayReadingMode(), SettingsMenu::DisplayReadingMode::OFF);
+    EXPECT_FALSE(on("ReadingMode/KanaAndRomaji"));
+    TapOn(Path("Display", "MeaningMode/MeaningOff"));
+    EXPECT_EQ(SettingsMenu::GetDisplayMeaningMode(), SettingsMenu::DisplayMeaningMode::OFF);
+    TapOn(Path("Display", "FuriganaYomi/OnYomi"));
+    EXPECT_EQ(Prefs::GetInt("furiganaYomi", 0), 1);
+    TapOn(Path("Display", "FuriganaStyle/None"));
+    EXPECT_EQ(BlockGridController::furiganaType, BlockGridController::FURIGANA_TYPE::NONE);
+    EXPECT_EQ(Prefs::GetString("furiganaState", ""), "Kana") << "the round controller stores it";
+    TapOn(Path("Display", "Theme/Dark"));
+    EXPECT_EQ(Prefs::GetInt("theme", 0), 1);
 }
 
 TEST_F(SettingsPopUp, EveryNamedLabelOfTheSettingsAndFirstRunCardsHasAnEnglishText) {
