@@ -31,6 +31,7 @@
 #include "src/shell/GridKanjiController.h"
 #include "src/shell/GridManager.h"
 #include "src/shell/GridView.h"
+#include "src/shell/HelpMenu.h"
 #include "src/shell/InGameUI.h"
 #include "src/shell/MainMenu.h"
 #include "src/shell/Managers.h"
@@ -115,6 +116,7 @@ PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game,
     stats.node().SetActive(false);
     popUps.playerStatsPopUp = stats.node();
     popUps.settingsPopUp = Instantiate(SettingsPopUpTemplate, holder).node();
+    popUps.helpPopUp = Instantiate(HelpPopUpTemplate, holder).node();
     const SpeedChooserPopUps firstRun = BuildSpeedChooserPopUps(holder, speed);
     popUps.speedChooserPopUp = firstRun.chooser;
     popUps.speedCheckinPopUp = firstRun.checkin;
@@ -122,7 +124,6 @@ PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game,
     const std::pair<Wired<Node> PopUp::*, const char*> cards[] = {
         {&PopUp::glossaryPopUp, "Glossary"},
         {&PopUp::localizationPopUp, "Language"},
-        {&PopUp::helpPopUp, "Help"},
         {&PopUp::storePopUp, "Store"},
         {&PopUp::loginSavePopUp, "Save and log in"}};
     for (const auto& [field, title] : cards) {

@@ -8,6 +8,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "src/shell/ContinueButton.h"
 #include "src/shell/GameBackButton.h"
+#include "src/shell/HelpController.h"
 #include "src/shell/InGameUI.h"
 #include "src/shell/MainMenu.h"
 #include "src/shell/PlayerStatsButton.h"
@@ -68,10 +69,12 @@ void BuildRows(UiBuilder& ui, Node& menu, MainMenu& screen) {
     screen.upperMenuButtons = upper;
 
     Node& middle = IconRow(ui, menu, "MiddleMenuButtons");
-    for (const auto& [name, emoji] :
-         {std::pair{"GlossaryButton", "📖"}, {"HelpButton", "❓"}, {"StoreButton", "🛒"}}) {
-        IconButton(ui, middle, name, emoji);
-    }
+    IconButton(ui, middle, "GlossaryButton", "📖");
+    auto help = IconButton(ui, middle, "HelpButton", "❓");
+    HelpController& helpButton = help.Add<HelpController>();
+    helpButton.buttonBG = help.node().Find("BG");
+    help->onClick.Add([&helpButton] { helpButton.OnClickHelpButton(); });
+    IconButton(ui, middle, "StoreButton", "🛒");
     RectTransform::Of(middle).SetAnchoredPosition({0, -560});
     screen.middleMenuButtons = middle;
 

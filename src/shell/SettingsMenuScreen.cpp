@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TabGroup.h"
 #include "engine/ui/TemplateRegistry.h"
-#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/language/JapaneseDictionarySelector.h"
@@ -340,17 +340,7 @@ void SettingsMenuScreen::DisableTutorial() {
 }
 
 void SettingsMenuScreen::RestartTutorial() {
-    Analytics::CustomEvent("RestartTutorial");
-    Click();
-    HelpMenu::ClearTutorialFlagsWhenDue();
-    UIManager* ui = Managers::UI();
-    if (!ui) {
-        return;
-    }
-    ui->ClosePanel(node());
-    if (ui->continueButton) {
-        ui->continueButton->OnClickContinueButton();
-    }
+    HelpMenu::RestartTutorialFrom(node());
 }
 
 void SettingsMenuScreen::OpenLink(const char* event, const char* link) {

@@ -1,0 +1,61 @@
+#include "engine/store/Prefs.h"
+#include "src/grid/model/KanjiQueue.h"
+#include "src/shell/GamePlayState.h"
+#include "src/shell/HelpMenu.h"
+#include "src/shell/MenuState.h"
+#include "src/shell/PopUp.h"
+#include "tests/src/shell/scene/MainSceneFixture.h"
+
+namespace {
+
+using namespace zorvane;
+using engine::Prefs;
+
+constexpr const char* HELP_BUTTON = "Canvas/MainMenu/MiddleMenuButtons/HelpButton";
+constexpr const char* HELP = "Canvas/PopUps/HelpPopUpParent/HelpPopUp";
+
+class HelpPopUp : public zvtest::MainSceneFixture {
+  protected:
+    void SetUp() override {
+        MainSceneFixture::SetUp();
+        runner.WaitSeconds(1.5);
+    }
+    void Restart() {
+        runner.Tap(HELP_BUTTON);
+        ASSERT_TRUE(Shown(HELP));
+        runner.Tap(std::string_view(std::string(HELP) + "/RestartTutorial"));
+    }
+    static void MarkTutorialDone() {
+        for (const char* flag : {"inputTutorialHappened", "kanjiTutorialHappened",
+                                 "wordTutorialHappened", "thirdInstructionsHappened"}) {
+            Prefs::SetInt(flag, 1);
+        }
+    }
+};
+
+TEST_F(HelpPopUp, RestartingTheTutorialTwiceAtAnAdvancedLevelClearsItOnlyOnce) {
+    Prefs::SetInt("totalScore", 10'000'000);  // every kanji unlocked
+    ASSERT_GE(KanjiQueue::GetKanjiFromLevel(KanjiQueue::CalculateLevel(false)), 100);
+    MarkTutorialDone();
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("inputTutorialHappened", 1), 0);
+    EXPECT_FALSE(Shown(HELP));
+    EXPECT_TRUE(Game().IsIn<GamePlayState>()) << "play continues";
+    EXPECT_NE(Event("RestartTutorial"), nullptr);
+    MarkTutorialDone();
+    Game().SetState<MenuState>();
+    runner.WaitSeconds(1.5);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("inputTutorialHappened", 0), 1) << "once per game";
+}
+
+TEST_F(HelpPopUp, TheRecommendationMailIsEscaped) {
+    const std::string url = HelpMenu::ShareEmailUrl();
+    EXPECT_EQ(url.rfind("mailto:?subject=You%20have%20to%20try%20Zorvane%21&body=Hey%21%0D%0A", 0),
+              0u)
+        << url;
+    EXPECT_EQ(url.find(' '), std::string::npos);
+    EXPECT_EQ(url.find('\n'), std::string::npos);
+}
+
+}  // namespace
