@@ -40,6 +40,7 @@
 #include "src/shell/PlayerInputManager.h"
 #include "src/shell/PopUp.h"
 #include "src/shell/PopUpScreens.h"
+#include "src/shell/RatePopupController.h"
 #include "src/shell/SceneLoader.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/SettingsMenuScreen.h"
@@ -117,6 +118,7 @@ PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game,
     popUps.playerStatsPopUp = stats.node();
     popUps.settingsPopUp = Instantiate(SettingsPopUpTemplate, holder).node();
     popUps.helpPopUp = Instantiate(HelpPopUpTemplate, holder).node();
+    Instantiate(RatePopUpTemplate, holder);
     const SpeedChooserPopUps firstRun = BuildSpeedChooserPopUps(holder, speed);
     popUps.speedChooserPopUp = firstRun.chooser;
     popUps.speedCheckinPopUp = firstRun.checkin;

@@ -1,9 +1,13 @@
+#include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
+#include "engine/store/Settings.h"
 #include "src/grid/model/KanjiQueue.h"
+#include "src/shell/CoinsEarnedPopupController.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/HelpMenu.h"
 #include "src/shell/MenuState.h"
 #include "src/shell/PopUp.h"
+#include "src/shell/RatePopupController.h"
 #include "tests/src/shell/scene/MainSceneFixture.h"
 
 namespace {
@@ -56,6 +60,54 @@ TEST_F(HelpPopUp, TheRecommendationMailIsEscaped) {
         << url;
     EXPECT_EQ(url.find(' '), std::string::npos);
     EXPECT_EQ(url.find('\n'), std::string::npos);
+}
+
+using zorvane::RatePopupController;
+
+constexpr const char* RATE = "Canvas/PopUps/RatePopUpParent/RatePopUp";
+
+// A rating page configured, after enough games and starts.
+class RatePopUp : public zvtest::MainSceneFixture {
+  protected:
+    void SetUp() override {
+        setenv("ZORVANE_LINKS_RATE", "https://rate.example/zorvane", 1);
+        engine::Settings::Reload();
+        MainSceneFixture::SetUp();
+        Prefs::SetInt("numberOfGames", 5);
+        Prefs::SetInt("numstarts", 3);
+        runner.WaitSeconds(1.5);
+    }
+    void TearDown() override {
+        MainSceneFixture::TearDown();
+        unsetenv("ZORVANE_LINKS_RATE");
+        engine::Settings::Reload();
+    }
+};
+
+TEST_F(RatePopUp, ContinueOffersItOnceAndDecliningIsStored) {
+    runner.Tap(zvtest::CONTINUE);
+    ASSERT_TRUE(Shown(RATE));
+    EXPECT_TRUE(Game().IsIn<zorvane::MenuState>()) << "play waits for the next press";
+    runner.Tap(std::string_view(std::string(RATE) + "/Decline"));
+    EXPECT_FALSE(Shown(RATE));
+    EXPECT_EQ(Prefs::GetInt("isRated", 0), -1);
+    EXPECT_NE(Event("RatingDeclined"), nullptr);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    runner.Tap(zvtest::CONTINUE);
+    EXPECT_FALSE(Shown(RATE));
+    EXPECT_TRUE(Game().IsIn<zorvane::GamePlayState>());
+}
+
+TEST_F(RatePopUp, RemindStoresNothingAndRatingPaysTenCoins) {
+    runner.Tap(zvtest::CONTINUE);
+    runner.Tap(std::string_view(std::string(RATE) + "/Later"));
+    EXPECT_EQ(Prefs::GetInt("isRated", 0), 0);
+    RatePopupController& rate =
+        *RatePopupController::ratePopUp->GetComponent<RatePopupController>();
+    rate.OnRatePopUpClose(RatePopupController::RatingResult::RATED);
+    EXPECT_EQ(Prefs::GetInt("isRated", 0), 1);
+    EXPECT_EQ(zorvane::CoinsEarnedPopupController::lastAmount, 10);
+    EXPECT_NE(Event("isRated"), nullptr);
 }
 
 }  // namespace
