@@ -23,6 +23,7 @@
 #include "src/shell/FuriganaYomiSelectView.h"
 #include "src/shell/HelpMenu.h"
 #include "src/shell/InputManager.h"
+#include "src/shell/IntervalControls.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MeaningModeSelectView.h"
 #include "src/shell/MessageDisplay.h"
@@ -170,9 +171,7 @@ void SettingsMenuScreen::ShowToggles() {
 }
 
 void SettingsMenuScreen::ShowStoredInterval() {
-    const float interval = SettingsMenu::GetEasyModeInterval();
-    intervalSlider->SetValueWithoutNotify(interval);
-    intervalInput->SetTextWithoutNotify(NumberText::Shortest(interval));
+    IntervalControls::ShowStored(*intervalSlider, *intervalInput);
 }
 
 void SettingsMenuScreen::ShowStoredVolumes() {
@@ -285,19 +284,11 @@ void SettingsMenuScreen::SetSpeechOrder(int order) {
 }
 
 void SettingsMenuScreen::OnSliderValueChanged(float value) {
-    intervalInput->SetTextWithoutNotify(NumberText::OneDecimal(value));
-    SettingsMenu::SetEasyModeInterval(value);
+    IntervalControls::OnSlider(*intervalInput, value);
 }
 
 void SettingsMenuScreen::OnIntervalInputValueChanged(const std::string& text) {
-    const std::optional<float> typed = NumberText::ParseFinite(text);
-    if (!typed) {
-        intervalInput->SetTextWithoutNotify(NumberText::OneDecimal(intervalSlider->value()));
-        return;
-    }
-    intervalSlider->SetValueWithoutNotify(
-        std::clamp(*typed, SettingsMenu::MIN_INTERVAL, SettingsMenu::MAX_INTERVAL));
-    OnSliderValueChanged(intervalSlider->value());
+    IntervalControls::OnTyped(*intervalSlider, *intervalInput, text);
 }
 
 void SettingsMenuScreen::OnEffectsVolumeChanged(const std::string& text) {

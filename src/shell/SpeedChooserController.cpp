@@ -9,6 +9,7 @@
 #include "src/language/JapaneseWordControl.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/AudioManager.h"
+#include "src/shell/IntervalControls.h"
 #include "src/shell/LocalizationView.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MessageDisplay.h"
@@ -150,9 +151,7 @@ void SpeedChooserController::ClickSound() {
 }
 
 void SpeedChooserController::ShowStoredInterval() {
-    const float interval = SettingsMenu::GetEasyModeInterval();
-    intervalInput->SetTextWithoutNotify(NumberText::Shortest(interval));
-    intervalSlider->SetValueWithoutNotify(interval);
+    IntervalControls::ShowStored(*intervalSlider, *intervalInput);
 }
 
 void SpeedChooserController::SetPage(bool isFirstPage) {
@@ -179,19 +178,11 @@ void SpeedChooserController::CloseCheckin() {
 }
 
 void SpeedChooserController::OnSliderValueChanged(float value) {
-    intervalInput->SetTextWithoutNotify(NumberText::OneDecimal(value));
-    SettingsMenu::SetEasyModeInterval(value);
+    IntervalControls::OnSlider(*intervalInput, value);
 }
 
 void SpeedChooserController::OnIntervalInputValueChanged(const std::string& text) {
-    const std::optional<float> typed = NumberText::ParseFinite(text);
-    if (!typed) {
-        intervalInput->SetTextWithoutNotify(NumberText::OneDecimal(intervalSlider->value()));
-        return;
-    }
-    intervalSlider->SetValueWithoutNotify(
-        std::clamp(*typed, SettingsMenu::MIN_INTERVAL, SettingsMenu::MAX_INTERVAL));
-    OnSliderValueChanged(intervalSlider->value());
+    IntervalControls::OnTyped(*intervalSlider, *intervalInput, text);
 }
 
 // A kanji gives way to a word and back; the tables may lack either, so the literal stays.
