@@ -1,6 +1,8 @@
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
+#include "engine/sys/SystemInfo.h"
+#include "engine/ui/Text.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/shell/CoinsEarnedPopupController.h"
 #include "src/shell/GamePlayState.h"
@@ -8,6 +10,7 @@
 #include "src/shell/MenuState.h"
 #include "src/shell/PopUp.h"
 #include "src/shell/RatePopupController.h"
+#include "src/shell/StoreController.h"
 #include "tests/src/shell/scene/MainSceneFixture.h"
 
 namespace {
@@ -108,6 +111,31 @@ TEST_F(RatePopUp, RemindStoresNothingAndRatingPaysTenCoins) {
     EXPECT_EQ(Prefs::GetInt("isRated", 0), 1);
     EXPECT_EQ(zorvane::CoinsEarnedPopupController::lastAmount, 10);
     EXPECT_NE(Event("isRated"), nullptr);
+}
+
+constexpr const char* STORE_BUTTON = "Canvas/MainMenu/MiddleMenuButtons/StoreButton";
+
+using MenuExtras = zvtest::MainSceneFixture;
+
+TEST_F(MenuExtras, TheSaleSashFollowsTheDiscount) {
+    runner.Wait();
+    engine::Node& sash = *runner.NodeAt(STORE_BUTTON).Find("SaleSash");
+    EXPECT_FALSE(sash.activeSelf());
+    zorvane::StoreController::SetDiscount(true);
+    EXPECT_TRUE(sash.activeSelf()) << "set while the button is shown";
+    zorvane::StoreController::SetDiscount(false);
+    EXPECT_FALSE(sash.activeSelf());
+    Prefs::SetInt("isdiscount", 1);
+    engine::Node& button = runner.NodeAt(STORE_BUTTON);
+    button.SetActive(false);
+    button.SetActive(true);
+    EXPECT_TRUE(sash.activeSelf()) << "stored when the button is enabled";
+}
+
+TEST_F(MenuExtras, TheVersionShowsUnderTheMenu) {
+    runner.Wait();
+    EXPECT_EQ(runner.NodeAt("Canvas/MainMenu/VersionDisplay").GetComponent<engine::Text>()->text,
+              "Ver. " + engine::SystemInfo::AppVersion());
 }
 
 }  // namespace
