@@ -1,4 +1,5 @@
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/language/Kanji.h"
@@ -47,7 +48,10 @@ TEST_F(WindowSettings, ALevelUpNamesTheNewKanjiOverTheGame) {
                            zorvane::KanjiQueue::SetResetScore();
                            zorvane::KanjiQueue::RecalculateExtrema();
                            zorvane::KanjiQueue::CalculateLevel(true);
+                           // A slow machine's long frames must not reach the fade at 5 s.
+                           Time::timeScale = 0.25f;
                        })));
+    Time::timeScale = 1;
     ASSERT_TRUE(shot.Loaded());
     EXPECT_EQ(Shown("You just unlocked"), 1u);
     EXPECT_EQ(Shown("Tap to Check Kanji List"), 1u);
