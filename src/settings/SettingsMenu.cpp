@@ -1,6 +1,7 @@
 #include "src/settings/SettingsMenu.h"
 
 #include "engine/core/ClassState.h"
+#include "engine/sys/Analytics.h"
 
 #include <cmath>
 
@@ -11,6 +12,7 @@ bool SettingsMenu::IsEasyMode() {
 }
 
 void SettingsMenu::SetEasyMode(bool isEasyModeOn) {
+    engine::Analytics::CustomEvent("SetEasyMode", {{"isEasyModeOn", isEasyModeOn}});
     Keys::easyMode.Set(isEasyModeOn);
     OnEasyModeSet();
 }
@@ -29,6 +31,7 @@ bool SettingsMenu::AreEmojiEnabled() {
 }
 
 void SettingsMenu::SetEmojiEnable(bool areEnabled) {
+    engine::Analytics::CustomEvent("SetEmojiEnable", {{"areEnabled", areEnabled}});
     Keys::showEmoji.Set(areEnabled);
 }
 
@@ -36,7 +39,10 @@ bool SettingsMenu::IsBackgroundEnabled() {
     return Keys::showBackground.Get();
 }
 
-void SettingsMenu::SetBackgroundEnable(bool isEnabled, bool /*useAnalytics*/) {
+void SettingsMenu::SetBackgroundEnable(bool isEnabled, bool useAnalytics) {
+    if (useAnalytics) {
+        engine::Analytics::CustomEvent("SetBackgroundEnable", {{"areEnabled", isEnabled}});
+    }
     Keys::showBackground.Set(isEnabled);
 }
 
@@ -70,6 +76,8 @@ bool SettingsMenu::IsShowingLearningWords() {
 }
 
 void SettingsMenu::SetShowingLearningWords(bool isShowingLearningWords) {
+    engine::Analytics::CustomEvent("ShowLearningWords",
+                                   {{"ShowLearningWords", isShowingLearningWords}});
     Keys::showLearningWords.Set(isShowingLearningWords);
 }
 
@@ -134,6 +142,7 @@ bool SettingsMenu::GetCIBAction() {
 
 void SettingsMenu::SetCIBAction(bool isFocusedLearning) {
     Keys::topBlockAction.Set(isFocusedLearning);
+    OnCIBActionSet();
 }
 
 SettingsMenu::DisplayReadingMode SettingsMenu::GetDisplayReadingMode() {
@@ -167,6 +176,7 @@ void SettingsMenu::ResetClassState() {
     OnEasyModeSet.Clear();
     OnEasyModeIntervalSet.Clear();
     OnEffectsVolumeSet.Clear();
+    OnCIBActionSet.Clear();
 }
 
 const bool resetRegistered =

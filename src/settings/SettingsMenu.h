@@ -51,6 +51,7 @@ class SettingsMenu {
     static inline engine::Event<> OnEasyModeSet;               // level-up counts restart
     static inline engine::Event<float> OnEasyModeIntervalSet;  // the message card's hold time
     static inline engine::Event<float> OnEffectsVolumeSet;     // the listener volume of all sound
+    static inline engine::Event<> OnCIBActionSet;              // the in-game compact card's button
     static void ResetClassState();
 
     static bool IsEasyMode();

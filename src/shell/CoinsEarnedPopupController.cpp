@@ -9,4 +9,10 @@ const bool registered = engine::ClassState::Register("CoinsEarnedPopupController
                                                      &CoinsEarnedPopupController::ResetClassState);
 }
 
+// Defined here so that every program calling it links this file and its reset.
+void CoinsEarnedPopupController::Activate(int amount) {
+    ++activations;
+    lastAmount = amount;
+}
+
 }  // namespace zorvane

@@ -9,10 +9,7 @@ class CoinsEarnedPopupController {
     static inline int activations = 0;
     static inline int lastAmount = 0;
 
-    static void Activate(int amount) {
-        ++activations;
-        lastAmount = amount;
-    }
+    static void Activate(int amount);
     static void ResetClassState() { activations = lastAmount = 0; }
 };
 

@@ -8,6 +8,7 @@
 #include "src/shell/GamePlayState.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MenuState.h"
+#include "src/shell/RatePopupController.h"
 #include "src/shell/UIManager.h"
 
 namespace zorvane {
@@ -20,6 +21,9 @@ const bool registered =
 void ContinueButton::OnClickContinueButton() {
     engine::Analytics::CustomEvent("PlayButton", AnalyticsManager::StatsPayload(std::nullopt));
     Managers::Audio()->PlayUIClick();
+    if (RatePopupController::OfferFromContinue()) {
+        return;
+    }
     Managers::Game()->SetState<GamePlayState>();
     Managers::UI()->RestoreSortingOrder();
 }

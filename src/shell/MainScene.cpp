@@ -1,4 +1,5 @@
 #include "src/shell/MainScene.h"
+#include "src/shell/OfflineAdvertisementManager.h"
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -8,6 +9,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiBuilder.h"
+#include "src/grid/view/NewKanjiPopupController.h"
+#include "src/grid/view/NextLevelUpView.h"
+#include "src/grid/view/PowerupExplanationView.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/AdvertisementManager.h"
 #include "src/shell/AnalyticsManager.h"
@@ -18,6 +22,7 @@
 #include "src/shell/CameraManager.h"
 #include "src/shell/ColorManager.h"
 #include "src/shell/ContinueButton.h"
+#include "src/shell/EffectsVolume.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GameOverPopUp.h"
 #include "src/shell/GameOverState.h"
@@ -26,6 +31,7 @@
 #include "src/shell/GridKanjiController.h"
 #include "src/shell/GridManager.h"
 #include "src/shell/GridView.h"
+#include "src/shell/HelpMenu.h"
 #include "src/shell/InGameUI.h"
 #include "src/shell/LanguagePopUp.h"
 #include "src/shell/LanguageStartUp.h"
@@ -36,8 +42,10 @@
 #include "src/shell/PlayerInputManager.h"
 #include "src/shell/PopUp.h"
 #include "src/shell/PopUpScreens.h"
+#include "src/shell/RatePopupController.h"
 #include "src/shell/SceneLoader.h"
 #include "src/shell/ScoreManager.h"
+#include "src/shell/SettingsMenuScreen.h"
 #include "src/shell/ShellLooks.h"
 #include "src/shell/SpawnManager.h"
 #include "src/shell/SpeedChooserController.h"
@@ -45,6 +53,7 @@
 #include "src/shell/StoreController.h"
 #include "src/shell/TablesNotice.h"
 #include "src/shell/ThemeManager.h"
+#include "src/shell/ThemeSelectView.h"
 #include "src/shell/UIManager.h"
 
 namespace zorvane {
@@ -93,10 +102,12 @@ World BuildWorld(Scene& scene) {
 struct Frame {
     UIManager& ui;
     PopUp& popUps;
+    OfflineAdvertisementManager& offlineAd;
 };
 
 // The pop-up holder: the eleven pop-ups, each under its own parent, inactive.
-PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game) {
+PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game,
+                   SpeedChooserController& speed) {
     Node& holder = canvasNode.CreateChild("PopUps");
     RectTransform::Of(holder).Stretch();
     PopUp& popUps = holder.AddComponent<PopUp>();
@@ -108,14 +119,16 @@ PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game) {
     stats.node().SetActive(false);
     popUps.playerStatsPopUp = stats.node();
     popUps.localizationPopUp = Instantiate(LanguagePopUpTemplate, holder).node();
+    popUps.settingsPopUp = Instantiate(SettingsPopUpTemplate, holder).node();
+    popUps.helpPopUp = Instantiate(HelpPopUpTemplate, holder).node();
+    Instantiate(RatePopUpTemplate, holder);
+    const SpeedChooserPopUps firstRun = BuildSpeedChooserPopUps(holder, speed);
+    popUps.speedChooserPopUp = firstRun.chooser;
+    popUps.speedCheckinPopUp = firstRun.checkin;
+    popUps.deckTooltipPopUp = firstRun.deckTooltip;
     const std::pair<Wired<Node> PopUp::*, const char*> cards[] = {
-        {&PopUp::settingsPopUp, "Settings"},
         {&PopUp::glossaryPopUp, "Glossary"},
-        {&PopUp::helpPopUp, "Help"},
         {&PopUp::storePopUp, "Store"},
-        {&PopUp::speedChooserPopUp, "Speed"},
-        {&PopUp::speedCheckinPopUp, "Check-in"},
-        {&PopUp::deckTooltipPopUp, "Your deck"},
         {&PopUp::loginSavePopUp, "Save and log in"}};
     for (const auto& [field, title] : cards) {
         popUps.*field = BuildPopUpCard(holder, std::string(title) + "PopUp", title);
@@ -135,7 +148,7 @@ PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game) {
     return popUps;
 }
 
-Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game) {
+Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game, SpeedChooserController& speed) {
     UiBuilder builder(ShellLooks::Get().theme);
     Node& canvasNode = scene.CreateNode("Canvas");
     Canvas& canvas = canvasNode.AddComponent<Canvas>();
@@ -143,10 +156,15 @@ Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game) {
     canvasNode.AddComponent<CanvasScaler>();
     MainMenu& menu = Instantiate(MainMenuTemplate, canvasNode);
     InGameUI& inGame = Instantiate(InGameUITemplate, canvasNode);
+    Instantiate(NextLevelUpTemplate, inGame.node());
+    Instantiate(PowerupExplanationTemplate, inGame.node());
     inGame.node().SetActive(false);
     auto panel = builder.Panel(canvasNode, "Panel", ShellLooks::Get().dim).Stretch();
     panel.node().SetActive(false);
-    PopUp& popUps = BuildPopUps(canvasNode, canvas, game);
+    PopUp& popUps = BuildPopUps(canvasNode, canvas, game, speed);
+    // Over the pop-ups: a level-up names its kanji above the learning list it opens.
+    Instantiate(NewKanjiPopupTemplate, canvasNode);
+    OfflineAdvertisementManager& offlineAd = Instantiate(OfflineAdTemplate, canvasNode);
     Node& blocker = canvasNode.CreateChild("OutsideClickBlocker");
     blocker.SetActive(false);
 
@@ -159,7 +177,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game) {
     ui.middleMenuButtons = *menu.middleMenuButtons;
     ui.continueButton = menu.menuButtons->Find("ContinueButton")->GetComponent<ContinueButton>();
     inGame.gameOverPopUp = *popUps.gameOverPopUp;
-    return {ui, popUps};
+    return {ui, popUps, offlineAd};
 }
 
 UIManager& BuildManagers(Scene& scene, const World& world) {
@@ -168,9 +186,10 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     GameManager& game = node.AddComponent<GameManager>();
     UIManager& ui = node.AddComponent<UIManager>();
     node.AddComponent<AudioManager>();
+    node.AddComponent<EffectsVolume>();
     node.AddComponent<ScoreManager>();
     node.AddComponent<PlayerInputManager>();
-    node.AddComponent<AdvertisementManager>();
+    AdvertisementManager& ads = node.AddComponent<AdvertisementManager>();
     node.AddComponent<AnalyticsManager>();
     node.AddComponent<CameraManager>().main = world.camera;
     node.AddComponent<GridManager>();
@@ -178,7 +197,7 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     node.AddComponent<ColorManager>();
     node.AddComponent<GridKanjiController>();
     ThemeManager& theme = node.AddComponent<ThemeManager>();
-    node.AddComponent<SpeedChooserController>();
+    SpeedChooserController& speed = node.AddComponent<SpeedChooserController>();
     ui.gc = node.AddComponent<GlossaryController>();
     ui.sc = node.AddComponent<StoreController>();
     Node& states = node.CreateChild("States");
@@ -187,8 +206,10 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     states.AddComponent<GameOverState>();
     game.blockHolder = node.CreateChild("BlockHolder");
 
-    const Frame frame = BuildCanvas(scene, ui, game);
+    const Frame frame = BuildCanvas(scene, ui, game, speed);
+    ads.offlineAdManager = frame.offlineAd.node();
     frame.popUps.gameOverPopUp->GetComponent<GameOverPopUp>()->storeController = *ui.sc;
+    frame.popUps.settingsPopUp->GetComponentInChildren<ThemeSelectView>(true)->themeManager = theme;
     theme.gridView = world.grid;
     theme.backgroundImage = world.background;
     InGameUI& inGame = *ui.inGameUI;

@@ -8,12 +8,15 @@
 #include "engine/ui/UiBuilder.h"
 #include "src/shell/ContinueButton.h"
 #include "src/shell/GameBackButton.h"
+#include "src/shell/HelpController.h"
 #include "src/shell/InGameUI.h"
 #include "src/shell/MainMenu.h"
 #include "src/shell/PlayerStatsButton.h"
 #include "src/shell/RestartButton.h"
 #include "src/shell/SettingsButton.h"
 #include "src/shell/ShellLooks.h"
+#include "src/shell/StoreButtonController.h"
+#include "src/shell/VersionDisplay.h"
 
 namespace zorvane {
 
@@ -52,6 +55,9 @@ void BuildTitle(UiBuilder& ui, Node& menu, MainMenu& screen) {
     ui.Label(title, "Tagline", "Build kanji, spell words", looks.label.Sized(44))
         .At({0, -120}, {860, 70});
     screen.title = title.node();
+    auto version = ui.Label(menu, "VersionDisplay", "", looks.label.Sized(30));
+    version.rect().SetAnchors({1, 0}, {1, 0});
+    version.At({-130, 30}, {240, 44}).Add<VersionDisplay>();
 }
 
 void BuildRows(UiBuilder& ui, Node& menu, MainMenu& screen) {
@@ -69,10 +75,21 @@ void BuildRows(UiBuilder& ui, Node& menu, MainMenu& screen) {
     screen.upperMenuButtons = upper;
 
     Node& middle = IconRow(ui, menu, "MiddleMenuButtons");
-    for (const auto& [name, emoji] :
-         {std::pair{"GlossaryButton", "📖"}, {"HelpButton", "❓"}, {"StoreButton", "🛒"}}) {
-        IconButton(ui, middle, name, emoji);
-    }
+    IconButton(ui, middle, "GlossaryButton", "📖");
+    auto help = IconButton(ui, middle, "HelpButton", "❓");
+    HelpController& helpButton = help.Add<HelpController>();
+    helpButton.buttonBG = help.node().Find("BG");
+    help->onClick.Add([&helpButton] { helpButton.OnClickHelpButton(); });
+    auto store = IconButton(ui, middle, "StoreButton", "🛒");
+    StoreButtonController& storeButton = store.Add<StoreButtonController>();
+    storeButton.buttonBG = store.node().Find("BG");
+    auto sash = ui.Panel(store, "SaleSash", {Color::FromBytes(0xE0, 0x4A, 0x3A), 12})
+                    .At({0, -60}, {150, 44});
+    sash->raycastTarget = false;
+    ui.Label(sash, "text_uitext_sale", "SALE", looks.seal.Sized(30)).Stretch()->raycastTarget =
+        false;
+    storeButton.saleSash = sash.node();
+    store->onClick.Add([&storeButton] { storeButton.OnClickStoreButton(); });
     RectTransform::Of(middle).SetAnchoredPosition({0, -560});
     screen.middleMenuButtons = middle;
 

@@ -16,8 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Vector2 CARD_SIZE{920, 1080};
-
 Built<Image> Card(UiBuilder& ui, Node& holder, const std::string& name, const std::string& title,
                   Vector2 size) {
     const ShellLooks& looks = ShellLooks::Get();
@@ -28,6 +26,17 @@ Built<Image> Card(UiBuilder& ui, Node& holder, const std::string& name, const st
 }
 
 }  // namespace
+
+void LocaliseLabels(Node& root,
+                    std::initializer_list<std::pair<const char*, const char*>> pathsAndKeys) {
+    for (const auto& [path, key] : pathsAndKeys) {
+        Node* widget = root.Find(path);
+        Text* label = widget ? widget->GetComponentInChildren<Text>(true) : nullptr;
+        if (label) {
+            label->node().name = std::string("text_uitext_") + key;
+        }
+    }
+}
 
 Node& BuildPopUpParent(Node& holder, const std::string& name) {
     Node& parent = holder.CreateChild(name + "Parent");
@@ -44,9 +53,10 @@ void AddCloseButton(Node& popUp) {
     close->onClick.Add([&popUp] { Managers::UI()->ClosePanel(popUp); });
 }
 
-Node& BuildPopUpCard(Node& holder, const std::string& name, const std::string& title) {
+Node& BuildPopUpCard(Node& holder, const std::string& name, const std::string& title,
+                     Vector2 size) {
     UiBuilder ui(ShellLooks::Get().theme);
-    auto card = Card(ui, holder, name, title, CARD_SIZE);
+    auto card = Card(ui, holder, name, title, size);
     AddCloseButton(card);
     return card.node();
 }

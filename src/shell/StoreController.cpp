@@ -4,6 +4,7 @@
 #include "src/shell/AudioManager.h"
 #include "src/shell/Managers.h"
 #include "src/shell/PopUp.h"
+#include "src/shell/StoreButtonController.h"
 #include "src/shell/UIManager.h"
 
 namespace zorvane {
@@ -16,6 +17,11 @@ void StoreController::OnClickStoreButton() {
 
 bool StoreController::GetDiscount() {
     return engine::Prefs::GetInt("isdiscount", 0) != 0;
+}
+
+void StoreController::SetDiscount(bool isDiscount) {
+    engine::Prefs::SetInt("isdiscount", isDiscount ? 1 : 0);
+    StoreButtonController::EnableSaleSash(isDiscount);
 }
 
 }  // namespace zorvane

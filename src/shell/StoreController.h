@@ -15,6 +15,8 @@ class StoreController : public engine::Behaviour {
     void OnClickStoreButton();
     // A sale is on ("isdiscount").
     static bool GetDiscount();
+    // Stores "isdiscount" and shows or hides the store button's sale sash.
+    static void SetDiscount(bool isDiscount);
 };
 
 }  // namespace zorvane

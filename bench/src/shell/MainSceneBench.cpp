@@ -11,6 +11,9 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/SceneDrawer.h"
 #include "src/shell/MainScene.h"
+#include "src/shell/Managers.h"
+#include "src/shell/PopUp.h"
+#include "src/shell/UIManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,6 +54,23 @@ void BM_MenuIdleFrame(benchmark::State& state) {
     runner.Shutdown();
 }
 BENCHMARK(BM_MenuIdleFrame)->Arg(0)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMicrosecond);
+
+// Opening the settings pop-up: every stored setting read and shown on its control (the
+// opening sequence), then closing it again without a frame in between.
+void BM_SettingsPopUpOpen(benchmark::State& state) {
+    UseBenchHome();
+    HeadlessRunner runner;
+    runner.Build(zorvane::BuildStartScene);
+    runner.WaitSeconds(3);
+    Node& settings = *zorvane::Managers::UI()->popUps->settingsPopUp;
+    settings.parent()->SetActive(true);
+    for (auto _ : state) {
+        settings.SetActive(true);
+        settings.SetActive(false);
+    }
+    runner.Shutdown();
+}
+BENCHMARK(BM_SettingsPopUpOpen)->Unit(benchmark::kMicrosecond);
 
 void EmptyScene(Scene& scene) {
     scene.CreateNode("Main Camera").AddComponent<Camera>();

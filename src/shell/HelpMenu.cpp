@@ -1,0 +1,125 @@
+#include "src/shell/HelpMenu.h"
+
+#include "engine/core/ClassState.h"
+#include "engine/store/Prefs.h"
+#include "engine/sys/Analytics.h"
+#include "engine/sys/Shell.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/TemplateRegistry.h"
+#include "engine/ui/UiBuilder.h"
+#include "src/grid/model/KanjiQueue.h"
+#include "src/language/StringUtility.h"
+#include "src/shell/AudioManager.h"
+#include "src/shell/Constants.h"
+#include "src/shell/ContinueButton.h"
+#include "src/shell/Managers.h"
+#include "src/shell/PopUpScreens.h"
+#include "src/shell/ShellLooks.h"
+#include "src/shell/UIManager.h"
+
+namespace zorvane {
+
+namespace {
+const bool registered = engine::ClassState::Register("HelpMenu", &HelpMenu::ResetClassState);
+constexpr int ADVANCED_KANJI_COUNT = 100;
+
+void Click() {
+    if (AudioManager* audio = Managers::Audio()) {
+        audio->PlayUIClick();
+    }
+}
+
+void Open(const std::string& url) {
+    if (!url.empty()) {
+        engine::Shell::OpenUrl(url);
+    }
+}
+
+}  // namespace
+
+void HelpMenu::OpenCompanyPage() {
+    engine::Analytics::CustomEvent("OpenCompanyPage");
+    Click();
+    Open(Constants::Url(Constants::COMPANY_URL));
+}
+
+void HelpMenu::OpenFAQ() {
+    Open(Constants::FaqUrl());
+}
+
+std::string HelpMenu::ShareEmailUrl() {
+    const std::string site = Constants::Url(Constants::COMPANY_URL);
+    std::string body =
+        "Hey!\r\n\r\nI have been learning kanji with Zorvane, a free falling-block puzzle: kanji "
+        "parts fall, join into kanji, and kanji spell words. It is a way to learn Japanese "
+        "without stress.";
+    if (!site.empty()) {
+        body += "\r\n\r\nGet it now! " + site;
+    }
+    return "mailto:?subject=" + StringUtility::MyEscapeURL("You have to try Zorvane!") +
+           "&body=" + StringUtility::MyEscapeURL(body);
+}
+
+void HelpMenu::ShareEmail() {
+    engine::Shell::OpenUrl(ShareEmailUrl());
+}
+
+void HelpMenu::ClearTutorialFlagsWhenDue() {
+    const int kanji = KanjiQueue::GetKanjiFromLevel(KanjiQueue::CalculateLevel(false));
+    if (kanji < ADVANCED_KANJI_COUNT || !hasBeenRunInThisGame) {
+        for (const char* flag : {"inputTutorialHappened", "kanjiTutorialHappened",
+                                 "wordTutorialHappened", "thirdInstructionsHappened"}) {
+            engine::Prefs::SetInt(flag, 0);
+        }
+        hasBeenRunInThisGame = true;
+    }
+}
+
+void HelpMenu::RestartTutorialFrom(engine::Node& popUp) {
+    engine::Analytics::CustomEvent("RestartTutorial");
+    Click();
+    ClearTutorialFlagsWhenDue();
+    UIManager* ui = Managers::UI();
+    if (!ui) {
+        return;
+    }
+    ui->ClosePanel(popUp);
+    if (ui->continueButton) {
+        ui->continueButton->OnClickContinueButton();
+    }
+}
+
+const engine::Template<HelpMenu> HelpPopUpTemplate = [](engine::Node& holder) -> HelpMenu& {
+    using namespace engine;
+    UiBuilder ui(ShellLooks::Get().theme);
+    Node& card = BuildPopUpCard(holder, "HelpPopUp", "Help");
+    HelpMenu& menu = card.AddComponent<HelpMenu>();
+    float y = 250;
+    auto action = [&](const char* name, const char* text, void (HelpMenu::*handler)()) {
+        ui.Button(card, name, text, ShellLooks::Get().secondary)
+            .At({0, y}, {640, 120})
+            ->onClick.Add([&menu, handler] { (menu.*handler)(); });
+        y -= 160;
+    };
+    if (!Constants::Url(Constants::COMPANY_URL).empty()) {
+        action("CompanyPage", "Our web page", &HelpMenu::OpenCompanyPage);
+    }
+    if (!Constants::FaqUrl().empty()) {
+        action("FAQ", "Questions and answers", &HelpMenu::OpenFAQ);
+    }
+    action("ShareEmail", "Tell a friend", &HelpMenu::SendShareEmail);
+    action("RestartTutorial", "Restart the tutorial", &HelpMenu::RestartTutorial);
+    LocaliseLabels(card, {{"Title", "help"},
+                          {"CompanyPage", "companypage"},
+                          {"FAQ", "faq"},
+                          {"ShareEmail", "shareemail"},
+                          {"RestartTutorial", "restarttutorial"}});
+    return menu;
+};
+
+namespace {
+const bool templateRegistered =
+    engine::TemplateRegistry::Register("help pop-up", HelpPopUpTemplate);
+}
+
+}  // namespace zorvane

@@ -1,0 +1,666 @@
+#include "src/shell/SettingsMenuScreen.h"
+
+#include "engine/core/ClassState.h"
+#include "engine/media/AudioListener.h"
+#include "engine/store/Prefs.h"
+#include "engine/sys/Analytics.h"
+#include "engine/sys/Shell.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TabGroup.h"
+#include "engine/ui/TemplateRegistry.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiBuilder.h"
+#include "src/grid/model/KanjiQueue.h"
+#include "src/language/JapaneseDictionarySelector.h"
+#include "src/settings/SettingsMenu.h"
+#include "src/shell/AudioManager.h"
+#include "src/shell/BlockGridController.h"
+#include "src/shell/Constants.h"
+#include "src/shell/ContinueButton.h"
+#include "src/shell/FuriganaStyleSelectView.h"
+#include "src/shell/FuriganaYomiSelectView.h"
+#include "src/shell/HelpMenu.h"
+#include "src/shell/InputManager.h"
+#include "src/shell/IntervalControls.h"
+#include "src/shell/Managers.h"
+#include "src/shell/MeaningModeSelectView.h"
+#include "src/shell/MessageDisplay.h"
+#include "src/shell/MessageYomiSelectView.h"
+#include "src/shell/NumberText.h"
+#include "src/shell/PopUpScreens.h"
+#include "src/shell/ReadingModeSelectView.h"
+#include "src/shell/ScoreManager.h"
+#include "src/shell/ShellLooks.h"
+#include "src/shell/ThemeManager.h"
+#include "src/shell/ThemeSelectView.h"
+#include "src/shell/UIManager.h"
+
+#include <algorithm>
+
+namespace zorvane {
+
+using engine::Analytics;
+using engine::InputField;
+using engine::Slider;
+using engine::Toggle;
+
+namespace {
+
+const bool registered =
+    engine::ClassState::Register("SettingsMenuScreen", &SettingsMenuScreen::ResetClassState);
+
+// A round in progress past the early levels keeps its mode: switching would change the
+// level-up thresholds under the player.
+constexpr int EASY_MODE_LOCK_INDEX = 66;
+constexpr int EASY_MODE_LOCK_SCORE = 250;
+
+void Click() {
+    if (AudioManager* audio = Managers::Audio()) {
+        audio->PlayUIClick();
+    }
+}
+
+// The scene's dictionary selector, when the language set-up made one.
+JapaneseDictionarySelector* Selector() {
+    engine::Scene* scene = engine::Scene::Current();
+    return scene ? scene->FindObjectOfType<JapaneseDictionarySelector>(true) : nullptr;
+}
+
+bool IsStandardUsed() {
+    if (JapaneseDictionarySelector* selector = Selector()) {
+        return selector->IsStandardUsed();
+    }
+    return engine::Prefs::GetString(std::string(JapaneseDictionarySelector::prefsKey),
+                                    "standard") != "common";
+}
+
+// A switch flipped from its stored value, shown on its toggle, stored and reported.
+void Flip(Toggle& toggle, bool (*get)(), void (*set)(bool), const char* event,
+          const char* payloadKey) {
+    const bool on = !get();
+    toggle.SetIsOnWithoutNotify(on);
+    set(on);
+    Analytics::CustomEvent(event, {{payloadKey, on}});
+}
+
+// One of the three volumes typed as a percentage: clamped, shown whole, stored.
+void TypeVolume(const std::string& text, Slider& slider, InputField& input, void (*set)(float)) {
+    const std::optional<float> typed = NumberText::ParseFinite(text);
+    if (!typed) {
+        // Not a number: the field shows the value still in force.
+        input.SetTextWithoutNotify(NumberText::Percent(slider.value()));
+        return;
+    }
+    const float v = std::clamp(*typed / 100, 0.0f, 1.0f);
+    slider.SetValueWithoutNotify(v);
+    input.SetTextWithoutNotify(NumberText::Percent(v));
+    set(v);
+}
+
+void ShowVolume(Slider& slider, InputField& input, float v) {
+    slider.SetValueWithoutNotify(v);
+    input.SetTextWithoutNotify(NumberText::Percent(v));
+}
+
+}  // namespace
+
+void SettingsMenuScreen::ResetClassState() {
+    _intervalSlider.Reset();
+    _intervalInput.Reset();
+}
+
+void SettingsMenuScreen::SetIntervalEnable(bool isEnabled) {
+    if (!_intervalSlider || !_intervalInput) {
+        return;
+    }
+    _intervalSlider->SetInteractable(isEnabled);
+    _intervalInput->SetInteractable(isEnabled);
+    for (engine::CanvasGroup* group :
+         _intervalSlider->node().GetComponentsInChildren<engine::CanvasGroup>(true)) {
+        group->alpha = isEnabled ? 1.0f : 0.5f;
+    }
+}
+
+void SettingsMenuScreen::PublishControls() {
+    _intervalSlider = *intervalSlider;
+    _intervalInput = *intervalInput;
+}
+
+void SettingsMenuScreen::Awake() {
+    easyModeSet = engine::Subscription(SettingsMenu::OnEasyModeSet,
+                                       [] { SetIntervalEnable(SettingsMenu::IsEasyMode()); });
+}
+
+void SettingsMenuScreen::OnEnable() {
+    PublishControls();
+    soundCross->SetActive(engine::AudioListener::Volume() == 0);
+    const bool activeGame = BlockGridController::IsThereAnActiveGame();
+    commonWordsToggle->SetInteractable(!activeGame);
+    commonWordsToggle->SetIsOnWithoutNotify(!IsStandardUsed());
+    const ScoreManager* score = Managers::Score();
+    const bool early = KanjiQueue::maxIndex < EASY_MODE_LOCK_INDEX || !score ||
+                       score->currentScore < EASY_MODE_LOCK_SCORE;
+    easyModeToggle->SetInteractable(!activeGame || early);
+    ShowRestoreState();
+    ShowToggles();
+    ShowStoredInterval();
+    SetIntervalEnable(SettingsMenu::IsEasyMode());
+    ShowStoredVolumes();
+    inputSensitivitySlider->SetValueWithoutNotify(static_cast<float>(
+        SettingsMenu::SensitivityFromKeyTimeLimit(InputManager::GetKeyTimeLimit())));
+}
+
+void SettingsMenuScreen::ShowToggles() {
+    easyModeToggle->SetIsOnWithoutNotify(SettingsMenu::IsEasyMode());
+    emojiToggle->SetIsOnWithoutNotify(SettingsMenu::AreEmojiEnabled());
+    backgroundToggle->SetIsOnWithoutNotify(SettingsMenu::IsBackgroundEnabled());
+    for (int i = 0; i < SPEECH_ORDERS; ++i) {
+        speechToggles[i]->SetIsOnWithoutNotify(i == MessageDisplay::GetSpeechOrder());
+    }
+    showLearningWordsToggle->SetIsOnWithoutNotify(SettingsMenu::IsShowingLearningWords());
+    const bool swipe = SettingsMenu::GetInputMode() == 1;
+    swipeModeToggle->SetIsOnWithoutNotify(swipe);
+    tapModeToggle->SetIsOnWithoutNotify(!swipe);
+    showMinigameToggle->SetIsOnWithoutNotify(SettingsMenu::GetShowMinigame());
+    showFocusedLearningOnMiss->SetIsOnWithoutNotify(SettingsMenu::GetShowFLOnMiss());
+    showFocusedLearningOnMade->SetIsOnWithoutNotify(SettingsMenu::GetShowFLOnMade());
+    topBlockFocusedLearningToggle->SetIsOnWithoutNotify(SettingsMenu::GetCIBAction());
+    topBlockHistoryToggle->SetIsOnWithoutNotify(!SettingsMenu::GetCIBAction());
+}
+
+void SettingsMenuScreen::ShowStoredInterval() {
+    IntervalControls::ShowStored(*intervalSlider, *intervalInput);
+}
+
+void SettingsMenuScreen::ShowStoredVolumes() {
+    ShowVolume(*effectsvolumeSlider, *effectsvolumeInput, SettingsMenu::GetEffectsVolume());
+    ShowVolume(*userlangvolumeSlider, *userlangvolumeInput, SettingsMenu::GetUserLanguageVolume());
+    ShowVolume(*japanesevolumeSlider, *japanesevolumeInput, SettingsMenu::GetJapaneseVolume());
+}
+
+void SettingsMenuScreen::ShowRestoreState() {
+    restoreProgressButton->SetInteractable(KanjiQueue::GetResetScore() != 0);
+}
+
+// Any volume above 0 mutes, so the button answers whatever the slider was left at.
+void SettingsMenuScreen::TurnUpDownSound(bool doSilently) {
+    if (engine::AudioListener::Volume() == 0) {
+        soundCross->SetActive(false);
+        engine::AudioListener::SetVolume(1);
+        Analytics::CustomEvent("Sound_On");
+        if (!doSilently) {
+            Click();
+        }
+    } else {
+        soundCross->SetActive(true);
+        engine::AudioListener::SetVolume(0);
+        Analytics::CustomEvent("Sound_Off");
+    }
+    SettingsMenu::SetEffectsVolume(engine::AudioListener::Volume());
+    ShowVolume(*effectsvolumeSlider, *effectsvolumeInput, engine::AudioListener::Volume());
+}
+
+void SettingsMenuScreen::EasyModeToggler() {
+    if (!SettingsMenu::IsEasyMode()) {
+        MessageDisplay::Reset(true);
+    }
+    Flip(*easyModeToggle, &SettingsMenu::IsEasyMode, &SettingsMenu::SetEasyMode, "EasyModeToggler",
+         "easyModeToggle.isOn");
+}
+
+void SettingsMenuScreen::CommonWordsToggler() {
+    if (!commonWordsToggle->interactable()) {
+        return;
+    }
+    const bool standard = IsStandardUsed();
+    commonWordsToggle->SetIsOnWithoutNotify(standard);
+    engine::Prefs::SetString(std::string(JapaneseDictionarySelector::prefsKey),
+                             standard ? "common" : "standard");
+    if (JapaneseDictionarySelector* selector = Selector()) {
+        selector->SwitchDictionaries(false);
+    }
+    Analytics::CustomEvent("CommonWordsToggler", {{"commonWordsToggle.isOn", standard}});
+}
+
+void SettingsMenuScreen::EmojiToggler() {
+    Flip(*emojiToggle, &SettingsMenu::AreEmojiEnabled, &SettingsMenu::SetEmojiEnable,
+         "EmojiToggler", "emojiToggle.isOn");
+}
+
+// The theme manager stores the switch and shows the picture.
+void SettingsMenuScreen::BackgroundImageToggler() {
+    const bool on = !SettingsMenu::IsBackgroundEnabled();
+    backgroundToggle->SetIsOnWithoutNotify(on);
+    if (ThemeManager* theme = engine::Scene::Current()->FindObjectOfType<ThemeManager>(true)) {
+        theme->ToggleBackgroundImage();
+    } else {
+        SettingsMenu::SetBackgroundEnable(on, true);
+    }
+    Analytics::CustomEvent("BackgroundToggler", {{"backgroundToggle.isOn", on}});
+}
+
+void SettingsMenuScreen::ShowLearningWordsToggler() {
+    Flip(*showLearningWordsToggle, &SettingsMenu::IsShowingLearningWords,
+         &SettingsMenu::SetShowingLearningWords, "ShowLearningWordsToggle",
+         "ShowLearningWordsToggle.isOn");
+}
+
+void SettingsMenuScreen::ShowMinigameToggler() {
+    Flip(*showMinigameToggle, &SettingsMenu::GetShowMinigame, &SettingsMenu::SetShowMinigame,
+         "ShowMinigameToggle", "ShowMinigameToggle.isOn");
+}
+
+void SettingsMenuScreen::ShowFLOnMissToggler() {
+    Flip(*showFocusedLearningOnMiss, &SettingsMenu::GetShowFLOnMiss, &SettingsMenu::SetShowFLOnMiss,
+         "ShowFLOnMissToggle", "ShowFLOnMissToggle.isOn");
+}
+
+void SettingsMenuScreen::ShowFLOnMadeToggler() {
+    Flip(*showFocusedLearningOnMade, &SettingsMenu::GetShowFLOnMade, &SettingsMenu::SetShowFLOnMade,
+         "ShowFLOnMadeToggle", "ShowFLOnMadeToggle.isOn");
+}
+
+void SettingsMenuScreen::SetTapMode() {
+    SettingsMenu::SetTapMode();
+    ShowToggles();
+}
+
+void SettingsMenuScreen::SetSwipeMode() {
+    SettingsMenu::SetSwipeMode();
+    ShowToggles();
+}
+
+void SettingsMenuScreen::SetCIBAction(bool isFocusedLearning) {
+    SettingsMenu::SetCIBAction(isFocusedLearning);
+    ShowToggles();
+}
+
+void SettingsMenuScreen::SetSpeechOrder(int order) {
+    MessageDisplay::SetSpeechOrder(order);
+    ShowToggles();
+    Analytics::CustomEvent("SetSpeechOrder", {{"speechOrder", order}});
+}
+
+void SettingsMenuScreen::OnSliderValueChanged(float value) {
+    IntervalControls::OnSlider(*intervalInput, value);
+}
+
+void SettingsMenuScreen::OnIntervalInputValueChanged(const std::string& text) {
+    IntervalControls::OnTyped(*intervalSlider, *intervalInput, text);
+}
+
+void SettingsMenuScreen::OnEffectsVolumeChanged(const std::string& text) {
+    TypeVolume(text, *effectsvolumeSlider, *effectsvolumeInput, &SettingsMenu::SetEffectsVolume);
+}
+
+void SettingsMenuScreen::OnUserLanguageVolumeChanged(const std::string& text) {
+    TypeVolume(text, *userlangvolumeSlider, *userlangvolumeInput,
+               &SettingsMenu::SetUserLanguageVolume);
+}
+
+void SettingsMenuScreen::OnJapaneseVolumeChanged(const std::string& text) {
+    TypeVolume(text, *japanesevolumeSlider, *japanesevolumeInput, &SettingsMenu::SetJapaneseVolume);
+}
+
+void SettingsMenuScreen::HandleInputSensitivitySlider(float value) {
+    InputManager::SetKeyTimeLimit(SettingsMenu::KeyTimeLimitFromSensitivity(value));
+}
+
+void SettingsMenuScreen::ResetProgress() {
+    KanjiQueue::SetResetScore();
+    KanjiQueue::RecalculateExtrema();
+    ShowRestoreState();
+    Analytics::CustomEvent("ResetProgress");
+}
+
+void SettingsMenuScreen::RestoreProgress() {
+    KanjiQueue::RestoreResetScore();
+    KanjiQueue::RecalculateExtrema();
+    ShowRestoreState();
+    Analytics::CustomEvent("RestoreProgress");
+}
+
+void SettingsMenuScreen::DisableTutorial() {
+    for (const char* flag : {"inputTutorialHappened", "kanjiTutorialHappened",
+                             "wordTutorialHappened", "thirdInstructionsHappened"}) {
+        engine::Prefs::SetInt(flag, 1);
+    }
+    SettingsMenu::disableTutorialOverride = true;
+}
+
+void SettingsMenuScreen::RestartTutorial() {
+    HelpMenu::RestartTutorialFrom(node());
+}
+
+void SettingsMenuScreen::OpenLink(const char* event, const char* link) {
+    Analytics::CustomEvent(event);
+    const std::string url = Constants::Url(link);
+    if (!url.empty()) {
+        engine::Shell::OpenUrl(url);
+    }
+}
+
+void SettingsMenuScreen::OpenFAQ() {
+    const std::string url = Constants::FaqUrl();
+    if (!url.empty()) {
+        engine::Shell::OpenUrl(url);
+    }
+}
+
+}  // namespace zorvane
+
+namespace zorvane {
+
+namespace {
+
+using namespace engine;
+
+constexpr Vector2 CARD{1000, 1760};
+constexpr float ROW = 105;
+constexpr float TOP = 680;
+constexpr Vector2 SWITCH{880, 100};
+
+// Places rows down a page.
+struct Page {
+    UiBuilder& ui;
+    Node& node;
+    float y = TOP;
+
+    float Next(float height = ROW) {
+        const float at = y;
+        y -= height;
+        return at;
+    }
+    Built<engine::Text> Caption(const char* name, const char* text) {
+        return ui.Label(node, name, text, ShellLooks::Get().label).At({0, Next(70)}, {880, 60});
+    }
+    // A toggle whose handler reads the store rather than the toggle.
+    Built<engine::Toggle> Switch(const char* name, const char* text, Ref<engine::Toggle>& into,
+                                 std::function<void()> handler) {
+        auto toggle = ui.Toggle(node, name, text).At({0, Next()}, SWITCH).Into(into);
+        toggle->onValueChanged.Add([handler = std::move(handler)](bool) { handler(); });
+        return toggle;
+    }
+    // Two toggles side by side.
+    void Pair(const char* names[2], const char* texts[2], Ref<engine::Toggle>* into[2],
+              std::function<void()> handlers[2]) {
+        const float at = Next();
+        for (int i = 0; i < 2; ++i) {
+            auto toggle =
+                ui.Toggle(node, names[i], texts[i]).At({-220.0f + 440 * i, at}, {420, 100});
+            toggle.Into(*into[i]);
+            toggle->onValueChanged.Add([handler = handlers[i]](bool) { handler(); });
+        }
+    }
+    // A slider with its text input beside it.
+    void Number(const char* name, SliderRange range, Ref<Slider>& slider, Ref<InputField>& input,
+                std::function<void(float)> onSlider,
+                std::function<void(const std::string&)> onText) {
+        const float at = Next();
+        ui.Slider(node, std::string(name) + "Slider", range).At({-150, at}, {560, 30}).Into(slider);
+        slider->onValueChanged.Add(std::move(onSlider));
+        ui.InputField(node, std::string(name) + "Input", "").At({330, at}, {220, 100}).Into(input);
+        input->onEndEdit.Add(std::move(onText));
+    }
+    // A caption over mutually exclusive toggles, in value order, for a selector view.
+    template <class View>
+    View& Choices(const char* name, const char* caption,
+                  std::initializer_list<std::pair<const char*, const char*>> namesAndTexts) {
+        Caption((std::string(name) + "Caption").c_str(), caption);
+        auto group = ui.ToggleGroup(node, name).At({0, Next()}, {880, 100});
+        View& view = group.template Add<View>();
+        const float width = 880.0f / namesAndTexts.size();
+        float x = -440 + width / 2;
+        for (const auto& [toggleName, text] : namesAndTexts) {
+            auto toggle = ui.Toggle(group, toggleName, text).At({x, 0}, {width - 12, 100});
+            view.toggles.emplace_back(*toggle);
+            x += width;
+        }
+        view.Bind();
+        return view;
+    }
+    Built<engine::Button> Action(const char* name, const char* text, float x, float at,
+                                 std::function<void()> handler) {
+        auto button =
+            ui.Button(node, name, text, ShellLooks::Get().secondary).At({x, at}, {420, 110});
+        button->onClick.Add(std::move(handler));
+        return button;
+    }
+};
+
+void BuildGamePage(Page page, SettingsMenuScreen& s) {
+    page.Switch("EasyMode", "Slow mode", s.easyModeToggle, [&s] { s.EasyModeToggler(); });
+    page.Caption("IntervalCaption", "Seconds each message stays (slow mode)");
+    page.Number(
+        "Interval", {SettingsMenu::MIN_INTERVAL, SettingsMenu::MAX_INTERVAL, 2}, s.intervalSlider,
+        s.intervalInput, [&s](float v) { s.OnSliderValueChanged(v); },
+        [&s](const std::string& t) { s.OnIntervalInputValueChanged(t); });
+    page.Switch("CommonWords", "Common words only", s.commonWordsToggle,
+                [&s] { s.CommonWordsToggler(); });
+    page.Switch("LearningWords", "Show learning words", s.showLearningWordsToggle,
+                [&s] { s.ShowLearningWordsToggler(); });
+    page.Switch("Minigame", "Bonus minigame", s.showMinigameToggle,
+                [&s] { s.ShowMinigameToggler(); });
+    page.Switch("FLOnMiss", "Practice after a miss", s.showFocusedLearningOnMiss,
+                [&s] { s.ShowFLOnMissToggler(); });
+    page.Switch("FLOnMade", "Practice after a match", s.showFocusedLearningOnMade,
+                [&s] { s.ShowFLOnMadeToggler(); });
+    page.Caption("InputCaption", "Steering");
+    const char* inputNames[2] = {"TapMode", "SwipeMode"};
+    const char* inputTexts[2] = {"Tap", "Swipe"};
+    Ref<Toggle>* inputs[2] = {&s.tapModeToggle, &s.swipeModeToggle};
+    std::function<void()> inputHandlers[2] = {[&s] { s.SetTapMode(); }, [&s] { s.SetSwipeMode(); }};
+    page.Pair(inputNames, inputTexts, inputs, inputHandlers);
+    page.Caption("TopCardCaption", "The top card's button opens");
+    const char* cardNames[2] = {"TopCardPractice", "TopCardHistory"};
+    const char* cardTexts[2] = {"Practice", "History"};
+    Ref<Toggle>* cards[2] = {&s.topBlockFocusedLearningToggle, &s.topBlockHistoryToggle};
+    std::function<void()> cardHandlers[2] = {[&s] { s.SetCIBAction(true); },
+                                             [&s] { s.SetCIBAction(false); }};
+    page.Pair(cardNames, cardTexts, cards, cardHandlers);
+}
+
+void BuildSoundPage(Page page, SettingsMenuScreen& s) {
+    auto sound = page.ui.Button(page.node, "SoundButton", "🔊", ShellLooks::Get().icon)
+                     .At({0, page.Next(150)});
+    sound->onClick.Add([&s] { s.TurnUpDownSound(false); });
+    auto cross = page.ui.Label(sound, "SoundCross", "✕", ShellLooks::Get().heading.Sized(110));
+    cross->color = Color::FromBytes(0xD0, 0x30, 0x30);
+    cross->raycastTarget = false;
+    s.soundCross = cross.node();
+    const struct {
+        const char* name;
+        const char* caption;
+        Wired<Slider> SettingsMenuScreen::*slider;
+        Wired<InputField> SettingsMenuScreen::*input;
+        void (*set)(float);
+        void (SettingsMenuScreen::*typed)(const std::string&);
+    } volumes[] = {
+        {"Effects", "Effects volume", &SettingsMenuScreen::effectsvolumeSlider,
+         &SettingsMenuScreen::effectsvolumeInput, &SettingsMenu::SetEffectsVolume,
+         &SettingsMenuScreen::OnEffectsVolumeChanged},
+        {"UserLanguage", "Voice volume (your language)", &SettingsMenuScreen::userlangvolumeSlider,
+         &SettingsMenuScreen::userlangvolumeInput, &SettingsMenu::SetUserLanguageVolume,
+         &SettingsMenuScreen::OnUserLanguageVolumeChanged},
+        {"Japanese", "Voice volume (Japanese)", &SettingsMenuScreen::japanesevolumeSlider,
+         &SettingsMenuScreen::japanesevolumeInput, &SettingsMenu::SetJapaneseVolume,
+         &SettingsMenuScreen::OnJapaneseVolumeChanged},
+    };
+    for (const auto& volume : volumes) {
+        page.Caption(volume.name, volume.caption);
+        page.Number(
+            volume.name, {0, 1, 1}, s.*volume.slider, s.*volume.input,
+            [&s, volume](float v) {
+                (s.*volume.input)->SetTextWithoutNotify(NumberText::Percent(v));
+                volume.set(v);
+            },
+            [&s, volume](const std::string& t) { (s.*volume.typed)(t); });
+    }
+    page.Caption("SpeechCaption", "Read messages aloud");
+    const char* orders[SettingsMenuScreen::SPEECH_ORDERS] = {
+        "Meaning, then reading", "Reading, then meaning", "Meaning only", "Reading only",
+        "Nothing"};
+    for (int i = 0; i < SettingsMenuScreen::SPEECH_ORDERS; ++i) {
+        page.Switch(("Speech" + std::to_string(i)).c_str(), orders[i], s.speechToggles[i],
+                    [&s, i] { s.SetSpeechOrder(i); });
+    }
+    page.Caption("SensitivityCaption", "Sideways speed");
+    page.ui.Slider(page.node, "SensitivitySlider", {0, 4, 2, true})
+        .At({0, page.Next()}, {800, 30})
+        .Into(s.inputSensitivitySlider);
+    s.inputSensitivitySlider->onValueChanged.Add(
+        [&s](float v) { s.HandleInputSensitivitySlider(v); });
+}
+
+void BuildDisplayPage(Page page, SettingsMenuScreen&) {
+    page.Choices<ReadingModeSelectView>(
+        "ReadingMode", "Readings on the cards",
+        {{"KanaAndRomaji", "Kana + rōmaji"}, {"KanaOnly", "Kana"}, {"ReadingOff", "Off"}});
+    page.Choices<MeaningModeSelectView>("MeaningMode", "Meanings on the cards",
+                                        {{"MeaningOn", "On"}, {"MeaningOff", "Off"}});
+    page.Choices<MessageYomiSelectView>(
+        "MessageYomi", "Reading in messages",
+        {{"MostCommon", "Most common"}, {"OnYomi", "On (カナ)"}, {"KunYomi", "Kun (かな)"}});
+    page.Choices<FuriganaYomiSelectView>(
+        "FuriganaYomi", "Reading under the blocks",
+        {{"MostCommon", "Most common"}, {"OnYomi", "On (カナ)"}, {"KunYomi", "Kun (かな)"}});
+    page.Choices<FuriganaStyleSelectView>(
+        "FuriganaStyle", "Written under the blocks in",
+        {{"Romaji", "Rōmaji"}, {"Kana", "Kana"}, {"None", "Nothing"}});
+    page.Choices<ThemeSelectView>("Theme", "Theme", {{"Normal", "Light"}, {"Dark", "Dark"}});
+}
+
+void BuildMorePage(Page page, SettingsMenuScreen& s) {
+    page.Switch("Emoji", "Emoji on blocks", s.emojiToggle, [&s] { s.EmojiToggler(); });
+    page.Switch("Background", "Background picture", s.backgroundToggle,
+                [&s] { s.BackgroundImageToggler(); });
+    page.Caption("ProgressCaption", "Level progress");
+    float at = page.Next(130);
+    page.Action("ResetProgress", "Reset", -220, at, [&s] { s.ResetProgress(); })
+        .Into(s.resetProgressButton);
+    page.Action("RestoreProgress", "Restore", 220, at, [&s] { s.RestoreProgress(); })
+        .Into(s.restoreProgressButton);
+    page.Caption("TutorialCaption", "Tutorial");
+    at = page.Next(130);
+    page.Action("SkipTutorial", "Skip", -220, at, [&s] { s.DisableTutorial(); });
+    page.Action("RestartTutorial", "Restart", 220, at, [&s] { s.RestartTutorial(); });
+    page.Caption("LinksCaption", "Links");
+    const struct {
+        const char* name;
+        const char* text;
+        const char* event;
+        const char* link;
+    } links[] = {
+        {"Discord", "Chat server", "OpenDiscordPage", Constants::DISCORD_URL},
+        {"Facebook", "Facebook", "OpenFacebookPage", Constants::FACEBOOK_URL},
+        {"Twitter", "News", "OpenTwitterPage", Constants::TWITTER_URL},
+        {"Contact", "Contact", "OpenContactPage", Constants::CONTACT_URL},
+        {"Rate", "Rate", "OpenRatePage", Constants::ASSETSTORE_URL},
+        {"Quellith", "Quellith", "OpenQuellith", Constants::QUELLITH_URL},
+        {"Linktree", "All links", "OpenLinktree", Constants::LINKTREE_URL},
+        {"Patreon", "Support us", "OpenPatreon", Constants::PATREON_URL},
+    };
+    int shown = 0;
+    auto place = [&](const char* name, const char* text, std::function<void()> open) {
+        if (shown % 2 == 0) {
+            at = page.Next(130);
+        }
+        page.Action(name, text, shown % 2 == 0 ? -220.0f : 220.0f, at, std::move(open));
+        ++shown;
+    };
+    for (const auto& link : links) {
+        // No address configured: no button.
+        if (!Constants::Url(link.link).empty()) {
+            place(link.name, link.text,
+                  [link] { SettingsMenuScreen::OpenLink(link.event, link.link); });
+        }
+    }
+    if (!Constants::FaqUrl().empty()) {
+        place("FAQ", "Questions", [] { SettingsMenuScreen::OpenFAQ(); });
+    }
+}
+
+}  // namespace
+
+const Template<SettingsMenuScreen> SettingsPopUpTemplate = [](Node& holder) -> SettingsMenuScreen& {
+    UiBuilder ui(ShellLooks::Get().theme);
+    Node& card = BuildPopUpCard(holder, "SettingsPopUp", "Settings", CARD);
+    SettingsMenuScreen& screen = card.AddComponent<SettingsMenuScreen>();
+    auto tabs = ui.Tabs(card, "Tabs");
+    const std::pair<const char*, void (*)(Page, SettingsMenuScreen&)> pages[] = {
+        {"Game", &BuildGamePage},
+        {"Sound", &BuildSoundPage},
+        {"Display", &BuildDisplayPage},
+        {"More", &BuildMorePage}};
+    float x = -345;
+    for (const auto& [name, build] : pages) {
+        auto button = ui.TabButton(*tabs, name).At({x, CARD.y / 2 - 210}, {220, 100});
+        button.node().name = std::string(name) + "Tab";
+        auto page = ui.Page(*tabs, *button, name).At({0, -110}, {CARD.x, CARD.y - 220});
+        build(Page{ui, page.node()}, screen);
+        x += 230;
+    }
+    LocaliseLabels(card, {{"Title", "settings"},
+                          {"Tabs/GameTab", "settingsgame"},
+                          {"Tabs/SoundTab", "sound"},
+                          {"Tabs/MoreTab", "settingsmore"},
+                          {"Tabs/DisplayTab", "settingsdisplay"},
+                          {"Tabs/Display/ReadingModeCaption", "readingmode"},
+                          {"Tabs/Display/ReadingMode/KanaAndRomaji", "kanaandromaji"},
+                          {"Tabs/Display/ReadingMode/KanaOnly", "kanaonly"},
+                          {"Tabs/Display/ReadingMode/ReadingOff", "off"},
+                          {"Tabs/Display/MeaningModeCaption", "meaningmode"},
+                          {"Tabs/Display/MeaningMode/MeaningOn", "on"},
+                          {"Tabs/Display/MeaningMode/MeaningOff", "off"},
+                          {"Tabs/Display/MessageYomiCaption", "messageyomi"},
+                          {"Tabs/Display/MessageYomi/MostCommon", "mostcommon"},
+                          {"Tabs/Display/FuriganaYomiCaption", "furiganayomi"},
+                          {"Tabs/Display/FuriganaYomi/MostCommon", "mostcommon"},
+                          {"Tabs/Display/FuriganaStyleCaption", "furiganastyle"},
+                          {"Tabs/Display/FuriganaStyle/None", "nothing"},
+                          {"Tabs/Display/ThemeCaption", "theme"},
+                          {"Tabs/Display/Theme/Normal", "lighttheme"},
+                          {"Tabs/Display/Theme/Dark", "darktheme"},
+                          {"Tabs/Game/EasyMode", "slowmode"},
+                          {"Tabs/Game/IntervalCaption", "intervalcaption"},
+                          {"Tabs/Game/CommonWords", "commonwords"},
+                          {"Tabs/Game/LearningWords", "learningwords"},
+                          {"Tabs/Game/Minigame", "minigame"},
+                          {"Tabs/Game/FLOnMiss", "flonmiss"},
+                          {"Tabs/Game/FLOnMade", "flonmade"},
+                          {"Tabs/Game/InputCaption", "steering"},
+                          {"Tabs/Game/TapMode", "tap"},
+                          {"Tabs/Game/SwipeMode", "swipe"},
+                          {"Tabs/Game/TopCardCaption", "topcard"},
+                          {"Tabs/Game/TopCardPractice", "practice"},
+                          {"Tabs/Game/TopCardHistory", "history"},
+                          {"Tabs/Sound/Effects", "effectsvolume"},
+                          {"Tabs/Sound/UserLanguage", "uservoice"},
+                          {"Tabs/Sound/Japanese", "japanesevoice"},
+                          {"Tabs/Sound/SpeechCaption", "speechorder"},
+                          {"Tabs/Sound/Speech0", "speechorder0"},
+                          {"Tabs/Sound/Speech1", "speechorder1"},
+                          {"Tabs/Sound/Speech2", "speechorder2"},
+                          {"Tabs/Sound/Speech3", "speechorder3"},
+                          {"Tabs/Sound/Speech4", "speechorder4"},
+                          {"Tabs/Sound/SensitivityCaption", "sensitivity"},
+                          {"Tabs/More/Emoji", "emoji"},
+                          {"Tabs/More/Background", "background"},
+                          {"Tabs/More/ProgressCaption", "progress"},
+                          {"Tabs/More/ResetProgress", "resetprogress"},
+                          {"Tabs/More/RestoreProgress", "restoreprogress"},
+                          {"Tabs/More/TutorialCaption", "tutorial"},
+                          {"Tabs/More/SkipTutorial", "skiptutorial"},
+                          {"Tabs/More/RestartTutorial", "restart"},
+                          {"Tabs/More/LinksCaption", "links"}});
+    return screen;
+};
+
+namespace {
+const bool templateRegistered =
+    TemplateRegistry::Register("settings pop-up", SettingsPopUpTemplate);
+}
+
+}  // namespace zorvane

@@ -1,0 +1,141 @@
+#include "engine/core/Time.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/Settings.h"
+#include "engine/sys/SystemInfo.h"
+#include "engine/ui/Text.h"
+#include "src/grid/model/KanjiQueue.h"
+#include "src/shell/CoinsEarnedPopupController.h"
+#include "src/shell/GamePlayState.h"
+#include "src/shell/HelpMenu.h"
+#include "src/shell/MenuState.h"
+#include "src/shell/PopUp.h"
+#include "src/shell/RatePopupController.h"
+#include "src/shell/StoreController.h"
+#include "tests/src/shell/scene/MainSceneFixture.h"
+
+namespace {
+
+using namespace zorvane;
+using engine::Prefs;
+
+constexpr const char* HELP_BUTTON = "Canvas/MainMenu/MiddleMenuButtons/HelpButton";
+constexpr const char* HELP = "Canvas/PopUps/HelpPopUpParent/HelpPopUp";
+
+class HelpPopUp : public zvtest::MainSceneFixture {
+  protected:
+    void SetUp() override {
+        MainSceneFixture::SetUp();
+        runner.WaitSeconds(1.5);
+    }
+    void Restart() {
+        runner.Tap(HELP_BUTTON);
+        ASSERT_TRUE(Shown(HELP));
+        runner.Tap(std::string_view(std::string(HELP) + "/RestartTutorial"));
+    }
+    static void MarkTutorialDone() {
+        for (const char* flag : {"inputTutorialHappened", "kanjiTutorialHappened",
+                                 "wordTutorialHappened", "thirdInstructionsHappened"}) {
+            Prefs::SetInt(flag, 1);
+        }
+    }
+};
+
+TEST_F(HelpPopUp, RestartingTheTutorialTwiceAtAnAdvancedLevelClearsItOnlyOnce) {
+    Prefs::SetInt("totalScore", 10'000'000);  // every kanji unlocked
+    ASSERT_GE(KanjiQueue::GetKanjiFromLevel(KanjiQueue::CalculateLevel(false)), 100);
+    MarkTutorialDone();
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("inputTutorialHappened", 1), 0);
+    EXPECT_FALSE(Shown(HELP));
+    EXPECT_TRUE(Game().IsIn<GamePlayState>()) << "play continues";
+    EXPECT_NE(Event("RestartTutorial"), nullptr);
+    MarkTutorialDone();
+    Game().SetState<MenuState>();
+    runner.WaitSeconds(1.5);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("inputTutorialHappened", 0), 1) << "once per game";
+}
+
+TEST_F(HelpPopUp, TheRecommendationMailIsEscaped) {
+    const std::string url = HelpMenu::ShareEmailUrl();
+    EXPECT_EQ(url.rfind("mailto:?subject=You%20have%20to%20try%20Zorvane%21&body=Hey%21%0D%0A", 0),
+              0u)
+        << url;
+    EXPECT_EQ(url.find(' '), std::string::npos);
+    EXPECT_EQ(url.find('\n'), std::string::npos);
+}
+
+using zorvane::RatePopupController;
+
+constexpr const char* RATE = "Canvas/PopUps/RatePopUpParent/RatePopUp";
+
+// A rating page configured, after enough games and starts.
+class RatePopUp : public zvtest::MainSceneFixture {
+  protected:
+    void SetUp() override {
+        setenv("ZORVANE_LINKS_RATE", "https://rate.example/zorvane", 1);
+        engine::Settings::Reload();
+        MainSceneFixture::SetUp();
+        Prefs::SetInt("numberOfGames", 5);
+        Prefs::SetInt("numstarts", 3);
+        runner.WaitSeconds(1.5);
+    }
+    void TearDown() override {
+        MainSceneFixture::TearDown();
+        unsetenv("ZORVANE_LINKS_RATE");
+        engine::Settings::Reload();
+    }
+};
+
+TEST_F(RatePopUp, ContinueOffersItOnceAndDecliningIsStored) {
+    runner.Tap(zvtest::CONTINUE);
+    ASSERT_TRUE(Shown(RATE));
+    EXPECT_TRUE(Game().IsIn<zorvane::MenuState>()) << "play waits for the next press";
+    runner.Tap(std::string_view(std::string(RATE) + "/Decline"));
+    EXPECT_FALSE(Shown(RATE));
+    EXPECT_EQ(Prefs::GetInt("isRated", 0), -1);
+    EXPECT_NE(Event("RatingDeclined"), nullptr);
+    EXPECT_EQ(engine::Time::timeScale, 1);
+    runner.Tap(zvtest::CONTINUE);
+    EXPECT_FALSE(Shown(RATE));
+    EXPECT_TRUE(Game().IsIn<zorvane::GamePlayState>());
+}
+
+TEST_F(RatePopUp, RemindStoresNothingAndRatingPaysTenCoins) {
+    runner.Tap(zvtest::CONTINUE);
+    runner.Tap(std::string_view(std::string(RATE) + "/Later"));
+    EXPECT_EQ(Prefs::GetInt("isRated", 0), 0);
+    RatePopupController& rate =
+        *RatePopupController::ratePopUp->GetComponent<RatePopupController>();
+    rate.OnRatePopUpClose(RatePopupController::RatingResult::RATED);
+    EXPECT_EQ(Prefs::GetInt("isRated", 0), 1);
+    EXPECT_EQ(zorvane::CoinsEarnedPopupController::lastAmount, 10);
+    EXPECT_NE(Event("isRated"), nullptr);
+}
+
+constexpr const char* STORE_BUTTON = "Canvas/MainMenu/MiddleMenuButtons/StoreButton";
+
+using MenuExtras = zvtest::MainSceneFixture;
+
+TEST_F(MenuExtras, TheSaleSashFollowsTheDiscount) {
+    runner.Wait();
+    engine::Node& sash = *runner.NodeAt(STORE_BUTTON).Find("SaleSash");
+    EXPECT_FALSE(sash.activeSelf());
+    zorvane::StoreController::SetDiscount(true);
+    EXPECT_TRUE(sash.activeSelf()) << "set while the button is shown";
+    zorvane::StoreController::SetDiscount(false);
+    EXPECT_FALSE(sash.activeSelf());
+    Prefs::SetInt("isdiscount", 1);
+    engine::Node& button = runner.NodeAt(STORE_BUTTON);
+    button.SetActive(false);
+    button.SetActive(true);
+    EXPECT_TRUE(sash.activeSelf()) << "stored when the button is enabled";
+}
+
+TEST_F(MenuExtras, TheVersionShowsUnderTheMenu) {
+    runner.Wait();
+    EXPECT_EQ(runner.NodeAt("Canvas/MainMenu/VersionDisplay").GetComponent<engine::Text>()->text,
+              "Ver. " + engine::SystemInfo::AppVersion());
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include "engine/core/Time.h"
+#include "engine/media/AudioDevice.h"
+#include "engine/media/RecordingSpeech.h"
+#include "engine/store/Prefs.h"
+#include "src/grid/model/KanjiQueue.h"
+#include "src/grid/model/LearningList.h"
+#include "src/grid/view/NewKanjiPopupController.h"
+#include "src/grid/view/NextLevelUpView.h"
+#include "src/grid/view/PowerupExplanationView.h"
+#include "src/language/Kanji.h"
+#include "src/language/KanjiControl.h"
+#include "src/settings/SettingsMenu.h"
+#include "src/shell/AudioManager.h"
+#include "src/shell/GamePlayState.h"
+#include "src/shell/SpeechUtility.h"
+#include "tests/src/shell/scene/MainSceneFixture.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace zorvane;
+using engine::Color;
+using engine::Prefs;
+
+constexpr const char* POPUP = "Canvas/NewKanji/NewKanjiPopup";
+
+// The main scene in play, with a speech service that writes down what it says.
+class InGameViews : public zvtest::MainSceneFixture {
+  protected:
+    void SetUp() override {
+        MainSceneFixture::SetUp();  // the scene speaks into a recording
+        speech = &dynamic_cast<engine::RecordingSpeech&>(engine::SpeechService::Current());
+        runner.scene().CreateNode("Speech").AddComponent<SpeechUtility>();
+        SettingsMenu::SetShowingLearningWords(false);
+        Game().SetState<GamePlayState>();
+        runner.WaitSeconds(1.5);
+    }
+    void TearDown() override {
+        MainSceneFixture::TearDown();
+        engine::SpeechService::Install(nullptr);
+    }
+    std::vector<std::string> Spoken() const {
+        std::vector<std::string> spoken;
+        for (const auto& call : speech->Calls()) {
+            if (call.kind == engine::RecordingSpeech::Call::Kind::Speak) {
+                spoken.push_back(call.language + ": " + call.text);
+            }
+        }
+        return spoken;
+    }
+    // A progress reset: levels are earned one at a time from the first.
+    void EarningLevels() {
+        Prefs::SetInt("totalScore", 1'000'000);
+        KanjiQueue::SetResetScore();
+        KanjiQueue::RecalculateExtrema();
+        runner.Wait();
+    }
+    engine::Node& PopUp() { return runner.NodeAt(POPUP); }
+    engine::RecordingSpeech* speech = nullptr;
+};
+
+TEST_F(InGameViews, ALevelUpChimesSpeaksAndNamesTheFiveNewKanjiUntilItFades) {
+    runner.scene().FindObjectOfType<KanjiControl>(true)->Init(true);  // the kanji tables
+    EarningLevels();
+    ASSERT_EQ(LearningList::GetMaxIndex(), 55);
+    const std::string chime = Managers::Audio()->lineClearSound.Name();
+    double chimedAt = -1;
+    engine::Subscription listening{engine::AudioDevice::OnPlay,
+                                   [&](const engine::AudioDevice::Playback& p) {
+                                       if (p.clip.Name() == chime && chimedAt < 0) {
+                                           chimedAt = engine::Time::realtimeSinceStartup;
+                                       }
+                                   }};
+    const double start = engine::Time::realtimeSinceStartup;
+    KanjiQueue::CalculateLevel(true);
+    ASSERT_EQ(LearningList::GetMaxIndex(), 60);
+    runner.Wait(3);
+    EXPECT_FALSE(PopUp().activeSelf()) << "not before 0.053 s";
+    runner.Wait(1);
+    ASSERT_TRUE(PopUp().activeSelf());
+    EXPECT_NEAR(chimedAt - start, 4.0 / 60, 1e-6) << "the first frame past 0.053 s";
+    std::string literals;
+    for (int index = 56; index <= 60; ++index) {
+        ASSERT_FALSE(Kanji(index).Literal().empty());
+        literals += Kanji(index).Literal() + " ";
+    }
+    EXPECT_EQ(PopUp().Find("Label")->GetComponent<engine::Text>()->text,
+              "You just unlocked\n" + literals + "\nTap to Check Kanji List");
+    EXPECT_EQ(Spoken(), std::vector<std::string>{"en: Level up! New kanji and words unlocked."});
+    runner.WaitSeconds(0.5);
+    EXPECT_FLOAT_EQ(PopUp().localScale.x, 1) << "grown to full size";
+
+    const double shownAt = engine::Time::time - 0.5;
+    runner.WaitSeconds(5.0 - 0.5 - 0.05);
+    EXPECT_TRUE(PopUp().activeSelf());
+    EXPECT_FLOAT_EQ(PopUp().GetComponent<engine::CanvasGroup>()->alpha, 1);
+    runner.WaitSeconds(0.3);
+    EXPECT_LT(PopUp().GetComponent<engine::CanvasGroup>()->alpha, 0.6f) << "fading";
+    runner.WaitSeconds(0.3);
+    EXPECT_FALSE(PopUp().activeSelf());
+    EXPECT_NEAR(engine::Time::time - shownAt, 5.6, 0.05);
+}
+
+TEST_F(InGameViews, ALaterLevelUpKeepsItsPopUpPastTheEarlierFade) {
+    EarningLevels();
+    KanjiQueue::CalculateLevel(true);
+    runner.WaitSeconds(3);
+    KanjiQueue::CalculateLevel(true);
+    runner.WaitSeconds(3);
+    EXPECT_TRUE(PopUp().activeSelf()) << "the first pop-up's fade would have come at 5 s";
+    EXPECT_FLOAT_EQ(PopUp().GetComponent<engine::CanvasGroup>()->alpha, 1);
+    runner.WaitSeconds(2.7);
+    EXPECT_FALSE(PopUp().activeSelf());
+}
+
+TEST_F(InGameViews, TheJapaneseSentenceIsSpokenFromKana) {
+    const auto ja = NewKanjiPopupController::LevelUpSentence("ja");
+    EXPECT_EQ(ja.language, "ja");
+    EXPECT_EQ(ja.text.find("漢"), std::string_view::npos);
+    EXPECT_EQ(NewKanjiPopupController::LevelUpSentence("sp").language, "sp");
+    for (const char* code : {"mn", "th", "vi"}) {
+        EXPECT_EQ(NewKanjiPopupController::LevelUpSentence(code).language, "en") << code;
+    }
+}
+
+TEST_F(InGameViews, TheNextLevelColumnsStackDigitsAndColourByProgress) {
+    Prefs::SetInt("NumKanjiMadeThisGame", 120);
+    runner.Wait();
+    NextLevelUpView& view =
+        *runner.NodeAt("Canvas/InGameUI/NextLevelUpView").GetComponent<NextLevelUpView>();
+    EXPECT_EQ(view.numKanjiMadeTextMesh->text, "1\n2\n0");
+    EXPECT_EQ(view.numWordsMadeTextMesh->text, "0");
+    EXPECT_EQ(view.currentLevel->text,
+              NextLevelUpView::MakeTextVertical(std::to_string(KanjiQueue::CalculateLevel(false))));
+    const struct {
+        int64_t left, start;
+        Color expected;
+    } cases[] = {{0, 10, {0, 0.5f, 0, 1}},  {-3, 10, {0, 0.5f, 0, 1}}, {10, 10, {0, 0, 0, 1}},
+                 {5, 10, {0, 0.25f, 0, 1}}, {0, 0, {0, 0.5f, 0, 1}},   {3, 0, {0, 0, 0, 1}},
+                 {3, -2, {0, 0, 0, 1}}};
+    for (const auto& c : cases) {
+        const Color got =
+            NextLevelUpView::GetNextLevelDisplayColor({0, 0.5f, 0, 1}, c.left, c.start);
+        EXPECT_TRUE(std::isfinite(got.g)) << c.left << "/" << c.start;
+        EXPECT_FLOAT_EQ(got.g, c.expected.g) << c.left << "/" << c.start;
+    }
+}
+
+TEST_F(InGameViews, ExplanationsQueueAndShowInOrder) {
+    PowerupExplanationView& banner = *PowerupExplanationView::instance;
+    std::vector<std::pair<double, std::string>> shown;
+    const double start = engine::Time::time;
+    banner.DisplayExplanation("", "first");
+    runner.WaitSeconds(0.3);
+    banner.DisplayExplanation("", "second");
+    runner.WaitSeconds(0.3);
+    banner.DisplayExplanation("", "third");
+    double closedAt = -1;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        const std::string& text = banner.powerupExplanationText->text;
+        if (shown.empty() || shown.back().second != text) {
+            shown.emplace_back(engine::Time::time - start, text);
+        }
+        if (closedAt < 0 && !banner.isOpen) {
+            closedAt = engine::Time::time - start;
+        }
+        runner.Wait();
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1].second, "second");
+    EXPECT_NEAR(shown[1].first, 3.5, 0.05);
+    EXPECT_EQ(shown[2].second, "third");
+    EXPECT_NEAR(shown[2].first, 7.0, 0.05);
+    EXPECT_NEAR(closedAt, 10.5, 0.05);
+    EXPECT_EQ(banner.textHolderTransform->localScale.x, 0);
+}
+
+}  // namespace

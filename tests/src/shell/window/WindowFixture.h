@@ -1,0 +1,141 @@
+#pragma once
+
+#include "engine/backend/headless/RecordingRenderer.h"
+#include "engine/backend/sdl/SdlSceneRunner.h"
+#include "engine/backend/sdl/TtfFontBackend.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/media/RecordingSpeech.h"
+#include "engine/store/Paths.h"
+#include "engine/store/Prefs.h"
+#include "engine/sys/Analytics.h"
+#include "engine/sys/RecordingAnalyticsSink.h"
+#include "src/shell/MainScene.h"
+#include "src/shell/SceneLoader.h"
+#include "tests/support/TestHome.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace zvtest {
+
+using namespace engine;
+
+// Does something once, when the title has slid in.
+class ActLater : public Behaviour {
+  public:
+    std::function<void()> action;
+
+    void Update() override {
+        if (action && Time::time > 1.5) {
+            std::exchange(action, nullptr)();
+        }
+    }
+};
+
+inline std::function<void(Scene&)> Later(std::function<void()> action) {
+    return [action](Scene& main) {
+        main.CreateNode("Script").AddComponent<ActLater>().action = action;
+    };
+}
+
+// A screenshot's pixels, counted by a colour test over a box (pixels, y down).
+class Picture {
+  public:
+    explicit Picture(const std::filesystem::path& png) {
+        if (SDL_Surface* image = IMG_Load(png.c_str())) {
+            rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(image);
+        }
+    }
+    ~Picture() { SDL_FreeSurface(rgba); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    bool Loaded() const { return rgba != nullptr; }
+
+    int Count(int x0, int y0, int x1, int y1,
+              const std::function<bool(int, int, int)>& test) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + 4 * x;
+                n += test(p[0], p[1], p[2]) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+
+  private:
+    SDL_Surface* rgba = nullptr;
+};
+
+inline bool Blue(int r, int g, int b) {
+    return b > 150 && r < 130 && b > g;
+}
+inline bool Red(int r, int g, int b) {
+    return r > 180 && g < 110 && b < 100;
+}
+inline bool Dim(int r, int g, int b) {
+    return r < 150 && g < 150 && b < 160;
+}
+inline bool Grey90(int r, int g, int b) {
+    return r > 70 && r < 130 && std::abs(r - g) < 12 && std::abs(g - b) < 16;
+}
+
+// The program's start in a window of a fresh home, to a screenshot after `frames` frames.
+class WindowFixture : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) {
+            GTEST_SKIP() << "no display (the xvfb-run CTest entry runs this case)";
+        }
+        ASSERT_TRUE(TtfFontBackend::InstallShared());
+        Paths::Configure(home.Path());
+        Prefs::Open(home.Path() / "prefs.sqlite");
+        Analytics::SetSink(std::make_shared<RecordingAnalyticsSink>());
+        // A later start without a data server: the chain runs in English at once.
+        Prefs::SetInt("HasInitialLanguageBeenSelected", 1);
+        setenv("ZORVANE_SERVER_DATABASEURL", "", 1);
+        SpeechService::Install(std::make_unique<RecordingSpeech>());
+    }
+    void TearDown() override {
+        unsetenv("ZORVANE_SERVER_DATABASEURL");
+        Prefs::Close();
+        Paths::Configure(std::nullopt);
+    }
+    std::filesystem::path Shoot(const std::string& name, int frames,
+                                const std::function<void(Scene&)>& alsoInMain = {}) {
+        std::filesystem::path png = BinaryDir() / "screenshots" / (name + ".png");
+        std::filesystem::create_directories(png.parent_path());
+        std::filesystem::remove(png);
+        SceneRunOptions options;
+        options.frames.frames = frames;
+        options.frames.screenshot = png;
+        options.frames.mirror = &drawn;
+        const auto build = [alsoInMain](Scene& scene) {
+            zorvane::BuildStartScene(scene);
+            if (alsoInMain) {
+                zorvane::SceneLoader::mainGame = [alsoInMain](Scene& main) {
+                    zorvane::BuildMainScene(main);
+                    alsoInMain(main);
+                };
+            }
+        };
+        EXPECT_EQ(SdlSceneRunner::Run(build, options), 0);
+        return png;
+    }
+    size_t Shown(std::string_view text) const { return drawn.FindTexts(text).size(); }
+
+    TestHome home;
+    RecordingRenderer drawn{{540, 960}};
+};
+
+}  // namespace zvtest
