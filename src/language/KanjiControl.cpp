@@ -99,11 +99,11 @@ void KanjiControl::Init(bool initOverride) {
     }
     const auto start = std::chrono::steady_clock::now();
     const std::string language = MeaningLanguage();
-    const std::string kanjiMeanings = LanguageFileHandler::GetFile(language, FileType::KANJI);
-    const std::string componentMeanings =
+    const SharedText kanjiMeanings = LanguageFileHandler::GetFile(language, FileType::KANJI);
+    const SharedText componentMeanings =
         LanguageFileHandler::GetFile(language, FileType::NEG_KANJI);
-    const std::string kanjiMeaningsEn = LanguageFileHandler::GetFile("en", FileType::KANJI);
-    const std::string componentMeaningsEn = LanguageFileHandler::GetFile("en", FileType::NEG_KANJI);
+    const SharedText kanjiMeaningsEn = LanguageFileHandler::GetFile("en", FileType::KANJI);
+    const SharedText componentMeaningsEn = LanguageFileHandler::GetFile("en", FileType::NEG_KANJI);
 
     literalDataDic = TextDataLoader::ConvertTextToDictionary(literalTextAsset, false);
     primeDataDic = TextDataLoader::ConvertTextToDictionary(primeTextAsset_enc, true);
@@ -111,11 +111,11 @@ void KanjiControl::Init(bool initOverride) {
     Heisig2IDDataDic = TextDataLoader::ConvertIndexes(Heisig2IDTextAsset);
     readingDataDic = TextDataLoader::ConvertTextToSingletonDictionary(readingTextAsset, false);
     minusMeaningDataDic =
-        TextDataLoader::ConvertTextToSingletonDictionary(componentMeanings, false);
-    meaningDataDic = TextDataLoader::ConvertTextToSingletonDictionary(kanjiMeanings, false);
+        TextDataLoader::ConvertTextToSingletonDictionary(*componentMeanings, false);
+    meaningDataDic = TextDataLoader::ConvertTextToSingletonDictionary(*kanjiMeanings, false);
     minusMeaningDataDic_EN =
-        TextDataLoader::ConvertTextToSingletonDictionary(componentMeaningsEn, false);
-    meaningDataDic_EN = TextDataLoader::ConvertTextToSingletonDictionary(kanjiMeaningsEn, false);
+        TextDataLoader::ConvertTextToSingletonDictionary(*componentMeaningsEn, false);
+    meaningDataDic_EN = TextDataLoader::ConvertTextToSingletonDictionary(*kanjiMeaningsEn, false);
     reverseLitDic = TextDataLoader::GetReverseDic(literalDataDic);
     minusKanjiRefDataDic = TextDataLoader::ConvertIndexes(minusKanjiRefTextAsset);
     reversePrimeDic = TextDataLoader::CreateReversePrimeDic(primeDataDic);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/language/OrderedMap.h"
+#include "src/language/SharedText.h"
 
 #include <array>
 #include <cstddef>
@@ -18,7 +19,6 @@ namespace zorvane {
 // Finish; groups keep the order of their first literal, literals the order added.
 class LiteralGroups {
   public:
-    using SharedText = std::shared_ptr<const std::string>;
     using Literals = std::span<const std::string_view>;
 
     LiteralGroups() = default;

@@ -60,6 +60,11 @@ struct OrderedMapTraits<std::string> {
     using Hash = TextHash;
     using Eq = std::equal_to<>;
 };
+template <>
+struct OrderedMapTraits<std::string_view> {
+    using Hash = TextHash;
+    using Eq = std::equal_to<>;
+};
 
 // A hash map that iterates its keys in the order of their first insertion. Assigning to a key
 // already present replaces its value in place. Erasing is linear (it keeps the order).
@@ -86,12 +91,13 @@ class OrderedMap {
     std::pair<typename std::vector<Entry>::iterator, bool> EmplaceHashed(size_t hash,
                                                                          const Key& key,
                                                                          T&& value) {
-        if (const uint64_t* slot = FindSlot(key, hash)) {
-            return {entries.begin() + static_cast<std::ptrdiff_t>(Position(*slot)), false};
-        }
         Grow(entries.size() + 1);
+        uint64_t& slot = slots[Probe(key, hash)];
+        if (slot != 0) {
+            return {entries.begin() + static_cast<std::ptrdiff_t>(Position(slot)), false};
+        }
         entries.emplace_back(key, std::forward<T>(value));
-        Place(hash, entries.size());
+        slot = Tag(hash) | static_cast<uint32_t>(entries.size());
         return {entries.end() - 1, true};
     }
 
@@ -170,22 +176,26 @@ class OrderedMap {
                (slotCount - 1);
     }
 
+    // The slot of the key, else the free slot where it would go; the table has slots.
+    template <typename Key>
+    size_t Probe(const Key& key, size_t hash) const {
+        const size_t mask = slots.size() - 1;
+        const uint64_t tag = Tag(hash);
+        for (size_t i = Start(hash, slots.size());; i = (i + 1) & mask) {
+            const uint64_t slot = slots[i];
+            if (slot == 0 ||
+                ((slot & tagMask) == tag && Eq()(entries[Position(slot)].first, key))) {
+                return i;
+            }
+        }
+    }
     template <typename Key>
     const uint64_t* FindSlot(const Key& key, size_t hash) const {
         if (slots.empty()) {
             return nullptr;
         }
-        const size_t mask = slots.size() - 1;
-        const uint64_t tag = Tag(hash);
-        for (size_t i = Start(hash, slots.size());; i = (i + 1) & mask) {
-            const uint64_t slot = slots[i];
-            if (slot == 0) {
-                return nullptr;
-            }
-            if ((slot & tagMask) == tag && Eq()(entries[Position(slot)].first, key)) {
-                return &slots[i];
-            }
-        }
+        const uint64_t* slot = &slots[Probe(key, hash)];
+        return *slot != 0 ? slot : nullptr;
     }
     static size_t Position(uint64_t slot) { return static_cast<size_t>(slot & ~tagMask) - 1; }
 

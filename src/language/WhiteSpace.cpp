@@ -45,9 +45,54 @@ bool IsSpaceAt(std::string_view text, size_t i, size_t& length) {
     return cp <= 0xFFFF && WhiteSpace::IsWhiteSpace(static_cast<char16_t>(cp));
 }
 
+// Whether a white space read as below can start with this byte: ASCII white space, a lead
+// byte whose two-byte reading can give 0x09-0x0D, 0x20, 0x85 or 0xA0, the three-byte leads of
+// U+0000-U+3FFF and the four-byte leads of the basic plane.
+bool MayStartSpace(unsigned char byte) {
+    switch (byte) {
+        case 0x09:
+        case 0x0A:
+        case 0x0B:
+        case 0x0C:
+        case 0x0D:
+        case 0x20:
+        case 0x80:
+        case 0x82:
+        case 0xA0:
+        case 0xA2:
+        case 0xC0:
+        case 0xC2:
+        case 0xE0:
+        case 0xE1:
+        case 0xE2:
+        case 0xE3:
+        case 0xF0:
+        case 0xF8:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Whether a white space can end with this byte: ASCII white space, or a continuation byte
+// whose six bits end one.
+bool MayEndSpace(unsigned char byte) {
+    if (byte < 0x80) {
+        return (byte >= 0x09 && byte <= 0x0D) || byte == 0x20;
+    }
+    const unsigned bits = byte & 0x3F;
+    return byte < 0xC0 && (bits <= 0x0D || bits == 0x1F || bits == 0x20 || bits == 0x28 ||
+                           bits == 0x29 || bits == 0x2F);
+}
+
 }  // namespace
 
 std::string_view WhiteSpace::Trim(std::string_view utf8) {
+    // Most texts neither start nor end with white space, which their end bytes tell.
+    if (utf8.empty() || (!MayStartSpace(static_cast<unsigned char>(utf8.front())) &&
+                         !MayEndSpace(static_cast<unsigned char>(utf8.back())))) {
+        return utf8;
+    }
     size_t length = 0;
     while (!utf8.empty() && IsSpaceAt(utf8, 0, length)) {
         utf8.remove_prefix(length);
