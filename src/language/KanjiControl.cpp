@@ -119,6 +119,12 @@ void KanjiControl::Init(bool initOverride) {
     reverseLitDic = TextDataLoader::GetReverseDic(literalDataDic);
     minusKanjiRefDataDic = TextDataLoader::ConvertIndexes(minusKanjiRefTextAsset);
     reversePrimeDic = TextDataLoader::CreateReversePrimeDic(primeDataDic);
+    std::vector<std::string_view> primeKeys;
+    primeKeys.reserve(reversePrimeDic.Count());
+    for (const auto& [key, indices] : reversePrimeDic) {
+        primeKeys.push_back(key);
+    }
+    reversePrimeFilter = PrimeKey::Filter::Of(primeKeys);
     emojiDataDic = TextDataLoader::ConvertTextToDictionary(kanjiEmojiTextAsset, false);
     negativeIndexFirstAppearanceDic =
         TextDataLoader::ConvertIndexes(negativeIndexFirstAppearanceTextAsset);
@@ -267,6 +273,7 @@ void KanjiControl::ResetClassState() {
     reverseLitDic = {};
     minusKanjiRefDataDic = {};
     reversePrimeDic = {};
+    reversePrimeFilter = {};
     emojiDataDic = {};
     negativeIndexFirstAppearanceDic = {};
     negativeIndexFirstAppearanceReverseDic = {};

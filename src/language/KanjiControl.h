@@ -140,6 +140,8 @@ class KanjiControl : public Singleton<KanjiControl> {
     static inline TextDataLoader::ReverseTable reverseLitDic;
     static inline TextDataLoader::IndexTable minusKanjiRefDataDic;
     static inline TextDataLoader::ReversePrimeTable reversePrimeDic;
+    // The keys of reversePrimeDic by their parts, for the grid's compound search.
+    static inline PrimeKey::Filter reversePrimeFilter;
     static inline TextDataLoader::RowTable emojiDataDic;
     static inline TextDataLoader::IndexTable negativeIndexFirstAppearanceDic;
     static inline IndexLists negativeIndexFirstAppearanceReverseDic;

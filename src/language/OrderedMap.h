@@ -113,12 +113,21 @@ class OrderedMap {
     // K, or for text keys anything a std::string_view can be made from.
     template <typename Key>
     V* Find(const Key& key) {
-        const uint64_t* slot = FindSlot(key, Hash()(key));
-        return slot ? &entries[Position(*slot)].second : nullptr;
+        return FindHashed(Hash()(key), key);
     }
     template <typename Key>
     const V* Find(const Key& key) const {
         return const_cast<OrderedMap*>(this)->Find(key);
+    }
+    // The same with the key's hash already taken (HashOf).
+    template <typename Key>
+    V* FindHashed(size_t hash, const Key& key) {
+        const uint64_t* slot = FindSlot(key, hash);
+        return slot ? &entries[Position(*slot)].second : nullptr;
+    }
+    template <typename Key>
+    const V* FindHashed(size_t hash, const Key& key) const {
+        return const_cast<OrderedMap*>(this)->FindHashed(hash, key);
     }
     template <typename Key>
     bool Contains(const Key& key) const {
