@@ -281,18 +281,26 @@ TextDataLoader::WordTable TextDataLoader::CreateWordDictionary(SharedText text) 
     table.Keep(text);
     // Each line waits a few lines between its hash and its insert (in file order still), so
     // the slot it probes first is fetched while the lines before it go in: the table of a big
-    // word file is far larger than the cache.
+    // word file is far larger than the cache. The senses of a word stand on adjacent lines, so
+    // a line of the key before it joins that entry without a lookup.
     struct Waiting {
         TextRow row;
         std::string_view key;
         size_t hash = 0;
+        bool sameKey = false;
     };
     constexpr size_t ahead = 8;
     std::array<Waiting, ahead> waiting;
+    size_t last = 0;
     const auto insert = [&](const Waiting& line) {
-        table.EmplaceHashed(line.hash, line.key, TextRows()).first->second.push_back(line.row);
+        if (!line.sameKey) {
+            last = static_cast<size_t>(table.EmplaceHashed(line.hash, line.key, TextRows()).first -
+                                       table.begin());
+        }
+        (table.begin() + static_cast<std::ptrdiff_t>(last))->second.push_back(line.row);
     };
     size_t count = 0;
+    std::string_view previous;
     ForEachLine(*text, [&](std::string_view line) {
         Waiting& next = waiting[count++ % ahead];
         if (count > ahead) {
@@ -300,8 +308,12 @@ TextDataLoader::WordTable TextDataLoader::CreateWordDictionary(SharedText text) 
         }
         next.row = TextRow(line);
         next.key = WhiteSpace::Trim(next.row[0]);
-        next.hash = WordTable::HashOf(next.key);
-        table.Prefetch(next.hash);
+        next.sameKey = count > 1 && next.key == previous;
+        previous = next.key;
+        if (!next.sameKey) {
+            next.hash = WordTable::HashOf(next.key);
+            table.Prefetch(next.hash);
+        }
     });
     for (size_t i = count > ahead ? count - ahead : 0; i < count; ++i) {
         insert(waiting[i % ahead]);

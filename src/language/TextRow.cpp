@@ -5,7 +5,9 @@
 namespace zorvane {
 
 // A word line has a few tabs in some 80 bytes, so one counting pass beats a search per tab.
-TextRow::TextRow(std::string_view line) : line(line), columns(TextSplit::Count(line, '\t') + 1) {}
+size_t TextRow::size() const {
+    return TextSplit::Count(line, '\t') + 1;
+}
 
 std::string_view TextRow::operator[](size_t column) const {
     size_t start = 0;
