@@ -175,7 +175,8 @@ class OrderedMap {
   private:
     // Each slot holds an entry position + 1 (0: free) in its low half and the key's hash in its
     // high half, so a probe passes a slot of another hash without reading that entry's key
-    // (in a big table, a cache miss each). The table is at most half full.
+    // (in a big table, a cache miss each). The table is at most three quarters full, so the
+    // slots of a word table take 2 MB, not 4.
     static constexpr uint64_t Tag(size_t hash) { return static_cast<uint64_t>(hash) << 32; }
     static constexpr uint64_t tagMask = ~uint64_t{0} << 32;
 
@@ -219,9 +220,9 @@ class OrderedMap {
 
     // Room for count entries.
     void Grow(size_t count) {
-        if (count * 2 > slots.size()) {
+        if (count * 4 > slots.size() * 3) {
             size_t size = 16;
-            while (size < count * 2) {
+            while (size * 3 < count * 4) {
                 size *= 2;
             }
             Rebuild(size);

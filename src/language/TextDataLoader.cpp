@@ -190,6 +190,7 @@ TextDataLoader::RowTable TextDataLoader::ConvertTextToDictionary(std::string_vie
         text = plain;
     }
     RowTable table;
+    ReserveLines(table, text);
     std::vector<std::string_view> columns;
     ForEachLine(text, [&](std::string_view line) {
         SplitColumns(line, columns);
@@ -216,6 +217,7 @@ TextDataLoader::SingletonTable TextDataLoader::ConvertTextToSingletonDictionary(
     std::string_view text, bool checkRTL) {
     const bool shape = checkRTL && LocalizationController::IsArabic();
     SingletonTable table;
+    ReserveLines(table, text);
     std::vector<std::string_view> columns;
     ForEachLine(text, [&](std::string_view line) {
         SplitColumns(line, columns);
