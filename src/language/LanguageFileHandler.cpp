@@ -161,6 +161,9 @@ void LanguageFileHandler::LoadDefaults() {
     BuiltInTable::FillIfEmpty(defaultEnglishKanjiFile, "tables/kanjiMeaning_en");
     BuiltInTable::FillIfEmpty(defaultEnglishNegKanjiFile, "tables/negKanjiMeaning_en");
     BuiltInTable::FillIfEmpty(defaultStoriesFile, "tables/Stories_en");
+}
+
+void LanguageFileHandler::LoadDerivationTables() {
     BuiltInTable::FillIfEmpty(goodLiteralsReference, "tables/goodLiteralsReference");
     BuiltInTable::FillIfEmpty(goodLiteralsConversionFile, "tables/goodLiteralsConversion");
 }
@@ -384,6 +387,9 @@ engine::Routine LanguageFileHandler::_DownloadFile(std::shared_ptr<Check> check,
     const std::filesystem::path common =
         directory() / FileName(update->code, FileType::WORD_COMMON);
     if (response.Ok()) {
+        if (type == FileType::WORD_ALL) {
+            LoadDerivationTables();
+        }
         co_await engine::ToWorker();
         const std::string_view body(reinterpret_cast<const char*>(response.body.data()),
                                     response.body.size());

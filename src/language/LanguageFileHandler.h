@@ -56,6 +56,7 @@ class LanguageFileHandler : public engine::Behaviour {
     static inline SharedText defaultEnglishKanjiFile;
     static inline SharedText defaultEnglishNegKanjiFile;
     static inline SharedText defaultStoriesFile;
+    // The tables of the common-word derivation (LoadDerivationTables).
     static inline std::string goodLiteralsReference;
     static inline std::string goodLiteralsConversionFile;
 
@@ -84,6 +85,9 @@ class LanguageFileHandler : public engine::Behaviour {
     static SharedText GetFile(std::string_view langcode, FileType fileType);
     // Fills the empty built-in texts from the built-in tables.
     static void LoadDefaults();
+    // Fills the empty tables a downloaded word file's common words are derived with; only a
+    // download reads them, so start-up does not.
+    static void LoadDerivationTables();
     static int GetCurrentLanguageIndex();
     // Downloads and derivations started and not yet finished.
     static int GetRemainingFilesToDownload() { return numCurrentDownloadingFiles; }
