@@ -1,9 +1,12 @@
 #include "src/language/AES.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Utf.h"
 #include "engine/store/Settings.h"
 #include "engine/sys/Base64.h"
 #include "engine/sys/Crypto.h"
+
+#include <mutex>
 
 namespace zorvane {
 namespace {
@@ -14,12 +17,43 @@ std::span<const uint8_t> AsBytes(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
+// The last key derived, by its password and salt: start-up deciphers several tables under one
+// password, and each derivation is a thousand rounds of HMAC.
+struct DerivedKey {
+    std::mutex lock;
+    std::string password;
+    std::string salt;
+    engine::Bytes key;
+};
+DerivedKey& LastKey() {
+    static DerivedKey last;
+    return last;
+}
+
 engine::Bytes Key(std::string_view password) {
     const std::string salt = AES::SaltKey();
-    return engine::Crypto::Pbkdf2HmacSha1(password, AsBytes(salt), kIterations, AES::KeyLength / 8);
+    DerivedKey& last = LastKey();
+    const std::lock_guard<std::mutex> hold(last.lock);
+    if (last.key.empty() || last.password != password || last.salt != salt) {
+        last.key = engine::Crypto::Pbkdf2HmacSha1(password, AsBytes(salt), kIterations,
+                                                  AES::KeyLength / 8);
+        last.password = password;
+        last.salt = salt;
+    }
+    return last.key;
 }
 
 }  // namespace
+
+void AES::ResetClassState() {
+    DerivedKey& last = LastKey();
+    const std::lock_guard<std::mutex> hold(last.lock);
+    last.password.clear();
+    last.salt.clear();
+    last.key.clear();
+}
+
+const bool resetRegistered = engine::ClassState::Register("AES", &AES::ResetClassState);
 
 std::string AES::SaltKey() {
     return engine::Settings::Get("store.cipherSalt");

@@ -16,10 +16,13 @@ struct CipherResult {
 
 // The store cipher: AES-128-CBC under a key derived from a password with PBKDF2-HMAC-SHA1 (1,000
 // iterations, the salt setting "store.cipherSalt"), the vector "store.cipherIv", zero padding,
-// Base64 cipher text. Stateless; safe on any thread.
+// Base64 cipher text. Safe on any thread; the last derived key is kept for the next call.
 class AES {
   public:
     static constexpr int KeyLength = 128;
+
+    // Forgets the kept key.
+    static void ResetClassState();
 
     static std::string SaltKey();
     static std::string VIKey();

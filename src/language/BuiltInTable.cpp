@@ -19,4 +19,14 @@ bool BuiltInTable::FillIfEmpty(std::string& text, std::string_view name) {
     return true;
 }
 
+bool BuiltInTable::FillIfEmpty(SharedText& text, std::string_view name) {
+    if (text && !text->empty()) {
+        return false;
+    }
+    std::string filled;
+    FillIfEmpty(filled, name);
+    text = std::make_shared<const std::string>(std::move(filled));
+    return true;
+}
+
 }  // namespace zorvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/language/SharedText.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,8 @@ class BuiltInTable {
     // Fills an empty text with the table's text; a missing table is logged and leaves it empty.
     // A text the scene already set is kept. True when the built-in data was read.
     static bool FillIfEmpty(std::string& text, std::string_view name);
+    // The same for a shared text; none counts as empty.
+    static bool FillIfEmpty(SharedText& text, std::string_view name);
 };
 
 }  // namespace zorvane

@@ -45,8 +45,8 @@ void JapaneseDictionarySelector::Switch(bool standard, bool force) {
     }
     if (force || IsStandardUsed() != standard) {
         const std::string language = LocalizationController::GetLanguage();
-        words->wordTextFileData = TextDataLoader::Share(LanguageFileHandler::GetFile(
-            language, standard ? FileType::WORD_ALL : FileType::WORD_COMMON));
+        words->wordTextFileData = LanguageFileHandler::GetFile(
+            language, standard ? FileType::WORD_ALL : FileType::WORD_COMMON);
         // The companion is always the full English file, so every common word finds its rows.
         if (!JapaneseWord::IsInterfaceEnglish()) {
             words->wordTextFileData_EN = LanguageFileHandler::GetFile("en", FileType::WORD_ALL);
@@ -66,10 +66,10 @@ bool JapaneseDictionarySelector::IsStandardUsed() const {
     if (!words) {
         return false;
     }
-    const std::string_view text =
-        words->wordTextFileData ? std::string_view(*words->wordTextFileData) : std::string_view();
-    return text ==
-           LanguageFileHandler::GetFile(LocalizationController::GetLanguage(), FileType::WORD_ALL);
+    const SharedText standard =
+        LanguageFileHandler::GetFile(LocalizationController::GetLanguage(), FileType::WORD_ALL);
+    const SharedText& loaded = words->wordTextFileData;
+    return loaded == standard || (loaded ? std::string_view(*loaded) : "") == *standard;
 }
 
 void JapaneseDictionarySelector::SwitchDictionaries(bool) {

@@ -37,8 +37,8 @@ class JapaneseDictionarySelector : public engine::Behaviour {
     static inline DictionarySwitchAction OnDictionarySwitched;
 
     engine::Ref<JapaneseWordControl> japaneseWordControl;
-    std::string standardAllWordsTextFile;
-    std::string commonAllWordsTextFile;
+    SharedText standardAllWordsTextFile;
+    SharedText commonAllWordsTextFile;
 
   private:
     void Switch(bool standard, bool force);

@@ -8,6 +8,7 @@
 #include "src/language/JapaneseCharacter.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/KanjiControl.h"
+#include "src/language/TextSplit.h"
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
@@ -36,43 +37,27 @@ void JapaneseWordControl::Awake() {
 void JapaneseWordControl::SetupDictionaries() {
     Diagnostic("SetupDictionaries", IS_DEBUG);
     const auto start = std::chrono::steady_clock::now();
-    hasAllWordsTextFile = !allWordsTextFile.empty();
-    TextDataLoader::CreateWordDictionaryAndByHI(
-        wordTextFileData ? wordTextFileData : TextDataLoader::Share(std::string_view()), wordDic,
-        wordDicByHI);
+    const SharedText none = TextDataLoader::Share(std::string_view());
+    // A setup without an all-words text keeps the last flat word list, which is made from the
+    // tables it was asked of.
+    if (!allWordsTextFile || allWordsTextFile->empty()) {
+        GetFlatWordList();
+    }
+    flatWordListLimit.reset();
+    hasAllWordsTextFile = allWordsTextFile && !allWordsTextFile->empty();
+    wordDic = TextDataLoader::CreateWordDictionary(wordTextFileData ? wordTextFileData : none);
+    wordDicByHI.reset();
+    kanjiIndexedWords.reset();
+    allWordsDicByHighestHI.reset();
     Diagnostic("wordDic", IS_DEBUG);
     if (!JapaneseWord::IsInterfaceEnglish()) {
-        wordDic_en = TextDataLoader::CreateWordDictionary(wordTextFileData_EN);
+        wordDic_en =
+            TextDataLoader::CreateWordDictionary(wordTextFileData_EN ? wordTextFileData_EN : none);
         Diagnostic("wordDic_en", IS_DEBUG);
     }
-    Diagnostic("wordDicByHI", IS_DEBUG);
-    allWordsDicByHI = TextDataLoader::CreateAllWordsDictionaryByHI(allWordsTextFile);
+    allWordsDicByHI =
+        TextDataLoader::CreateAllWordsListsByHI(allWordsTextFile ? allWordsTextFile : none);
     Diagnostic("allWordsDicByHI", IS_DEBUG);
-    LiteralLists byKanji;
-    LiteralListsByHI byHighest;
-    size_t literalBytes = 0;
-    for (const auto& [key, rows] : wordDic) {
-        literalBytes += key.size();
-    }
-    byKanji.Begin(wordDic.Count(), literalBytes);
-    byHighest.Reserve(static_cast<size_t>(KanjiControl::MAX_KANJI_INDEX) + 1);
-    for (const TextDataLoader::SharedText& text : wordDic.Texts()) {
-        byKanji.Keep(text);
-        byHighest.Keep(text);
-    }
-    for (const auto& [key, rows] : wordDic) {
-        // The key as a view into the text: the first row filed under it spells it.
-        const std::string_view literal = WhiteSpace::Trim(rows.front()[0]);
-        byKanji.Add(literal,
-                    [&](std::string& keys) { JapaneseString::AppendAllButKanji(literal, keys); });
-        if (const std::optional<int> highest = HighestIndexOf(rows.front())) {
-            byHighest[*highest].push_back(literal);
-        }
-    }
-    byKanji.Finish();
-    kanjiIndexedWords = std::move(byKanji);
-    allWordsDicByHighestHI = std::move(byHighest);
-    Diagnostic("kanjiIndexedWords", IS_DEBUG);
     UpdateFlatWordList(setupFlatListLimit ? setupFlatListLimit() : KanjiControl::MAX_KANJI_INDEX);
     Diagnostic("flatWordList", IS_DEBUG);
     if (IS_DEBUG) {
@@ -81,22 +66,78 @@ void JapaneseWordControl::SetupDictionaries() {
     }
 }
 
+const TextDataLoader::WordTableByHI& JapaneseWordControl::WordDicByHI() {
+    if (!wordDicByHI) {
+        wordDicByHI = wordDic.Texts().empty()
+                          ? TextDataLoader::WordTableByHI()
+                          : TextDataLoader::CreateWordDictionaryByHI(wordDic.Texts().front());
+    }
+    return *wordDicByHI;
+}
+
+const JapaneseWordControl::LiteralLists& JapaneseWordControl::KanjiIndexedWords() {
+    if (kanjiIndexedWords) {
+        return *kanjiIndexedWords;
+    }
+    LiteralLists& byKanji = kanjiIndexedWords.emplace();
+    size_t literalBytes = 0;
+    for (const auto& [key, rows] : wordDic) {
+        literalBytes += key.size();
+    }
+    byKanji.Begin(wordDic.Count(), literalBytes);
+    for (const TextDataLoader::SharedText& text : wordDic.Texts()) {
+        byKanji.Keep(text);
+    }
+    for (const auto& [key, rows] : wordDic) {
+        // The key is a view into the text, spelled as the first row filed under it.
+        byKanji.Add(key, [&](std::string& keys) { JapaneseString::AppendAllButKanji(key, keys); });
+    }
+    byKanji.Finish();
+    return byKanji;
+}
+
+const JapaneseWordControl::LiteralListsByHI& JapaneseWordControl::AllWordsDicByHighestHI() {
+    if (allWordsDicByHighestHI) {
+        return *allWordsDicByHighestHI;
+    }
+    LiteralListsByHI& byHighest = allWordsDicByHighestHI.emplace();
+    byHighest.Reserve(static_cast<size_t>(KanjiControl::MAX_KANJI_INDEX) + 1);
+    for (const TextDataLoader::SharedText& text : wordDic.Texts()) {
+        byHighest.Keep(text);
+    }
+    for (const auto& [key, rows] : wordDic) {
+        if (const std::optional<int> highest = HighestIndexOf(rows.front())) {
+            byHighest[*highest].push_back(key);
+        }
+    }
+    return byHighest;
+}
+
 void JapaneseWordControl::UpdateFlatWordList(int indexLimit) {
     if (hasAllWordsTextFile) {
-        flatWordList = CreateFlatWordList(indexLimit);
+        flatWordListLimit = indexLimit;
     }
 }
 
+const std::vector<std::string>& JapaneseWordControl::GetFlatWordList() {
+    if (flatWordListLimit) {
+        flatWordList = CreateFlatWordList(*flatWordListLimit);
+        flatWordListLimit.reset();
+    }
+    return flatWordList;
+}
+
 std::vector<std::string> JapaneseWordControl::CreateFlatWordList(int indexLimit) {
+    const LiteralListsByHI& byHighest = AllWordsDicByHighestHI();
     size_t count = 0;
     for (int k = 1; k <= indexLimit; ++k) {
-        const std::vector<std::string_view>* literals = allWordsDicByHighestHI.Find(k);
+        const std::vector<std::string_view>* literals = byHighest.Find(k);
         count += literals ? literals->size() : 0;
     }
     std::vector<std::string> list;
     list.reserve(count);
     for (int k = 1; k <= indexLimit; ++k) {
-        if (const std::vector<std::string_view>* literals = allWordsDicByHighestHI.Find(k)) {
+        if (const std::vector<std::string_view>* literals = byHighest.Find(k)) {
             list.insert(list.end(), literals->begin(), literals->end());
         }
     }
@@ -173,7 +214,7 @@ JapaneseWordControl::Words JapaneseWordControl::CreateNewJapaneseWords(int highe
                                                                        int minimumKanjiCount,
                                                                        int maximumKanjiCount) {
     Words words;
-    const TextRows* rows = wordDicByHI.Find(highestHIinWord);
+    const TextRows* rows = WordDicByHI().Find(highestHIinWord);
     for (size_t i = 0; rows && i < rows->size(); ++i) {
         WordPtr word = CreateNewJapaneseWord((*rows)[i][0]);
         const int count = word ? StandaloneKanjiCount(*word) : 0;
@@ -193,18 +234,21 @@ JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWords(int HI
                                                                           int minimumKanjiCount,
                                                                           int maximumKanjiCount) {
     Words words;
-    const std::vector<std::string>* literals = allWordsDicByHI.Find(HI);
-    for (size_t i = 0; literals && i < literals->size(); ++i) {
-        const std::string_view literal = WhiteSpace::Trim((*literals)[i]);
+    const std::string_view* literals = allWordsDicByHI.Find(HI);
+    if (!literals) {
+        return words;
+    }
+    TextSplit::ForEach(*literals, ',', [&](std::string_view item) {
+        const std::string_view literal = WhiteSpace::Trim(item);
         if (!wordDic.Contains(literal)) {
-            continue;
+            return;
         }
         WordPtr word = CreateNewJapaneseWordNoTrim(literal);
         const int count = StandaloneKanjiCount(*word);
         if (count >= minimumKanjiCount && count <= maximumKanjiCount) {
             words.push_back(std::move(word));
         }
-    }
+    });
     return words;
 }
 
@@ -221,7 +265,7 @@ JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWordsWithFix
 JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWords(
     std::string_view allKanjiString) {
     Words words;
-    for (const std::string_view literal : kanjiIndexedWords.Find(allKanjiString)) {
+    for (const std::string_view literal : KanjiIndexedWords().Find(allKanjiString)) {
         if (WordPtr word = CreateNewJapaneseWord(literal)) {
             words.push_back(std::move(word));
         }
@@ -305,14 +349,14 @@ JapaneseWordControl::Words JapaneseWordControl::FindCompoundJapaneseWordsInStrin
 int JapaneseWordControl::FindLongestAllKanjiWordLength() {
     int longest = 0;
     for (const auto& [index, literals] : allWordsDicByHI) {
-        for (const std::string& literal : literals) {
+        TextSplit::ForEach(literals, ',', [&](std::string_view literal) {
             const std::string_view trimmed = WhiteSpace::Trim(literal);
             const int length = static_cast<int>(engine::Utf::Utf16Length(trimmed));
             if (JapaneseString::isKanji(trimmed) && length > longest) {
                 longest = length;
                 LOG(JapaneseWordControl, "new longest word! {}[{}]", trimmed, length);
             }
-        }
+        });
     }
     return longest;
 }
@@ -327,11 +371,12 @@ void JapaneseWordControl::ResetClassState() {
     hasAllWordsTextFile = false;
     wordDic = {};
     wordDic_en = {};
-    wordDicByHI = {};
+    wordDicByHI.reset();
     allWordsDicByHI = {};
-    kanjiIndexedWords = {};
-    allWordsDicByHighestHI = {};
+    kanjiIndexedWords.reset();
+    allWordsDicByHighestHI.reset();
     flatWordList.clear();
+    flatWordListLimit.reset();
     setupFlatListLimit = nullptr;
 }
 

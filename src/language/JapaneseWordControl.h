@@ -25,6 +25,7 @@ class JapaneseWordControl : public Singleton<JapaneseWordControl> {
     // Kanji-only form -> the literals that have it, as views into the word table's texts.
     using LiteralLists = LiteralGroups;
     using LiteralListsByHI = TextDataLoader::WordRows<int, std::vector<std::string_view>>;
+    using AllWordsLists = TextDataLoader::AllWordsLists;
     // Whether the learning list holds a kanji (the grid model's learning list answers it).
     using ListContains = std::function<bool(const Kanji&)>;
 
@@ -73,15 +74,16 @@ class JapaneseWordControl : public Singleton<JapaneseWordControl> {
     // The literals filed under a kanji-only form (the grid's word search), views into the
     // word table; empty when no word has it.
     static LiteralGroups::Literals LiteralsSpelledBy(std::string_view allKanjiString) {
-        return kanjiIndexedWords.Find(allKanjiString);
+        return KanjiIndexedWords().Find(allKanjiString);
     }
     static Words FindCompoundJapaneseWordsInString(std::string_view kanjiString);
     static Words FindCompoundJapaneseWordsInString(const std::vector<std::string>& kanjiStringList);
     static int FindLongestAllKanjiWordLength();
-    static bool HasHeisigIndex(int heisigIndex) { return wordDicByHI.Contains(heisigIndex); }
+    static bool HasHeisigIndex(int heisigIndex) { return WordDicByHI().Contains(heisigIndex); }
     static bool HasKanji(const Kanji& kanji) { return HasHeisigIndex(kanji.Index()); }
     static const TextDataLoader::WordTable& GetWordDic() { return wordDic; }
-    static const std::vector<std::string>& GetFlatWordList() { return flatWordList; }
+    // The list of the last UpdateFlatWordList, made on first read.
+    static const std::vector<std::string>& GetFlatWordList();
     // The word model's timing log (one stopwatch for both classes).
     static void Diagnostic(std::string_view state, bool diagOverride);
 
@@ -91,8 +93,8 @@ class JapaneseWordControl : public Singleton<JapaneseWordControl> {
     bool isSetupDoneInternally = true;
     // Shared with the word tables, which view their rows in it.
     TextDataLoader::SharedText wordTextFileData;
-    std::string wordTextFileData_EN;
-    std::string allWordsTextFile;
+    TextDataLoader::SharedText wordTextFileData_EN;
+    TextDataLoader::SharedText allWordsTextFile;
     bool test = false;
     std::string testLit;
     bool test_isTrad = true;
@@ -101,13 +103,27 @@ class JapaneseWordControl : public Singleton<JapaneseWordControl> {
     static inline bool hasAllWordsTextFile = false;
     static inline TextDataLoader::WordTable wordDic;
     static inline TextDataLoader::WordTable wordDic_en;
-    static inline TextDataLoader::WordTableByHI wordDicByHI;
-    static inline TextDataLoader::AllWordsTable allWordsDicByHI;
-    static inline LiteralLists kanjiIndexedWords;
-    static inline LiteralListsByHI allWordsDicByHighestHI;
-    static inline std::vector<std::string> flatWordList;
+    static inline AllWordsLists allWordsDicByHI;
 
   private:
+    // The word table's rows by their highest kanji index, read from the word table's text on
+    // first use: only rounds ask for words by kanji, no start-up step.
+    static const TextDataLoader::WordTableByHI& WordDicByHI();
+    // The word table's literals by their kanji-only form, made from the table on first use:
+    // only the grid's word search reads it, and no start-up step.
+    static const LiteralLists& KanjiIndexedWords();
+
+    // The word table's literals by the highest kanji index of their first row, made from the
+    // table on first use (only the flat word list reads it).
+    static const LiteralListsByHI& AllWordsDicByHighestHI();
+
+    static inline std::optional<TextDataLoader::WordTableByHI> wordDicByHI;
+    static inline std::optional<LiteralLists> kanjiIndexedWords;
+    static inline std::optional<LiteralListsByHI> allWordsDicByHighestHI;
+    static inline std::vector<std::string> flatWordList;
+    // The limit of a flat word list asked for and not made yet.
+    static inline std::optional<int> flatWordListLimit;
+
     static int StandaloneKanjiCount(const JapaneseWord& word);
     // The literal of the word CreateNewJapaneseWordNoTrim(literal) would make ("" for none).
     static std::string_view WordLiteralOf(std::string_view literal);

@@ -24,11 +24,6 @@ namespace {
 
 using FileType = LanguageFileHandler::FileType;
 
-// The text the manifest describes: an enciphered table deciphered under the table password.
-std::string Plain(const std::string& text, bool enciphered) {
-    return enciphered ? AES::Decrypt(text, engine::Settings::Get("tables.password")).text : text;
-}
-
 std::string Trimmed(const std::string* text) {
     return text ? std::string(WhiteSpace::Trim(*text)) : std::string();
 }
@@ -65,8 +60,18 @@ void KanjiControl::LoadBuiltInTextAssets() {
             !problem.empty()) {
             continue;
         }
+        // The manifest describes an enciphered table deciphered under the table password.
+        std::string plain;
+        if (table.enciphered) {
+            const std::string password = engine::Settings::Get("tables.password");
+            CipherResult result = AES::Decrypt(*table.text, password);
+            plain = std::move(result.text);
+            if (result.ok) {
+                deciphered.push_back({*table.text, password, plain});
+            }
+        }
         const std::string mismatch =
-            manifestText ? manifest.Mismatch(table.name, Plain(*table.text, table.enciphered))
+            manifestText ? manifest.Mismatch(table.name, table.enciphered ? plain : *table.text)
                          : "the table manifest is missing";
         if (!mismatch.empty()) {
             problem = fmt::format("the built-in table {} does not match: {}", table.name, mismatch);
@@ -99,26 +104,32 @@ void KanjiControl::Init(bool initOverride) {
     }
     const auto start = std::chrono::steady_clock::now();
     const std::string language = MeaningLanguage();
-    const std::string kanjiMeanings = LanguageFileHandler::GetFile(language, FileType::KANJI);
-    const std::string componentMeanings =
+    const SharedText kanjiMeanings = LanguageFileHandler::GetFile(language, FileType::KANJI);
+    const SharedText componentMeanings =
         LanguageFileHandler::GetFile(language, FileType::NEG_KANJI);
-    const std::string kanjiMeaningsEn = LanguageFileHandler::GetFile("en", FileType::KANJI);
-    const std::string componentMeaningsEn = LanguageFileHandler::GetFile("en", FileType::NEG_KANJI);
+    const SharedText kanjiMeaningsEn = LanguageFileHandler::GetFile("en", FileType::KANJI);
+    const SharedText componentMeaningsEn = LanguageFileHandler::GetFile("en", FileType::NEG_KANJI);
 
     literalDataDic = TextDataLoader::ConvertTextToDictionary(literalTextAsset, false);
-    primeDataDic = TextDataLoader::ConvertTextToDictionary(primeTextAsset_enc, true);
-    dealDataDic = TextDataLoader::ConvertTextToDictionary(dealTextAsset_enc, true);
+    primeDataDic = EncipheredRows(primeTextAsset_enc);
+    dealDataDic = EncipheredRows(dealTextAsset_enc);
     Heisig2IDDataDic = TextDataLoader::ConvertIndexes(Heisig2IDTextAsset);
     readingDataDic = TextDataLoader::ConvertTextToSingletonDictionary(readingTextAsset, false);
     minusMeaningDataDic =
-        TextDataLoader::ConvertTextToSingletonDictionary(componentMeanings, false);
-    meaningDataDic = TextDataLoader::ConvertTextToSingletonDictionary(kanjiMeanings, false);
+        TextDataLoader::ConvertTextToSingletonDictionary(*componentMeanings, false);
+    meaningDataDic = TextDataLoader::ConvertTextToSingletonDictionary(*kanjiMeanings, false);
     minusMeaningDataDic_EN =
-        TextDataLoader::ConvertTextToSingletonDictionary(componentMeaningsEn, false);
-    meaningDataDic_EN = TextDataLoader::ConvertTextToSingletonDictionary(kanjiMeaningsEn, false);
+        TextDataLoader::ConvertTextToSingletonDictionary(*componentMeaningsEn, false);
+    meaningDataDic_EN = TextDataLoader::ConvertTextToSingletonDictionary(*kanjiMeaningsEn, false);
     reverseLitDic = TextDataLoader::GetReverseDic(literalDataDic);
     minusKanjiRefDataDic = TextDataLoader::ConvertIndexes(minusKanjiRefTextAsset);
     reversePrimeDic = TextDataLoader::CreateReversePrimeDic(primeDataDic);
+    std::vector<std::string_view> primeKeys;
+    primeKeys.reserve(reversePrimeDic.Count());
+    for (const auto& [key, indices] : reversePrimeDic) {
+        primeKeys.push_back(key);
+    }
+    reversePrimeFilter = PrimeKey::Filter::Of(primeKeys);
     emojiDataDic = TextDataLoader::ConvertTextToDictionary(kanjiEmojiTextAsset, false);
     negativeIndexFirstAppearanceDic =
         TextDataLoader::ConvertIndexes(negativeIndexFirstAppearanceTextAsset);
@@ -139,6 +150,16 @@ void KanjiControl::Init(bool initOverride) {
         LOG(KanjiControl, "Finish KanjiControl startup in {}", seconds);
     }
     isInited = true;
+}
+
+TextDataLoader::RowTable KanjiControl::EncipheredRows(const std::string& text) const {
+    const std::string password = engine::Settings::Get("tables.password");
+    for (const Deciphered& known : deciphered) {
+        if (known.cipher == text && known.password == password) {
+            return TextDataLoader::ConvertTextToDictionary(known.plain, false);
+        }
+    }
+    return TextDataLoader::ConvertTextToDictionary(text, true);
 }
 
 void KanjiControl::BuildKanjiData(std::string_view text) {
@@ -267,6 +288,7 @@ void KanjiControl::ResetClassState() {
     reverseLitDic = {};
     minusKanjiRefDataDic = {};
     reversePrimeDic = {};
+    reversePrimeFilter = {};
     emojiDataDic = {};
     negativeIndexFirstAppearanceDic = {};
     negativeIndexFirstAppearanceReverseDic = {};

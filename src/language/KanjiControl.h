@@ -140,6 +140,8 @@ class KanjiControl : public Singleton<KanjiControl> {
     static inline TextDataLoader::ReverseTable reverseLitDic;
     static inline TextDataLoader::IndexTable minusKanjiRefDataDic;
     static inline TextDataLoader::ReversePrimeTable reversePrimeDic;
+    // The keys of reversePrimeDic by their parts, for the grid's compound search.
+    static inline PrimeKey::Filter reversePrimeFilter;
     static inline TextDataLoader::RowTable emojiDataDic;
     static inline TextDataLoader::IndexTable negativeIndexFirstAppearanceDic;
     static inline IndexLists negativeIndexFirstAppearanceReverseDic;
@@ -171,8 +173,18 @@ class KanjiControl : public Singleton<KanjiControl> {
     static std::string MeaningLanguage();
     static void BuildKanjiData(std::string_view text);
     static std::string EmojiOf(int index);
+    // The rows of an enciphered table, from the plain text the table check deciphered when the
+    // text is the one it checked.
+    TextDataLoader::RowTable EncipheredRows(const std::string& text) const;
 
     bool isInited = false;
+    // The enciphered texts the table check deciphered, under which password, into what.
+    struct Deciphered {
+        std::string cipher;
+        std::string password;
+        std::string plain;
+    };
+    std::vector<Deciphered> deciphered;
 };
 
 }  // namespace zorvane

@@ -134,6 +134,10 @@ const std::vector<int>* KanjiHand::FindByPrimes(std::span<int> indices) {
     return KanjiControl::reversePrimeDic.Find(zorvane::PrimeKey(indices));
 }
 
+bool KanjiHand::MayFindByPrimes(uint64_t partsHash, size_t parts, size_t zeros) {
+    return KanjiControl::reversePrimeFilter.MayContain(partsHash, parts, zeros);
+}
+
 std::vector<Kanji> KanjiHand::MatchToKanji() const {
     if (Hand.empty()) {
         return {};

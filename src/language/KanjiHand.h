@@ -65,6 +65,9 @@ class KanjiHand {
     static std::string_view WritePrimeKey(std::span<int> indices, PrimeKeyText& text);
     // The indices filed under the prime key of these indices (sorted in place), if any.
     static const std::vector<int>* FindByPrimes(std::span<int> indices);
+    // False when FindByPrimes surely finds nothing for parts of this PrimeKey::PartsHash and
+    // count, zeros of them 0 (PrimeKey::Filter); true when it may find indices.
+    static bool MayFindByPrimes(uint64_t partsHash, size_t parts, size_t zeros);
 
     std::vector<Kanji> Hand;
 };

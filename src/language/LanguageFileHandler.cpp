@@ -79,11 +79,11 @@ constexpr std::string_view kStorageFull =
 }  // namespace
 
 void LanguageFileHandler::ResetClassState() {
-    defaultEnglishWordFile.clear();
-    defaultCommonEnglishWordFile.clear();
-    defaultEnglishKanjiFile.clear();
-    defaultEnglishNegKanjiFile.clear();
-    defaultStoriesFile.clear();
+    defaultEnglishWordFile = nullptr;
+    defaultCommonEnglishWordFile = nullptr;
+    defaultEnglishKanjiFile = nullptr;
+    defaultEnglishNegKanjiFile = nullptr;
+    defaultStoriesFile = nullptr;
     goodLiteralsReference.clear();
     goodLiteralsConversionFile.clear();
     OnLanguageFilesReady.Clear();
@@ -134,7 +134,7 @@ std::string LanguageFileHandler::FileName(std::string_view dataLanguage, FileTyp
     return {};
 }
 
-std::string LanguageFileHandler::GetFile(std::string_view langcode, FileType fileType) {
+SharedText LanguageFileHandler::GetFile(std::string_view langcode, FileType fileType) {
     const std::string language = DataLanguage(langcode);
     if (!HasFiles(language)) {
         return Fallback(fileType);
@@ -144,7 +144,7 @@ std::string LanguageFileHandler::GetFile(std::string_view langcode, FileType fil
         return Fallback(fileType);
     }
     if (fileType == FileType::WORD_DB) {
-        return {};
+        return std::make_shared<const std::string>();
     }
     std::optional<std::string> text = ReadWhole(path);
     if (!text) {
@@ -152,7 +152,7 @@ std::string LanguageFileHandler::GetFile(std::string_view langcode, FileType fil
                   path.string());
         return Fallback(fileType);
     }
-    return std::move(*text);
+    return std::make_shared<const std::string>(std::move(*text));
 }
 
 void LanguageFileHandler::LoadDefaults() {
@@ -161,13 +161,15 @@ void LanguageFileHandler::LoadDefaults() {
     BuiltInTable::FillIfEmpty(defaultEnglishKanjiFile, "tables/kanjiMeaning_en");
     BuiltInTable::FillIfEmpty(defaultEnglishNegKanjiFile, "tables/negKanjiMeaning_en");
     BuiltInTable::FillIfEmpty(defaultStoriesFile, "tables/Stories_en");
+}
+
+void LanguageFileHandler::LoadDerivationTables() {
     BuiltInTable::FillIfEmpty(goodLiteralsReference, "tables/goodLiteralsReference");
     BuiltInTable::FillIfEmpty(goodLiteralsConversionFile, "tables/goodLiteralsConversion");
 }
 
-const std::string& LanguageFileHandler::Fallback(FileType fileType) {
-    static const std::string none;
-    if (defaultEnglishWordFile.empty()) {
+SharedText LanguageFileHandler::Fallback(FileType fileType) {
+    if (!defaultEnglishWordFile || defaultEnglishWordFile->empty()) {
         LoadDefaults();
     }
     switch (fileType) {
@@ -184,7 +186,7 @@ const std::string& LanguageFileHandler::Fallback(FileType fileType) {
         case FileType::WORD_DB:
             break;
     }
-    return none;
+    return std::make_shared<const std::string>();
 }
 
 int LanguageFileHandler::GetCurrentLanguageIndex() {
@@ -265,7 +267,7 @@ void LanguageFileHandler::SeedEnglishFiles(bool onlyMissing) {
                           FileType::NEG_KANJI, FileType::STORIES}) {
         const std::filesystem::path path = directory() / FileName("en", type);
         if (!onlyMissing || !Exists(path)) {
-            WriteAllText(path, WhiteSpace::Trim(Fallback(type)));
+            WriteAllText(path, WhiteSpace::Trim(*Fallback(type)));
         }
     }
 }
@@ -391,6 +393,9 @@ engine::Routine LanguageFileHandler::_DownloadFile(std::shared_ptr<Check> check,
     const std::filesystem::path common =
         directory() / FileName(update->code, FileType::WORD_COMMON);
     if (response.Ok()) {
+        if (type == FileType::WORD_ALL) {
+            LoadDerivationTables();
+        }
         co_await engine::ToWorker();
         const std::string_view body(reinterpret_cast<const char*>(response.body.data()),
                                     response.body.size());

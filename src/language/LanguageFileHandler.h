@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "src/language/LanguageVersions.h"
 #include "src/language/ServerVersions.h"
+#include "src/language/SharedText.h"
 
 #include <array>
 #include <chrono>
@@ -48,12 +49,14 @@ class LanguageFileHandler : public engine::Behaviour {
     static constexpr long lowSpeedBytes = 1024;
     static constexpr std::chrono::seconds lowSpeedTime{15};
 
-    // The built-in texts, from the built-in tables unless the scene sets others.
-    static inline std::string defaultEnglishWordFile;
-    static inline std::string defaultCommonEnglishWordFile;
-    static inline std::string defaultEnglishKanjiFile;
-    static inline std::string defaultEnglishNegKanjiFile;
-    static inline std::string defaultStoriesFile;
+    // The built-in texts, from the built-in tables unless the scene sets others; shared, so
+    // the tables read from a fallback hold it once.
+    static inline SharedText defaultEnglishWordFile;
+    static inline SharedText defaultCommonEnglishWordFile;
+    static inline SharedText defaultEnglishKanjiFile;
+    static inline SharedText defaultEnglishNegKanjiFile;
+    static inline SharedText defaultStoriesFile;
+    // The tables of the common-word derivation (LoadDerivationTables).
     static inline std::string goodLiteralsReference;
     static inline std::string goodLiteralsConversionFile;
 
@@ -77,10 +80,14 @@ class LanguageFileHandler : public engine::Behaviour {
     static bool HasFiles(std::string_view dataLanguage);
     static std::string FileName(std::string_view dataLanguage, FileType fileType);
     // The file's text, or the built-in English text of the kind when the language has no files
-    // or the file is missing or unreadable; WORD_DB always yields the empty text.
-    static std::string GetFile(std::string_view langcode, FileType fileType);
+    // or the file is missing or unreadable; WORD_DB always yields the empty text. Never none:
+    // a fallback is the built-in text itself, not a copy.
+    static SharedText GetFile(std::string_view langcode, FileType fileType);
     // Fills the empty built-in texts from the built-in tables.
     static void LoadDefaults();
+    // Fills the empty tables a downloaded word file's common words are derived with; only a
+    // download reads them, so start-up does not.
+    static void LoadDerivationTables();
     static int GetCurrentLanguageIndex();
     // Downloads and derivations started and not yet finished.
     static int GetRemainingFilesToDownload() { return numCurrentDownloadingFiles; }
@@ -122,7 +129,7 @@ class LanguageFileHandler : public engine::Behaviour {
                                   std::shared_ptr<LanguageUpdate> update, std::string serverName,
                                   FileType type);
 
-    static const std::string& Fallback(FileType fileType);
+    static SharedText Fallback(FileType fileType);
 
     static inline int numCurrentDownloadingFiles = 0;
     // Seeding runs once per run, so it never overwrites files downloaded since.

@@ -6,6 +6,7 @@ namespace zorvane {
 
 void LiteralGroups::Begin(size_t count, size_t keyBytes) {
     index.Clear();
+    keyBits.clear();
     index.Reserve(count);
     literals.clear();
     texts.clear();
@@ -41,10 +42,31 @@ void LiteralGroups::Finish() {
         literals[range.first + range.count++] = literal;
     }
     pending = {};
+    size_t bits = 64;
+    while (bits < index.Count() * 8) {
+        bits *= 2;
+    }
+    keyBits.assign(bits / 64, 0);
+    for (const auto& [key, range] : index) {
+        const size_t bit = KeyBit(Index::HashOf(key));
+        keyBits[bit / 64] |= uint64_t{1} << (bit % 64);
+    }
+}
+
+size_t LiteralGroups::KeyBit(size_t hash) const {
+    return hash & (keyBits.size() * 64 - 1);
 }
 
 LiteralGroups::Literals LiteralGroups::Find(std::string_view key) const {
-    const Range* range = index.Find(key);
+    const size_t hash = Index::HashOf(key);
+    if (keyBits.empty()) {
+        return {};
+    }
+    const size_t bit = KeyBit(hash);
+    if ((keyBits[bit / 64] >> (bit % 64) & 1) == 0) {
+        return {};
+    }
+    const Range* range = index.FindHashed(hash, key);
     return range ? Literals(literals).subspan(range->first, range->count) : Literals();
 }
 

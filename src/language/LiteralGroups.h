@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/language/OrderedMap.h"
+#include "src/language/SharedText.h"
 
 #include <array>
 #include <cstddef>
@@ -18,7 +19,6 @@ namespace zorvane {
 // Finish; groups keep the order of their first literal, literals the order added.
 class LiteralGroups {
   public:
-    using SharedText = std::shared_ptr<const std::string>;
     using Literals = std::span<const std::string_view>;
 
     LiteralGroups() = default;
@@ -72,6 +72,7 @@ class LiteralGroups {
     static constexpr size_t ahead = 8;
 
     void Place(const Waiting& add);
+    size_t KeyBit(size_t hash) const;
 
     std::string keys;
     Index index;
@@ -80,6 +81,9 @@ class LiteralGroups {
     std::vector<std::string_view> literals;
     std::vector<Pending> pending;
     std::vector<SharedText> texts;
+    // A bit per hash of the keys, 8 for each: most texts looked up name no group, and the bits
+    // (a few hundred kilobytes for a word table) tell so without reaching into the index.
+    std::vector<uint64_t> keyBits;
 };
 
 }  // namespace zorvane

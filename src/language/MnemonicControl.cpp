@@ -73,15 +73,15 @@ void MnemonicControl::Init() {
     if (!lastInitedLangcode.empty() && code == lastInitedLangcode) {
         return;
     }
-    std::string stories = LanguageFileHandler::GetFile(code, FileType::STORIES);
+    SharedText stories = LanguageFileHandler::GetFile(code, FileType::STORIES);
     TextDataLoader::SingletonTable* english = &mnemonicDic;
     if (code != "en") {
-        mnemonicDic = TextDataLoader::ConvertTextToSingletonDictionary(stories, true);
+        mnemonicDic = TextDataLoader::ConvertTextToSingletonDictionary(*stories, true);
         stories = LanguageFileHandler::GetFile("en", FileType::STORIES);
         english = &mnemonicDic_en;
     }
     *english = TextDataLoader::ConvertTextToSingletonDictionary(
-        IsBlank(stories) ? mnemonicTextAsset : stories, false);
+        IsBlank(*stories) ? mnemonicTextAsset : *stories, false);
     if (StoryKeywords) {
         keywordsDic = TextDataLoader::ConvertTextToSingletonDictionary(*StoryKeywords, false);
     }

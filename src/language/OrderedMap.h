@@ -60,6 +60,11 @@ struct OrderedMapTraits<std::string> {
     using Hash = TextHash;
     using Eq = std::equal_to<>;
 };
+template <>
+struct OrderedMapTraits<std::string_view> {
+    using Hash = TextHash;
+    using Eq = std::equal_to<>;
+};
 
 // A hash map that iterates its keys in the order of their first insertion. Assigning to a key
 // already present replaces its value in place. Erasing is linear (it keeps the order).
@@ -86,12 +91,13 @@ class OrderedMap {
     std::pair<typename std::vector<Entry>::iterator, bool> EmplaceHashed(size_t hash,
                                                                          const Key& key,
                                                                          T&& value) {
-        if (const uint64_t* slot = FindSlot(key, hash)) {
-            return {entries.begin() + static_cast<std::ptrdiff_t>(Position(*slot)), false};
-        }
         Grow(entries.size() + 1);
+        uint64_t& slot = slots[Probe(key, hash)];
+        if (slot != 0) {
+            return {entries.begin() + static_cast<std::ptrdiff_t>(Position(slot)), false};
+        }
         entries.emplace_back(key, std::forward<T>(value));
-        Place(hash, entries.size());
+        slot = Tag(hash) | static_cast<uint32_t>(entries.size());
         return {entries.end() - 1, true};
     }
 
@@ -107,12 +113,21 @@ class OrderedMap {
     // K, or for text keys anything a std::string_view can be made from.
     template <typename Key>
     V* Find(const Key& key) {
-        const uint64_t* slot = FindSlot(key, Hash()(key));
-        return slot ? &entries[Position(*slot)].second : nullptr;
+        return FindHashed(Hash()(key), key);
     }
     template <typename Key>
     const V* Find(const Key& key) const {
         return const_cast<OrderedMap*>(this)->Find(key);
+    }
+    // The same with the key's hash already taken (HashOf).
+    template <typename Key>
+    V* FindHashed(size_t hash, const Key& key) {
+        const uint64_t* slot = FindSlot(key, hash);
+        return slot ? &entries[Position(*slot)].second : nullptr;
+    }
+    template <typename Key>
+    const V* FindHashed(size_t hash, const Key& key) const {
+        return const_cast<OrderedMap*>(this)->FindHashed(hash, key);
     }
     template <typename Key>
     bool Contains(const Key& key) const {
@@ -160,7 +175,8 @@ class OrderedMap {
   private:
     // Each slot holds an entry position + 1 (0: free) in its low half and the key's hash in its
     // high half, so a probe passes a slot of another hash without reading that entry's key
-    // (in a big table, a cache miss each). The table is at most half full.
+    // (in a big table, a cache miss each). The table is at most three quarters full, so the
+    // slots of a word table take 2 MB, not 4.
     static constexpr uint64_t Tag(size_t hash) { return static_cast<uint64_t>(hash) << 32; }
     static constexpr uint64_t tagMask = ~uint64_t{0} << 32;
 
@@ -170,22 +186,26 @@ class OrderedMap {
                (slotCount - 1);
     }
 
+    // The slot of the key, else the free slot where it would go; the table has slots.
+    template <typename Key>
+    size_t Probe(const Key& key, size_t hash) const {
+        const size_t mask = slots.size() - 1;
+        const uint64_t tag = Tag(hash);
+        for (size_t i = Start(hash, slots.size());; i = (i + 1) & mask) {
+            const uint64_t slot = slots[i];
+            if (slot == 0 ||
+                ((slot & tagMask) == tag && Eq()(entries[Position(slot)].first, key))) {
+                return i;
+            }
+        }
+    }
     template <typename Key>
     const uint64_t* FindSlot(const Key& key, size_t hash) const {
         if (slots.empty()) {
             return nullptr;
         }
-        const size_t mask = slots.size() - 1;
-        const uint64_t tag = Tag(hash);
-        for (size_t i = Start(hash, slots.size());; i = (i + 1) & mask) {
-            const uint64_t slot = slots[i];
-            if (slot == 0) {
-                return nullptr;
-            }
-            if ((slot & tagMask) == tag && Eq()(entries[Position(slot)].first, key)) {
-                return &slots[i];
-            }
-        }
+        const uint64_t* slot = &slots[Probe(key, hash)];
+        return *slot != 0 ? slot : nullptr;
     }
     static size_t Position(uint64_t slot) { return static_cast<size_t>(slot & ~tagMask) - 1; }
 
@@ -200,9 +220,9 @@ class OrderedMap {
 
     // Room for count entries.
     void Grow(size_t count) {
-        if (count * 2 > slots.size()) {
+        if (count * 4 > slots.size() * 3) {
             size_t size = 16;
-            while (size < count * 2) {
+            while (size * 3 < count * 4) {
                 size *= 2;
             }
             Rebuild(size);

@@ -94,4 +94,59 @@ bool PrimeKey::Equal::operator()(std::string_view text, const PrimeKey& key) con
     return text.empty();
 }
 
+uint64_t PrimeKey::PartHash(int part) {
+    if (part == 0) {
+        return 0;
+    }
+    // splitmix64's finaliser: parts that differ in any bit give unrelated hashes.
+    uint64_t x = static_cast<uint64_t>(static_cast<uint32_t>(part)) + 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+uint64_t PrimeKey::PartsHash() const {
+    uint64_t hash = 0;
+    for (int number : numbers) {
+        hash += PartHash(number);
+    }
+    return hash;
+}
+
+PrimeKey::Filter::Filter(std::span<const PrimeKey> keys) {
+    size_t bits = 64;
+    while (bits < keys.size() * 32) {
+        bits *= 2;
+    }
+    words.assign(bits / 64, 0);
+    mostParts = 0;
+    for (const PrimeKey& key : keys) {
+        const size_t bit = Bit(key.PartsHash());
+        words[bit / 64] |= uint64_t{1} << (bit % 64);
+        mostParts = std::max(
+            mostParts, static_cast<size_t>(std::count_if(key.numbers.begin(), key.numbers.end(),
+                                                         [](int number) { return number != 0; })));
+    }
+}
+
+size_t PrimeKey::Filter::Bit(uint64_t partsHash) const {
+    return static_cast<size_t>(partsHash >> 32) & (words.size() * 64 - 1);
+}
+
+bool PrimeKey::Filter::MayContain(uint64_t partsHash, size_t parts, size_t zeros) const {
+    if (words.empty()) {
+        return true;
+    }
+    // The key keeps the first places of the sorted parts: at least this many of them nonzero.
+    const size_t kept = std::min(parts, places);
+    if (kept - std::min(kept, zeros) > mostParts) {
+        return false;
+    }
+    if (parts > places) {
+        return true;
+    }
+    const size_t bit = Bit(partsHash);
+    return (words[bit / 64] >> (bit % 64) & 1) != 0;
+}
+
 }  // namespace zorvane

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace zorvane {
 
@@ -36,6 +38,43 @@ class PrimeKey {
         using is_transparent = void;
         bool operator()(std::string_view a, std::string_view b) const { return a == b; }
         bool operator()(std::string_view text, const PrimeKey& key) const;
+    };
+
+    // The order-free hash of a collection of parts: the sum of PartHash over them. A key's
+    // PartsHash is that of its nonzero numbers, so a collection of at most `places` parts
+    // whose key is in a table has the PartsHash of that table key.
+    static uint64_t PartHash(int part);
+    uint64_t PartsHash() const;
+
+    // The PartsHash values of a table's keys as bits: a collection whose PartsHash finds no bit
+    // has no key in the table, told without sorting its parts or making its key.
+    class Filter {
+      public:
+        Filter() = default;
+        // Of the keys of these texts; a text that is no key (Parse) adds nothing.
+        template <typename Texts>
+        static Filter Of(const Texts& texts) {
+            std::vector<PrimeKey> keys;
+            for (std::string_view text : texts) {
+                if (std::optional<PrimeKey> key = Parse(text)) {
+                    keys.push_back(*key);
+                }
+            }
+            return Filter(keys);
+        }
+        // True when the table may hold the key of a collection of this many parts, zeros of
+        // them 0, with this PartsHash; always for a filter of nothing. A collection of more
+        // than `places` parts is told by its count alone: its key is cut to the places.
+        bool MayContain(uint64_t partsHash, size_t parts, size_t zeros) const;
+
+      private:
+        explicit Filter(std::span<const PrimeKey> keys);
+        size_t Bit(uint64_t partsHash) const;
+
+        // 32 bits per key, so about one collection in 30 that names no key passes.
+        std::vector<uint64_t> words;
+        // The most nonzero numbers of a key.
+        size_t mostParts = places;
     };
 
   private:

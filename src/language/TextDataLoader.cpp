@@ -29,12 +29,7 @@ void ForEachLine(std::string_view text, Visit&& visit) {
 // Room for one key per line, so a big word file fills its table without rehashing.
 template <typename Table>
 void ReserveLines(Table& table, std::string_view text) {
-    size_t lines = 1;
-    for (size_t end = text.find('\n'); end != std::string_view::npos;
-         end = text.find('\n', end + 1)) {
-        ++lines;
-    }
-    table.Reserve(lines);
+    table.Reserve(TextSplit::Count(text, '\n') + 1);
 }
 
 // The columns of a line as views into it; the vector is reused from line to line.
@@ -74,23 +69,19 @@ TextRows& SensesOf(Table& table, const Key& key) {
 }
 
 // One line of a word dictionary by literal: the row under its trimmed column 0.
-void AddWordRow(TextDataLoader::WordTable& table, const TextRow& row) {
-    SensesOf(table, WhiteSpace::Trim(row[0])).push_back(row);
-}
 void AddWordLine(TextDataLoader::WordTable& table, std::string_view line) {
-    AddWordRow(table, TextRow(line));
+    const TextRow row(line);
+    SensesOf(table, WhiteSpace::Trim(row[0])).push_back(row);
 }
 
 // One line of a word dictionary by highest kanji index, by the row's form.
-void AddByHIRow(TextDataLoader::WordTableByHI& table, const TextRow& row) {
+void AddByHILine(TextDataLoader::WordTableByHI& table, std::string_view line) {
+    const TextRow row(line);
     if (const auto key = ColumnInt(row, TextDataLoader::HighestIndexColumn(row.size()))) {
         SensesOf(table, *key).push_back(row);
     } else {
-        LogPartialDownload("CreateWordDictionaryByHI(TextAsset wordTextFile)", row.Line());
+        LogPartialDownload("CreateWordDictionaryByHI(TextAsset wordTextFile)", line);
     }
-}
-void AddByHILine(TextDataLoader::WordTableByHI& table, std::string_view line) {
-    AddByHIRow(table, TextRow(line));
 }
 
 // One line of a word dictionary by index: the row under the integer of column 4.
@@ -112,22 +103,32 @@ Table WordTableOver(TextDataLoader::SharedText text, AddLine addLine) {
     return table;
 }
 
-// One line of an all-words table: the comma-separated literals of column 1 under the key.
-// columns is the caller's buffer, reused from line to line.
-void AddAllWordsLine(TextDataLoader::AllWordsTable& table, std::vector<std::string_view>& columns,
-                     std::string_view line, std::string_view reader) {
+// One line of an all-words table: the comma-separated literals of column 1 under the key, as
+// the value listOf(column 1) makes. columns is the caller's buffer, reused from line to line.
+template <typename Table, typename ListOf>
+void AddAllWordsLine(Table& table, std::vector<std::string_view>& columns, std::string_view line,
+                     std::string_view reader, const ListOf& listOf) {
     SplitColumns(line, columns);
     const auto key = ColumnInt(columns, 0);
     if (!key || columns.size() < 2) {
         LogPartialDownload(reader, line);
         return;
     }
-    std::vector<std::string_view> items;
-    SplitColumns(columns[1], items, ',');
-    if (!table.Emplace(*key, std::vector<std::string>(items.begin(), items.end())).second) {
+    if (!table.Emplace(*key, listOf(columns[1])).second) {
         LOG_WARNING(TextDataLoader, "all-words index {} occurs again; the first line is kept",
                     *key);
     }
+}
+
+std::vector<std::string> LiteralsOf(std::string_view list) {
+    std::vector<std::string> literals;
+    TextSplit::ForEach(list, ',', [&](std::string_view item) { literals.emplace_back(item); });
+    return literals;
+}
+
+void AddAllWordsLine(TextDataLoader::AllWordsTable& table, std::vector<std::string_view>& columns,
+                     std::string_view line, std::string_view reader) {
+    AddAllWordsLine(table, columns, line, reader, LiteralsOf);
 }
 
 constexpr std::string_view allWordsByHI =
@@ -189,6 +190,7 @@ TextDataLoader::RowTable TextDataLoader::ConvertTextToDictionary(std::string_vie
         text = plain;
     }
     RowTable table;
+    ReserveLines(table, text);
     std::vector<std::string_view> columns;
     ForEachLine(text, [&](std::string_view line) {
         SplitColumns(line, columns);
@@ -215,6 +217,7 @@ TextDataLoader::SingletonTable TextDataLoader::ConvertTextToSingletonDictionary(
     std::string_view text, bool checkRTL) {
     const bool shape = checkRTL && LocalizationController::IsArabic();
     SingletonTable table;
+    ReserveLines(table, text);
     std::vector<std::string_view> columns;
     ForEachLine(text, [&](std::string_view line) {
         SplitColumns(line, columns);
@@ -278,7 +281,45 @@ TextDataLoader::WordTable TextDataLoader::CreateWordDictionary(SharedText text) 
     WordTable table;
     ReserveLines(table, *text);
     table.Keep(text);
-    ForEachLine(*text, [&](std::string_view line) { AddWordLine(table, line); });
+    // Each line waits a few lines between its hash and its insert (in file order still), so
+    // the slot it probes first is fetched while the lines before it go in: the table of a big
+    // word file is far larger than the cache. The senses of a word stand on adjacent lines, so
+    // a line of the key before it joins that entry without a lookup.
+    struct Waiting {
+        TextRow row;
+        std::string_view key;
+        size_t hash = 0;
+        bool sameKey = false;
+    };
+    constexpr size_t ahead = 8;
+    std::array<Waiting, ahead> waiting;
+    size_t last = 0;
+    const auto insert = [&](const Waiting& line) {
+        if (!line.sameKey) {
+            last = static_cast<size_t>(table.EmplaceHashed(line.hash, line.key, TextRows()).first -
+                                       table.begin());
+        }
+        (table.begin() + static_cast<std::ptrdiff_t>(last))->second.push_back(line.row);
+    };
+    size_t count = 0;
+    std::string_view previous;
+    ForEachLine(*text, [&](std::string_view line) {
+        Waiting& next = waiting[count++ % ahead];
+        if (count > ahead) {
+            insert(next);
+        }
+        next.row = TextRow(line);
+        next.key = WhiteSpace::Trim(next.row[0]);
+        next.sameKey = count > 1 && next.key == previous;
+        previous = next.key;
+        if (!next.sameKey) {
+            next.hash = WordTable::HashOf(next.key);
+            table.Prefetch(next.hash);
+        }
+    });
+    for (size_t i = count > ahead ? count - ahead : 0; i < count; ++i) {
+        insert(waiting[i % ahead]);
+    }
     return table;
 }
 
@@ -288,42 +329,6 @@ TextDataLoader::WordTableByHI TextDataLoader::CreateWordDictionaryByHI(std::stri
 
 TextDataLoader::WordTableByHI TextDataLoader::CreateWordDictionaryByHI(SharedText text) {
     return WordTableOver<WordTableByHI>(std::move(text), AddByHILine);
-}
-
-void TextDataLoader::CreateWordDictionaryAndByHI(SharedText text, WordTable& wordDic,
-                                                 WordTableByHI& wordDicByHI) {
-    wordDic = {};
-    ReserveLines(wordDic, *text);
-    wordDic.Keep(text);
-    wordDicByHI = {};
-    wordDicByHI.Keep(text);
-    // Each line waits a few lines between its hash and its insert (in file order still), so
-    // the slot it probes first is fetched while the lines before it go in.
-    struct Waiting {
-        TextRow row;
-        std::string_view key;
-        size_t hash = 0;
-    };
-    constexpr size_t ahead = 8;
-    std::array<Waiting, ahead> waiting;
-    const auto insert = [&](const Waiting& line) {
-        wordDic.EmplaceHashed(line.hash, line.key, TextRows()).first->second.push_back(line.row);
-        AddByHIRow(wordDicByHI, line.row);
-    };
-    size_t count = 0;
-    ForEachLine(*text, [&](std::string_view line) {
-        Waiting& next = waiting[count++ % ahead];
-        if (count > ahead) {
-            insert(next);
-        }
-        next.row = TextRow(line);
-        next.key = WhiteSpace::Trim(next.row[0]);
-        next.hash = WordTable::HashOf(next.key);
-        wordDic.Prefetch(next.hash);
-    });
-    for (size_t i = count > ahead ? count - ahead : 0; i < count; ++i) {
-        insert(waiting[i % ahead]);
-    }
 }
 
 void TextDataLoader::CreateWordDictionaries(std::string_view text, WordTable& wordDic,
@@ -348,6 +353,17 @@ void TextDataLoader::CreateWordDictionaries(std::string_view text, WordTable& wo
 
 TextDataLoader::AllWordsTable TextDataLoader::CreateAllWordsDictionaryByHI(std::string_view text) {
     return ReadAllWords(text, allWordsByHI);
+}
+
+TextDataLoader::AllWordsLists TextDataLoader::CreateAllWordsListsByHI(SharedText text) {
+    AllWordsLists table;
+    table.Keep(text);
+    std::vector<std::string_view> columns;
+    ForEachLine(*text, [&](std::string_view line) {
+        AddAllWordsLine(table, columns, line, allWordsByHI,
+                        [](std::string_view list) { return list; });
+    });
+    return table;
 }
 
 TextDataLoader::WordTableByHI TextDataLoader::CreateWordDictionaryByIndex(std::string_view text) {

@@ -4,6 +4,7 @@
 #include "src/language/Kanji.h"
 #include "src/language/OrderedMap.h"
 #include "src/language/PrimeKey.h"
+#include "src/language/SharedText.h"
 #include "src/language/TextRows.h"
 
 #include <functional>
@@ -25,7 +26,7 @@ class TextDataLoader {
   public:
     using Row = std::vector<std::string>;
     // A table text shared by the word tables whose rows view it.
-    using SharedText = std::shared_ptr<const std::string>;
+    using SharedText = zorvane::SharedText;
     // Word rows view their lines in the table's own copy of the text, so the large word files
     // are held once and their rows cost no allocation. Tables of other views into those texts
     // keep them the same way.
@@ -46,9 +47,13 @@ class TextDataLoader {
     // Hashed by the numbers of the key, so that a PrimeKey finds its entry directly.
     using ReversePrimeTable =
         OrderedMap<std::string, std::vector<int>, PrimeKey::Hash, PrimeKey::Equal>;
-    using WordTable = WordRows<std::string>;
+    // Keyed by views of column 0 in the table's text.
+    using WordTable = WordRows<std::string_view>;
     using WordTableByHI = WordRows<int>;
     using AllWordsTable = OrderedMap<int, std::vector<std::string>>;
+    // The all-words table with each key's comma-separated literals as one view into the text,
+    // split when read.
+    using AllWordsLists = WordRows<int, std::string_view>;
     using LessonTable = OrderedMap<int, std::vector<int>>;
     using TextRowTable = OrderedMap<std::string, Row>;
     using TextKeysTable = OrderedMap<std::string, std::vector<std::string>>;
@@ -85,14 +90,13 @@ class TextDataLoader {
     static SharedText Share(std::string&& text) {
         return std::make_shared<const std::string>(std::move(text));
     }
-    // The tables of CreateWordDictionary and CreateWordDictionaryByHI in one pass over the text.
-    static void CreateWordDictionaryAndByHI(SharedText text, WordTable& wordDic,
-                                            WordTableByHI& wordDicByHI);
     // Both word tables in one pass (the literal key untrimmed).
     static void CreateWordDictionaries(std::string_view text, WordTable& wordDic,
                                        WordTableByHI& wordDicByHI);
     // Kanji index -> the comma-separated literals of column 1.
     static AllWordsTable CreateAllWordsDictionaryByHI(std::string_view text);
+    // The same lines and log as lists in the table's own text.
+    static AllWordsLists CreateAllWordsListsByHI(SharedText text);
     // Lesson number -> the first kanji index and as many consecutive ones as column 1 has items.
     static LessonTable ParseRTKLessonFile(std::string_view text);
 

@@ -1,12 +1,12 @@
 #include "src/language/TextRow.h"
 
+#include "src/language/TextSplit.h"
+
 namespace zorvane {
 
-TextRow::TextRow(std::string_view line) : line(line) {
-    for (size_t tab = line.find('\t'); tab != std::string_view::npos;
-         tab = line.find('\t', tab + 1)) {
-        ++columns;
-    }
+// A word line has a few tabs in some 80 bytes, so one counting pass beats a search per tab.
+size_t TextRow::size() const {
+    return TextSplit::Count(line, '\t') + 1;
 }
 
 std::string_view TextRow::operator[](size_t column) const {

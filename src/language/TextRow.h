@@ -6,14 +6,15 @@
 namespace zorvane {
 
 // One line of a table text as a row of tab-separated columns, viewed in place: the text must
-// outlive the row (word tables keep theirs). Columns are found on access, so making a row
-// allocates nothing.
+// outlive the row (word tables keep theirs). Columns, and their count, are found on access, so
+// making a row reads nothing and allocates nothing: a word table makes one per line, and most
+// are never read.
 class TextRow {
   public:
     TextRow() = default;
-    explicit TextRow(std::string_view line);
+    explicit TextRow(std::string_view line) : line(line) {}
 
-    size_t size() const { return columns; }
+    size_t size() const;
     // The column's text; the empty text past the last column.
     std::string_view operator[](size_t column) const;
     std::string_view Line() const { return line; }
@@ -22,7 +23,6 @@ class TextRow {
 
   private:
     std::string_view line;
-    size_t columns = 1;
 };
 
 }  // namespace zorvane

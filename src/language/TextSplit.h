@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,21 @@ class TextSplit {
     static void Into(std::string_view text, char separator, std::vector<std::string_view>& parts) {
         parts.clear();
         ForEach(text, separator, [&](std::string_view part) { parts.push_back(part); });
+    }
+
+    // How many times the character occurs. Counted in blocks of at most 255 into a byte, which
+    // the compiler turns into a compare and subtract of 16 bytes at a time.
+    static size_t Count(std::string_view text, char separator) {
+        size_t count = 0;
+        for (size_t start = 0; start < text.size(); start += 255) {
+            const size_t end = std::min(text.size(), start + 255);
+            unsigned char block = 0;
+            for (size_t i = start; i < end; ++i) {
+                block += text[i] == separator;
+            }
+            count += block;
+        }
+        return count;
     }
 
     static std::vector<std::string_view> Parts(std::string_view text, char separator) {

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "src/language/JapaneseWordControl.h"
 #include "src/language/KanjiControl.h"
+#include "src/language/PrimeKey.h"
 
 #include <algorithm>
 #include <array>
@@ -169,34 +170,46 @@ std::optional<int> DrawMatch(const std::vector<int>& hits) {
 }
 
 // The prime-key hits of every window of a run, by start and length (none where the pooled prime
-// parts name no kanji). Each start grows its window one block at a time, merging in the block's
-// sorted parts, so the pooled parts are always sorted and no window sorts its own.
+// parts name no kanji). Each block's parts are read once, with their order-free hash; a window's
+// hash is the sum of its blocks', so most windows, which name no kanji, are told by the table's
+// filter without pooling their parts or making their key.
 // Indexed by start * (longest + 1) + length.
 List<const std::vector<int>*> NamedWindows(Window run, size_t longest,
                                            std::pmr::memory_resource* memory) {
+    // Each block's parts as a range of one list, with their hash and their count of zeros.
     List<int> parts(memory);
     List<size_t> ends(1, 0, memory);
+    List<uint64_t> hashes(memory);
+    List<size_t> zeros(1, 0, memory);
     ends.reserve(run.size() + 1);
+    hashes.reserve(run.size());
+    zeros.reserve(run.size() + 1);
     for (const KanjiBlockPtr& block : run) {
+        uint64_t hash = 0;
+        size_t zero = zeros.back();
         for (const Kanji& part : block->kanji.GetPrimeComponents()) {
             parts.push_back(part.Index());
+            hash += PrimeKey::PartHash(part.Index());
+            zero += part.Index() == 0;
         }
-        std::sort(parts.begin() + static_cast<std::ptrdiff_t>(ends.back()), parts.end());
         ends.push_back(parts.size());
+        hashes.push_back(hash);
+        zeros.push_back(zero);
     }
     const auto at = [&](size_t end) { return parts.begin() + static_cast<std::ptrdiff_t>(end); };
     List<const std::vector<int>*> named(run.size() * (longest + 1), nullptr, memory);
-    List<int> pooled(memory), merged(memory);
+    List<int> pooled(memory);
     pooled.reserve(parts.size());
-    merged.reserve(parts.size());
     for (size_t start = 0; start < run.size(); ++start) {
-        pooled.assign(at(ends[start]), at(ends[start + 1]));
+        uint64_t hash = hashes[start];
         for (size_t length = 2; length <= longest && start + length <= run.size(); ++length) {
-            const size_t block = start + length - 1;
-            merged.resize(pooled.size() + (ends[block + 1] - ends[block]));
-            std::merge(pooled.begin(), pooled.end(), at(ends[block]), at(ends[block + 1]),
-                       merged.begin());
-            std::swap(pooled, merged);
+            const size_t end = start + length;
+            hash += hashes[end - 1];
+            if (!KanjiHand::MayFindByPrimes(hash, ends[end] - ends[start],
+                                            zeros[end] - zeros[start])) {
+                continue;
+            }
+            pooled.assign(at(ends[start]), at(ends[end]));
             named[start * (longest + 1) + length] = KanjiHand::FindByPrimes(pooled);
         }
     }

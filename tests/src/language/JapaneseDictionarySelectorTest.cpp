@@ -21,7 +21,7 @@ TEST(JapaneseDictionarySelectorTest, WithoutAStoredChoiceTheStandardDictionaryLo
     EXPECT_EQ(engine::Prefs::GetString("japanesedictionary"), "standard");
     EXPECT_TRUE(model.selector->IsStandardUsed());
     EXPECT_TRUE(IsWord("日月"));
-    EXPECT_TRUE(model.wordControl->wordTextFileData_EN.empty());  // English needs no companion
+    EXPECT_EQ(model.wordControl->wordTextFileData_EN, nullptr);  // English needs no companion
 }
 
 TEST(JapaneseDictionarySelectorTest, SwitchingToCommonWordsRaisesTheEventOnce) {
@@ -40,7 +40,7 @@ TEST(JapaneseDictionarySelectorTest, SwitchingToCommonWordsRaisesTheEventOnce) {
     EXPECT_FALSE(model.selector->IsStandardUsed());
     EXPECT_FALSE(IsWord("日月"));  // a rare word
     EXPECT_TRUE(IsWord("月日"));
-    EXPECT_TRUE(model.wordControl->wordTextFileData_EN.empty());
+    EXPECT_EQ(model.wordControl->wordTextFileData_EN, nullptr);
     EXPECT_EQ(model.wordControl->allWordsTextFile, model.selector->commonAllWordsTextFile);
 
     // Any other stored value counts as common; an unforced switch to what is loaded is a no-op.
@@ -73,9 +73,10 @@ TEST(JapaneseDictionarySelectorTest, AnotherLanguageGetsTheEnglishCompanion) {
     model.selector->SwitchToCommon(false);
     ASSERT_NE(model.wordControl->wordTextFileData, nullptr);
     EXPECT_EQ(*model.wordControl->wordTextFileData,
-              LanguageFileHandler::GetFile("en", LanguageFileHandler::FileType::WORD_COMMON));
-    EXPECT_EQ(model.wordControl->wordTextFileData_EN,
-              LanguageFileHandler::GetFile("en", LanguageFileHandler::FileType::WORD_ALL));
+              *LanguageFileHandler::GetFile("en", LanguageFileHandler::FileType::WORD_COMMON));
+    ASSERT_NE(model.wordControl->wordTextFileData_EN, nullptr);
+    EXPECT_EQ(*model.wordControl->wordTextFileData_EN,
+              *LanguageFileHandler::GetFile("en", LanguageFileHandler::FileType::WORD_ALL));
 
     engine::Prefs::SetString("localization", "EN");
     const size_t companions = JapaneseWordControl::wordDic_en.Count();

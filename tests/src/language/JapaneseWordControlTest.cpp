@@ -110,7 +110,7 @@ TEST_F(JapaneseWordControlTest, FlatWordListsByLimitAndByLearningList) {
 
     // A learning list holding the first twenty kanji.
     const Literals learned = JapaneseWordControl::CreateFlatWordList(
-        model.selector->commonAllWordsTextFile, [](const Kanji& k) { return k.Index() <= 20; });
+        *model.selector->commonAllWordsTextFile, [](const Kanji& k) { return k.Index() <= 20; });
     ASSERT_FALSE(learned.empty());
     EXPECT_NE(std::find(learned.begin(), learned.end(), "明日"), learned.end());
     for (const std::string& literal : learned) {

@@ -182,5 +182,49 @@ TEST_F(KanjiHandTest, TextForms) {
     EXPECT_EQ(KanjiHand(std::vector<int>{12, 13}).ToVerboseString("/"), "day/month");
 }
 
+// The filter of the prime table passes every collection whose key is in the table, by its parts
+// in any order (zeros among them, and past eighteen parts), and turns away what names no key.
+TEST_F(KanjiHandTest, ThePrimeFilterPassesEveryKeyOfTheTable) {
+    const auto passes = [](const std::vector<int>& parts) {
+        uint64_t hash = 0;
+        for (int part : parts) {
+            hash += PrimeKey::PartHash(part);
+        }
+        return KanjiHand::MayFindByPrimes(
+            hash, parts.size(), static_cast<size_t>(std::count(parts.begin(), parts.end(), 0)));
+    };
+    size_t keys = 0;
+    for (int index = -400; index <= 2200; ++index) {
+        const Kanji k(index);
+        if (!KanjiControl::CanCreateKanji(index) || k.GetPrimeComponentCount() < 2) {
+            continue;
+        }
+        std::vector<int> parts = k.GetPrimeComponents().ToListOfHI();
+        std::reverse(parts.begin(), parts.end());
+        ++keys;
+        EXPECT_TRUE(passes(parts)) << k.Literal();
+        ASSERT_NE(KanjiHand::FindByPrimes(parts), nullptr) << k.Literal();
+    }
+    EXPECT_GT(keys, 1000u);
+
+    // Twenty parts of one kanji make a key no entry has: told by the count alone.
+    EXPECT_FALSE(passes(std::vector<int>(20, 1)));
+    // A table of these keys: one with a zero among its parts, one of eighteen parts.
+    const std::vector<std::string> texts{"-3,0,5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
+                                         "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"};
+    const PrimeKey::Filter filter = PrimeKey::Filter::Of(texts);
+    const auto hashOf = [](std::initializer_list<int> parts) {
+        uint64_t hash = 0;
+        for (int part : parts) {
+            hash += PrimeKey::PartHash(part);
+        }
+        return hash;
+    };
+    EXPECT_TRUE(filter.MayContain(hashOf({5, 0, -3}), 3, 1));
+    EXPECT_TRUE(filter.MayContain(hashOf({1}) * 20, 20, 0));  // cut to the eighteen ones
+    EXPECT_FALSE(filter.MayContain(hashOf({2, 3}), 2, 0));
+    EXPECT_TRUE(PrimeKey::Filter().MayContain(hashOf({7, 8}), 2, 0));
+}
+
 }  // namespace
 }  // namespace zorvane

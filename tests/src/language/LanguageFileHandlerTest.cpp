@@ -25,8 +25,10 @@ class LanguageFileHandlerTest : public testing::Test {
         engine::Paths::Configure(home.Path());
         engine::Prefs::Open(home.Path() / "prefs.sqlite");
         std::filesystem::create_directories(LanguageFileHandler::directory());
-        LanguageFileHandler::defaultEnglishWordFile = "built-in words";
-        LanguageFileHandler::defaultEnglishKanjiFile = "built-in kanji";
+        LanguageFileHandler::defaultEnglishWordFile =
+            TextDataLoader::Share(std::string_view("built-in words"));
+        LanguageFileHandler::defaultEnglishKanjiFile =
+            TextDataLoader::Share(std::string_view("built-in kanji"));
     }
     void TearDown() override { engine::Prefs::Close(); }
 
@@ -61,22 +63,22 @@ TEST_F(LanguageFileHandlerTest, FilesOfTheDataLanguageOrTheBuiltInEnglish) {
     Write("edict2WordDic_es.txt", "spanish words");
     Write("edict2WordDic_en.txt", "english words");
     Write("en.db", "database");
-    EXPECT_EQ(LanguageFileHandler::GetFile("SP", FileType::WORD_ALL), "spanish words");
-    EXPECT_EQ(LanguageFileHandler::GetFile("JP", FileType::WORD_ALL), "english words");
-    EXPECT_EQ(LanguageFileHandler::GetFile("MN", FileType::WORD_ALL), "built-in words");
-    EXPECT_EQ(LanguageFileHandler::GetFile("DE", FileType::KANJI), "built-in kanji");
-    EXPECT_EQ(LanguageFileHandler::GetFile("EN", FileType::WORD_DB), "");
+    EXPECT_EQ(*LanguageFileHandler::GetFile("SP", FileType::WORD_ALL), "spanish words");
+    EXPECT_EQ(*LanguageFileHandler::GetFile("JP", FileType::WORD_ALL), "english words");
+    EXPECT_EQ(*LanguageFileHandler::GetFile("MN", FileType::WORD_ALL), "built-in words");
+    EXPECT_EQ(*LanguageFileHandler::GetFile("DE", FileType::KANJI), "built-in kanji");
+    EXPECT_EQ(*LanguageFileHandler::GetFile("EN", FileType::WORD_DB), "");
 }
 
 TEST_F(LanguageFileHandlerTest, UnreadableFileAndForeignCodesGiveTheBuiltInText) {
     std::filesystem::create_directory(LanguageFileHandler::directory() / "kanjiMeaning_fr.txt");
-    EXPECT_EQ(LanguageFileHandler::GetFile("FR", FileType::KANJI), "built-in kanji");
+    EXPECT_EQ(*LanguageFileHandler::GetFile("FR", FileType::KANJI), "built-in kanji");
 
     // A stored code that is no data language never reaches the file system.
     std::filesystem::create_directory(LanguageFileHandler::directory() / "edict2WordDic_en");
     Write("de.txt", "not a word file");
-    EXPECT_EQ(LanguageFileHandler::GetFile("EN/../DE", FileType::WORD_ALL), "built-in words");
-    EXPECT_EQ(LanguageFileHandler::GetFile("../../etc/passwd", FileType::WORD_ALL),
+    EXPECT_EQ(*LanguageFileHandler::GetFile("EN/../DE", FileType::WORD_ALL), "built-in words");
+    EXPECT_EQ(*LanguageFileHandler::GetFile("../../etc/passwd", FileType::WORD_ALL),
               "built-in words");
 }
 
@@ -98,11 +100,11 @@ TEST_F(LanguageFileHandlerTest, InterfaceLanguageIsStoredUpperCase) {
 // Texts a scene set stay only until the class state is reset; then the built-in tables load
 // again, so a case that set them leaks nothing into the next.
 TEST_F(LanguageFileHandlerTest, ResetBringsTheBuiltInTextsBack) {
-    EXPECT_EQ(LanguageFileHandler::GetFile("xx", FileType::WORD_ALL), "built-in words");
+    EXPECT_EQ(*LanguageFileHandler::GetFile("xx", FileType::WORD_ALL), "built-in words");
     LanguageFileHandler::ResetClassState();
-    EXPECT_EQ(LanguageFileHandler::GetFile("xx", FileType::WORD_ALL),
+    EXPECT_EQ(*LanguageFileHandler::GetFile("xx", FileType::WORD_ALL),
               engine::Assets::LoadText("tables/edict2WordDic_en").value_or("missing"));
-    EXPECT_EQ(LanguageFileHandler::GetFile("xx", FileType::KANJI),
+    EXPECT_EQ(*LanguageFileHandler::GetFile("xx", FileType::KANJI),
               engine::Assets::LoadText("tables/kanjiMeaning_en").value_or("missing"));
 }
 

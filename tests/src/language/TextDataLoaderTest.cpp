@@ -100,7 +100,7 @@ TEST_F(TextDataLoaderTest, ReversePrimeKeys) {
 TEST_F(TextDataLoaderTest, WordFilesInBothForms) {
     const std::string words = Fixture("words.tsv");
     const auto byLiteral = TextDataLoader::CreateWordDictionary(words);
-    EXPECT_EQ(Keys(byLiteral), (std::vector<std::string>{"日本", "月曜日", "月", ""}));
+    EXPECT_EQ(Keys(byLiteral), (std::vector<std::string_view>{"日本", "月曜日", "月", ""}));
     ASSERT_EQ(byLiteral.Find("日本")->size(), 2u);
     EXPECT_EQ((*byLiteral.Find("日本"))[1][3], "Japan (formal)[en]");
     EXPECT_EQ((*byLiteral.Find("月曜日"))[0].size(), 6u);
@@ -116,23 +116,14 @@ TEST_F(TextDataLoaderTest, WordFilesInBothForms) {
               "\tmoon' for int failed. Fix on server or have user reinstall due to partial "
               "download!");
 
-    TextDataLoader::WordTable onePass;
-    TextDataLoader::WordTableByHI onePassByHI;
-    log.clear();
-    TextDataLoader::CreateWordDictionaryAndByHI(TextDataLoader::Share(words), onePass, onePassByHI);
-    EXPECT_EQ(Keys(onePass), Keys(byLiteral));
-    EXPECT_EQ(*onePass.Find("日本"), *byLiteral.Find("日本"));
-    EXPECT_EQ(Keys(onePassByHI), Keys(byHI));
-    EXPECT_EQ(log.size(), 2u);
-
     TextDataLoader::WordTable both;
     TextDataLoader::WordTableByHI bothByHI;
     TextDataLoader::CreateWordDictionaries(words, both, bothByHI);
-    EXPECT_EQ(Keys(both), (std::vector<std::string>{"日本", "月曜日"}));
+    EXPECT_EQ(Keys(both), (std::vector<std::string_view>{"日本", "月曜日"}));
     EXPECT_EQ(Keys(bothByHI), (std::vector<int>{15, 12}));
     // Filling again adds to the tables; the rows read before still have their text.
     TextDataLoader::CreateWordDictionaries(std::string("本\t5\tほん\tbook"), both, bothByHI);
-    EXPECT_EQ(Keys(both), (std::vector<std::string>{"日本", "月曜日", "本"}));
+    EXPECT_EQ(Keys(both), (std::vector<std::string_view>{"日本", "月曜日", "本"}));
     EXPECT_EQ((*both.Find("日本"))[1][3], "Japan (formal)[en]");
 }
 

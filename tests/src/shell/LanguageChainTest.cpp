@@ -64,7 +64,7 @@ TEST_F(LanguageChainTest, ColdStartOfflineInEnglishSeedsTheBuiltInFilesAndComple
                           FileType::NEG_KANJI, FileType::STORIES}) {
         EXPECT_TRUE(fs::exists(Local(LanguageFileHandler::FileName("en", type))));
     }
-    EXPECT_EQ(Read(Local("kanjiMeaning_en.txt")), LanguageFileHandler::defaultEnglishKanjiFile);
+    EXPECT_EQ(Read(Local("kanjiMeaning_en.txt")), *LanguageFileHandler::defaultEnglishKanjiFile);
 
     ASSERT_TRUE(scene.RunUntilComplete());
     scene.RunUntil([] { return false; }, 0.2);
@@ -167,7 +167,7 @@ TEST_F(LanguageChainTest, AMissingEnglishFileOfflineStillCompletesWithoutAFallBa
     scene.RunUntil([] { return false; }, 0.2);
     EXPECT_EQ(scene.completes, 1);
     EXPECT_EQ(scene.setEnglishes, 0);
-    EXPECT_EQ(Read(Local("kanjiMeaning_en.txt")), LanguageFileHandler::defaultEnglishKanjiFile);
+    EXPECT_EQ(Read(Local("kanjiMeaning_en.txt")), *LanguageFileHandler::defaultEnglishKanjiFile);
 }
 
 TEST_F(LanguageChainTest, AWrongPasswordEndsInTheErrorPath) {
