@@ -22,29 +22,35 @@ HttpClient::~HttpClient() {
 
 namespace {
 
-// The game's client, made on first use; a fresh install (a test's reset) starts a new one, so a
-// client shut down at one quit does not drop the requests of the next run.
-std::unique_ptr<HttpClient>& DefaultClient() {
-    static std::unique_ptr<HttpClient> client;
-    return client;
-}
+// The game's client, made on first use with the subscription that shuts it down on quit.
+struct DefaultClient {
+    std::unique_ptr<HttpClient> client;
+    Subscription quit;
+};
 
-const bool resetRegistered = ClassState::Register("HttpClient", [] { DefaultClient().reset(); });
+DefaultClient& TheDefault() {
+    static DefaultClient state;
+    return state;
+}
 
 }  // namespace
 
 HttpClient& HttpClient::Default() {
-    std::unique_ptr<HttpClient>& client = DefaultClient();
-    if (!client) {
-        client = std::make_unique<HttpClient>();
-        AppEvents::OnQuit.Add([] {
-            if (DefaultClient()) {
-                DefaultClient()->Shutdown();
-            }
-        });
+    DefaultClient& state = TheDefault();
+    if (!state.client) {
+        state.client = std::make_unique<HttpClient>();
+        state.quit = Subscription(AppEvents::OnQuit, [] { TheDefault().client->Shutdown(); });
     }
-    return *client;
+    return *state.client;
 }
+
+void HttpClient::ResetClassState() {
+    DefaultClient& state = TheDefault();
+    state.quit.Reset();
+    state.client.reset();
+}
+
+const bool resetRegistered = ClassState::Register("HttpClient", &HttpClient::ResetClassState);
 
 std::string HttpClient::LoggedUrl(const std::string& url) {
     CURLU* parsed = curl_url();

@@ -35,14 +35,4 @@ void TabController::OnSelect(const engine::Node& selectingObject) {
     }
 }
 
-void TabButtonController::Update() {
-    const bool current = engine::TabGroup::IsTabButtonSelected(node());
-    if (shadow) {
-        shadow->SetActive(!current);
-    }
-    if (engine::Image* image = node().GetComponent<engine::Image>()) {
-        image->color = current ? activeColor : inactiveColor;
-    }
-}
-
 }  // namespace zorvane

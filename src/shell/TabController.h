@@ -3,7 +3,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/TabGroup.h"
 #include "engine/ui/Text.h"
 
@@ -32,17 +31,6 @@ class TabController : public engine::Behaviour {
 
   private:
     const engine::Node* selected = nullptr;
-};
-
-// A tab button's face: flat and darker while its tab is the current one, raised on its shadow
-// otherwise.
-class TabButtonController : public engine::Behaviour {
-  public:
-    engine::Color inactiveColor{1, 0.9372549f, 0.972549f, 1};
-    engine::Color activeColor{0.9f, 0.8435294f, 0.8752941f, 1};
-    engine::Ref<engine::Node> shadow;
-
-    void Update() override;
 };
 
 }  // namespace zorvane

@@ -67,6 +67,15 @@ TEST_F(ScoreTest, TheHighScoreIsStoredTheMomentTheScorePassesIt) {
     EXPECT_EQ(score->highScore, 120);
 }
 
+TEST_F(ScoreTest, TheKanjiQueueCountsTheRunningScoreWhileTheManagerLives) {
+    score->OnScore(420);
+    ASSERT_TRUE(KanjiQueue::currentRoundScore);
+    EXPECT_EQ(KanjiQueue::currentRoundScore(), 420);
+    engine::Destroy(score->node());
+    runner.Run(1);
+    EXPECT_FALSE(KanjiQueue::currentRoundScore);
+}
+
 TEST(TimeUtil, SecondsToHMSKeepsWholeDaysAsHours) {
     const std::pair<float, const char*> cases[] = {
         {0, "00:00:00"},     {3725, "01:02:05"},    {59.9996f, "00:01:00"},

@@ -2,16 +2,24 @@
 #include "engine/media/AudioDevice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TabGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "src/language/LocalizationController.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/CollapseButton.h"
-#include "src/shell/GraphicFollowers.h"
+#include "src/shell/CopyAlpha.h"
+#include "src/shell/CopyParentTextMesh.h"
+#include "src/shell/DragOrderObject.h"
 #include "src/shell/RawImageCycler.h"
+#include "src/shell/SpriteTextHandler.h"
+#include "src/shell/TabButtonController.h"
 #include "src/shell/TabController.h"
 #include "src/shell/TutorialImageController.h"
 #include "src/shell/Vector2Extension.h"
@@ -27,10 +35,6 @@ using engine::Node;
 
 class SmallWidgetsTest : public zvtest::ShellFixture {
   protected:
-    void TearDown() override {
-        engine::Time::timeScale = 1;
-        ShellFixture::TearDown();
-    }
     template <class Make>
     void Build(Make make) {
         runner.Build([&](engine::Scene& scene) { make(scene.CreateNode("Root")); });
@@ -189,6 +193,44 @@ TEST_F(SmallWidgetsTest, TutorialImageHeightComesFromTheLanguagesParameter) {
         root.AddComponent<TutorialImageController>().parameterPrefix = "tutorialArrowY";
     });
     EXPECT_EQ(node->localPosition, engine::Vector3(3, 12.5f, 5));
+}
+
+TEST_F(SmallWidgetsTest, DraggingAnEntryDownTheListMovesItPastEachEntryItCrosses) {
+    std::vector<Node*> entries;
+    Build([&](Node& root) {
+        root.AddComponent<engine::Canvas>();
+        root.AddComponent<engine::CanvasScaler>();
+        root.CreateChild("EventSystem").AddComponent<engine::EventSystem>();
+        engine::UiBuilder ui(engine::Theme::Light());
+        auto list = ui.Column(root, "List", 10).Size({600, 600});
+        list.Add<DragOrderContainer>();
+        for (const char* name : {"A", "B", "C"}) {
+            auto entry = ui.Panel(list, name).Size({500, 150});
+            entry.Add<DragOrderObject>();
+            entries.push_back(&entry.node());
+        }
+    });
+    runner.Run(1);
+    const engine::Vector2 to = runner.ScreenPoint("Root/List/C") + engine::Vector2{0, 20};
+    runner.Press("Root/List/A");
+    const int steps = 12;
+    const engine::Vector2 from = runner.ScreenPoint("Root/List/A");
+    for (int i = 1; i <= steps; ++i) {
+        runner.MoveTo(from + (to - from) * (float(i) / steps));
+    }
+    const engine::Rect held = runner.ScreenRect(*entries[0]);
+    EXPECT_NEAR(held.x + held.width / 2, to.x, 1);
+    EXPECT_NEAR(held.y + held.height / 2, to.y, 1) << "the dragged entry follows the pointer";
+    runner.Release(to);
+    runner.Run(1);
+    Node& list = runner.NodeAt("Root/List");
+    EXPECT_EQ(list.GetChild(0).name, "B");
+    EXPECT_EQ(list.GetChild(1).name, "C");
+    EXPECT_EQ(list.GetChild(2).name, "A");
+    EXPECT_LT(runner.ScreenRect("Root/List/C").y, runner.ScreenRect("Root/List/A").y)
+        << "laid out again in the new order";
+    EXPECT_TRUE(entries[0]->GetComponent<engine::Image>()->raycastTarget);
+    EXPECT_FALSE(list.GetComponent<DragOrderContainer>()->objectBeingDragged);
 }
 
 TEST(Vector2Extension, RoundsHalvesToEven) {

@@ -80,13 +80,12 @@ TEST_F(StatsUITest, TheClearButtonKeepsTheTotalAndTheBiggestCombo) {
 }
 
 // The window's scene must be the only one: no headless runner beside it.
-TEST(WindowStatsPopUp, ScreenshotShowsTheFiguresOverTheStreaks) {
+using WindowStatsPopUp = PrefsFixture;
+
+TEST_F(WindowStatsPopUp, ScreenshotShowsTheFiguresOverTheStreaks) {
     if (!std::getenv("DISPLAY")) {
         GTEST_SKIP() << "no display (the xvfb-run CTest entry runs this case)";
     }
-    zvtest::TestHome home;
-    engine::Paths::Configure(home.Path());
-    Prefs::Open(home.Path() / "prefs.sqlite");
     Prefs::SetInt("highScore", 4520);
     Prefs::SetInt("totalScore", 183400);
     Prefs::SetInt("biggestCombo", 6);
@@ -103,8 +102,6 @@ TEST(WindowStatsPopUp, ScreenshotShowsTheFiguresOverTheStreaks) {
         BuildStatsScene(scene);
     };
     EXPECT_EQ(engine::SdlSceneRunner::Run(build, options), 0);
-    Prefs::Close();
-    engine::Paths::Configure(std::nullopt);
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
 }
 
