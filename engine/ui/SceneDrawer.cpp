@@ -85,9 +85,11 @@ void SceneDrawer::Visit(Node& node, DrawContext context) {
     NodeParts parts;
     Classify(node, parts);
     if (parts.canvas && parts.canvas->enabled()) {
+        // The outermost canvas places the tree; one nested inside it only sorts what it holds.
+        const bool outermost = context.canvas == nullptr;
         context.canvas = parts.canvas;
         context.order = parts.canvas->Order();
-        if (parts.canvas->renderMode == RenderMode::ScreenSpaceOverlay) {
+        if (outermost && parts.canvas->renderMode == RenderMode::ScreenSpaceOverlay) {
             context.worldToScreen = parts.canvas->ToScreen(context.screen) *
                                     Affine2D::Project(context.nodeToWorld.Inverse());
         }

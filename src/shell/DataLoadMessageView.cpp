@@ -119,6 +119,9 @@ const Template<DataLoadMessageView> DataLoadMessageViewTemplate =
     FillBar& fill = bar.Add<FillBar>();
     auto slider = ui.Slider(bar, "Slider").At({0, 20}, {760, 30});
     slider->SetInteractable(false);
+    if (slider->handleRect) {
+        slider->handleRect->node().SetActive(false);  // progress, not a control
+    }
     fill.slider = *slider;
     ui.Label(bar, "Percent", "0.00%", looks.label).At({0, -25}, {760, 50}).Into(fill.displayText);
     view.sliderObject = fill;

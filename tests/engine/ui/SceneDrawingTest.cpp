@@ -123,6 +123,21 @@ TEST_F(SceneDrawing, CanvasUnitsScaleAndGraphicsHitTest) {
     EXPECT_FALSE(image->ContainsScreenPoint({320 + 40, 380}));
 }
 
+TEST_F(SceneDrawing, ANestedCanvasSortsWhatItHoldsInTheOuterCanvasUnits) {
+    scene.Build([&](Scene&) {
+        Node& canvas = MakeCanvas(0);
+        Node& raised = canvas.CreateChild("Raised");
+        raised.AddComponent<Canvas>().sortingOrder = 200;
+        Add<Image>(raised, "box", {100, 0, 0}, {200, 100}).color = Color::Black();
+        Add<Image>(canvas, "later", {}, {10, 10});
+    });
+    Collect();
+    ASSERT_EQ(list.Size(), 2u);
+    EXPECT_EQ(ShapeAt(1).colors.topLeft, Color::Black()) << "drawn above the later sibling";
+    EXPECT_NEAR(ScreenBox(1).Center().x, 270 + 50, 0.01) << "placed by the outer canvas";
+    EXPECT_NEAR(ScreenBox(1).width, 100, 0.01);
+}
+
 TEST_F(SceneDrawing, MasksClipTheirSubtreeAndNest) {
     scene.Build([&](Scene&) {
         Node& canvas = MakeCanvas(0);

@@ -14,13 +14,12 @@
 #include "src/language/MnemonicControl.h"
 #include "src/shell/DataLoadMessageView.h"
 #include "src/shell/LocalizationView.h"
+#include "tests/src/shell/RunUntil.h"
 #include "tests/support/LanguageModelScene.h"
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 
 namespace zorvane {
 
@@ -75,18 +74,8 @@ class LanguageChainScene {
     LanguageChainScene(const LanguageChainScene&) = delete;
     LanguageChainScene& operator=(const LanguageChainScene&) = delete;
 
-    // Frames (1/60 s of game time each, a millisecond of real time apart, so transfers and
-    // worker hops move on) until done holds, at most the given real time.
     bool RunUntil(const std::function<bool()>& done, double seconds = 20) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            runner.Run(1);
-            if (done()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return zvtest::RunUntil(runner, done, seconds);
     }
     bool RunUntilComplete(int count = 1) {
         return RunUntil([&] { return completes >= count; });

@@ -18,15 +18,14 @@
 #include "src/shell/PopUp.h"
 #include "src/shell/UIManager.h"
 #include "tests/server/DataServerProcess.h"
+#include "tests/src/shell/RunUntil.h"
 #include "tests/src/shell/ShellFixture.h"
 
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <regex>
-#include <thread>
 
 namespace zorvane {
 namespace {
@@ -128,18 +127,7 @@ class LanguageStartUp : public zvtest::ShellFixture {
             runner.Run(1);
         }
     }
-    // Frames a millisecond of real time apart, so transfers and worker hops move on.
-    bool RunUntil(const std::function<bool()>& done, double seconds = 30) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            runner.Run(1);
-            if (done()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
+    bool RunUntil(const std::function<bool()>& done) { return zvtest::RunUntil(runner, done, 30); }
     static DataLoadMessageView& Box() {
         return *engine::Scene::Current()->FindObjectOfType<DataLoadMessageView>(true);
     }

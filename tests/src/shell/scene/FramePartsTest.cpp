@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/media/AudioListener.h"
+#include "engine/media/RecordingSpeech.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
@@ -91,6 +92,7 @@ TEST(FramePartsVolume, TheFirstFrameSetsTheStoredListenerVolumeWhenItIsANumber) 
         engine::Prefs::Open(home.Path() / "prefs.sqlite");
         engine::Prefs::SetFloat("volume", stored);
         engine::AudioListener::SetVolume(0.75f);
+        engine::SpeechService::Install(std::make_unique<engine::RecordingSpeech>());
         engine::HeadlessRunner runner;
         runner.Build(BuildStartScene);
         runner.Wait(2);

@@ -1,13 +1,20 @@
 #include "engine/core/Node.h"
+#include "engine/store/Prefs.h"
+#include "src/language/LanguageFileHandler.h"
 #include "src/shell/ContinueButton.h"
+#include "src/shell/DataLoadMessageView.h"
+#include "src/shell/LocalizationView.h"
 #include "src/shell/PlayerStatsButton.h"
+#include "tests/server/DataServerProcess.h"
 #include "tests/src/shell/window/WindowFixture.h"
 
 namespace {
 
 using namespace engine;
+using zvtest::Dim;
 using zvtest::Later;
 using zvtest::Picture;
+using zvtest::Red;
 
 using WindowTitle = zvtest::WindowFixture;
 
@@ -56,6 +63,74 @@ TEST_F(WindowTitle, TheDarkThemeGreysTheBackground) {
     ASSERT_TRUE(shot.Loaded());
     EXPECT_EQ(Shown("Zorvane"), 1u);
     EXPECT_GT(shot.Count(0, 350, 60, 700, zvtest::Grey90), 15000) << "the grey camera background";
+}
+
+// The language start-up: a first start, or a later one in German, against the data server.
+class WindowLanguage : public WindowTitle {
+  protected:
+    void SetUp() override {
+        WindowTitle::SetUp();
+        Prefs::SetInt("HasInitialLanguageBeenSelected", 0);
+        server.PointGameHere();
+    }
+    void TearDown() override {
+        zvtest::DataServerProcess::UnsetGameAddresses();
+        WindowTitle::TearDown();
+    }
+    zvtest::DataServerProcess server;
+};
+
+// Chooses German once the first check is over, then holds the box as the download shows it.
+class ChooseGermanAndHold : public Behaviour {
+  public:
+    void Update() override {
+        auto* box = Scene::Current()->FindObjectOfType<zorvane::DataLoadMessageView>(true);
+        auto* view = Scene::Current()->FindObjectOfType<zorvane::LocalizationView>();
+        if (!chosen && zorvane::LocalizationView::HasCompletedOnce() && !box->IsOpen()) {
+            chosen = true;
+            view->SetGerman();
+        } else if (chosen && box->IsOpen() && box->message().starts_with("Language update")) {
+            Scene::Current()->FindObjectOfType<zorvane::LanguageFileHandler>()->SetEnabled(false);
+            box->IgnoreTimeLimit();
+            SetEnabled(false);
+        }
+    }
+    bool chosen = false;
+};
+
+TEST_F(WindowLanguage, AFirstStartOpensTheLanguagePopUpOverTheDimmedTitle) {
+    Picture shot(Shoot("language-popup", 150));
+    ASSERT_TRUE(shot.Loaded());
+    EXPECT_EQ(Shown("Choose your language"), 1u);
+    EXPECT_EQ(Shown("🇩🇪"), 1u);
+    EXPECT_EQ(Shown("🇻🇳"), 1u);
+    EXPECT_EQ(Shown("Checking for updates!"), 0u) << "the check is over";
+    EXPECT_GT(shot.Count(0, 0, 30, 960, Dim), 20000) << "the dimmed edge outside the card";
+    EXPECT_GT(shot.Count(60, 300, 480, 660, Dim), 20000) << "the greyed flags";
+}
+
+TEST_F(WindowLanguage, TheBoxShowsTheGermanDownloadAboveEverything) {
+    Picture shot(Shoot("language-download", 480, [](Scene& main) {
+        main.CreateNode("Script").AddComponent<ChooseGermanAndHold>();
+    }));
+    ASSERT_TRUE(shot.Loaded());
+    EXPECT_EQ(Shown("Language update found!"), 1u);
+    EXPECT_EQ(Shown("files left to download."), 1u);
+    EXPECT_GT(shot.Count(60, 380, 480, 580,
+                         [](int r, int g, int b) { return r > 240 && g > 240 && b > 230; }),
+              30000)
+        << "the box's card";
+}
+
+TEST_F(WindowLanguage, ALaterStartInGermanShowsTheTitleInGerman) {
+    Prefs::SetInt("HasInitialLanguageBeenSelected", 1);
+    Prefs::SetString("localization", "DE");
+    Picture shot(Shoot("title-german", 900));
+    ASSERT_TRUE(shot.Loaded());
+    EXPECT_EQ(Shown("Weiter"), 1u);
+    EXPECT_EQ(Shown("Continue"), 0u);
+    EXPECT_EQ(Shown("Language update found!"), 0u) << "the download is over";
+    EXPECT_GT(shot.Count(180, 885, 360, 940, Red), 4000) << "the Continue button";
 }
 
 }  // namespace
