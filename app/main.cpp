@@ -8,8 +8,7 @@
 #include "engine/store/Paths.h"
 #include "engine/ui/InputRecording.h"
 #include "src/grid/model/ModelWiring.h"
-#include "src/language/KanjiControl.h"
-#include "src/shell/TablesNotice.h"
+#include "src/shell/MainScene.h"
 
 #include <CLI/CLI.hpp>
 
@@ -20,14 +19,6 @@
 #include <string>
 
 namespace {
-
-// Until the game's parts land, the main scene only reads the kanji tables and says so when they
-// cannot be used.
-void BuildMainScene(engine::Scene& scene) {
-    engine::Node& game = scene.CreateNode("Game");
-    game.AddComponent<zorvane::KanjiControl>();
-    game.AddComponent<zorvane::TablesNotice>();
-}
 
 struct RunRequest {
     engine::SceneBuild build;
@@ -114,7 +105,7 @@ int main(int argc, char** argv) {
     const uint32_t seedUsed = seed.value_or(TimeSeed());
     engine::Random::InitState(seedUsed);
     LOG(App, "zorvane {} starting{}, seed {}", ZV_VERSION, headless ? " headless" : "", seedUsed);
-    run.build =
-        demo ? engine::SceneBuild(zorvane::BuildDemoScene) : engine::SceneBuild(BuildMainScene);
+    run.build = demo ? engine::SceneBuild(zorvane::BuildDemoScene)
+                     : engine::SceneBuild(zorvane::BuildStartScene);
     return headless ? RunHeadless(run) : RunWindow(std::move(run));
 }

@@ -1,8 +1,8 @@
 # Sound clips synthesised with sox from data/sounds/make-clips.sh into ${ZV_BUILD_DATA_DIR}/sounds.
 # They are made again only when the script changes.
 set(zv_sound_names
-    click tick bip drop chime explosion popup-open popup-close poof cancel power-up
-    fanfare-low fanfare-mid fanfare-high win lose music-loop)
+    click tick bip drop chime explosion popup-open popup-close poof cancel power-up attack-rock
+    awesome-power fanfare-low fanfare-mid fanfare-high win lose music-loop)
 set(zv_sound_dir "${ZV_BUILD_DATA_DIR}/sounds")
 list(TRANSFORM zv_sound_names PREPEND "${zv_sound_dir}/" OUTPUT_VARIABLE zv_sound_files)
 list(TRANSFORM zv_sound_files APPEND ".wav")

@@ -57,6 +57,8 @@ clip popup-close -10 synth 0.16 sine 1200:480 fade q 0.01 0.16 0.08
 clip poof -10 synth 0.35 pinknoise highpass 900 lowpass 5000 fade q 0.02 0.35 0.3
 clip cancel -10 synth 0.22 square 520:260 lowpass 2500 fade q 0.005 0.22 0.1
 clip power-up -8 synth 0.5 square 300:1500 lowpass 3000 tremolo 18 60 fade q 0.01 0.5 0.15
+clip attack-rock -6 synth 0.35 brownnoise sine mix 80:40 lowpass 300 fade q 0.002 0.35 0.3
+clip awesome-power -8 synth 0.8 sine 220:440 sine mix 277:554 sine mix 330:660 fade q 0.02 0.8 0.3
 
 note c4 0.12 C4
 note e4 0.12 E4

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -33,6 +34,10 @@ void FrameLoop::UpdateTime() {
     Time::time += Time::deltaTime;
     Time::unscaledTime += step;
     Time::realtimeSinceStartup = now - startTime;
+    // A micro-second of slack, so steps that add up to a frame fall due in it.
+    Time::fixedSteps =
+        static_cast<int>(std::floor((Time::time - Time::fixedTime) / Time::fixedDeltaTime + 1e-6));
+    Time::fixedTime += Time::fixedSteps * static_cast<double>(Time::fixedDeltaTime);
 }
 
 void FrameLoop::Frame() {

@@ -10,6 +10,9 @@ void Time::Reset() {
     realtimeSinceStartup = 0;
     timeScale = 1;
     maximumDeltaTime = 1.0f / 3.0f;
+    fixedDeltaTime = 0.02f;
+    fixedSteps = 0;
+    fixedTime = 0;
     frameCount = 0;
     targetFrameRate = -1;
 }

@@ -18,6 +18,12 @@ class Time {
     static inline double realtimeSinceStartup = 0;
     static inline float timeScale = 1;
     static inline float maximumDeltaTime = 1.0f / 3.0f;
+    // Fixed steps of game time: each frame is due the steps whose ends it passed, so behaviours
+    // that run "every fixed step" loop `fixedSteps` times in their Update. `fixedTime` is the
+    // game time at the end of the last step due.
+    static inline float fixedDeltaTime = 0.02f;
+    static inline int fixedSteps = 0;
+    static inline double fixedTime = 0;
     // Frames begun so far: 1 during the first frame.
     static inline int frameCount = 0;
     // Frames per second the real loop sleeps to; -1 runs unthrottled.

@@ -13,7 +13,11 @@ float FloatRange::Pick() const {
 }
 
 Color ColorRange::Pick() const {
-    return a == b ? a : Color::Lerp(a, b, Random::Decoration().Value());
+    if (a == b) {
+        return a;
+    }
+    const float t = Random::Decoration().Value();
+    return either ? (t < 0.5f ? a : b) : Color::Lerp(a, b, t);
 }
 
 void ParticleEmitter::Play() {

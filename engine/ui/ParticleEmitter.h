@@ -17,6 +17,7 @@ struct FloatRange {
 struct ColorRange {
     Color a = Color::White();
     Color b = Color::White();
+    bool either = false;  // one of the two at random rather than a blend between them
     Color Pick() const;
 };
 

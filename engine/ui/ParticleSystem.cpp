@@ -34,7 +34,7 @@ void ParticleSystem::Emit(DrawContext& context, const Affine2D&, DrawOrder order
         float s = emitter.Size(p);
         ShapeCommand dot;
         dot.transform = toScreen;
-        dot.rect = {p.position.x - s / 2, -p.position.y - s / 2, s, s};
+        dot.rect = {p.position.x - s * stretch / 2, -p.position.y - s / 2, s * stretch, s};
         Color c = emitter.ColorOf(p) * DrawColor();
         c.a *= context.alpha;
         dot.colors = CornerColors::Uniform(c);

@@ -6,11 +6,13 @@
 namespace engine {
 
 // A particle effect on a node: emits from the node's position, advances with game time and
-// draws its particles as round dots tinted by `color`.
+// draws its particles as round dots tinted by `color`, or as streaks (rounded rectangles along
+// x, `stretch` times as long as they are tall).
 class ParticleSystem : public Graphic {
   public:
     ParticleEmitter emitter;
     bool playOnAwake = true;
+    float stretch = 1;
 
     ParticleSettings& main() { return emitter.settings; }
     void Play() { emitter.Play(); }

@@ -77,6 +77,22 @@ TEST_F(FrameLoop, TimeFollowsTheClockAndTheScale) {
     EXPECT_DOUBLE_EQ(engine::Time::unscaledTime, 5.75);
 }
 
+TEST_F(FrameLoop, FixedStepsFallDueWithGameTimeAndAddUpExactly) {
+    int steps = 0;
+    for (int i = 0; i < 60; ++i) {
+        Step(1, 1.0 / 60);
+        EXPECT_LE(engine::Time::fixedSteps, 1);
+        steps += engine::Time::fixedSteps;
+    }
+    EXPECT_EQ(steps, 50) << "one second of 0.02 s steps";
+    engine::Time::timeScale = 0;
+    Step(10, 0.1);
+    EXPECT_EQ(engine::Time::fixedSteps, 0);
+    engine::Time::timeScale = 1;
+    Step(1, 0.1);
+    EXPECT_EQ(engine::Time::fixedSteps, 5);
+}
+
 TEST_F(FrameLoop, RunSleepsToTheTargetFrameRateUntilQuit) {
     struct QuitsAtFrame3 : engine::Behaviour {
         void Update() override {

@@ -54,6 +54,18 @@ TEST_F(Particles, StartValuesStayInTheirRanges) {
     }
 }
 
+TEST_F(Particles, AnEitherColourRangeGivesOnlyItsTwoColours) {
+    emitter.settings.startColor = {{1, 0, 0}, {0, 0, 1}, true};
+    emitter.Emit(40, {});
+    int red = 0;
+    for (const Particle& p : emitter.Particles()) {
+        EXPECT_TRUE(p.startColor == Color(1, 0, 0) || p.startColor == Color(0, 0, 1));
+        red += p.startColor.r == 1;
+    }
+    EXPECT_GT(red, 5);
+    EXPECT_LT(red, 35);
+}
+
 TEST_F(Particles, StopEmittingLetsParticlesDieThenNotAlive) {
     emitter.settings.bursts = {{0, 4}};
     emitter.Play();

@@ -1,0 +1,97 @@
+#include "bench/engine/ui/BenchWindow.h"
+#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/backend/headless/RecordingRenderer.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/TtfFontBackend.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/SteadyClock.h"
+#include "engine/store/Paths.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/SceneDrawer.h"
+#include "src/shell/MainScene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+using namespace engine;
+
+// A home of its own for the benchmark's preferences, kept for the run (warm starts).
+void UseBenchHome() {
+    static const bool configured = [] {
+        const auto home = std::filesystem::temp_directory_path() / "zorvane-shell-bench";
+        Paths::Configure(home);
+        Prefs::Open(Paths::PersistentDir() / "prefs.sqlite");
+        Log::SetSink([](Log::Level, std::string_view, std::string_view) {});
+        return true;
+    }();
+    (void)configured;
+}
+
+// The whole main scene resting on the title screen: one frame of game time, then collecting
+// its drawing.
+void BM_MenuIdleFrame(benchmark::State& state) {
+    UseBenchHome();
+    TtfFontBackend::InstallShared();
+    HeadlessRunner runner;
+    RecordingRenderer renderer({540, 960});
+    runner.Build(zorvane::BuildStartScene);
+    runner.WaitSeconds(3);  // slid in, counted, settled
+    for (auto _ : state) {
+        runner.Run(1);
+        if (state.range(0)) {
+            renderer.DrawScene(runner.scene());
+        }
+    }
+    runner.Shutdown();
+}
+BENCHMARK(BM_MenuIdleFrame)->Arg(0)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMicrosecond);
+
+void EmptyScene(Scene& scene) {
+    scene.CreateNode("Main Camera").AddComponent<Camera>();
+}
+
+// From building the start scene to the first drawn and presented frame of `build`'s main
+// content in an open window (the window and the fonts are warm, as on a second start).
+void FirstFrame(benchmark::State& state, const SceneBuild& build, int frames) {
+    UseBenchHome();
+    auto window = OpenBenchWindow(state);
+    if (!window) {
+        return;
+    }
+    for (auto _ : state) {
+        Scene scene;
+        SteadyClock clock;
+        FrameLoop loop(scene, clock);
+        scene.Build(build);
+        for (int i = 0; i < frames; ++i) {
+            window->PollInput();
+            loop.Frame();
+            DrawList list;
+            Color background = SceneDrawer::Collect(scene, window->Renderer().OutputSize(), list);
+            window->Renderer().Draw(list, background);
+            window->Present();
+        }
+        state.PauseTiming();
+        loop.Shutdown();
+        state.ResumeTiming();
+    }
+}
+
+void BM_LaunchToEmptyFrame(benchmark::State& state) {
+    FirstFrame(state, EmptyScene, 1);
+}
+BENCHMARK(BM_LaunchToEmptyFrame)->Unit(benchmark::kMillisecond);
+
+// The start scene's frame, then the main scene built and drawn with the title.
+void BM_LaunchToTitleFrame(benchmark::State& state) {
+    FirstFrame(state, zorvane::BuildStartScene, 2);
+}
+BENCHMARK(BM_LaunchToTitleFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "src/shell/GamePlayState.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "src/shell/BlockGridController.h"
+#include "src/shell/CameraManager.h"
+#include "src/shell/Managers.h"
+#include "src/shell/UIManager.h"
+
+namespace zorvane {
+
+void GamePlayState::OnActivate() {
+    if (IS_DEBUG) {
+        LOG(GamePlayState, "<color=green>Gameplay State</color> OnActive");
+    }
+    UIManager& ui = *Managers::UI();
+    ui.panel->SetActive(false);
+    ui.ActivateUI(Menus::INGAME);
+    BlockGridController::isRunning = true;
+    Managers::Cam()->ZoomIn();
+}
+
+void GamePlayState::OnDeactivate() {
+    if (IS_DEBUG) {
+        LOG(GamePlayState, "<color=red>Gameplay State</color> OnDeactivate");
+    }
+    BlockGridController::isRunning = false;
+}
+
+void GamePlayState::OnUpdate() {
+    if (IS_DEBUG) {
+        LOG(GamePlayState, "<color=yellow>Gameplay State</color> OnUpdate");
+    }
+}
+
+}  // namespace zorvane

@@ -1,0 +1,25 @@
+#include "src/shell/GlossaryController.h"
+
+#include "engine/sys/Analytics.h"
+#include "src/shell/GameManager.h"
+#include "src/shell/Managers.h"
+#include "src/shell/MenuState.h"
+#include "src/shell/PopUp.h"
+#include "src/shell/UIManager.h"
+
+namespace zorvane {
+
+void GlossaryController::SetOpenedFromGameFlag(bool b) {
+    if (b) {
+        engine::Analytics::CustomEvent("GlossaryOpenedFromInGame_NewKanjiPopup");
+    }
+    wasOpenedFromGame = b;
+}
+
+void GlossaryController::OpenLearningList(bool) {
+    Managers::Game()->SetState<MenuState>();
+    Managers::UI()->popUps->ActivateGlossaryPopUp();
+    Managers::UI()->ShowPanel();
+}
+
+}  // namespace zorvane

@@ -1,0 +1,216 @@
+#include "src/shell/MainScene.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiBuilder.h"
+#include "src/language/KanjiControl.h"
+#include "src/shell/AdvertisementManager.h"
+#include "src/shell/AnalyticsManager.h"
+#include "src/shell/AudioManager.h"
+#include "src/shell/BackgroundFit.h"
+#include "src/shell/BackgroundPicture.h"
+#include "src/shell/BlockGridController.h"
+#include "src/shell/CameraManager.h"
+#include "src/shell/ColorManager.h"
+#include "src/shell/ContinueButton.h"
+#include "src/shell/GameManager.h"
+#include "src/shell/GameOverPopUp.h"
+#include "src/shell/GameOverState.h"
+#include "src/shell/GamePlayState.h"
+#include "src/shell/GlossaryController.h"
+#include "src/shell/GridKanjiController.h"
+#include "src/shell/GridManager.h"
+#include "src/shell/GridView.h"
+#include "src/shell/InGameUI.h"
+#include "src/shell/MainMenu.h"
+#include "src/shell/Managers.h"
+#include "src/shell/MenuScreens.h"
+#include "src/shell/MenuState.h"
+#include "src/shell/PlayerInputManager.h"
+#include "src/shell/PopUp.h"
+#include "src/shell/PopUpScreens.h"
+#include "src/shell/SceneLoader.h"
+#include "src/shell/ScoreManager.h"
+#include "src/shell/ShellLooks.h"
+#include "src/shell/SpawnManager.h"
+#include "src/shell/SpeedChooserController.h"
+#include "src/shell/StatsUI.h"
+#include "src/shell/StoreController.h"
+#include "src/shell/TablesNotice.h"
+#include "src/shell/ThemeManager.h"
+#include "src/shell/UIManager.h"
+
+namespace zorvane {
+
+using namespace engine;
+
+namespace {
+
+constexpr int GRID_COLUMNS = 5;
+constexpr int GRID_ROWS = 8;
+constexpr Vector3 GRID_CENTRE{0, -1, 0};
+
+Camera& BuildCamera(Scene& scene) {
+    Node& node = scene.CreateNode("Main Camera");
+    node.tag = "MainCamera";
+    Camera& camera = node.AddComponent<Camera>();
+    camera.orthographicSize = CameraManager::MAIN_MENU_SIZE;
+    camera.backgroundColor = Color::White();
+    return camera;
+}
+
+struct World {
+    Camera& camera;
+    Sprite& background;
+    GridView& grid;
+};
+
+World BuildWorld(Scene& scene) {
+    Camera& camera = BuildCamera(scene);
+    Node& backgroundNode = scene.CreateNode("Background");
+    Sprite& background = backgroundNode.AddComponent<Sprite>();
+    background.texture = BackgroundPicture::Create(180, 320);
+    background.sortingOrder = -10;
+    BackgroundFit& fit = backgroundNode.AddComponent<BackgroundFit>();
+    fit.view = camera;
+    fit.picture = background;
+    Node& gridNode = scene.CreateNode("Grid");
+    gridNode.localPosition = GRID_CENTRE;
+    GridView& grid = gridNode.AddComponent<GridView>();
+    grid.CreateGrid(GRID_COLUMNS, GRID_ROWS);
+    gridNode.AddComponent<BlockGridController>();
+    BlockGridController::quizParent = gridNode.CreateChild("QuizParent");
+    return {camera, background, grid};
+}
+
+struct Frame {
+    UIManager& ui;
+    PopUp& popUps;
+};
+
+// The pop-up holder: the eleven pop-ups, each under its own parent, inactive.
+PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game) {
+    Node& holder = canvasNode.CreateChild("PopUps");
+    RectTransform::Of(holder).Stretch();
+    PopUp& popUps = holder.AddComponent<PopUp>();
+    popUps.canvas = canvas;
+    popUps.gameOverPopUp = Instantiate(GameOverPopUpTemplate, holder).node();
+    StatsUI& stats = Instantiate(StatsPopUpTemplate, BuildPopUpParent(holder, "PlayerStatsPopUp"));
+    stats.stats = &game.stats;
+    AddCloseButton(stats.node());
+    stats.node().SetActive(false);
+    popUps.playerStatsPopUp = stats.node();
+    const std::pair<Wired<Node> PopUp::*, const char*> cards[] = {
+        {&PopUp::settingsPopUp, "Settings"},
+        {&PopUp::glossaryPopUp, "Glossary"},
+        {&PopUp::localizationPopUp, "Language"},
+        {&PopUp::helpPopUp, "Help"},
+        {&PopUp::storePopUp, "Store"},
+        {&PopUp::speedChooserPopUp, "Speed"},
+        {&PopUp::speedCheckinPopUp, "Check-in"},
+        {&PopUp::deckTooltipPopUp, "Your deck"},
+        {&PopUp::loginSavePopUp, "Save and log in"}};
+    for (const auto& [field, title] : cards) {
+        popUps.*field = BuildPopUpCard(holder, std::string(title) + "PopUp", title);
+    }
+#ifndef NDEBUG
+    // Debug builds only: "global_debug" opens this card at start.
+    Node& debug = BuildPopUpCard(holder, "DebugPopUp", "Debug");
+    Node& opener = holder.CreateChild("DebugActivateButton");
+    opener.SetActive(false);
+    popUps.debugActivateButton = opener.AddComponent<Button>();
+    popUps.debugActivateButton->onClick.Add([&debug] {
+        debug.parent()->SetActive(true);
+        debug.SetActive(true);
+        Managers::UI()->activePopUp = debug;
+    });
+#endif
+    return popUps;
+}
+
+Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game) {
+    UiBuilder builder(ShellLooks::Get().theme);
+    Node& canvasNode = scene.CreateNode("Canvas");
+    Canvas& canvas = canvasNode.AddComponent<Canvas>();
+    canvas.sortingOrder = UIManager::origSortingOrder;
+    canvasNode.AddComponent<CanvasScaler>();
+    MainMenu& menu = Instantiate(MainMenuTemplate, canvasNode);
+    InGameUI& inGame = Instantiate(InGameUITemplate, canvasNode);
+    inGame.node().SetActive(false);
+    auto panel = builder.Panel(canvasNode, "Panel", ShellLooks::Get().dim).Stretch();
+    panel.node().SetActive(false);
+    PopUp& popUps = BuildPopUps(canvasNode, canvas, game);
+    Node& blocker = canvasNode.CreateChild("OutsideClickBlocker");
+    blocker.SetActive(false);
+
+    ui.mainMenu = menu;
+    ui.inGameUI = inGame;
+    ui.popUps = popUps;
+    ui.panel = panel.node();
+    ui.canvas = canvas;
+    ui.outsideClickBlocker = blocker;
+    ui.middleMenuButtons = *menu.middleMenuButtons;
+    ui.continueButton = menu.menuButtons->Find("ContinueButton")->GetComponent<ContinueButton>();
+    inGame.gameOverPopUp = *popUps.gameOverPopUp;
+    return {ui, popUps};
+}
+
+void BuildManagers(Scene& scene, const World& world) {
+    Node& node = scene.CreateNode("Managers");
+    node.AddComponent<Managers>();
+    GameManager& game = node.AddComponent<GameManager>();
+    UIManager& ui = node.AddComponent<UIManager>();
+    node.AddComponent<AudioManager>();
+    node.AddComponent<ScoreManager>();
+    node.AddComponent<PlayerInputManager>();
+    node.AddComponent<AdvertisementManager>();
+    node.AddComponent<AnalyticsManager>();
+    node.AddComponent<CameraManager>().main = world.camera;
+    node.AddComponent<GridManager>();
+    node.AddComponent<SpawnManager>();
+    node.AddComponent<ColorManager>();
+    node.AddComponent<GridKanjiController>();
+    ThemeManager& theme = node.AddComponent<ThemeManager>();
+    node.AddComponent<SpeedChooserController>();
+    ui.gc = node.AddComponent<GlossaryController>();
+    ui.sc = node.AddComponent<StoreController>();
+    Node& states = node.CreateChild("States");
+    states.AddComponent<MenuState>();
+    states.AddComponent<GamePlayState>();
+    states.AddComponent<GameOverState>();
+    game.blockHolder = node.CreateChild("BlockHolder");
+
+    const Frame frame = BuildCanvas(scene, ui, game);
+    frame.popUps.gameOverPopUp->GetComponent<GameOverPopUp>()->storeController = *ui.sc;
+    theme.gridView = world.grid;
+    theme.backgroundImage = world.background;
+    InGameUI& inGame = *ui.inGameUI;
+    for (Text* text : {&*inGame.scoreLabel, &*inGame.highScoreLabel, &*inGame.numKanjiLabel,
+                       &*inGame.score, &*inGame.highScore, &*inGame.numKanji}) {
+        theme.themeAffectedText.emplace_back(*text);
+    }
+}
+
+}  // namespace
+
+void BuildStartScene(Scene& scene) {
+    BuildCamera(scene);
+    SceneLoader::mainGame = BuildMainScene;
+    scene.CreateNode("SceneLoader").AddComponent<SceneLoader>();
+}
+
+void BuildMainScene(Scene& scene) {
+    const World world = BuildWorld(scene);
+    BuildManagers(scene, world);
+    Node& game = scene.CreateNode("Game");
+    game.AddComponent<KanjiControl>();
+    game.AddComponent<TablesNotice>();
+    scene.CreateNode("EventSystem").AddComponent<EventSystem>();
+}
+
+}  // namespace zorvane

@@ -1,0 +1,135 @@
+#include "src/shell/MenuScreens.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/TemplateRegistry.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "src/shell/ContinueButton.h"
+#include "src/shell/GameBackButton.h"
+#include "src/shell/InGameUI.h"
+#include "src/shell/MainMenu.h"
+#include "src/shell/PlayerStatsButton.h"
+#include "src/shell/RestartButton.h"
+#include "src/shell/SettingsButton.h"
+#include "src/shell/ShellLooks.h"
+
+namespace zorvane {
+
+using namespace engine;
+
+namespace {
+
+// A round menu button with its emoji; its background is a child so that it can turn over.
+Built<engine::Button> IconButton(UiBuilder& ui, Node& row, const char* name, const char* emoji) {
+    const ShellLooks& looks = ShellLooks::Get();
+    auto button = ui.Button(row, name, "", looks.icon);
+    button->node().GetComponent<Image>()->color = Color::Clear();
+    BoxStyle bg{Color::White(), looks.icon.face.radius};
+    auto face = ui.Panel(button, "BG", bg).Stretch();
+    face->gradient = CornerColors::Vertical(Color::White(), Color::FromBytes(0xDD, 0xE4, 0xF4));
+    face->raycastTarget = false;
+    face.node().SetAsFirstSibling();
+    ui.Label(button, "Icon", emoji, looks.icon.label).Stretch()->raycastTarget = false;
+    return button;
+}
+
+Node& IconRow(UiBuilder& ui, Node& menu, const char* name) {
+    auto row = ui.Row(menu, name, 40).Size({1080, 170});
+    row->childAlignment = TextAnchor::MiddleCenter;
+    return row;
+}
+
+void BuildTitle(UiBuilder& ui, Node& menu, MainMenu& screen) {
+    const ShellLooks& looks = ShellLooks::Get();
+    auto title = ui.Panel(menu, "Title", {{1, 1, 1, 0.82f}, 60}).Size({900, 400});
+    ui.Label(title, "Name", "Zorvane", looks.title).At({0, 30}, {860, 220});
+    auto seal = ui.Panel(title, "Seal", {Color::FromBytes(0xE0, 0x4A, 0x3A), 24})
+                    .At({330, 150}, {200, 104});
+    seal.node().localEulerAngles = {0, 0, 8};
+    ui.Label(seal, "Kanji", "漢字", looks.seal.Sized(70)).Stretch();
+    ui.Label(title, "Tagline", "Build kanji, spell words", looks.label.Sized(44))
+        .At({0, -120}, {860, 70});
+    screen.title = title.node();
+}
+
+void BuildRows(UiBuilder& ui, Node& menu, MainMenu& screen) {
+    const ShellLooks& looks = ShellLooks::Get();
+    Node& upper = IconRow(ui, menu, "UpperMenuButtons");
+    auto settings = IconButton(ui, upper, "SettingsButton", "⚙️");
+    SettingsButton& settingsButton = settings.Add<SettingsButton>();
+    settingsButton.buttonBG = settings.node().Find("BG");
+    settings->onClick.Add([&settingsButton] { settingsButton.OnClickSettingsButton(); });
+    auto stats = IconButton(ui, upper, "PlayerStatsButton", "📊");
+    PlayerStatsButton& statsButton = stats.Add<PlayerStatsButton>();
+    statsButton.buttonBG = stats.node().Find("BG");
+    stats->onClick.Add([&statsButton] { statsButton.OnClickPlayerStatsButton(); });
+    screen.upperMenuButtons = upper;
+
+    Node& middle = IconRow(ui, menu, "MiddleMenuButtons");
+    for (const auto& [name, emoji] :
+         {std::pair{"GlossaryButton", "📖"}, {"HelpButton", "❓"}, {"StoreButton", "🛒"}}) {
+        IconButton(ui, middle, name, emoji);
+    }
+    RectTransform::Of(middle).SetAnchoredPosition({0, -560});
+    screen.middleMenuButtons = middle;
+
+    auto lower = ui.Row(menu, "MenuButtons", 25).Size({1080, 150});
+    lower->childAlignment = TextAnchor::MiddleCenter;
+    auto play = ui.Button(lower, "ContinueButton", "▶ Continue", looks.play);
+    ContinueButton& continueButton = play.Add<ContinueButton>();
+    play->onClick.Add([&continueButton] { continueButton.OnClickContinueButton(); });
+    auto restart = ui.Button(lower, "RestartButton", "↻ Restart", looks.secondary);
+    RestartButton& restartButton = restart.Add<RestartButton>();
+    restart->onClick.Add([&restartButton] { restartButton.OnClickRestartButton(true); });
+    screen.menuButtons = lower.node();
+    screen.restartButton = restart.node();
+}
+
+// One figure of the display: its caption over its value, at the top of the screen.
+void Figure(UiBuilder& ui, Node& bar, float x, const char* caption, Ref<Text>& label,
+            Ref<Text>& value) {
+    const ShellLooks& looks = ShellLooks::Get();
+    auto top = [](Built<Text> text) {
+        text.rect().SetAnchors({0.5f, 1}, {0.5f, 1});
+        return text;
+    };
+    top(ui.Label(bar, caption, caption, looks.label)).At({x, 316}, {340, 60}).Into(label);
+    top(ui.Label(bar, std::string(caption) + " value", "0", looks.value))
+        .At({x, 275}, {340, 80})
+        .Into(value);
+}
+
+}  // namespace
+
+const Template<MainMenu> MainMenuTemplate = [](Node& parent) -> MainMenu& {
+    UiBuilder ui(ShellLooks::Get().theme);
+    auto menu = ui.Box(parent, "MainMenu").Stretch();
+    MainMenu& screen = menu.Add<MainMenu>();
+    BuildTitle(ui, menu, screen);
+    BuildRows(ui, menu, screen);
+    return screen;
+};
+
+const Template<InGameUI> InGameUITemplate = [](Node& parent) -> InGameUI& {
+    UiBuilder ui(ShellLooks::Get().theme);
+    auto bar = ui.Box(parent, "InGameUI").Stretch();
+    InGameUI& screen = bar.Add<InGameUI>();
+    Figure(ui, bar, -330, "SCORE", screen.scoreLabel, screen.score);
+    Figure(ui, bar, 0, "BEST", screen.highScoreLabel, screen.highScore);
+    Figure(ui, bar, 330, "KANJI", screen.numKanjiLabel, screen.numKanji);
+    auto back = ui.Button(bar, "BackButton", "◀", ShellLooks::Get().close);
+    back.rect().SetAnchors({0, 0}, {0, 0});
+    back.At({80, 80});
+    GameBackButton& backButton = back.Add<GameBackButton>();
+    back->onClick.Add([&backButton] { backButton.OnClickBackButton(); });
+    return screen;
+};
+
+namespace {
+const bool registered = TemplateRegistry::Register("main menu", MainMenuTemplate) &&
+                        TemplateRegistry::Register("in-game display", InGameUITemplate);
+}
+
+}  // namespace zorvane

@@ -1,0 +1,17 @@
+#include "src/shell/TutorialController.h"
+
+#include "engine/store/Prefs.h"
+
+namespace zorvane {
+
+bool TutorialController::GetTutorialDoneYet() {
+    for (const char* key : {"inputTutorialHappened", "kanjiTutorialHappened",
+                            "wordTutorialHappened", "thirdInstructionsHappened"}) {
+        if (engine::Prefs::GetInt(key, 0) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace zorvane

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Node.h"
+#include "engine/ui/RectTransform.h"
+#include "src/shell/GameManager.h"
+#include "src/shell/MainScene.h"
+#include "src/shell/Managers.h"
+#include "src/shell/UIManager.h"
+#include "tests/src/shell/ShellFixture.h"
+
+#include <string_view>
+
+namespace zvtest {
+
+inline constexpr const char* CONTINUE = "Canvas/MainMenu/MenuButtons/ContinueButton";
+inline constexpr const char* STATS_BUTTON = "Canvas/MainMenu/UpperMenuButtons/PlayerStatsButton";
+inline constexpr const char* STATS_POPUP = "Canvas/PopUps/PlayerStatsPopUpParent/StatsPopUp";
+inline constexpr const char* BACK_BUTTON = "Canvas/InGameUI/BackButton";
+
+// The program's start: the start scene, then the main scene in the next frame, in a fresh home.
+class MainSceneFixture : public ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        runner.Build(zorvane::BuildStartScene);
+        runner.Wait(2);  // the start scene's frame, then the main scene's first
+    }
+    void TearDown() override {
+        runner.Shutdown();
+        ShellFixture::TearDown();
+    }
+
+    static zorvane::GameManager& Game() { return *zorvane::Managers::Game(); }
+    static zorvane::UIManager& UI() { return *zorvane::Managers::UI(); }
+    float AnchoredY(std::string_view path) {
+        return engine::RectTransform::Of(runner.NodeAt(path)).anchoredPosition().y;
+    }
+    bool Shown(std::string_view path) { return runner.NodeAt(path).ActiveInHierarchy(); }
+    const engine::AnalyticsEvent* Event(std::string_view name) const {
+        for (const auto& event : analytics->events) {
+            if (event.name == name) {
+                return &event;
+            }
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace zvtest

@@ -1,0 +1,166 @@
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Node.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Camera.h"
+#include "src/shell/CameraManager.h"
+#include "src/shell/GameOverState.h"
+#include "src/shell/GamePlayState.h"
+#include "src/shell/GlossaryController.h"
+#include "src/shell/GridView.h"
+#include "src/shell/InGameUI.h"
+#include "src/shell/MenuState.h"
+#include "src/shell/PopUp.h"
+#include "src/shell/ThemeManager.h"
+#include "tests/src/shell/scene/MainSceneFixture.h"
+
+namespace {
+
+using namespace zorvane;
+using engine::Key;
+using engine::Prefs;
+
+class PopUps : public zvtest::MainSceneFixture {
+  protected:
+    void SetUp() override {
+        MainSceneFixture::SetUp();
+        runner.WaitSeconds(1.5);
+    }
+    engine::Node& Stats() { return *UI().popUps->playerStatsPopUp; }
+    void OpenStats() {
+        runner.Tap(zvtest::STATS_BUTTON);
+        ASSERT_TRUE(Stats().ActiveInHierarchy());
+    }
+    engine::Vector2 Outside() { return {20, 20}; }
+    engine::Vector2 Inside() { return runner.ScreenRect(zvtest::STATS_POPUP).Center(); }
+};
+
+TEST_F(PopUps, TheStatsButtonOpensItsPopUpOverTheDimPanelAndTurnsOver) {
+    OpenStats();
+    EXPECT_NE(Event("PlayerStatsPopupOpened"), nullptr);
+    EXPECT_TRUE(UI().panel->activeSelf());
+    EXPECT_EQ(UI().activePopUp, &Stats());
+    EXPECT_EQ(UI().canvas->sortingOrder, 100);
+    runner.Wait();
+    EXPECT_EQ(runner.NodeAt(zvtest::STATS_BUTTON).Find("BG")->localEulerAngles.x, 180);
+    runner.Tap(*Stats().Find("CloseButton"));
+    EXPECT_FALSE(Stats().ActiveInHierarchy());
+    EXPECT_FALSE(UI().panel->activeSelf());
+    EXPECT_EQ(UI().canvas->sortingOrder, 20);
+    runner.Wait();
+    EXPECT_EQ(runner.NodeAt(zvtest::STATS_BUTTON).Find("BG")->localEulerAngles.x, 0);
+}
+
+TEST_F(PopUps, TheBackKeyClosesOverlaysThenThePopUpThenQuits) {
+    engine::Node& overlay = runner.scene().CreateNode("Overlay");
+    Game().OverlayCanvasMenus.emplace_back(overlay);
+    OpenStats();
+    runner.Key(Key::Escape);
+    EXPECT_FALSE(overlay.activeSelf());
+    EXPECT_TRUE(Stats().ActiveInHierarchy());
+    runner.Key(Key::Escape);
+    EXPECT_FALSE(Stats().ActiveInHierarchy());
+    EXPECT_EQ(UI().canvas->sortingOrder, 20);
+    EXPECT_FALSE(engine::FrameLoop::IsQuitRequested());
+    runner.Key(Key::Escape);
+    EXPECT_TRUE(engine::FrameLoop::IsQuitRequested());
+}
+
+TEST_F(PopUps, TheBackKeyDoesNothingAtGameOverNorInPlayBeforeTheTutorialIsDone) {
+    Game().SetState<GamePlayState>();
+    runner.Key(Key::Escape);
+    EXPECT_TRUE(Game().IsIn<GamePlayState>());
+
+    Game().SetState<GameOverState>();
+    runner.Wait();
+    EXPECT_TRUE(UI().popUps->gameOverPopUp->ActiveInHierarchy());
+    runner.Key(Key::Escape);
+    EXPECT_TRUE(Game().IsIn<GameOverState>());
+    EXPECT_TRUE(UI().popUps->gameOverPopUp->ActiveInHierarchy());
+    EXPECT_FALSE(engine::FrameLoop::IsQuitRequested());
+
+    for (const char* key : {"inputTutorialHappened", "kanjiTutorialHappened",
+                            "wordTutorialHappened", "thirdInstructionsHappened"}) {
+        Prefs::SetInt(key, 1);
+    }
+    Game().SetState<GamePlayState>();
+    runner.Key(Key::Escape);
+    EXPECT_TRUE(Game().IsIn<MenuState>());
+}
+
+TEST_F(PopUps, ATouchBeginningOutsideClosesThePopUpWithoutAnsweringTheSpeedQuestion) {
+    OpenStats();
+    runner.Tap(Inside());
+    EXPECT_TRUE(Stats().ActiveInHierarchy());
+    runner.Drag(Inside(), Outside());
+    EXPECT_TRUE(Stats().ActiveInHierarchy()) << "a drag from inside keeps it";
+
+    engine::Node& message = runner.scene().CreateNode("Message");
+    UI().overlayMessageObjects.emplace_back(message);
+    runner.Tap(Outside());
+    EXPECT_TRUE(Stats().ActiveInHierarchy()) << "an overlay message holds it";
+    message.SetActive(false);
+
+    runner.Tap(Outside());
+    EXPECT_FALSE(Stats().ActiveInHierarchy());
+    EXPECT_FALSE(UI().panel->activeSelf());
+    EXPECT_EQ(UI().activePopUp, nullptr);
+    EXPECT_EQ(Prefs::GetInt("HasSpeedChooserBeenSelected", 0), 0);
+    EXPECT_EQ(Event("SetAskLater_SpeedChooser_clickedOutside"), nullptr);
+}
+
+TEST_F(PopUps, AnOutsideTouchPutsOffTheSpeedQuestionOnlyOnItsOwnPopUp) {
+    UI().popUps->ActivateSpeedChooserPopUp();
+    runner.Tap(Outside());
+    EXPECT_FALSE(UI().popUps->speedChooserPopUp->ActiveInHierarchy());
+    EXPECT_EQ(Prefs::GetInt("HasSpeedChooserBeenSelected", 0), 1);
+    EXPECT_NE(Event("SetAskLater_SpeedChooser_clickedOutside"), nullptr);
+}
+
+TEST_F(PopUps, ClosingTheFirstLanguageChoiceOutsideOpensTheSpeedChooser) {
+    UI().popUps->ActivateLocalizationPopUp();
+    EXPECT_EQ(UI().canvas->sortingOrder, 20) << "the language pop-up keeps the canvas order";
+    runner.Tap(Outside());
+    EXPECT_EQ(Prefs::GetInt("HasInitialLanguageBeenSelected", 0), 1);
+    EXPECT_FALSE(UI().popUps->speedChooserPopUp->ActiveInHierarchy());
+    runner.WaitSeconds(0.1);
+    EXPECT_TRUE(UI().popUps->speedChooserPopUp->ActiveInHierarchy());
+}
+
+TEST_F(PopUps, AnOutsideCloseOfTheGlossaryOpenedFromPlayResumesIt) {
+    UI().gc->SetOpenedFromGameFlag(true);
+    UI().gc->OpenLearningList(false);
+    EXPECT_TRUE(UI().popUps->glossaryPopUp->ActiveInHierarchy());
+    runner.Tap(Outside());
+    EXPECT_FALSE(UI().gc->wasOpenedFromGame);
+    EXPECT_TRUE(Game().IsIn<GamePlayState>());
+}
+
+TEST_F(PopUps, TheDarkThemeRecoloursTheSceneAndIsKeptForTheNextStart) {
+    ThemeManager& theme = *runner.scene().FindObjectOfType<ThemeManager>();
+    theme.SetDarkTheme();
+    const engine::Color grey = engine::Color::FromBytes(90, 90, 90);
+    EXPECT_EQ(Managers::Cam()->main->backgroundColor, grey);
+    EXPECT_EQ(Prefs::GetInt("theme", 0), 1);
+    EXPECT_FLOAT_EQ(theme.backgroundImage->color.a, 46 / 255.0f);
+    EXPECT_EQ(theme.gridView->Cells().front()->color, GridView::DARK_CELL);
+    EXPECT_EQ(UI().inGameUI->score->color, engine::Color::FromBytes(205, 205, 205));
+
+    runner.Shutdown();  // closes the store
+    Prefs::Open(home.Path() / "prefs.sqlite");
+    engine::HeadlessRunner next;
+    next.Build(BuildStartScene);
+    next.Wait(2);
+    EXPECT_EQ(Managers::Cam()->main->backgroundColor, grey);
+    next.Shutdown();
+}
+
+TEST_F(PopUps, NoBackgroundPictureWhenSwitchedOff) {
+    ThemeManager& theme = *runner.scene().FindObjectOfType<ThemeManager>();
+    theme.SetBackgroundImage(false);
+    EXPECT_EQ(Prefs::GetInt("showBackground", 1), 0);
+    EXPECT_FALSE(theme.backgroundImage->enabled());
+    theme.ToggleBackgroundImage();
+    EXPECT_TRUE(theme.backgroundImage->enabled());
+}
+
+}  // namespace
