@@ -8,13 +8,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiBuilder.h"
+#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/InputManager.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/AdvertisementManager.h"
 #include "src/shell/AnalyticsManager.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/BackgroundFit.h"
 #include "src/shell/BackgroundPicture.h"
-#include "src/shell/BlockGridController.h"
 #include "src/shell/CameraManager.h"
 #include "src/shell/ColorManager.h"
 #include "src/shell/ContinueButton.h"
@@ -27,6 +28,7 @@
 #include "src/shell/GridManager.h"
 #include "src/shell/GridView.h"
 #include "src/shell/InGameUI.h"
+#include "src/shell/LanguageChainStandIn.h"
 #include "src/shell/MainMenu.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MenuScreens.h"
@@ -83,7 +85,16 @@ World BuildWorld(Scene& scene) {
     gridNode.localPosition = GRID_CENTRE;
     GridView& grid = gridNode.AddComponent<GridView>();
     grid.CreateGrid(GRID_COLUMNS, GRID_ROWS);
-    gridNode.AddComponent<BlockGridController>();
+    Node& blocks = gridNode.CreateChild("Blocks");
+    // Cells are centred on the grid node; a block stands at (2 column + 0.5, 2 row) in here.
+    blocks.localPosition = {-0.5f - GridView::multiplier * (GRID_COLUMNS - 1) / 2.0f,
+                            -GridView::multiplier * (GRID_ROWS - 1) / 2.0f, 0};
+    BlockGridController& round = gridNode.AddComponent<BlockGridController>();
+    round.blockParent = blocks;
+    InputManager& input = gridNode.AddComponent<InputManager>();
+    input.blockGridController = round;
+    input.view = camera;
+    round.inputManager = input;
     BlockGridController::quizParent = gridNode.CreateChild("QuizParent");
     return {camera, background, grid};
 }
@@ -208,8 +219,9 @@ void BuildMainScene(Scene& scene) {
     const World world = BuildWorld(scene);
     BuildManagers(scene, world);
     Node& game = scene.CreateNode("Game");
-    game.AddComponent<KanjiControl>();
+    KanjiControl& kanji = game.AddComponent<KanjiControl>();
     game.AddComponent<TablesNotice>();
+    game.AddComponent<LanguageChainStandIn>().kanjiControl = kanji;
     scene.CreateNode("EventSystem").AddComponent<EventSystem>();
 }
 

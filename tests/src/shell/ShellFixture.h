@@ -17,6 +17,7 @@ namespace zvtest {
 // sink.
 class ShellFixture : public testing::Test {
   protected:
+    explicit ShellFixture(engine::RunnerOptions options = {.seed = 7}) : runner(options) {}
     void SetUp() override {
         engine::Paths::Configure(home.Path());
         engine::Prefs::Open(home.Path() / "prefs.sqlite");
@@ -30,7 +31,7 @@ class ShellFixture : public testing::Test {
     TestHome home;
     std::shared_ptr<engine::RecordingAnalyticsSink> analytics =
         std::make_shared<engine::RecordingAnalyticsSink>();
-    engine::HeadlessRunner runner{engine::RunnerOptions{.seed = 7}};
+    engine::HeadlessRunner runner;
 };
 
 }  // namespace zvtest
