@@ -31,7 +31,7 @@ const bool registered =
 
 constexpr float TILE = 0.92f;
 // Template font sizes are hundredths of this many local units.
-constexpr float FONT_UNIT = 0.0032f;
+constexpr float FONT_UNIT = 0.0027f;
 constexpr Color POWERUP_FLASH{1, 0.82f, 0.2f, 1};
 
 Text& AddText(Node& parent, const char* name, engine::Vector2 size, float fontSize,
@@ -89,8 +89,9 @@ KanjiBlockView& KanjiBlockView::Build(Node& node) {
     view.sparkle = sparkle;
     view.textDisplay = AddText(node, "Literal", {TILE, 0.7f}, 0.6f, engine::FontRole::AllLiteral);
     view.textDisplay->settings.wrap = false;
-    Text& furigana = AddText(node, "Furigana", {TILE, 0.2f}, 0.14f, engine::FontRole::Ui);
-    furigana.node().localPosition = {0, -0.33f, 0};
+    Text& furigana = AddText(node, "Furigana", {TILE, 0.2f}, 0.115f, engine::FontRole::Ui);
+    furigana.node().localPosition = {0, -0.31f, 0};
+    furigana.color = {1, 1, 1, 0.9f};
     furigana.settings.wrap = false;
     view.furiganaTextDisplay = furigana;
 

@@ -26,8 +26,9 @@ class KanjiBlockView : public engine::Behaviour {
   public:
     // The grid's cell pitch: a block at rest has this uniform scale.
     static constexpr float m = 2;
-    static constexpr float furiganaTextDisplayY = -0.05f;
-    static constexpr float noFuriganaTextDisplayY = 0.03f;
+    // The literal's height on the tile (tile units) with and without the reading line under it.
+    static constexpr float furiganaTextDisplayY = 0.08f;
+    static constexpr float noFuriganaTextDisplayY = 0.01f;
     static constexpr float calloutTime = 0.125f;
     // Font sizes in the template's units (hundredths of a tile); the view scales them.
     static constexpr float furiganaTextDisplayFontSize = 175;

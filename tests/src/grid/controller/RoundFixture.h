@@ -23,8 +23,26 @@ using State = BlockGridController::GAMEPLAY_STATE;
 
 inline constexpr const char* CONTINUE_BUTTON = "Canvas/MainMenu/MenuButtons/ContinueButton";
 
-// The main scene at 120 frames a second, seeded, with the tutorial done, quizzes and card waits
-// off and words checked first, so a round runs the same every time. The queue's head is set by
+// The tutorial done (or not), quizzes and card waits off and words checked first, so a round
+// runs the same every time.
+inline void PrepareQuietRound(bool tutorialDone) {
+    using engine::Prefs;
+    for (const char* key : {"inputTutorialHappened", "kanjiTutorialHappened",
+                            "wordTutorialHappened", "thirdInstructionsHappened"}) {
+        Prefs::SetInt(key, tutorialDone ? 1 : 0);
+    }
+    Prefs::SetInt("level", 431);
+    for (const char* key : {"showflonmade", "showflonmiss", "showminigame", "IsEasyMode",
+                            "numpowerupsatopqueue", "numKanjiToNextLevel"}) {
+        Prefs::SetInt(key, 0);
+    }
+    for (const char* key : {"hasseennskanji", "hasseendiffcompkanji", "hasseenwordwithkana"}) {
+        Prefs::SetInt(key, 1);
+    }
+    Prefs::SetInt("numWordsToNextLevel", 1000);
+}
+
+// The main scene at 120 frames a second, seeded, with a quiet round; the queue's head is set by
 // the test.
 class RoundFixture : public ShellFixture {
   protected:
@@ -32,20 +50,7 @@ class RoundFixture : public ShellFixture {
 
     void SetUp() override {
         ShellFixture::SetUp();
-        using engine::Prefs;
-        for (const char* key : {"inputTutorialHappened", "kanjiTutorialHappened",
-                                "wordTutorialHappened", "thirdInstructionsHappened"}) {
-            Prefs::SetInt(key, tutorialDone ? 1 : 0);
-        }
-        Prefs::SetInt("level", 431);
-        for (const char* key : {"showflonmade", "showflonmiss", "showminigame", "IsEasyMode",
-                                "numpowerupsatopqueue", "numKanjiToNextLevel"}) {
-            Prefs::SetInt(key, 0);
-        }
-        for (const char* key : {"hasseennskanji", "hasseendiffcompkanji", "hasseenwordwithkana"}) {
-            Prefs::SetInt(key, 1);
-        }
-        Prefs::SetInt("numWordsToNextLevel", 1000);
+        PrepareQuietRound(tutorialDone);
         runner.Build(zorvane::BuildStartScene);
         runner.Wait(2);  // the start scene's frame, then the main scene's first
         ASSERT_TRUE(Round().HasInitRun());
