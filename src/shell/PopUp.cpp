@@ -4,9 +4,11 @@
 #include "engine/media/AudioListener.h"
 #include "engine/store/Prefs.h"
 #include "engine/sys/Analytics.h"
-#include "src/shell/Managers.h"
 #include "src/settings/SettingsMenu.h"
+#include "src/shell/Managers.h"
 #include "src/shell/UIManager.h"
+
+#include <cmath>
 
 namespace zorvane {
 
@@ -75,7 +77,12 @@ void PopUp::Awake() {
 }
 
 void PopUp::Start() {
-    engine::AudioListener::SetVolume(SettingsMenu::GetEffectsVolume());
+    // A stored NaN (a float the store could not keep) would silence nothing and confuse the
+    // listener: the listener keeps its volume then.
+    const float volume = SettingsMenu::GetEffectsVolume();
+    if (std::isfinite(volume)) {
+        engine::AudioListener::SetVolume(volume);
+    }
 }
 
 void PopUp::Update() {

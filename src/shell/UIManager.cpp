@@ -2,6 +2,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -81,9 +82,19 @@ bool UIManager::AnyOverlayObjectsActive() const {
 }
 
 void UIManager::Update() {
+    FitCanvas();
     Node* popUp = activePopUp.Get();
     if (popUp && !PopUpIs(*popUp, &PopUp::gameOverPopUp) && !AnyOverlayObjectsActive()) {
         HideIfClickedOutside(*popUp);
+    }
+}
+
+void UIManager::FitCanvas() {
+    // Screens taller than 16:9 keep the width, wider ones the height: the canvas is always
+    // MainMenu::GetCalculatedHeight() units tall.
+    if (engine::CanvasScaler* scaler = canvas->node().GetComponent<engine::CanvasScaler>()) {
+        const bool tall = MainMenu::GetCalculatedHeight() != 1920;
+        scaler->matchWidthOrHeight = tall ? 0 : 1;
     }
 }
 

@@ -57,6 +57,7 @@ class UIManager : public engine::Behaviour, public engine::Wiring {
     void Update() override;
 
   private:
+    void FitCanvas();
     engine::Routine ActivateMainMenu();
     engine::Routine ActivateInGameUI();
     bool PopUpIs(const engine::Node& popUp, engine::Wired<engine::Node> PopUp::*which) const;

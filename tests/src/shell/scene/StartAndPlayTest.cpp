@@ -166,11 +166,14 @@ TEST_F(ScreenSizes, TallerScreensAndResizedWindowsScaleTheLayoutAndTheCamera) {
     };
     EXPECT_FLOAT_EQ(rowY(), -0.45f * 2400);
 
-    engine::Screen::width = 540;  // the window is made wider again
-    engine::Screen::height = 960;
+    engine::Screen::width = 1280;  // the window is made wider than high
+    engine::Screen::height = 720;
     phone.Wait(2);
     EXPECT_FLOAT_EQ(Managers::Cam()->main->orthographicSize, 13.5f);
     EXPECT_FLOAT_EQ(rowY(), -864);
+    const engine::Rect row = phone.ScreenRect(*UI().mainMenu->menuButtons);
+    EXPECT_GE(row.y, 0);
+    EXPECT_LE(row.y + row.height, 720) << "the lower row stays on screen";
     phone.Shutdown();
 }
 
