@@ -1,6 +1,7 @@
 #include "engine/core/FrameLoop.h"
 
 #include "engine/core/AppEvents.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
@@ -15,6 +16,8 @@ namespace engine {
 namespace {
 
 std::atomic<bool> quitRequested = false;
+
+const bool resetRegistered = ClassState::Register("FrameLoop", [] { quitRequested = false; });
 
 }  // namespace
 

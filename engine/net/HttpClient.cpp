@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 
 #include "engine/core/AppEvents.h"
+#include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/net/CurlTransfer.h"
@@ -17,11 +18,37 @@ HttpClient::~HttpClient() {
     Shutdown();
 }
 
-HttpClient& HttpClient::Default() {
-    static HttpClient instance;
-    [[maybe_unused]] static const auto onQuit = AppEvents::OnQuit.Add([] { instance.Shutdown(); });
-    return instance;
+namespace {
+
+// The game's client, made on first use with the subscription that shuts it down on quit.
+struct DefaultClient {
+    std::unique_ptr<HttpClient> client;
+    Subscription quit;
+};
+
+DefaultClient& TheDefault() {
+    static DefaultClient state;
+    return state;
 }
+
+}  // namespace
+
+HttpClient& HttpClient::Default() {
+    DefaultClient& state = TheDefault();
+    if (!state.client) {
+        state.client = std::make_unique<HttpClient>();
+        state.quit = Subscription(AppEvents::OnQuit, [] { TheDefault().client->Shutdown(); });
+    }
+    return *state.client;
+}
+
+void HttpClient::ResetClassState() {
+    DefaultClient& state = TheDefault();
+    state.quit.Reset();
+    state.client.reset();
+}
+
+const bool resetRegistered = ClassState::Register("HttpClient", &HttpClient::ResetClassState);
 
 std::string HttpClient::LoggedUrl(const std::string& url) {
     CURLU* parsed = curl_url();

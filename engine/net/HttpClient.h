@@ -30,6 +30,8 @@ class HttpClient {
     // The address as logs show it: scheme, host, port and path. A query or user name and password
     // may carry keys and tokens, so they never reach a log.
     static std::string LoggedUrl(const std::string& url);
+    // Back to a fresh install: the game's client is made again on its next use.
+    static void ResetClassState();
 
     HttpHandle Send(HttpRequest request, Completion onComplete);
     // The same, awaitable in a routine.

@@ -7,6 +7,7 @@
 #include "src/language/BuiltInTable.h"
 #include "src/language/LanguageFileHandler.h"
 #include "src/language/LocalizationController.h"
+#include "src/language/TextDataLoader.h"
 
 #include <chrono>
 
@@ -44,8 +45,8 @@ void JapaneseDictionarySelector::Switch(bool standard, bool force) {
     }
     if (force || IsStandardUsed() != standard) {
         const std::string language = LocalizationController::GetLanguage();
-        words->wordTextFileData = LanguageFileHandler::GetFile(
-            language, standard ? FileType::WORD_ALL : FileType::WORD_COMMON);
+        words->wordTextFileData = TextDataLoader::Share(LanguageFileHandler::GetFile(
+            language, standard ? FileType::WORD_ALL : FileType::WORD_COMMON));
         // The companion is always the full English file, so every common word finds its rows.
         if (!JapaneseWord::IsInterfaceEnglish()) {
             words->wordTextFileData_EN = LanguageFileHandler::GetFile("en", FileType::WORD_ALL);
@@ -62,9 +63,13 @@ void JapaneseDictionarySelector::Switch(bool standard, bool force) {
 
 bool JapaneseDictionarySelector::IsStandardUsed() const {
     const JapaneseWordControl* words = japaneseWordControl.Get();
-    return words && words->wordTextFileData ==
-                        LanguageFileHandler::GetFile(LocalizationController::GetLanguage(),
-                                                     FileType::WORD_ALL);
+    if (!words) {
+        return false;
+    }
+    const std::string_view text =
+        words->wordTextFileData ? std::string_view(*words->wordTextFileData) : std::string_view();
+    return text ==
+           LanguageFileHandler::GetFile(LocalizationController::GetLanguage(), FileType::WORD_ALL);
 }
 
 void JapaneseDictionarySelector::SwitchDictionaries(bool) {

@@ -36,10 +36,10 @@ void JapaneseWordControl::Awake() {
 void JapaneseWordControl::SetupDictionaries() {
     Diagnostic("SetupDictionaries", IS_DEBUG);
     const auto start = std::chrono::steady_clock::now();
-    _allWordsTextFile =
-        allWordsTextFile.empty() ? std::nullopt : std::optional<std::string>(allWordsTextFile);
-    TextDataLoader::CreateWordDictionaryAndByHI(TextDataLoader::Share(wordTextFileData), wordDic,
-                                                wordDicByHI);
+    hasAllWordsTextFile = !allWordsTextFile.empty();
+    TextDataLoader::CreateWordDictionaryAndByHI(
+        wordTextFileData ? wordTextFileData : TextDataLoader::Share(std::string_view()), wordDic,
+        wordDicByHI);
     Diagnostic("wordDic", IS_DEBUG);
     if (!JapaneseWord::IsInterfaceEnglish()) {
         wordDic_en = TextDataLoader::CreateWordDictionary(wordTextFileData_EN);
@@ -82,7 +82,7 @@ void JapaneseWordControl::SetupDictionaries() {
 }
 
 void JapaneseWordControl::UpdateFlatWordList(int indexLimit) {
-    if (_allWordsTextFile) {
+    if (hasAllWordsTextFile) {
         flatWordList = CreateFlatWordList(indexLimit);
     }
 }
@@ -324,7 +324,7 @@ void JapaneseWordControl::Diagnostic(std::string_view state, bool diagOverride) 
 void JapaneseWordControl::ResetClassState() {
     Singleton::ResetClassState();
     IS_DEBUG = false;
-    _allWordsTextFile.reset();
+    hasAllWordsTextFile = false;
     wordDic = {};
     wordDic_en = {};
     wordDicByHI = {};

@@ -89,14 +89,16 @@ class JapaneseWordControl : public Singleton<JapaneseWordControl> {
     static void ResetClassState();
 
     bool isSetupDoneInternally = true;
-    std::string wordTextFileData;
+    // Shared with the word tables, which view their rows in it.
+    TextDataLoader::SharedText wordTextFileData;
     std::string wordTextFileData_EN;
     std::string allWordsTextFile;
     bool test = false;
     std::string testLit;
     bool test_isTrad = true;
 
-    static inline std::optional<std::string> _allWordsTextFile;
+    // Whether the last setup had an all-words text (the flat word list is built from it).
+    static inline bool hasAllWordsTextFile = false;
     static inline TextDataLoader::WordTable wordDic;
     static inline TextDataLoader::WordTable wordDic_en;
     static inline TextDataLoader::WordTableByHI wordDicByHI;

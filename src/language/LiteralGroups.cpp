@@ -11,13 +11,24 @@ void LiteralGroups::Begin(size_t count, size_t keyBytes) {
     texts.clear();
     pending.clear();
     pending.reserve(count);
+    added = 0;
     // Reserved whole, and past the in-place capacity of a string: the index views its keys in
     // this buffer, which must neither grow nor move with the groups.
     keys.clear();
     keys.reserve(std::max<size_t>(keyBytes, 64));
 }
 
+void LiteralGroups::Place(const Waiting& add) {
+    const auto entry = index.EmplaceHashed(add.hash, add.key, Range{0, 0}).first;
+    ++entry->second.count;
+    pending.push_back({static_cast<size_t>(entry - index.begin()), add.literal});
+}
+
 void LiteralGroups::Finish() {
+    for (size_t i = added > ahead ? added - ahead : 0; i < added; ++i) {
+        Place(waiting[i % ahead]);
+    }
+    added = 0;
     size_t first = 0;
     for (auto& [key, range] : index) {
         range.first = first;

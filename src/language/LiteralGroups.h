@@ -2,6 +2,7 @@
 
 #include "src/language/OrderedMap.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -27,20 +28,24 @@ class LiteralGroups {
     LiteralGroups(const LiteralGroups&) = delete;
     LiteralGroups& operator=(const LiteralGroups&) = delete;
 
-    // Empties the groups for at most count literals whose keys take at most keyBytes together.
+    // Empties the groups for at most count literals whose keys take at most keyBytes together
+    // (counting a key once for every literal added under it).
     void Begin(size_t count, size_t keyBytes);
-    // The key is written by writeKey(std::string& buffer), which appends it.
+    // The key is written by writeKey(std::string& buffer), which appends it. The group is
+    // found a few adds later (in the order added still), so the index slot it probes first is
+    // fetched meanwhile: the index of a word table is far larger than the cache.
     template <typename WriteKey>
     void Add(std::string_view literal, const WriteKey& writeKey) {
         const size_t start = keys.size();
         writeKey(keys);
-        const std::string_view key(keys.data() + start, keys.size() - start);
-        const auto [entry, added] = index.Emplace(key, Range{0, 0});
-        if (!added) {
-            keys.resize(start);
+        Waiting& next = waiting[added++ % ahead];
+        if (added > ahead) {
+            Place(next);
         }
-        ++entry->second.count;
-        pending.push_back({static_cast<size_t>(entry - index.begin()), literal});
+        next.key = std::string_view(keys.data() + start, keys.size() - start);
+        next.literal = literal;
+        next.hash = Index::HashOf(next.key);
+        index.Prefetch(next.hash);
     }
     void Finish();
 
@@ -58,9 +63,20 @@ class LiteralGroups {
         size_t group;
         std::string_view literal;
     };
+    struct Waiting {
+        std::string_view key;
+        std::string_view literal;
+        size_t hash = 0;
+    };
+    using Index = OrderedMap<std::string_view, Range, TextHash, std::equal_to<>>;
+    static constexpr size_t ahead = 8;
+
+    void Place(const Waiting& add);
 
     std::string keys;
-    OrderedMap<std::string_view, Range, TextHash, std::equal_to<>> index;
+    Index index;
+    std::array<Waiting, ahead> waiting;
+    size_t added = 0;
     std::vector<std::string_view> literals;
     std::vector<Pending> pending;
     std::vector<SharedText> texts;

@@ -13,22 +13,40 @@
 namespace zorvane {
 
 // Hashes text keys so that lookups by std::string_view need no temporary std::string. The keys
-// are short (a word, a literal), so eight bytes are mixed at a time: cheaper than the standard
-// byte hash, and the table spreads the result again.
+// are short (a word, a literal), so they are read in whole words, the last ones overlapping:
+// cheaper than the standard byte hash, and the table spreads the result again.
 struct TextHash {
     using is_transparent = void;
     size_t operator()(std::string_view text) const {
-        uint64_t hash = 0x9E3779B97F4A7C15ull ^ text.size();
         const char* at = text.data();
         size_t left = text.size();
-        for (; left > 0; at += 8, left -= std::min<size_t>(left, 8)) {
-            uint64_t word = 0;
-            std::memcpy(&word, at, std::min<size_t>(left, 8));
+        uint64_t hash = 0x9E3779B97F4A7C15ull ^ left;
+        const auto mix = [&hash](uint64_t word) {
             hash = (hash ^ word) * 0xBF58476D1CE4E5B9ull;
             hash ^= hash >> 31;
+        };
+        if (left >= 8) {
+            for (; left > 8; at += 8, left -= 8) {
+                mix(Read<uint64_t>(at));
+            }
+            mix(Read<uint64_t>(at + left - 8));
+        } else if (left >= 4) {
+            mix(uint64_t{Read<uint32_t>(at)} << 32 | Read<uint32_t>(at + left - 4));
+        } else if (left > 0) {
+            mix(uint64_t{static_cast<unsigned char>(at[0])} << 16 |
+                uint64_t{static_cast<unsigned char>(at[left / 2])} << 8 |
+                static_cast<unsigned char>(at[left - 1]));
         }
         hash *= 0x94D049BB133111EBull;
         return static_cast<size_t>(hash ^ (hash >> 32));
+    }
+
+  private:
+    template <typename Word>
+    static Word Read(const char* at) {
+        Word word;
+        std::memcpy(&word, at, sizeof word);
+        return word;
     }
 };
 
@@ -61,7 +79,13 @@ class OrderedMap {
     // is K or, for text keys, a view: the stored key is made only when the entry is new.
     template <typename Key, typename T>
     std::pair<typename std::vector<Entry>::iterator, bool> Emplace(const Key& key, T&& value) {
-        const size_t hash = Hash()(key);
+        return EmplaceHashed(Hash()(key), key, std::forward<T>(value));
+    }
+    // The same with the key's hash already taken (HashOf).
+    template <typename Key, typename T>
+    std::pair<typename std::vector<Entry>::iterator, bool> EmplaceHashed(size_t hash,
+                                                                         const Key& key,
+                                                                         T&& value) {
         if (const uint64_t* slot = FindSlot(key, hash)) {
             return {entries.begin() + static_cast<std::ptrdiff_t>(Position(*slot)), false};
         }
@@ -112,6 +136,18 @@ class OrderedMap {
     void Reserve(size_t count) {
         entries.reserve(count);
         Grow(count);
+    }
+
+    template <typename Key>
+    static size_t HashOf(const Key& key) {
+        return Hash()(key);
+    }
+    // Starts loading the slot a key of this hash probes first: a fill of a table far larger
+    // than the cache hashes a few keys ahead of its inserts, so each insert finds its slot near.
+    void Prefetch(size_t hash) const {
+        if (!slots.empty()) {
+            __builtin_prefetch(&slots[Start(hash, slots.size())]);
+        }
     }
 
     size_t Count() const { return entries.size(); }

@@ -13,6 +13,7 @@
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -296,11 +297,33 @@ void TextDataLoader::CreateWordDictionaryAndByHI(SharedText text, WordTable& wor
     wordDic.Keep(text);
     wordDicByHI = {};
     wordDicByHI.Keep(text);
+    // Each line waits a few lines between its hash and its insert (in file order still), so
+    // the slot it probes first is fetched while the lines before it go in.
+    struct Waiting {
+        TextRow row;
+        std::string_view key;
+        size_t hash = 0;
+    };
+    constexpr size_t ahead = 8;
+    std::array<Waiting, ahead> waiting;
+    const auto insert = [&](const Waiting& line) {
+        wordDic.EmplaceHashed(line.hash, line.key, TextRows()).first->second.push_back(line.row);
+        AddByHIRow(wordDicByHI, line.row);
+    };
+    size_t count = 0;
     ForEachLine(*text, [&](std::string_view line) {
-        const TextRow row(line);
-        AddWordRow(wordDic, row);
-        AddByHIRow(wordDicByHI, row);
+        Waiting& next = waiting[count++ % ahead];
+        if (count > ahead) {
+            insert(next);
+        }
+        next.row = TextRow(line);
+        next.key = WhiteSpace::Trim(next.row[0]);
+        next.hash = WordTable::HashOf(next.key);
+        wordDic.Prefetch(next.hash);
     });
+    for (size_t i = count > ahead ? count - ahead : 0; i < count; ++i) {
+        insert(waiting[i % ahead]);
+    }
 }
 
 void TextDataLoader::CreateWordDictionaries(std::string_view text, WordTable& wordDic,

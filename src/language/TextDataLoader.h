@@ -81,6 +81,10 @@ class TextDataLoader {
     static SharedText Share(std::string_view text) {
         return std::make_shared<const std::string>(text);
     }
+    // The same without copying a text the caller gives up.
+    static SharedText Share(std::string&& text) {
+        return std::make_shared<const std::string>(std::move(text));
+    }
     // The tables of CreateWordDictionary and CreateWordDictionaryByHI in one pass over the text.
     static void CreateWordDictionaryAndByHI(SharedText text, WordTable& wordDic,
                                             WordTableByHI& wordDicByHI);

@@ -16,7 +16,7 @@ struct PlayerStats {
     // the total score and the biggest combo stay.
     void ClearStats();
 
-    // The highest unlocked kanji index over the size of the kanji set, as "50/2200".
+    // The kanji queue's highest unlocked index over the size of the kanji set, as "50/2200".
     static std::string UnlockedKanjiText();
 };
 

@@ -31,6 +31,8 @@ class LanguageModelScene {
     // each) and splits it into lines; returns the line count.
     static size_t ReadAndSplitFiles();
 
+    engine::Scene& Scene() { return *scene; }
+
     KanjiControl* kanji = nullptr;
     JapaneseWordControl* wordControl = nullptr;
     JapaneseDictionarySelector* selector = nullptr;

@@ -9,7 +9,8 @@
 namespace zorvane {
 
 ModelWiring::ModelWiring()
-    : easyModeSet(SettingsMenu::OnEasyModeSet, [] { KanjiQueue::ResetLevelUpNumbers(); }) {
+    : easyModeSet(SettingsMenu::OnEasyModeSet, [] { KanjiQueue::ResetLevelUpNumbers(); }),
+      queueSetUp(KanjiQueue::OnKanjiQueueSetup, [this] { isQueueSetUp = true; }) {
     KanjiControl::isEasyMode = [] { return SettingsMenu::IsEasyMode(); };
     KanjiControl::displayReadingMode = [] {
         return static_cast<int>(SettingsMenu::GetDisplayReadingMode());
@@ -23,7 +24,9 @@ ModelWiring::ModelWiring()
     };
     KanjiControl::isAvailable = [](const Kanji& kanji) { return LearningList::IsAvailable(kanji); };
     KanjiControl::unlockLimit = [] { return LearningList::GetUnlockLimit(); };
-    JapaneseWordControl::setupFlatListLimit = [] { return KanjiQueue::maxIndex; };
+    JapaneseWordControl::setupFlatListLimit = [this] {
+        return isQueueSetUp ? KanjiQueue::maxIndex : KanjiControl::MAX_KANJI_INDEX;
+    };
 }
 
 ModelWiring::~ModelWiring() {

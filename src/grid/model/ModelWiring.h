@@ -6,8 +6,8 @@ namespace zorvane {
 
 // Connects the models to each other for as long as it lives; start-up makes one for the run.
 // The kanji model's draws and readings read the learning list and the settings, the word
-// model's flat list is bounded by the kanji queue's unlock limit, and switching easy mode
-// restarts the level-up counts.
+// model's flat list is bounded by the kanji queue's unlock limit once a queue was set up, and
+// switching easy mode restarts the level-up counts.
 class ModelWiring {
   public:
     ModelWiring();
@@ -17,6 +17,8 @@ class ModelWiring {
 
   private:
     engine::Subscription easyModeSet;
+    engine::Subscription queueSetUp;
+    bool isQueueSetUp = false;
 };
 
 }  // namespace zorvane

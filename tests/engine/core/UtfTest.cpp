@@ -1,4 +1,5 @@
 #include "engine/core/Utf.h"
+#include "engine/core/Utf16Reader.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,20 @@ TEST(UtfTest, RoundTripsThroughUtf16) {
     EXPECT_EQ(Utf::ToUtf8(units), text);
     EXPECT_EQ(Utf::Utf16Length(text), 5u);
     EXPECT_EQ(Utf::CodePoints(text), (std::vector<char32_t>{U'A', 0x65E5, 0x20BB7, 0xE9}));
+}
+
+// The reader gives the units ToUtf16 gives, valid or not.
+TEST(UtfTest, ReaderGivesTheUnitsOfToUtf16) {
+    for (const std::string& text : {std::string(), "A" + kNichi + kYoshi + "b", kYoshi,
+                                    std::string("a\xE6\x97") + kNichi, std::string("\xFF\xC3")}) {
+        Utf16Reader reader(text);
+        std::u16string units;
+        while (const std::optional<char16_t> unit = reader.Next()) {
+            units += *unit;
+        }
+        EXPECT_EQ(units, Utf::ToUtf16(text));
+        EXPECT_EQ(reader.Next(), std::nullopt);
+    }
 }
 
 TEST(UtfTest, IndexesByUtf16Unit) {

@@ -1,6 +1,7 @@
 #include "src/language/DequeUtility.h"
 #include "src/language/FixedSizedQueue.h"
 #include "src/language/ListUtility.h"
+#include "src/language/LiteralGroups.h"
 #include "src/language/OrderedMap.h"
 #include "src/language/SerializedDictionary.h"
 #include "src/language/Singleton.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -115,6 +118,33 @@ TEST(OrderedMapTest, KeepsFirstInsertionOrderThroughGrowthAndErase) {
     text.Clear();
     EXPECT_TRUE(text.Empty());
     EXPECT_FALSE(text.Contains("明"));
+}
+
+// Groups keep the order of their first literal, literals the order added, and moving the groups
+// keeps their keys (the index views them in the groups' buffer).
+TEST(LiteralGroupsTest, GroupsByWrittenKeyInFirstOrder) {
+    const auto text = std::make_shared<const std::string>("学生 がくせい 大学 学ぶ 学び");
+    const std::string_view all = *text;
+    LiteralGroups groups;
+    groups.Begin(5, all.size());
+    groups.Keep(text);
+    for (size_t start = 0; start < all.size();) {
+        const size_t end = std::min(all.find(' ', start), all.size());
+        const std::string_view literal = all.substr(start, end - start);
+        groups.Add(literal, [&](std::string& keys) { keys += literal.substr(0, 3); });
+        start = end + 1;
+    }
+    groups.Finish();
+    LiteralGroups moved = std::move(groups);
+    EXPECT_EQ(moved.Count(), 3u);
+    const auto literals = [&](std::string_view key) {
+        const LiteralGroups::Literals found = moved.Find(key);
+        return std::vector<std::string_view>(found.begin(), found.end());
+    };
+    EXPECT_EQ(literals("学"), (std::vector<std::string_view>{"学生", "学ぶ", "学び"}));
+    EXPECT_EQ(literals("が"), (std::vector<std::string_view>{"がくせい"}));
+    EXPECT_EQ(literals("大"), (std::vector<std::string_view>{"大学"}));
+    EXPECT_TRUE(moved.Find("生").empty());
 }
 
 TEST(SerializedDictionaryTest, ListsRoundTripAndMismatchesFail) {

@@ -71,7 +71,8 @@ TEST(JapaneseDictionarySelectorTest, AnotherLanguageGetsTheEnglishCompanion) {
     // On the common dictionary: no Spanish common file, so the built-in English common words,
     // still with the full English companion.
     model.selector->SwitchToCommon(false);
-    EXPECT_EQ(model.wordControl->wordTextFileData,
+    ASSERT_NE(model.wordControl->wordTextFileData, nullptr);
+    EXPECT_EQ(*model.wordControl->wordTextFileData,
               LanguageFileHandler::GetFile("en", LanguageFileHandler::FileType::WORD_COMMON));
     EXPECT_EQ(model.wordControl->wordTextFileData_EN,
               LanguageFileHandler::GetFile("en", LanguageFileHandler::FileType::WORD_ALL));

@@ -1,4 +1,5 @@
 #include "src/language/KanjiHand.h"
+#include "src/language/TextDataLoader.h"
 
 #include "engine/core/Random.h"
 #include "tests/support/LanguageModelScene.h"
@@ -112,6 +113,29 @@ TEST_F(KanjiHandTest, PrimeKeyIsEighteenAscendingPlaces) {
     }
     EXPECT_EQ(KanjiHand::PrimeKey(std::vector<int>(20, std::numeric_limits<int>::min())),
               allWidest);
+}
+
+// The prime table is hashed by the numbers of its keys: a key of numbers finds exactly the entry
+// whose text it writes, and texts that only read as the same numbers stay text keys.
+TEST_F(KanjiHandTest, PrimeKeysFindTheEntryTheyWriteAndNoOther) {
+    const std::string zeros(",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    TextDataLoader::ReversePrimeTable table;
+    table["-7,12" + zeros] = {1};
+    table["-7,012" + zeros] = {2};
+    table["-7,12"] = {3};
+    table["-7,+12" + zeros] = {4};
+    std::vector<int> parts{12, -7};
+    const std::vector<int>* found = table.Find(PrimeKey(parts));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(*found, std::vector<int>{1});
+    EXPECT_EQ(parts, (std::vector<int>{-7, 12}));  // sorted in place
+    for (const auto& [text, indices] : table) {
+        EXPECT_EQ(*table.Find(text), indices) << text;
+        EXPECT_EQ(PrimeKey::Parse(text).has_value(), indices[0] == 1) << text;
+        EXPECT_EQ(PrimeKey::Hash()(text) == PrimeKey(parts).HashValue(), indices[0] == 1);
+    }
+    std::vector<int> other{12, -8};
+    EXPECT_EQ(table.Find(PrimeKey(other)), nullptr);
 }
 
 TEST_F(KanjiHandTest, EmptyRecordsAreHeldButNeverRemoved) {

@@ -25,6 +25,11 @@ class ScoreTest : public zvtest::ShellFixture {
         });
         runner.Run(1);
     }
+    // The queue's reset also runs before every case, once this call links its file in.
+    void TearDown() override {
+        KanjiQueue::ResetClassState();
+        ShellFixture::TearDown();
+    }
     ScoreManager* score = nullptr;
     AnalyticsManager* anal = nullptr;
 };
@@ -60,6 +65,15 @@ TEST_F(ScoreTest, TheHighScoreIsStoredTheMomentTheScorePassesIt) {
     score->ResetScore();
     EXPECT_EQ(score->currentScore, 0);
     EXPECT_EQ(score->highScore, 120);
+}
+
+TEST_F(ScoreTest, TheKanjiQueueCountsTheRunningScoreWhileTheManagerLives) {
+    score->OnScore(420);
+    ASSERT_TRUE(KanjiQueue::currentRoundScore);
+    EXPECT_EQ(KanjiQueue::currentRoundScore(), 420);
+    engine::Destroy(score->node());
+    runner.Run(1);
+    EXPECT_FALSE(KanjiQueue::currentRoundScore);
 }
 
 TEST(TimeUtil, SecondsToHMSKeepsWholeDaysAsHours) {

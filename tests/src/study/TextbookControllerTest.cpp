@@ -6,6 +6,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
+#include "src/grid/model/LearningList.h"
 #include "tests/engine/net/TestServer.h"
 #include "tests/support/LanguageModelScene.h"
 #include "tests/support/PrefsFixture.h"
@@ -115,6 +116,28 @@ TEST_F(TextbookControllerTest, DownloadsTheListThenEveryLessonFileAndKeepsCopies
     EXPECT_EQ(Prefs::GetString("textbookList"), listText);
     EXPECT_EQ(Prefs::GetString("textbook1"), secondLessons);
     EXPECT_EQ(Prefs::GetInt("numTextbooks"), 2);
+}
+
+// The learning list's textbook lessons come from the downloader's table while it lives.
+TEST_F(TextbookControllerTest, TheLearningListReadsTheTableWhileTheDownloaderLives) {
+    ServeTextbooks();
+    const TextbookController& textbooks = Run();
+    ASSERT_TRUE(textbooks.AreTextbooksReady());
+    EXPECT_EQ(LearningList::textbooks, &textbooks.GetTextbooks());
+
+    const LanguageModelScene model;
+    const auto indices = [](const std::vector<Kanji>& kanji) {
+        std::vector<int> result;
+        for (const Kanji& k : kanji) {
+            result.push_back(k.Index());
+        }
+        return result;
+    };
+    EXPECT_EQ(indices(LearningList::GetTextbookLessonKanji(1, 0)),
+              indices({Kanji("日"), Kanji("月"), Kanji("火")}));
+    runner.reset();
+    EXPECT_EQ(LearningList::textbooks, nullptr);
+    EXPECT_EQ(LearningList::GetTextbookLessonKanji(1, 0).size(), 10u);  // the numerals
 }
 
 TEST_F(TextbookControllerTest, UnreachableServerUsesTheStoredCopies) {

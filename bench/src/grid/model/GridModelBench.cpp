@@ -1,17 +1,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/store/Paths.h"
-#include "engine/store/Prefs.h"
 #include "src/grid/model/BlockGridModel.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/model/LearningList.h"
-#include "src/language/JapaneseDictionarySelector.h"
-#include "src/language/JapaneseWordControl.h"
-#include "src/language/KanjiControl.h"
+#include "tests/support/LanguageModelScene.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -25,41 +20,26 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace zorvane;
 
 struct Owner : engine::Behaviour {};
 
-// The language model over the built-in tables in a fresh home, as the game sets it up.
+// The log stays quiet from before the model loads.
+struct QuietLog {
+    QuietLog() {
+        engine::Log::SetSink([](engine::Log::Level, std::string_view, std::string_view) {});
+    }
+};
+
+// The language model as the game sets it up, with the learning list loaded and a round node to
+// own the queue's routines.
 class Model {
   public:
-    Model() {
-        engine::Log::SetSink([](engine::Log::Level, std::string_view, std::string_view) {});
-        engine::Paths::Configure(home);
-        engine::Prefs::Open(home / "prefs.sqlite");
-        scene.Build([this](engine::Scene& s) {
-            engine::Node& node = s.CreateNode("language");
-            kanji = &node.AddComponent<KanjiControl>();
-            auto& words = node.AddComponent<JapaneseWordControl>();
-            words.isSetupDoneInternally = false;
-            selector = &node.AddComponent<JapaneseDictionarySelector>();
-            selector->japaneseWordControl = words;
-            owner = &s.CreateNode("round").AddComponent<Owner>();
-        });
-        kanji->Init(true);
-        selector->Init();
-        LearningList::LoadLearningList();
-    }
-    ~Model() {
-        engine::Prefs::Close();
-        fs::remove_all(home);
-    }
+    Model() { LearningList::LoadLearningList(); }
 
-    fs::path home = fs::temp_directory_path() / ("zorvane-bench-grid-" + std::to_string(getpid()));
-    engine::Scene scene;
-    KanjiControl* kanji = nullptr;
-    JapaneseDictionarySelector* selector = nullptr;
-    Owner* owner = nullptr;
+    QuietLog quiet;
+    LanguageModelScene language{LanguageModelScene::Words::Loaded};
+    Owner* owner = &language.Scene().CreateNode("round").AddComponent<Owner>();
 };
 
 Model& TheModel() {
@@ -87,32 +67,42 @@ BlockGridModel FullGrid() {
     return grid;
 }
 
-// The full grid with the literals placed from the cell at x, y rightwards.
-BlockGridModel GridWith(std::initializer_list<const char*> literals, int x, int y) {
-    BlockGridModel grid = FullGrid();
+// Places the literals from the cell at x, y rightwards.
+void Place(BlockGridModel& grid, std::initializer_list<const char*> literals, int x, int y) {
     for (const char* literal : literals) {
         grid.RemoveBlock(x, y);
         grid.AddBlock(std::make_shared<KanjiBlock>(Kanji(literal)), x++, y);
     }
-    return grid;
 }
 
-// The grids of the searches: "miss" has neither a compound nor the preferred word; "preferred"
-// has 学生 on its bottom row, "backward" 生学 (学生 read right to left); "compound" has 日 and
-// 月 side by side (明).
+// The grids of the searches: "miss" has neither a compound nor the preferred word (other words
+// are found); "preferred" has 学生 on its bottom row, "backward" 生学 (学生 read right to left);
+// "compound" has 日 and 月 side by side (明); "nothing" is 皿 in every cell, which makes no word
+// and no kanji, so both searches search to the end and make no result.
 BlockGridModel GridOf(int kind) {
+    BlockGridModel grid = FullGrid();
     switch (kind) {
         case 1:
-            return GridWith({"学", "生"}, 0, 0);
+            Place(grid, {"学", "生"}, 0, 0);
+            break;
         case 2:
-            return GridWith({"生", "学"}, 0, 0);
+            Place(grid, {"生", "学"}, 0, 0);
+            break;
         case 3:
-            return GridWith({"日", "月"}, 0, 0);
+            Place(grid, {"日", "月"}, 0, 0);
+            break;
+        case 4:
+            for (int y = 0; y < grid.VerticalSize(); ++y) {
+                Place(grid, {"皿", "皿", "皿", "皿", "皿"}, 0, y);
+            }
+            break;
         default:
-            return FullGrid();
+            break;
     }
+    return grid;
 }
-constexpr std::array<const char*, 4> gridNames{"miss", "preferred", "backward", "compound"};
+constexpr std::array<const char*, 5> gridNames{"miss", "preferred", "backward", "compound",
+                                               "nothing"};
 
 // The yardstick the searches are read against, so a slower machine scales both: copying the
 // literals of one grid row into a buffer, in nanoseconds (the fastest of a few batches).
@@ -171,14 +161,14 @@ void ImmediateWordSearch(benchmark::State& state) {
         return grid.FindWordsInGrid(active, preferred, false);
     });
 }
-BENCHMARK(ImmediateWordSearch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ImmediateWordSearch)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void ImmediateCompoundKanjiSearch(benchmark::State& state) {
     MeasureSearch(state, [](const BlockGridModel& grid, const KanjiBlockPtr& active) {
         return grid.FindCompoundKanjiInGrid(active, false);
     });
 }
-BENCHMARK(ImmediateCompoundKanjiSearch)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ImmediateCompoundKanjiSearch)->Arg(0)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // Both immediate searches of a landing block, as the round runs them.
 void ImmediateSearches(benchmark::State& state) {
@@ -187,7 +177,7 @@ void ImmediateSearches(benchmark::State& state) {
                Found(grid.FindWordsInGrid(active, preferred, false));
     });
 }
-BENCHMARK(ImmediateSearches)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ImmediateSearches)->Arg(0)->Arg(1)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // Both searches from every cell, as when the active block is overridden.
 void OverrideSearches(benchmark::State& state) {
@@ -196,7 +186,7 @@ void OverrideSearches(benchmark::State& state) {
                Found(grid.FindWordsInGrid(active, preferred, true));
     });
 }
-BENCHMARK(OverrideSearches)->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OverrideSearches)->Arg(0)->Arg(1)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // Filling a new queue with its immediate add operations (the early game, as at a round start).
 void QueueRefill(benchmark::State& state) {

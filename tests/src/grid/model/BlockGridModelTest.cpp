@@ -245,6 +245,61 @@ TEST_F(BlockGridModelTest, ComponentBlocksNeverMakeWordsButComposeKanjiInARowAnd
     EXPECT_FALSE(grid.FindWordsInGrid(nullptr, {}, true));
 }
 
+// What the searches of a seeded full grid find, and the next random number after them (the
+// searches must draw exactly as many): a word from the landing block with 学生 preferred, any
+// word from every cell, and the compound kanji of both.
+std::string SearchesOfSeededGrid(BlockGridModel& grid, int seed) {
+    engine::Random::InitState(seed);
+    for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 8; ++y) {
+            Kanji kanji;
+            do {
+                kanji = Kanji(engine::Random::Range(1, 301));
+            } while (!kanji.IsStandalone());
+            grid.AddBlock(std::make_shared<KanjiBlock>(kanji), x, y);
+        }
+    }
+    const auto place = [&](const char* first, const char* second, int x, int y) {
+        grid.RemoveBlock(x, y);
+        grid.RemoveBlock(x + 1, y);
+        grid.AddBlock(std::make_shared<KanjiBlock>(Kanji(first)), x, y);
+        grid.AddBlock(std::make_shared<KanjiBlock>(Kanji(second)), x + 1, y);
+    };
+    if (seed % 3 == 1) {
+        place("日", "月", 1, seed % 8);
+    } else if (seed % 3 == 2) {
+        place("生", "学", 2, (seed + 3) % 8);
+    }
+    const auto cells = [](const KanjiBlockList& blocks) {
+        std::string text;
+        for (const KanjiBlockPtr& block : blocks) {
+            text += block->gridPosition.ToString();
+        }
+        return text;
+    };
+    const auto word = [&](const std::optional<WordContainer>& found) {
+        return found ? found->japaneseWord->Literal() + cells(found->kanjiBlocks) : "-";
+    };
+    const auto kanji = [&](const std::optional<KanjiContainer>& found) {
+        return found ? found->kanji.Literal() + cells(found->kanjiBlocks) : "-";
+    };
+    const KanjiBlockPtr active = grid.GetBlock(2, 7);
+    std::string text = word(grid.FindWordsInGrid(active, {"学生"}, false)) + " " +
+                       word(grid.FindWordsInGrid(active, {}, true)) + " " +
+                       kanji(grid.FindCompoundKanjiInGrid(active, false)) + " " +
+                       kanji(grid.FindCompoundKanjiInGrid(active, true));
+    return text + " " + std::to_string(engine::Random::Range(0, 1'000'000));
+}
+
+TEST_F(BlockGridModelTest, SearchesOfSeededFullGridsFindWhatTheyAlwaysFound) {
+    const std::vector<std::string> expected{};
+    for (int seed = 1; seed <= static_cast<int>(expected.size()); ++seed) {
+        grid.ResetGrid();
+        EXPECT_EQ(SearchesOfSeededGrid(grid, seed), expected[static_cast<size_t>(seed - 1)])
+            << "seed " << seed;
+    }
+}
+
 TEST_F(BlockGridModelTest, SlicedSearchesOnAnEmptyGridCallBackNullAtOnce) {
     const auto [words, wordFrames] = RunAsync<WordContainer>(
         [&](engine::Behaviour& o, auto done) { grid.FindWordsInGrid_Async(o, {}, done); });

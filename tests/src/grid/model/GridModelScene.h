@@ -12,21 +12,13 @@
 namespace zorvane {
 
 // The language model over the real built-in tables with an empty learning list and no
-// favorites, in a fresh preferences store, wired to the other models as start-up wires it.
+// favorites (the class state of a fresh install), in a fresh preferences store, wired to the
+// other models as start-up wires it.
 class GridModelTest : public testing::Test {
   protected:
     explicit GridModelTest(LanguageModelScene::Words words = LanguageModelScene::Words::None)
-        : model(words) {
-        ResetModel();
-    }
-    ~GridModelTest() override { ResetModel(); }
+        : model(words) {}
 
-    static void ResetModel() {
-        LearningList::ClearLearningDictionary();
-        LearningList::textbooks = nullptr;
-        Favorites::FillFavoritesFromString("");
-        KanjiQueue::maxIndex = KanjiQueue::STARTING_KANJI;
-    }
     // Levels earned one by one, at a level whose unlock limit is `limit`.
     static void SetUnlockLimit(int limit) {
         engine::Prefs::SetInt("progressResetInForce", 1);

@@ -5,6 +5,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/ParticleSystem.h"
 #include "src/grid/model/LearningList.h"
+#include "src/language/JapaneseWordControl.h"
 #include "src/language/KanjiControl.h"
 #include "tests/src/grid/model/GridModelScene.h"
 
@@ -61,6 +62,19 @@ TEST_F(KanjiQueueTest, ConstructionRecalculatesTheUnlockLimitAndAnnouncesItself)
     EXPECT_EQ(setups, 1);
     EXPECT_EQ(queue.Count(), 0);
     EXPECT_EQ(Prefs::GetInt("hasScoreTransferBeenDone"), 1);
+}
+
+// The word setup bounds the flat list by the unlock limit only once a queue has set it up.
+TEST_F(KanjiQueueTest, WordSetupBoundsTheFlatListOnceAQueueIsSetUp) {
+    KanjiQueue::maxIndex = 60;
+    model.selector->Init();
+    EXPECT_EQ(JapaneseWordControl::GetFlatWordList(),
+              JapaneseWordControl::CreateFlatWordList(2200));
+
+    KanjiQueue queue(owner);
+    KanjiQueue::maxIndex = 60;
+    model.selector->Init();
+    EXPECT_EQ(JapaneseWordControl::GetFlatWordList(), JapaneseWordControl::CreateFlatWordList(60));
 }
 
 TEST_F(KanjiQueueTest, PickerFavoursTheEndOfTheListAndStaysInsideTheAvailableSet) {
