@@ -310,6 +310,12 @@ void BlockGridController::SpawnNewKanjiBlock() {
     object.SetMovingView(true);
 }
 
+void BlockGridController::SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos) {
+    KanjiBlockController& object =
+        CreateBlockObject(KanjiControl::CreateKanji(kanjiIndex).value_or(Kanji()), blockPos);
+    AddBlock(object.GetKanjiBlock(), object);
+}
+
 KanjiBlockController& BlockGridController::CreateBlockObject(const Kanji& kanji,
                                                              GridPosition cell) {
     KanjiBlockController& object = KanjiBlockController::Create(*blockParent);
@@ -450,7 +456,7 @@ void BlockGridController::DisableAllCallouts(bool isImmediate) {
 
 void BlockGridController::SetStateOrder() {
     ReleaseBlock();
-    round.startState = blockGridModel->ToString();
+    round.startChanges = blockGridModel->ChangeCount();
     const int kanjiNeeded = KanjiQueue::GetNumKanjiToNextLevel();
     const int wordsNeeded = KanjiQueue::GetNumWordsToNextLevel();
     if (kanjiNeeded < 1 && wordsNeeded > 0) {
@@ -535,7 +541,7 @@ void BlockGridController::CheckStateChange() {
         Prefs::SetInt("numberOfGames", Prefs::GetInt("numberOfGames", 0) + 1);
         isGameCountIncremented = true;
         round.gameplayState = State::SHOWING_AD;
-    } else if (blockGridModel->ToString() == round.startState) {
+    } else if (blockGridModel->ChangeCount() == round.startChanges) {
         round.gameplayState = State::SPAWN;
     } else {
         round.gameplayState = State::SET_STATE_ORDER;

@@ -88,6 +88,8 @@ class BlockGridController : public engine::Behaviour {
     // Builds the queue once per process, or again when forced.
     void Init(bool initOverride);
     void RestartRound();
+    // A block of the kanji at a cell, not the falling one (a restored round).
+    void SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos);
     void MoveControlledBlock(int xAmount);
     void AdjustNormalTransitionInterval();
     // {lowest, highest} first free row over the columns that are not full.
@@ -106,6 +108,10 @@ class BlockGridController : public engine::Behaviour {
     KanjiQueue* GetKanjiQueue() { return kanjiQueue.get(); }
     KanjiBlockController* ControlledBlock() const { return round.controlledBlock.Get(); }
     size_t BlockCount() const { return blocks.size(); }
+    const std::unordered_map<KanjiBlockPtr, engine::Ref<KanjiBlockController>>& Blocks() const {
+        return blocks;
+    }
+    bool IsMovingSideways() const { return round.isMovingSideways; }
     uint64_t Generation() const { return generation; }
     bool HasInitRun() const { return hasInitBeenCalled; }
     // A round check that can report later: the callback runs only if the round is still the
@@ -119,7 +125,9 @@ class BlockGridController : public engine::Behaviour {
     // Everything a restart puts back to its construction value.
     struct Round {
         GAMEPLAY_STATE gameplayState = GAMEPLAY_STATE::SPAWN;
-        std::string startState;
+        // The grid's change count when this turn's checks began: a quiet pass leaves it as it
+        // was (the dump would miss two blocks of one literal trading places).
+        uint64_t startChanges = 0;
         engine::Ref<KanjiBlockController> controlledBlock;
         GridPosition current{0, 0};
         float transitionTime = 0;
