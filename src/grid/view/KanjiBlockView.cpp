@@ -176,8 +176,11 @@ std::string KanjiBlockView::FormatCallout(std::string_view fulltext,
             const size_t end = std::min(spaced.find(' ', start), spaced.size());
             std::string piece = spaced.substr(start, end - start);
             if (piece.size() >= 8 && breaks) {
-                piece = ReplaceAll(breaks->Hyphenate(piece, static_cast<int>(piece.size() / 2)),
-                                   "-", "- ");
+                // The hyphenation may already leave a blank after its break.
+                piece = ReplaceAll(
+                    ReplaceAll(breaks->Hyphenate(piece, static_cast<int>(piece.size() / 2)), "-",
+                               "- "),
+                    "-  ", "- ");
             }
             text += piece + " ";
             start = end + 1;
