@@ -41,7 +41,7 @@ int WordsPerMinute(float rate) {
 
 }  // namespace
 
-ESpeakSpeech::ESpeakSpeech() : language(SpeechLocale::Catalogue().front()) {
+ESpeakSpeech::ESpeakSpeech() : language(catalogue.front()) {
     endOfFrame = AppEvents::OnEndOfFrame.Add([this] { Update(); });
 }
 
@@ -182,19 +182,21 @@ void ESpeakSpeech::Run() {
             results.push_back({job.sequence, std::move(samples)});
         }
     }
-    if (started) {
-        espeak_ng_Terminate();
-    }
 }
 
 bool ESpeakSpeech::StartEngine() {
-    espeak_ng_InitializePath(nullptr);
-    espeak_ng_ERROR_CONTEXT context = nullptr;
-    espeak_ng_STATUS status = espeak_ng_Initialize(&context);
-    espeak_ng_ClearErrorContext(&context);
-    if (status == ENS_OK) {
-        status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
-    }
+    // eSpeak NG is process-wide, and terminating it can hang on its own threads, so it starts
+    // once for the process and stays; each speech service after the first reuses it.
+    static const espeak_ng_STATUS status = [] {
+        espeak_ng_InitializePath(nullptr);
+        espeak_ng_ERROR_CONTEXT context = nullptr;
+        espeak_ng_STATUS started = espeak_ng_Initialize(&context);
+        espeak_ng_ClearErrorContext(&context);
+        if (started == ENS_OK) {
+            started = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+        }
+        return started;
+    }();
     if (status != ENS_OK) {
         char message[512];
         espeak_ng_GetStatusCodeMessage(status, message, sizeof message);
@@ -204,7 +206,7 @@ bool ESpeakSpeech::StartEngine() {
     espeak_SetSynthCallback(&CollectSamples);
     sampleRate = espeak_ng_GetSampleRate();
     std::vector<SpeechLocale> loadable;
-    for (const SpeechLocale& locale : SpeechLocale::Catalogue()) {
+    for (const SpeechLocale& locale : catalogue) {
         if (espeak_ng_SetVoiceByName(locale.voice.c_str()) == ENS_OK) {
             loadable.push_back(locale);
         } else {

@@ -10,6 +10,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
+#include "src/grid/model/LearningList.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/AdvertisementManager.h"
 #include "src/shell/AnalyticsManager.h"
@@ -28,7 +29,8 @@
 #include "src/shell/GridManager.h"
 #include "src/shell/GridView.h"
 #include "src/shell/InGameUI.h"
-#include "src/shell/LanguageChainStandIn.h"
+#include "src/shell/LanguagePopUp.h"
+#include "src/shell/LanguageStartUp.h"
 #include "src/shell/MainMenu.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MenuScreens.h"
@@ -116,10 +118,10 @@ PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game) {
     AddCloseButton(stats.node());
     stats.node().SetActive(false);
     popUps.playerStatsPopUp = stats.node();
+    popUps.localizationPopUp = Instantiate(LanguagePopUpTemplate, holder).node();
     const std::pair<Wired<Node> PopUp::*, const char*> cards[] = {
         {&PopUp::settingsPopUp, "Settings"},
         {&PopUp::glossaryPopUp, "Glossary"},
-        {&PopUp::localizationPopUp, "Language"},
         {&PopUp::helpPopUp, "Help"},
         {&PopUp::storePopUp, "Store"},
         {&PopUp::speedChooserPopUp, "Speed"},
@@ -171,7 +173,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game) {
     return {ui, popUps};
 }
 
-void BuildManagers(Scene& scene, const World& world) {
+UIManager& BuildManagers(Scene& scene, const World& world) {
     Node& node = scene.CreateNode("Managers");
     node.AddComponent<Managers>();
     GameManager& game = node.AddComponent<GameManager>();
@@ -205,6 +207,7 @@ void BuildManagers(Scene& scene, const World& world) {
                        &*inGame.score, &*inGame.highScore, &*inGame.numKanji}) {
         theme.themeAffectedText.emplace_back(*text);
     }
+    return ui;
 }
 
 }  // namespace
@@ -217,11 +220,12 @@ void BuildStartScene(Scene& scene) {
 
 void BuildMainScene(Scene& scene) {
     const World world = BuildWorld(scene);
-    BuildManagers(scene, world);
+    UIManager& ui = BuildManagers(scene, world);
     Node& game = scene.CreateNode("Game");
-    KanjiControl& kanji = game.AddComponent<KanjiControl>();
+    game.AddComponent<KanjiControl>();
     game.AddComponent<TablesNotice>();
-    game.AddComponent<LanguageChainStandIn>().kanjiControl = kanji;
+    game.AddComponent<LearningList>();
+    BuildLanguageStartUp(game, ui);
     scene.CreateNode("EventSystem").AddComponent<EventSystem>();
 }
 

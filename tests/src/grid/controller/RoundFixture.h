@@ -7,6 +7,7 @@
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/GameManager.h"
+#include "src/shell/LocalizationView.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/Managers.h"
 #include "src/shell/ScoreManager.h"
@@ -40,6 +41,9 @@ inline void PrepareQuietRound(bool tutorialDone) {
         Prefs::SetInt(key, 1);
     }
     Prefs::SetInt("numWordsToNextLevel", 1000);
+    // A returning player, so no first-run pop-up covers the grid.
+    zorvane::LocalizationView::SetInitialLanguageSelected();
+    Prefs::SetInt("HasSpeedChooserBeenSelected", 1);
 }
 
 // The main scene at 120 frames a second, seeded, with a quiet round; the queue's head is set by
@@ -52,8 +56,9 @@ class RoundFixture : public ShellFixture {
         ShellFixture::SetUp();
         PrepareQuietRound(tutorialDone);
         runner.Build(zorvane::BuildStartScene);
-        runner.Wait(2);  // the start scene's frame, then the main scene's first
-        ASSERT_TRUE(Round().HasInitRun());
+        // The round initialises once the language chain's offline start has completed.
+        ASSERT_TRUE(runner.RunUntil(
+            [] { return BlockGridController::current && Round().HasInitRun(); }, 600));
     }
     void TearDown() override {
         runner.Shutdown();
