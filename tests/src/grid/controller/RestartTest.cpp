@@ -48,11 +48,13 @@ TEST_F(RestartTest, AMoveOnItsWayWhenTheRoundRestartsLeavesTheNewRoundAlone) {
 }
 
 TEST_F(RestartTest, ASearchUnderWayWhenTheRoundRestartsReportsNothingIntoTheNewRound) {
-    const zorvane::Kanji wood = Make("木");
+    const zorvane::Kanji bird = Make("鳥");
+    const zorvane::Kanji fish = Make("魚");
     for (int column : {0, 1, 3, 4}) {
-        Round().Model().AddBlock(std::make_shared<KanjiBlock>(wood), column, 0);
-        Round().Model().AddBlock(std::make_shared<KanjiBlock>(wood), column, 1);
+        Round().Model().AddBlock(std::make_shared<KanjiBlock>(bird), column, 0);
+        Round().Model().AddBlock(std::make_shared<KanjiBlock>(fish), column, 1);
     }
+    SetQueue({"馬", "馬"});
     Play();
     WaitForInput();
     Hold(Key::Down, true);
