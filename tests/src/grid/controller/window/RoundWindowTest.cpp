@@ -101,7 +101,8 @@ TEST(WindowRound, ARecordedSessionSteeringThreeBlocksReplaysToTheSameGrid) {
             "xdotool keyup Down; sleep 0.8; ";
     }
     const std::string script = fmt::format(
-        "set -e; sleep 0.3; w=$(xdotool search --sync --onlyvisible --name '^Zorvane$' | head -1); "
+        "set -e; sleep 0.3; w=$(xdotool search --sync --onlyvisible --classname "
+        "'^grid_controller_window_tests$' | head -1); "
         "sleep 1.8; xdotool mousemove --window $w {} {} click 1; sleep 1.2; "
         "xdotool windowfocus --sync $w; {}",
         std::lround(button.x), std::lround(button.y), block);
