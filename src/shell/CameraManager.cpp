@@ -3,6 +3,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Screen.h"
 #include "src/shell/GameManager.h"
+#include "src/shell/GamePlayState.h"
 #include "src/shell/Managers.h"
 #include "src/shell/SpawnManager.h"
 
@@ -52,8 +53,8 @@ void CameraManager::ZoomTo(float size, std::function<void()> done) {
     }
 }
 
-// A zoom still running stops with its completion: leaving play during the zoom into it must
-// not start the round.
+// A zoom still running stops with its completion: leaving play during the zoom into it (to the
+// menu, or to game over when the round ends before the zoom does) must not start the round.
 void CameraManager::ZoomIn() {
     zoom.Kill();
     if (main->orthographicSize != gameSize) {
@@ -72,7 +73,8 @@ void CameraManager::ZoomOut() {
 
 engine::Routine CameraManager::StartGamePlay() {
     co_await engine::EndOfFrame();
-    if (!Managers::Game()->isGameActive) {
+    const GameManager& game = *Managers::Game();
+    if (game.IsIn<GamePlayState>() && !game.isGameActive) {
         StartRound();
     }
 }

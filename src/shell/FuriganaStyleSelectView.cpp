@@ -1,7 +1,7 @@
 #include "src/shell/FuriganaStyleSelectView.h"
 
 #include "engine/store/Prefs.h"
-#include "src/shell/BlockGridController.h"
+#include "src/grid/controller/BlockGridController.h"
 
 #include <array>
 

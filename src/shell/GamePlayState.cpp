@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "src/shell/BlockGridController.h"
+#include "src/grid/controller/BlockGridController.h"
 #include "src/shell/CameraManager.h"
 #include "src/shell/Managers.h"
 #include "src/shell/UIManager.h"

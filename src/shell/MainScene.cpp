@@ -9,6 +9,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiBuilder.h"
+#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/InputManager.h"
+#include "src/grid/model/LearningList.h"
 #include "src/grid/view/NewKanjiPopupController.h"
 #include "src/grid/view/NextLevelUpView.h"
 #include "src/grid/view/PowerupExplanationView.h"
@@ -18,7 +21,6 @@
 #include "src/shell/AudioManager.h"
 #include "src/shell/BackgroundFit.h"
 #include "src/shell/BackgroundPicture.h"
-#include "src/shell/BlockGridController.h"
 #include "src/shell/CameraManager.h"
 #include "src/shell/ColorManager.h"
 #include "src/shell/ContinueButton.h"
@@ -94,7 +96,16 @@ World BuildWorld(Scene& scene) {
     gridNode.localPosition = GRID_CENTRE;
     GridView& grid = gridNode.AddComponent<GridView>();
     grid.CreateGrid(GRID_COLUMNS, GRID_ROWS);
-    gridNode.AddComponent<BlockGridController>();
+    Node& blocks = gridNode.CreateChild("Blocks");
+    // Cells are centred on the grid node; a block stands at (2 column + 0.5, 2 row) in here.
+    blocks.localPosition = {-0.5f - GridView::multiplier * (GRID_COLUMNS - 1) / 2.0f,
+                            -GridView::multiplier * (GRID_ROWS - 1) / 2.0f, 0};
+    BlockGridController& round = gridNode.AddComponent<BlockGridController>();
+    round.blockParent = blocks;
+    InputManager& input = gridNode.AddComponent<InputManager>();
+    input.blockGridController = round;
+    input.view = camera;
+    round.inputManager = input;
     BlockGridController::quizParent = gridNode.CreateChild("QuizParent");
     return {camera, background, grid};
 }
@@ -234,6 +245,7 @@ void BuildMainScene(Scene& scene) {
     Node& game = scene.CreateNode("Game");
     game.AddComponent<KanjiControl>();
     game.AddComponent<TablesNotice>();
+    game.AddComponent<LearningList>();
     BuildLanguageStartUp(game, ui);
     scene.CreateNode("EventSystem").AddComponent<EventSystem>();
 }

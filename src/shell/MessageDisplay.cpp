@@ -12,6 +12,7 @@ const bool registered =
 
 void MessageDisplay::Reset(bool) {
     isPlaying = false;
+    displayed.clear();
 }
 
 int MessageDisplay::GetSpeechOrder() {
@@ -25,6 +26,7 @@ void MessageDisplay::SetSpeechOrder(int speechOrder) {
 void MessageDisplay::ResetClassState() {
     easyModeIntervalTime = 2.0f;
     isPlaying = false;
+    displayed.clear();
 }
 
 }  // namespace zorvane

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace zorvane {
 
 // The message card's class-wide part that the settings reach: its hold time in easy mode and
@@ -11,7 +15,11 @@ class MessageDisplay {
     static inline float easyModeIntervalTime = 2.0f;
     static inline bool isPlaying = false;
 
-    // Empties the card's queue; nothing is queued while the card is not built.
+    // Until the card is built: what was shown, in order, and never still showing.
+    static inline std::vector<std::string> displayed;
+    static void Display(std::string lexigram) { displayed.push_back(std::move(lexigram)); }
+    static bool IsStillDisplaying() { return false; }
+    // Empties the card's queue.
     static void Reset(bool justEnabled);
     static int GetSpeechOrder();
     static void SetSpeechOrder(int speechOrder);

@@ -11,7 +11,7 @@
 #include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/language/StringUtility.h"
-#include "src/shell/BlockGridController.h"
+#include "src/grid/controller/BlockGridController.h"
 #include "src/shell/CoinsEarnedPopupController.h"
 #include "src/shell/Constants.h"
 #include "src/shell/ContinueButton.h"

@@ -5,7 +5,7 @@
 #include "engine/sys/Analytics.h"
 #include "src/shell/AnalyticsManager.h"
 #include "src/shell/AudioManager.h"
-#include "src/shell/BlockGridController.h"
+#include "src/grid/controller/BlockGridController.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/GridManager.h"

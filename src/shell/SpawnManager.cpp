@@ -1,6 +1,6 @@
 #include "src/shell/SpawnManager.h"
 
-#include "src/shell/BlockGridController.h"
+#include "src/grid/controller/BlockGridController.h"
 
 namespace zorvane {
 

@@ -186,35 +186,28 @@ int BlockGridModel::FindGridCompositeCount() const {
 }
 
 bool BlockGridModel::ApplyGravityForOneFrame() {
-    State next = EmptyState();
     bool moved = false;
     for (int x = 0; x < horizontalSize; ++x) {
-        for (int y = 0; y < verticalSize; ++y) {
-            const KanjiBlockPtr& block = Cell(state, x, y);
-            if (!block) {
-                continue;
-            }
-            if (y == 0 || Cell(state, x, y - 1)) {
-                next[static_cast<size_t>(x)][static_cast<size_t>(y)] = block;
-                block->gridPosition = {x, y};
-                continue;
-            }
-            for (int from = y; from < verticalSize; ++from) {
-                if (const KanjiBlockPtr& falling = Cell(state, x, from)) {
-                    next[static_cast<size_t>(x)][static_cast<size_t>(from - 1)] = falling;
-                    falling->gridPosition = {x, from - 1};
-                }
-            }
-            moved = true;
-            break;
+        int gap = 0;
+        while (gap < verticalSize && Cell(x, gap)) {
+            Cell(x, gap)->gridPosition = {x, gap};
+            ++gap;
         }
+        // Everything above the lowest gap falls one row; a gap with nothing above stays.
+        bool columnMoved = false;
+        for (int from = gap + 1; from < verticalSize; ++from) {
+            if (KanjiBlockPtr& falling = Cell(x, from)) {
+                falling->gridPosition = {x, from - 1};
+                Cell(x, from - 1) = std::move(falling);
+                columnMoved = true;
+            }
+        }
+        moved = moved || columnMoved;
     }
-    const bool unchanged = Display(next) == Display(state);
-    state = std::move(next);
     if (moved) {
         ++changeCount;
     }
-    return unchanged;
+    return !moved;
 }
 
 std::string BlockGridModel::Display(const State& grid) {

@@ -13,6 +13,7 @@ namespace zvtest {
 // sink.
 class ShellFixture : public zorvane::PrefsFixture {
   protected:
+    explicit ShellFixture(engine::RunnerOptions options = {.seed = 7}) : runner(options) {}
     void SetUp() override {
         PrefsFixture::SetUp();
         engine::Analytics::SetSink(analytics);
@@ -20,7 +21,7 @@ class ShellFixture : public zorvane::PrefsFixture {
 
     std::shared_ptr<engine::RecordingAnalyticsSink> analytics =
         std::make_shared<engine::RecordingAnalyticsSink>();
-    engine::HeadlessRunner runner{engine::RunnerOptions{.seed = 7}};
+    engine::HeadlessRunner runner;
 };
 
 }  // namespace zvtest

@@ -4,7 +4,7 @@
 #include "engine/sys/ScriptedAdsBackend.h"
 #include "src/shell/AdvertisementManager.h"
 #include "src/shell/AudioManager.h"
-#include "src/shell/BlockGridController.h"
+#include "src/grid/controller/BlockGridController.h"
 #include "src/shell/CoinsEarnedPopupController.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/OfflineAdvertisementManager.h"

@@ -6,7 +6,7 @@
 #include "src/language/LocalizationController.h"
 #include "src/language/LocalizationText.h"
 #include "src/settings/SettingsMenu.h"
-#include "src/shell/BlockGridController.h"
+#include "src/grid/controller/BlockGridController.h"
 #include "src/shell/PopUp.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/SettingsMenuScreen.h"

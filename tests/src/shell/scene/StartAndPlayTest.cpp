@@ -4,13 +4,14 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Screen.h"
-#include "src/shell/BlockGridController.h"
+#include "src/grid/controller/BlockGridController.h"
 #include "src/shell/CameraManager.h"
 #include "src/shell/ContinueButton.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/InGameUI.h"
 #include "src/shell/MainMenu.h"
 #include "src/shell/MenuState.h"
+#include "src/shell/PlayerStats.h"
 #include "src/shell/SpawnManager.h"
 #include "tests/src/shell/scene/MainSceneFixture.h"
 
@@ -83,7 +84,7 @@ TEST_F(StartAndPlay, ContinueReportsZoomsInAndStartsTheRoundOnceAtTheEnd) {
                                      Field(&engine::AnalyticsField::key, "unlockedKanji"),
                                      Field(&engine::AnalyticsField::key, "timeSpent"),
                                      Field(&engine::AnalyticsField::key, "numberOfGames")));
-    EXPECT_EQ(play->payload[3].value, engine::AnalyticsValue(std::string("50/2200")));
+    EXPECT_EQ(play->payload[3].value, engine::AnalyticsValue(PlayerStats::UnlockedKanjiText()));
     EXPECT_EQ(play->payload[4].value, engine::AnalyticsValue(std::string("00:00:00")));
     EXPECT_TRUE(Game().IsIn<GamePlayState>());
     EXPECT_TRUE(BlockGridController::isRunning);
@@ -104,7 +105,7 @@ TEST_F(StartAndPlay, ContinueReportsZoomsInAndStartsTheRoundOnceAtTheEnd) {
     EXPECT_FALSE(UI().mainMenu->node().activeSelf());
     EXPECT_FLOAT_EQ(AnchoredY("Canvas/InGameUI/SCORE"), -45);
     EXPECT_FLOAT_EQ(AnchoredY("Canvas/InGameUI/SCORE value"), -105);
-    EXPECT_EQ(display.numKanji->text, "50/2200");
+    EXPECT_EQ(display.numKanji->text, PlayerStats::UnlockedKanjiText());
     EXPECT_EQ(Spawns(), 1);
 }
 

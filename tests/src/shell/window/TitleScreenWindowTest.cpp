@@ -53,7 +53,7 @@ TEST_F(WindowTitle, ContinueZoomsIntoTheGridUnderTheInGameDisplay) {
         })));
     ASSERT_TRUE(shot.Loaded());
     EXPECT_EQ(Shown("SCORE"), 1u);
-    EXPECT_EQ(Shown("50/2200"), 1u);
+    EXPECT_EQ(Shown("2200/2200"), 1u) << "all kanji unlocked outside a progress reset";
     EXPECT_EQ(Shown("Zorvane"), 0u);
 }
 

@@ -1,0 +1,580 @@
+#include "src/grid/controller/BlockGridController.h"
+
+#include "engine/core/ClassState.h"
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/store/Prefs.h"
+#include "engine/sys/Analytics.h"
+#include "src/grid/controller/InputManager.h"
+#include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/controller/RoundStandIns.h"
+#include "src/grid/view/KanjiBlockView.h"
+#include "src/language/KanjiControl.h"
+#include "src/settings/SettingsMenu.h"
+#include "src/shell/AnalyticsManager.h"
+#include "src/shell/AudioManager.h"
+#include "src/shell/GameManager.h"
+#include "src/shell/GameOverState.h"
+#include "src/shell/GamePlayState.h"
+#include "src/shell/LocalizationView.h"
+#include "src/shell/Managers.h"
+#include "src/shell/MessageDisplay.h"
+#include "src/shell/ScoreManager.h"
+#include "src/shell/TutorialController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvane {
+
+using engine::Prefs;
+using State = BlockGridController::GAMEPLAY_STATE;
+
+namespace {
+
+const bool registered =
+    engine::ClassState::Register("BlockGridController", &BlockGridController::ResetClassState);
+
+constexpr const char* FURIGANA_KEY = "furiganaState";
+
+const char* FuriganaName(BlockGridController::FURIGANA_TYPE type) {
+    switch (type) {
+        case BlockGridController::FURIGANA_TYPE::KANA:
+            return "kana";
+        case BlockGridController::FURIGANA_TYPE::NONE:
+            return "none";
+        default:
+            return "romaji";
+    }
+}
+
+BlockGridController::FURIGANA_TYPE StoredFurigana() {
+    const std::string stored = Prefs::GetString(FURIGANA_KEY, "romaji");
+    if (stored == "kana") {
+        return BlockGridController::FURIGANA_TYPE::KANA;
+    }
+    if (stored == "none") {
+        return BlockGridController::FURIGANA_TYPE::NONE;
+    }
+    return BlockGridController::FURIGANA_TYPE::ROMAJI;
+}
+
+// The round work's owner: routines only.
+class RoundWork : public engine::Behaviour {};
+
+}  // namespace
+
+// ---- class-wide ----
+
+void BlockGridController::StartRunning() {
+    if (!quizParent || quizParent->childCount() == 0) {
+        isRunning = true;
+    }
+}
+
+void BlockGridController::Restart() {
+    if (current) {
+        current->RestartRound();
+    }
+}
+
+bool BlockGridController::IsThereAnActiveGame() {
+    ScoreManager* score = Managers::Score();
+    const bool over = current && current->State() == State::GAME_OVER;
+    return !over && Prefs::GetInt("totalScore", 0) != 0 && score && score->currentScore != 0;
+}
+
+void BlockGridController::ResetClassState() {
+    normalTransitionInterval = initNormalTransitionInterval;
+    transitionInterval = initNormalTransitionInterval;
+    isRunning = false;
+    isGameCountIncremented = false;
+    furiganaType = FURIGANA_TYPE::ROMAJI;
+    quizParent.Reset();
+    current.Reset();
+}
+
+engine::Vector3 BlockGridController::GridToPosition(GridPosition gridPosition) {
+    constexpr float pitch = 2;  // the grid view's cell pitch
+    return {pitch * static_cast<float>(std::clamp(gridPosition.x, 0, 5)) + 0.5f,
+            pitch * static_cast<float>(std::clamp(gridPosition.y, 0, 8)), 0};
+}
+
+int BlockGridController::GetNumPowerupsAtopQueue() {
+    return Prefs::GetInt("numpowerupsatopqueue", 0);
+}
+
+void BlockGridController::DecrementNumPowerupsAtopQueue() {
+    const int count = GetNumPowerupsAtopQueue();
+    if (count > 0) {
+        Prefs::SetInt("numpowerupsatopqueue", count - 1);
+    }
+}
+
+// ---- lifecycle ----
+
+void BlockGridController::Awake() {
+    current = *this;
+    blockGridModel = std::make_unique<BlockGridModel>(HORIZONTAL_SIZE, VERTICAL_SIZE);
+    roundWork = node().CreateChild("RoundWork").AddComponent<RoundWork>();
+    if (!blockParent) {
+        blockParent = node().CreateChild("Blocks");
+    }
+    furiganaType = lastFuriganaType = StoredFurigana();
+    KanjiQueue::currentRoundScore = [] { return static_cast<int64_t>(CurrentRoundScore()); };
+    localizationDone = engine::Subscription(LocalizationView::OnLocalizationCompleteAction,
+                                            [this] { Init(false); });
+    StartRoutine([]() -> engine::Routine {
+        co_await engine::WaitRealtime(2);
+        Prefs::SetInt("numstarts", Prefs::GetInt("numstarts", 0) + 1);
+    });
+}
+
+void BlockGridController::OnDestroy() {
+    KanjiQueue::currentRoundScore = nullptr;
+}
+
+void BlockGridController::Init(bool initOverride) {
+    if (!initOverride && hasInitBeenCalled) {
+        return;
+    }
+    hasInitBeenCalled = true;
+    ++generation;
+    NewQueue();
+    if (!TutorialController::GetTutorialDoneYet()) {
+        AddTutorialWordToQueue(0.01f);
+    }
+    round.slowdownPowerupScoreOverride = 0;
+    normalTransitionInterval = initNormalTransitionInterval;
+    kanjiQueue->FillQueue(5);  // the saved round's restore comes with the save
+}
+
+void BlockGridController::RestartRound() {
+    ++generation;
+    roundWork->StopAllRoutines();
+    Prefs::DeleteKey("gameData");
+    blockGridModel->ResetGrid();
+    if (ScoreManager* score = Managers::Score()) {
+        score->ResetScore();
+    }
+    Prefs::SetInt("NumKanjiMadeThisGame", 0);
+    Prefs::SetInt("NumWordsMadeThisGame", 0);
+    MessageDisplay::Reset(false);
+    DestroyBlockObjects();
+    round = Round{};
+    NewQueue();
+    SetInputActive(true);
+    isRunning = true;
+    normalTransitionInterval = transitionInterval = initNormalTransitionInterval;
+}
+
+void BlockGridController::NewQueue() {
+    kanjiQueue = std::make_unique<KanjiQueue>(*roundWork);
+}
+
+void BlockGridController::DestroyBlockObjects() {
+    blocks.clear();
+    if (!blockParent) {
+        return;
+    }
+    engine::Node& parent = *blockParent;
+    for (size_t i = 0; i < parent.childCount(); ++i) {
+        engine::Destroy(parent.GetChild(i));
+    }
+}
+
+std::function<void()> BlockGridController::InThisRound(std::function<void()> step) {
+    return [this, self = engine::Ref<BlockGridController>(*this), started = generation,
+            step = std::move(step)] {
+        if (self && generation == started) {
+            step();
+        }
+    };
+}
+
+// ---- frame ----
+
+void BlockGridController::Update() {
+    GameManager* game = Managers::Game();
+    if (isRunning && hasInitBeenCalled && (!game || game->IsIn<GamePlayState>())) {
+        RunState();
+        round.timeCounter += engine::Time::deltaTime;
+        if (round.timeCounter >= 1) {
+            Prefs::SetInt("timeSpent", Prefs::GetInt("timeSpent", 0) + 1);
+            round.timeCounter = 0;
+        }
+    }
+    if (furiganaType != lastFuriganaType) {
+        Prefs::SetString(FURIGANA_KEY, FuriganaName(furiganaType));
+        lastFuriganaType = furiganaType;
+    }
+}
+
+void BlockGridController::RunState() {
+    switch (round.gameplayState) {
+        case State::CONTROLLED_FALL:
+            ControlledFall();
+            break;
+        case State::SET_STATE_ORDER:
+            SetStateOrder();
+            break;
+        case State::CHECK_KANJI:
+            CheckKanji();
+            break;
+        case State::SETTLE_AFTER_KANJI:
+            SettleAfterKanji();
+            break;
+        case State::CHECK_WORDS:
+            CheckWords();
+            break;
+        case State::SETTLE_AFTER_WORDS:
+            SettleAfterWords();
+            break;
+        case State::ACTIVATE_POWERUP:
+            round.gameplayState = State::SET_STATE_ORDER;
+            break;
+        case State::POWERUP_BLOCK_CHOOSE:
+            round.gameplayState = State::SETTLE_AFTER_POWERUP;
+            break;
+        case State::SETTLE_AFTER_POWERUP:
+            ReleaseBlock();
+            if (SettleStep(true)) {
+                round.gameplayState = State::SET_STATE_ORDER;
+            }
+            break;
+        case State::CHECK_STATE_CHANGE:
+            CheckStateChange();
+            break;
+        case State::SHOWING_AD:
+            engine::Analytics::CustomEvent("Score",
+                                           {{"totalScore", Prefs::GetInt("totalScore", 0)}});
+            round.gameplayState = State::GAME_OVER;
+            break;
+        case State::GAME_OVER:
+            GameOver();
+            break;
+        case State::WAITING:
+            Waiting();
+            break;
+        default:
+            Spawn();
+            break;
+    }
+}
+
+void BlockGridController::ReleaseBlock() {
+    if (round.controlledBlock) {
+        round.controlledBlock->SetMovingView(false);
+    }
+}
+
+// ---- spawn and fall ----
+
+void BlockGridController::Spawn() {
+    if (SettingsMenu::IsEasyMode() && MessageDisplay::IsStillDisplaying()) {
+        return;
+    }
+    isGameCountIncremented = false;
+    round.skipToNextSpawn = false;
+    round.comboCounter = 0;
+    AdjustNormalTransitionInterval();
+    transitionInterval = normalTransitionInterval;
+    SpawnNewKanjiBlock();
+    round.transitionTime = 0;
+    round.gameplayState = State::CONTROLLED_FALL;
+    if (KanjiBlockController* block = round.controlledBlock.Get()) {
+        MessageDisplay::Display(block->GetKanjiBlock()->kanji.Literal());
+        block->View().OpenCallout();
+    }
+    round.iterationCount = 0;
+    ++round.blocksWithoutWordOrKanjiCounter;
+}
+
+void BlockGridController::SpawnNewKanjiBlock() {
+    const std::array<int, 2> height = GetBlockHeight();
+    const float speedFactor = (normalTransitionInterval - initNormalTransitionInterval) /
+                              (fastTransitionInterval - initNormalTransitionInterval);
+    const Kanji kanji = kanjiQueue->Dequeue(KanjiQueue::MinMax(height), speedFactor);
+    KanjiBlockController& object = CreateBlockObject(kanji, spawnPosition);
+    if (GetNumPowerupsAtopQueue() > 0) {
+        if (PowerupCatalogueStandIn::IsPowerup(kanji)) {
+            object.View().SetPowerupView(true);
+        }
+        DecrementNumPowerupsAtopQueue();
+    }
+    AddBlock(object.GetKanjiBlock(), object);
+    round.controlledBlock = object;
+    object.SetMovingView(true);
+}
+
+void BlockGridController::SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos) {
+    KanjiBlockController& object =
+        CreateBlockObject(KanjiControl::CreateKanji(kanjiIndex).value_or(Kanji()), blockPos);
+    AddBlock(object.GetKanjiBlock(), object);
+}
+
+KanjiBlockController& BlockGridController::CreateBlockObject(const Kanji& kanji,
+                                                             GridPosition cell) {
+    KanjiBlockController& object = KanjiBlockController::Create(*blockParent);
+    object.SetKanji(kanji);
+    object.GetKanjiBlock()->gridPosition = cell;
+    object.SetPosition(cell);
+    return object;
+}
+
+void BlockGridController::AddBlock(const KanjiBlockPtr& block, KanjiBlockController& object) {
+    blockGridModel->AddBlock(block, block->gridPosition);
+    blocks[block] = object;
+}
+
+bool BlockGridController::HasLiveObject(const KanjiBlockPtr& block) const {
+    const auto found = blocks.find(block);
+    return found != blocks.end() && found->second;
+}
+
+void BlockGridController::ControlledFall() {
+    const bool inputActive = (!inputManager || inputManager->isActive) && !round.isMovingSideways;
+    if (round.transitionTime >= transitionInterval && inputActive) {
+        if (transitionInterval <= 0.25f * initNormalTransitionInterval) {
+            if (ScoreManager* score = Managers::Score()) {
+                score->OnScore(1);
+            }
+        }
+        round.transitionTime = 0;
+        if (blockGridModel->ApplyGravityForOneFrame()) {
+            if (round.controlledBlock) {
+                DisableAllCallouts(false);
+            }
+            round.gameplayState = State::SET_STATE_ORDER;
+        } else {
+            if (AudioManager* audio = Managers::Audio()) {
+                audio->PlayDropSound();
+            }
+            UpdateBlocksFromModel();
+            if (KanjiBlockController* block = round.controlledBlock.Get()) {
+                const GridPosition at = block->GetKanjiBlock()->gridPosition;
+                if (at.y == 0 || !blockGridModel->IsEmptyBelow(at)) {
+                    round.transitionTime -= landingGrace;
+                }
+            }
+        }
+    }
+    round.transitionTime += engine::Time::deltaTime;
+}
+
+std::array<int, 2> BlockGridController::GetBlockHeight() const {
+    std::array<int, 2> height{VERTICAL_SIZE, 0};
+    for (int column = 0; column < HORIZONTAL_SIZE; ++column) {
+        const std::optional<GridPosition> free = blockGridModel->FindHighestEmptyInColumn(column);
+        if (!free) {
+            continue;
+        }
+        height[0] = std::min(height[0], free->y);
+        height[1] = std::max(height[1], free->y);
+    }
+    return height;
+}
+
+int BlockGridController::CurrentRoundScore() {
+    ScoreManager* score = Managers::Score();
+    return score ? score->currentScore : 0;
+}
+
+void BlockGridController::AdjustNormalTransitionInterval() {
+    const int points = std::max(0, CurrentRoundScore() - round.slowdownPowerupScoreOverride);
+    const int band = points / 50000;
+    const int steps = static_cast<int>((initNormalTransitionInterval - 0.25f) / 0.05f);
+    const bool easy = SettingsMenu::IsEasyMode();
+    const float k = easy ? 1.25f : 1.0f;
+    const float interval = k * static_cast<float>(band) < static_cast<float>(steps)
+                               ? initNormalTransitionInterval - 0.05f * static_cast<float>(band)
+                               : 0.25f - 0.01f * static_cast<float>(band - steps);
+    normalTransitionInterval = std::max(interval, (easy ? 2.5f : 1.0f) * fastTransitionInterval);
+}
+
+void BlockGridController::SetSlowdown() {
+    round.slowdownPowerupScoreOverride = CurrentRoundScore();
+}
+
+// ---- sideways moves ----
+
+int BlockGridController::GetColumnOfControlledBlock() const {
+    return round.controlledBlock ? round.controlledBlock->GetKanjiBlock()->gridPosition.x : -1;
+}
+
+void BlockGridController::MoveControlledBlock(int xAmount) {
+    if (!round.controlledBlock || round.gameplayState != State::CONTROLLED_FALL || !isRunning) {
+        return;
+    }
+    round.current = round.controlledBlock->GetKanjiBlock()->gridPosition;
+    MoveControlledBlockTo({round.current.x + xAmount, round.current.y});
+}
+
+void BlockGridController::MoveControlledBlockTo(GridPosition newPosition) {
+    if (!round.controlledBlock || round.gameplayState != State::CONTROLLED_FALL || !isRunning ||
+        round.isMovingSideways || !blockGridModel->IsGridPositionValid(newPosition)) {
+        return;
+    }
+    SetInputActive(false);
+    round.isMovingSideways = true;
+    KanjiBlockPtr block = round.controlledBlock->GetKanjiBlock();
+    round.controlledBlock->View().AnimateLateralMovement(
+        GridToPosition(newPosition), InThisRound([this, block, newPosition] {
+            blockGridModel->MoveBlock(block, newPosition);
+            UpdateBlocksFromModel();
+            round.isMovingSideways = false;
+            SetInputActive(true);
+        }));
+}
+
+void BlockGridController::SetInputActive(bool active) {
+    if (inputManager) {
+        inputManager->isActive = active;
+    }
+}
+
+void BlockGridController::UpdateBlocksFromModel() {
+    for (const auto& [block, object] : blocks) {
+        if (object) {
+            object->SetPosition(block->gridPosition);
+        }
+    }
+}
+
+void BlockGridController::DisableAllCallouts(bool isImmediate) {
+    for (const auto& [block, object] : blocks) {
+        if (object) {
+            object->View().CloseCallout(isImmediate);
+        }
+    }
+}
+
+// ---- passes ----
+
+void BlockGridController::SetStateOrder() {
+    ReleaseBlock();
+    round.startChanges = blockGridModel->ChangeCount();
+    const int kanjiNeeded = KanjiQueue::GetNumKanjiToNextLevel();
+    const int wordsNeeded = KanjiQueue::GetNumWordsToNextLevel();
+    if (kanjiNeeded < 1 && wordsNeeded > 0) {
+        round.checkKanjiFirst = false;
+    } else if (wordsNeeded < 1 && kanjiNeeded > 0) {
+        round.checkKanjiFirst = true;
+    } else {
+        round.checkKanjiFirst = engine::Random::Range(0, 2) == 0;
+    }
+    ++round.iterationCount;
+    round.gameplayState = round.checkKanjiFirst ? State::CHECK_KANJI : State::CHECK_WORDS;
+}
+
+// A search's completion belongs to its pass: a restart or a time-out in between drops it.
+void BlockGridController::CheckKanji() {
+    ReleaseBlock();
+    round.waitTime = 0;
+    round.gameplayState = State::WAITING;
+    const auto settle = InThisRound([this] { round.gameplayState = State::SETTLE_AFTER_KANJI; });
+    blockGridModel->FindAllCompoundKanjiInGrid_Async(
+        *roundWork, [settle](const std::optional<KanjiContainer>&) { settle(); });
+    round.transitionTime = 0;
+}
+
+void BlockGridController::CheckWords() {
+    ReleaseBlock();
+    round.waitTime = 0;
+    round.gameplayState = State::WAITING;
+    const auto settle = InThisRound([this] { round.gameplayState = State::SETTLE_AFTER_WORDS; });
+    blockGridModel->FindWordsInGrid_Async(
+        *roundWork, {}, [settle](const std::optional<WordContainer>&) { settle(); });
+    round.transitionTime = 0;
+}
+
+void BlockGridController::Waiting() {
+    round.waitTime += engine::Time::deltaTime;
+    if (round.waitTime >= waitTimeLimit) {
+        round.waitTime = 0;
+        ++generation;  // the late completion of the abandoned search is dropped
+        roundWork->StopAllRoutines();
+        round.gameplayState = State::SET_STATE_ORDER;
+    }
+}
+
+bool BlockGridController::SettleStep(bool withDropSound) {
+    bool settled = false;
+    if (round.transitionTime >= round.settleTransitionInterval) {
+        round.transitionTime = 0;
+        settled = blockGridModel->ApplyGravityForOneFrame();
+        if (!settled) {
+            AudioManager* audio = Managers::Audio();
+            if (withDropSound && audio) {
+                audio->PlayDropSound();
+            }
+            UpdateBlocksFromModel();
+        }
+        round.settleTransitionInterval = fastTransitionInterval;
+    }
+    round.transitionTime += engine::Time::deltaTime;
+    return settled;
+}
+
+void BlockGridController::SettleAfterKanji() {
+    ReleaseBlock();
+    if (SettleStep(false)) {
+        round.gameplayState =
+            round.checkKanjiFirst ? State::CHECK_WORDS : State::CHECK_STATE_CHANGE;
+    }
+}
+
+void BlockGridController::SettleAfterWords() {
+    ReleaseBlock();
+    if (SettleStep(true)) {
+        round.gameplayState =
+            round.checkKanjiFirst ? State::CHECK_STATE_CHANGE : State::CHECK_KANJI;
+    }
+}
+
+void BlockGridController::CheckStateChange() {
+    ReleaseBlock();
+    if (blockGridModel->GetBlock(spawnPosition.x, spawnPosition.y)) {
+        Prefs::SetInt("numberOfGames", Prefs::GetInt("numberOfGames", 0) + 1);
+        isGameCountIncremented = true;
+        round.gameplayState = State::SHOWING_AD;
+    } else if (blockGridModel->ChangeCount() == round.startChanges) {
+        round.gameplayState = State::SPAWN;
+    } else {
+        round.gameplayState = State::SET_STATE_ORDER;
+    }
+    round.skipToNextSpawn = false;
+}
+
+void BlockGridController::GameOver() {
+    DisableAllCallouts(true);
+    ReleaseBlock();
+    const ScoreManager* score = Managers::Score();
+    engine::Analytics::CustomEvent("GameOver",
+                                   AnalyticsManager::StatsPayload(score ? score->currentScore : 0));
+    isRunning = false;
+    if (GameManager* game = Managers::Game()) {
+        game->SetState<GameOverState>();
+    }
+}
+
+// ---- tutorial ----
+
+void BlockGridController::AddTutorialWordToQueue(float delay) {
+    roundWork->StartRoutine(
+        [delay, step = InThisRound([this] {
+                    for (const char* literal : {"自", "明"}) {
+                        if (const std::optional<Kanji> kanji = KanjiControl::CreateKanji(literal)) {
+                            kanjiQueue->InsertIntoBeginningOfQueue(kanji->Index(), false);
+                        }
+                    }
+                })]() -> engine::Routine {
+            co_await engine::Wait(delay);
+            step();
+        });
+}
+
+}  // namespace zorvane

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "src/grid/model/BlockGridModel.h"
+#include "src/grid/model/GridPosition.h"
+#include "src/grid/model/KanjiQueue.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+class Node;
+}
+
+namespace zorvane {
+
+class InputManager;
+class KanjiBlockController;
+
+// Runs one round: spawns the next block of the kanji queue at the top of the grid, lets the
+// player steer it while it falls, then alternates the kanji and word checks with settling until
+// the grid is quiet, and spawns again or ends the round when the spawn cell stays blocked.
+// Every round field lives in `Round`, so a restart is one assignment; work the old round left
+// running (searches, tweens, delayed calls) carries the round generation it was started in and
+// is dropped when that is no longer the current one.
+class BlockGridController : public engine::Behaviour {
+  public:
+    enum class GAMEPLAY_STATE {
+        POWERUP_BLOCK_CHOOSE = 0,
+        SPAWN = 1,
+        CONTROLLED_FALL = 2,
+        SET_STATE_ORDER = 3,
+        CHECK_KANJI = 4,
+        SETTLE_AFTER_KANJI = 5,
+        CHECK_WORDS = 6,
+        SETTLE_AFTER_WORDS = 7,
+        ACTIVATE_POWERUP = 8,
+        SETTLE_AFTER_POWERUP = 9,
+        CHECK_STATE_CHANGE = 10,
+        GAME_OVER = 11,
+        SHOWING_AD = 12,
+        WAITING = 13,
+    };
+    enum class FURIGANA_TYPE { KANA = 0, ROMAJI = 1, NONE = 2 };
+
+    static constexpr int HORIZONTAL_SIZE = 5;
+    static constexpr int VERTICAL_SIZE = 8;
+    static constexpr GridPosition spawnPosition{2, 7};
+    static constexpr float initNormalTransitionInterval = 0.8f;
+    static constexpr float tutorialTransitionInterval = 1.6f;
+    static constexpr float fastTransitionInterval = 0.05f;
+    static constexpr float waitTimeLimit = 2.5f;
+    static constexpr float landingGrace = 0.375f;
+
+    // The fall intervals: the one in force, and the normal one the speed curve sets at every
+    // spawn; input switches the one in force between normal and fast.
+    static inline float normalTransitionInterval = initNormalTransitionInterval;
+    static inline float transitionInterval = initNormalTransitionInterval;
+    static inline bool isRunning = false;
+    static inline bool isGameCountIncremented = false;
+    static inline FURIGANA_TYPE furiganaType = FURIGANA_TYPE::ROMAJI;
+    // The parent of open quiz pop-ups: the round does not start while it has children.
+    static inline engine::Ref<engine::Node> quizParent;
+    // The scene's round controller.
+    static inline engine::Ref<BlockGridController> current;
+
+    static void StartRunning();
+    // A new round on the scene's controller (the restart button).
+    static void Restart();
+    // A round is in progress: not over, points were ever scored and the running round has some.
+    static bool IsThereAnActiveGame();
+    static void ResetClassState();
+    static engine::Vector3 GridToPosition(GridPosition gridPosition);
+    static int GetNumPowerupsAtopQueue();
+    static void DecrementNumPowerupsAtopQueue();
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    // Builds the queue once per process, or again when forced.
+    void Init(bool initOverride);
+    void RestartRound();
+    // A block of the kanji at a cell, not the falling one (a restored round).
+    void SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos);
+    void MoveControlledBlock(int xAmount);
+    void AdjustNormalTransitionInterval();
+    // {lowest, highest} first free row over the columns that are not full.
+    std::array<int, 2> GetBlockHeight() const;
+    int GetColumnOfControlledBlock() const;
+    void SetSlowdown();
+    // In `blocks` with a live scene object: blocks on their way out no longer count.
+    bool HasLiveObject(const KanjiBlockPtr& block) const;
+    void UpdateBlocksFromModel();
+    void DisableAllCallouts(bool isImmediate);
+
+    GAMEPLAY_STATE State() const { return round.gameplayState; }
+    void SetState(GAMEPLAY_STATE state) { round.gameplayState = state; }
+    const BlockGridModel& Model() const { return *blockGridModel; }
+    BlockGridModel& Model() { return *blockGridModel; }
+    KanjiQueue* GetKanjiQueue() { return kanjiQueue.get(); }
+    KanjiBlockController* ControlledBlock() const { return round.controlledBlock.Get(); }
+    size_t BlockCount() const { return blocks.size(); }
+    const std::unordered_map<KanjiBlockPtr, engine::Ref<KanjiBlockController>>& Blocks() const {
+        return blocks;
+    }
+    bool IsMovingSideways() const { return round.isMovingSideways; }
+    uint64_t Generation() const { return generation; }
+    bool HasInitRun() const { return hasInitBeenCalled; }
+    // A round check that can report later: the callback runs only if the round is still the
+    // one it was started in.
+    std::function<void()> InThisRound(std::function<void()> step);
+
+    engine::Ref<engine::Node> blockParent;
+    engine::Ref<InputManager> inputManager;
+
+  private:
+    // Everything a restart puts back to its construction value.
+    struct Round {
+        GAMEPLAY_STATE gameplayState = GAMEPLAY_STATE::SPAWN;
+        // The grid's change count when this turn's checks began: a quiet pass leaves it as it
+        // was (the dump would miss two blocks of one literal trading places).
+        uint64_t startChanges = 0;
+        engine::Ref<KanjiBlockController> controlledBlock;
+        GridPosition current{0, 0};
+        float transitionTime = 0;
+        float settleTransitionInterval = fastTransitionInterval;
+        float waitTime = 0;
+        float timeCounter = 0;
+        bool checkKanjiFirst = false;
+        bool skipToNextSpawn = false;
+        // A sideways step is on its way: the next one waits for it.
+        bool isMovingSideways = false;
+        int iterationCount = 0;
+        int comboCounter = 0;
+        int blocksWithoutWordOrKanjiCounter = 0;
+        int slowdownPowerupScoreOverride = 0;
+    };
+
+    void RunState();
+    void Spawn();
+    void SpawnNewKanjiBlock();
+    void ControlledFall();
+    void SetStateOrder();
+    void CheckKanji();
+    void CheckWords();
+    // One gravity step when the settle interval is up; true once a step moved nothing.
+    bool SettleStep(bool withDropSound);
+    void SettleAfterKanji();
+    void SettleAfterWords();
+    void CheckStateChange();
+    void GameOver();
+    void Waiting();
+    void ReleaseBlock();
+    void MoveControlledBlockTo(GridPosition newPosition);
+    void AddTutorialWordToQueue(float delay);
+    void AddBlock(const KanjiBlockPtr& block, KanjiBlockController& object);
+    KanjiBlockController& CreateBlockObject(const Kanji& kanji, GridPosition cell);
+    void DestroyBlockObjects();
+    void NewQueue();
+    void SetInputActive(bool active);
+    static int CurrentRoundScore();
+
+    Round round;
+    std::unique_ptr<BlockGridModel> blockGridModel;
+    std::unique_ptr<KanjiQueue> kanjiQueue;
+    std::unordered_map<KanjiBlockPtr, engine::Ref<KanjiBlockController>> blocks;
+    // Round work (searches, the tutorial word) runs on this child's behaviour, so a restart
+    // stops it without stopping the controller's own routines.
+    engine::Ref<engine::Behaviour> roundWork;
+    uint64_t generation = 0;
+    bool hasInitBeenCalled = false;
+    FURIGANA_TYPE lastFuriganaType = FURIGANA_TYPE::ROMAJI;
+    engine::Subscription localizationDone;
+};
+
+}  // namespace zorvane

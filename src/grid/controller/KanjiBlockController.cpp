@@ -1,0 +1,72 @@
+#include "src/grid/controller/KanjiBlockController.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/view/KanjiBlockView.h"
+#include "src/language/KanjiControl.h"
+#include "src/language/StringUtility.h"
+#include "src/settings/SettingsMenu.h"
+#include "src/shell/ColorManager.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zorvane {
+
+KanjiBlockController& KanjiBlockController::Create(engine::Node& parent) {
+    engine::Node& node = parent.CreateChild("Block");
+    KanjiBlockView& view = KanjiBlockView::Build(node);
+    KanjiBlockController& controller = node.AddComponent<KanjiBlockController>();
+    controller.kanjiBlockView = view;
+    view.SetColor({0.5f, 0.5f, 0.5f, 1});
+    return controller;
+}
+
+void KanjiBlockController::SetKanji(const Kanji& kanji) {
+    kanjiBlock->kanji = kanji;
+    std::string kana;
+    std::string romaji;
+    if (kanji.IsStandalone()) {
+        kana = KanjiControl::GetFirstReading_Furigana(kanji, Kanji::ReadingReturnType::KANA);
+        romaji = KanjiControl::GetFirstReading_Furigana(kanji, Kanji::ReadingReturnType::ROMAJI);
+    } else {
+        kana = romaji =
+            "<i>" + StringUtility::TruncateWithEllipsis(kanji.GetFirstMeaning(false, false), 8) +
+            "</i>";
+    }
+    kanjiBlockView->SetTextDisplay(kanji, kana, romaji);
+    kanjiBlockView->SetCalloutTextDisplay(kanji.GetFirstMeaning(false, false));
+    kanjiBlockView->SetCalloutTextColor(kanji.IsStandalone());
+}
+
+void KanjiBlockController::SetPosition(GridPosition gridPosition) {
+    node().localPosition = BlockGridController::GridToPosition(gridPosition);
+}
+
+void KanjiBlockController::MergeKanji(const KanjiBlock& newKanjiBlock) {
+    kanjiBlock->MergeComponent(newKanjiBlock);
+    kanjiBlockView->SetColor(ColorManager::GetGramColor(kanjiBlock->GetComponentCount()));
+}
+
+void KanjiBlockController::SetMovingView(bool isMoving) {
+    isBlockMoving = isMoving;
+    kanjiBlockView->SetShadow(isMoving);
+    if (!isMoving) {
+        kanjiBlockView->SetLiteralColor({1, 1, 1, kanjiBlockView->LiteralColor().a});
+    }
+}
+
+// The falling literal swings between white and light cyan once per pulse, which follows the
+// fall speed.
+void KanjiBlockController::Update() {
+    if (!isBlockMoving || !SettingsMenu::AreEmojiEnabled()) {
+        return;
+    }
+    pulseTime = BlockGridController::transitionInterval * pulseTimeMultiplier;
+    const double phase = 2 * std::numbers::pi * engine::Time::time / pulseTime;
+    const float red = 0.825f + 0.125f * static_cast<float>(std::sin(phase));
+    kanjiBlockView->SetLiteralColor({red, 1, 1, 1});
+}
+
+}  // namespace zorvane

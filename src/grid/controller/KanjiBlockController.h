@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "src/grid/model/GridPosition.h"
+#include "src/grid/model/KanjiBlock.h"
+
+#include <memory>
+
+namespace engine {
+class Node;
+}
+
+namespace zorvane {
+
+class KanjiBlockView;
+
+// One block on screen: owns its grid block, fills the view with the literal, the reading line
+// and the meaning callout, places it at its cell and makes the falling block pulse.
+class KanjiBlockController : public engine::Behaviour {
+  public:
+    static constexpr float pulseTimeMultiplier = 2.5f;
+
+    // A block object with its view under `parent`.
+    static KanjiBlockController& Create(engine::Node& parent);
+
+    void Update() override;
+
+    const KanjiBlockPtr& GetKanjiBlock() const { return kanjiBlock; }
+    KanjiBlockView& View() { return *kanjiBlockView; }
+    void SetKanji(const Kanji& kanji);
+    void SetPosition(GridPosition gridPosition);
+    void MergeKanji(const KanjiBlock& newKanjiBlock);
+    void SetMovingView(bool isMoving);
+    bool IsBlockMoving() const { return isBlockMoving; }
+    float PulseTime() const { return pulseTime; }
+
+    engine::Ref<KanjiBlockView> kanjiBlockView;
+
+  private:
+    KanjiBlockPtr kanjiBlock = std::make_shared<KanjiBlock>();
+    bool isBlockMoving = false;
+    float pulseTime = 2;
+};
+
+}  // namespace zorvane

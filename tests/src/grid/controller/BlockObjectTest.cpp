@@ -1,0 +1,136 @@
+#include "engine/core/Node.h"
+#include "engine/core/Utf.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
+#include "src/grid/view/KanjiBlockView.h"
+#include "src/language/WordBreakHandler.h"
+#include "tests/src/grid/controller/RoundFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace zvtest;
+using engine::Key;
+using engine::Prefs;
+using zorvane::GridPosition;
+using zorvane::KanjiBlockController;
+using zorvane::KanjiBlockView;
+
+class BlockObjectTest : public RoundFixture {
+  protected:
+    KanjiBlockController& Block(std::string_view literal, GridPosition at = {0, 0}) {
+        Round().SpawnKanjiBlock(Index(literal), at);
+        for (const auto& [block, object] : Round().Blocks()) {
+            if (block->gridPosition == at) {
+                return *object;
+            }
+        }
+        throw std::logic_error("no block");
+    }
+};
+
+TEST_F(BlockObjectTest, AKanjiShowsItsReadingAComponentItsCutMeaningInItalicsAndAGreyCallout) {
+    KanjiBlockView& kanji = Block("明", {0, 0}).View();
+    EXPECT_EQ(kanji.Literal().text, "明");
+    EXPECT_EQ(kanji.Furigana().text, "MEI") << "romaji by default";
+    EXPECT_EQ(kanji.CalloutText().color, (engine::Color{0, 0, 0, 1}));
+    KanjiBlockView& component = Block("亻", {1, 0}).View();
+    const std::string line = component.Furigana().text;
+    EXPECT_THAT(line, testing::MatchesRegex("<i>.*</i>"));
+    EXPECT_LE(engine::Utf::Utf16Length(line) - 7, 8u) << "cut to 8 characters";
+    EXPECT_EQ(component.CalloutText().color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    Prefs::SetString("furiganaState", "none");
+    component.SetFuriganaState();
+    EXPECT_EQ(component.Furigana().text, "");
+    EXPECT_FALSE(component.Furigana().node().activeSelf());
+    EXPECT_NEAR(component.Literal().settings.size / kanji.Literal().settings.size, 177.0 / 175,
+                1e-4)
+        << "the component's size without a reading line";
+}
+
+TEST_F(BlockObjectTest, CalloutsWrapAfterHyphensAndSlashesAndInsideLongWords) {
+    zorvane::WordBreakHandler& breaks =
+        runner.scene().CreateNode("Breaks").AddComponent<zorvane::WordBreakHandler>();
+    struct Case {
+        const char* meaning;
+        const char* shown;
+    };
+    const Case cases[] = {{" self-evident ", "self- evident"},
+                          {"sun/day", "sun/ day"},
+                          {"(person) radical", "per- son radical"},
+                          {"bright", "bright"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(KanjiBlockView::FormatCallout(c.meaning, &breaks), c.shown) << c.meaning;
+    }
+    const std::string longWord = KanjiBlockView::FormatCallout("photosynthesis", &breaks);
+    EXPECT_THAT(longWord, testing::HasSubstr("- ")) << longWord;
+    EXPECT_EQ(KanjiBlockView::FormatCallout("photosynthesis", nullptr), "photosynthesis");
+}
+
+TEST_F(BlockObjectTest, TheFallingLookPulsesOnlyWithEmojiAndLeavesTheLiteralWhite) {
+    SetQueue({"木", "木", "木"});
+    Prefs::SetInt("showEmoji", 1);
+    Play();
+    KanjiBlockController& falling = *Round().ControlledBlock();
+    EXPECT_TRUE(falling.View().Literal().shadow.has_value());
+    runner.WaitSeconds(0.3);
+    EXPECT_LT(falling.View().LiteralColor().r, 1.0f) << "light cyan part of the pulse";
+    EXPECT_FLOAT_EQ(falling.PulseTime(), 0.8f * 2.5f);
+    falling.View().SetLiteralColor({0.9f, 1, 1, 0.6f});
+    falling.SetMovingView(false);
+    EXPECT_EQ(falling.View().LiteralColor(), (engine::Color{1, 1, 1, 0.6f}));
+    EXPECT_FALSE(falling.View().Literal().shadow.has_value());
+
+    Prefs::SetInt("showEmoji", 0);
+    falling.SetMovingView(true);
+    falling.View().SetLiteralColor({1, 1, 1, 1});
+    runner.WaitSeconds(0.3);
+    EXPECT_EQ(falling.View().LiteralColor(), (engine::Color{1, 1, 1, 1})) << "no pulse";
+    EXPECT_TRUE(falling.View().Literal().shadow.has_value()) << "the shadow still shows";
+}
+
+TEST_F(BlockObjectTest, APowerUpAtopTheQueueSpawnsWithItsLookAndLowersTheCount) {
+    Prefs::SetInt("numpowerupsatopqueue", 2);
+    Round().GetKanjiQueue()->SetIndexList({174, Index("木"), Index("木"), Index("木")});
+    Play();
+    KanjiBlockView& view = Round().ControlledBlock()->View();
+    EXPECT_TRUE(view.IsPoweredUp());
+    EXPECT_TRUE(view.Sparkle().activeSelf());
+    EXPECT_EQ(BlockGridController::GetNumPowerupsAtopQueue(), 1);
+    view.SetPowerupView(false);
+    EXPECT_EQ(view.GetColor(), (engine::Color{0.5f, 0.5f, 0.5f, 1})) << "its colour back";
+}
+
+TEST_F(BlockObjectTest, TheHeightPairSkipsFullColumns) {
+    EXPECT_EQ(Round().GetBlockHeight(), (std::array<int, 2>{0, 0}));
+    const int heights[] = {3, 0, 5, 2, 8};
+    for (int column = 0; column < 5; ++column) {
+        for (int row = 0; row < heights[column]; ++row) {
+            Round().SpawnKanjiBlock(Index("木"), {column, row});
+        }
+    }
+    EXPECT_EQ(Round().GetBlockHeight(), (std::array<int, 2>{0, 5}));
+}
+
+TEST_F(BlockObjectTest, AHeldKeyRepeatsAndASlideInTheLandingGraceIsTaken) {
+    SetQueue({"木", "木", "木"});
+    Play();
+    WaitForInput();
+    Hold(Key::Right, true);
+    runner.Wait(1);
+    ASSERT_TRUE(WaitFor([this] { return Falling().x == 3; }, 0.2));
+    const double first = engine::Time::time;
+    ASSERT_TRUE(WaitFor([this] { return Falling().x == 4; }, 1));
+    EXPECT_NEAR(engine::Time::time - first, 0.33, 0.03) << "0.25 s of active input, then a step";
+    Hold(Key::Right, false);
+    Hold(Key::Down, true);
+    ASSERT_TRUE(WaitFor([this] { return Falling().y == 0; }, 1));
+    Hold(Key::Down, false);
+    runner.Wait(2);
+    runner.Key(Key::Left);
+    ASSERT_TRUE(WaitFor([this] { return Falling().x == 3; }, 0.3)) << "taken in the grace";
+    EXPECT_EQ(Round().State(), State::CONTROLLED_FALL);
+}
+
+}  // namespace

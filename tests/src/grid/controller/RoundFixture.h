@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/core/Time.h"
+#include "engine/store/Prefs.h"
+#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/InputManager.h"
+#include "src/grid/controller/KanjiBlockController.h"
+#include "src/language/KanjiControl.h"
+#include "src/shell/GameManager.h"
+#include "src/shell/LocalizationView.h"
+#include "src/shell/MainScene.h"
+#include "src/shell/Managers.h"
+#include "src/shell/ScoreManager.h"
+#include "tests/src/shell/ShellFixture.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zvtest {
+
+using zorvane::BlockGridController;
+using State = BlockGridController::GAMEPLAY_STATE;
+
+inline constexpr const char* CONTINUE_BUTTON = "Canvas/MainMenu/MenuButtons/ContinueButton";
+
+// The tutorial done (or not), quizzes and card waits off and words checked first, so a round
+// runs the same every time.
+inline void PrepareQuietRound(bool tutorialDone) {
+    using engine::Prefs;
+    for (const char* key : {"inputTutorialHappened", "kanjiTutorialHappened",
+                            "wordTutorialHappened", "thirdInstructionsHappened"}) {
+        Prefs::SetInt(key, tutorialDone ? 1 : 0);
+    }
+    Prefs::SetInt("level", 431);
+    for (const char* key : {"showflonmade", "showflonmiss", "showminigame", "IsEasyMode",
+                            "numpowerupsatopqueue", "numKanjiToNextLevel"}) {
+        Prefs::SetInt(key, 0);
+    }
+    for (const char* key : {"hasseennskanji", "hasseendiffcompkanji", "hasseenwordwithkana"}) {
+        Prefs::SetInt(key, 1);
+    }
+    Prefs::SetInt("numWordsToNextLevel", 1000);
+    // A returning player, so no first-run pop-up covers the grid.
+    zorvane::LocalizationView::SetInitialLanguageSelected();
+    Prefs::SetInt("HasSpeedChooserBeenSelected", 1);
+}
+
+// The main scene at 120 frames a second, seeded, with a quiet round; the queue's head is set by
+// the test.
+class RoundFixture : public ShellFixture {
+  protected:
+    RoundFixture() : ShellFixture({.step = 1.0 / 120, .seed = 7}) {}
+
+    void SetUp() override {
+        ShellFixture::SetUp();
+        PrepareQuietRound(tutorialDone);
+        runner.Build(zorvane::BuildStartScene);
+        // The round initialises once the language chain's offline start has completed.
+        ASSERT_TRUE(runner.RunUntil(
+            [] { return BlockGridController::current && Round().HasInitRun(); }, 600));
+    }
+    void TearDown() override {
+        runner.Shutdown();
+        ShellFixture::TearDown();
+    }
+
+    static BlockGridController& Round() { return *BlockGridController::current; }
+    static zorvane::InputManager& Input() { return *Round().inputManager; }
+    static int Score() { return zorvane::Managers::Score()->currentScore; }
+    static zorvane::Kanji Make(std::string_view literal) {
+        const std::optional<zorvane::Kanji> kanji = zorvane::KanjiControl::CreateKanji(literal);
+        EXPECT_TRUE(kanji) << literal;
+        return kanji.value_or(zorvane::Kanji());
+    }
+    static int Index(std::string_view literal) { return Make(literal).Index(); }
+    void SetQueue(std::initializer_list<std::string_view> literals) {
+        std::vector<int> indices;
+        for (std::string_view literal : literals) {
+            indices.push_back(Index(literal));
+        }
+        Round().GetKanjiQueue()->SetIndexList(indices);
+    }
+    // Continue on the title screen; returns once the first play frame has run.
+    void Play() {
+        runner.WaitSeconds(1.5);
+        runner.Tap(CONTINUE_BUTTON);
+        runner.Wait(1);
+    }
+    zorvane::GridPosition Falling() const {
+        return Round().ControlledBlock()->GetKanjiBlock()->gridPosition;
+    }
+    bool WaitFor(const std::function<bool()>& done, double seconds = 10) {
+        return runner.RunUntil(done, static_cast<int>(seconds * 120));
+    }
+    void WaitForInput() {
+        ASSERT_TRUE(WaitFor([] { return Input().isActive; }));
+    }
+    void Hold(engine::Key key, bool down) { runner.NextInput().keys.push_back({key, down}); }
+    bool tutorialDone = true;
+};
+
+}  // namespace zvtest
