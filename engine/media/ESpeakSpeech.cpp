@@ -41,7 +41,7 @@ int WordsPerMinute(float rate) {
 
 }  // namespace
 
-ESpeakSpeech::ESpeakSpeech() : language(SpeechLocale::Catalogue().front()) {
+ESpeakSpeech::ESpeakSpeech() : language(catalogue.front()) {
     endOfFrame = AppEvents::OnEndOfFrame.Add([this] { Update(); });
 }
 
@@ -204,7 +204,7 @@ bool ESpeakSpeech::StartEngine() {
     espeak_SetSynthCallback(&CollectSamples);
     sampleRate = espeak_ng_GetSampleRate();
     std::vector<SpeechLocale> loadable;
-    for (const SpeechLocale& locale : SpeechLocale::Catalogue()) {
+    for (const SpeechLocale& locale : catalogue) {
         if (espeak_ng_SetVoiceByName(locale.voice.c_str()) == ENS_OK) {
             loadable.push_back(locale);
         } else {

@@ -63,7 +63,9 @@ class ESpeakSpeech : public SpeechService {
     std::vector<std::int16_t> Synthesise(const Job& job);
     void TakeResults();
 
-    // Shared with the speech thread.
+    // Shared with the speech thread. The thread reads its own copy of the voices, since a run
+    // that ends while the engine still starts destroys the function-local catalogue first.
+    const std::vector<SpeechLocale> catalogue = SpeechLocale::Catalogue();
     mutable std::mutex mutex;
     std::condition_variable wake;
     std::deque<Job> jobs;

@@ -9,6 +9,8 @@
 
 #include <curl/curl.h>
 
+#include <memory>
+
 namespace engine {
 
 HttpClient::HttpClient()

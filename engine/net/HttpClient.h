@@ -25,7 +25,7 @@ class HttpClient {
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // The game's client; shut down when the application quits.
+    // The game's client; shut down when the application quits, made again after a reset.
     static HttpClient& Default();
     // The address as logs show it: scheme, host, port and path. A query or user name and password
     // may carry keys and tokens, so they never reach a log.

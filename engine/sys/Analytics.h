@@ -1,34 +1,12 @@
 #pragma once
 
+#include "engine/sys/AnalyticsEvent.h"
+#include "engine/sys/AnalyticsSink.h"
+
 #include <memory>
 #include <string>
-#include <variant>
-#include <vector>
 
 namespace engine {
-
-using AnalyticsValue = std::variant<int, bool, std::string>;
-
-struct AnalyticsField {
-    std::string key;
-    AnalyticsValue value;
-    bool operator==(const AnalyticsField&) const = default;
-};
-// Keys in the order the sender gives them.
-using AnalyticsPayload = std::vector<AnalyticsField>;
-
-struct AnalyticsEvent {
-    std::string name;
-    AnalyticsPayload payload;
-    bool operator==(const AnalyticsEvent&) const = default;
-};
-
-// Where events go. Called on the main thread; a sink never blocks the game for long.
-class AnalyticsSink {
-  public:
-    virtual ~AnalyticsSink() = default;
-    virtual void Send(const AnalyticsEvent& event) = 0;
-};
 
 // The game's custom events, by name with an optional map of values. Nothing is sent over the
 // network: unless a sink is set, the first event reads the setting `analytics.file` and, when it

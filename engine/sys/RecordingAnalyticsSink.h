@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/sys/Analytics.h"
+#include "engine/sys/AnalyticsSink.h"
 
 #include <vector>
 

@@ -57,6 +57,9 @@ float LayoutGroup::SizeOf(const RectTransform& child, Axis axis) {
 }
 
 void LayoutGroup::Place(RectTransform& child, Axis axis, float position, float size) {
+    if (child.layoutHeld) {
+        return;
+    }
     Vector2 min = child.anchorMin(), max = child.anchorMax();
     Vector2 delta = child.sizeDelta(), pivot = child.pivot();
     if (axis == Horizontal) {

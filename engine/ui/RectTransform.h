@@ -25,6 +25,10 @@ class RectTransform : public Component, public RectSource {
   public:
     enum class Axis { Horizontal, Vertical };
 
+    // Set: a layout group above keeps this rectangle's slot but leaves it where it is (an entry
+    // being dragged).
+    bool layoutHeld = false;
+
     // The rect transform of a node, added when it has none.
     static RectTransform& Of(Node& node);
 

@@ -11,9 +11,9 @@
 #include "engine/sys/WorkerHop.h"
 #include "src/language/AsciiCase.h"
 #include "src/language/BuiltInTable.h"
-#include "src/language/DataLoadMessageView.h"
 #include "src/language/DataServerRequest.h"
 #include "src/language/LanguageFileContent.h"
+#include "src/language/LoadingMessageBox.h"
 #include "src/language/LocalizationController.h"
 #include "src/language/WhiteSpace.h"
 
@@ -275,7 +275,7 @@ engine::HttpClient& LanguageFileHandler::Client() const {
 }
 
 engine::Routine LanguageFileHandler::_DownloadVersions(std::shared_ptr<Check> check) {
-    DataLoadMessageView* box = dataLoadMessageView.Get();
+    LoadingMessageBox* box = dataLoadMessageView.Get();
     if (box && !forceSwitchToEnglish) {
         if (!box->IsOpen()) {
             box->Open();
@@ -291,8 +291,13 @@ engine::Routine LanguageFileHandler::_DownloadVersions(std::shared_ptr<Check> ch
             box->SetSlider(std::clamp(progress.Fraction(), 0.0f, 1.0f));
         }
     };
-    const engine::HttpResponse response = co_await Client().Fetch(std::move(request));
-    if (DataLoadMessageView* shown = dataLoadMessageView.Get()) {
+    // Without a data server (an offline build) the check fails at once, in this frame.
+    engine::HttpResponse response =
+        engine::HttpResponse::Failed(engine::HttpOutcome::ConnectionError, "no data server is set");
+    if (!DataServerRequest::BaseURL().empty()) {
+        response = co_await Client().Fetch(std::move(request));
+    }
+    if (LoadingMessageBox* shown = dataLoadMessageView.Get()) {
         shown->SetSlider(1);
     }
     --check->pending;
@@ -334,7 +339,7 @@ void LanguageFileHandler::CheckVersion(const std::shared_ptr<Check>& check,
             continue;
         }
         if (*line.version > versionDic.Get(line.code)) {
-            if (DataLoadMessageView* box = dataLoadMessageView.Get()) {
+            if (LoadingMessageBox* box = dataLoadMessageView.Get()) {
                 SetBoxMessage("Checking for language pack updates...");
                 box->Open();
             }
@@ -352,9 +357,9 @@ void LanguageFileHandler::StartUpdate(const std::shared_ptr<Check>& check,
     update->code = line.code;
     update->version = *line.version;
     check->updates.push_back(update);
-    // Four files, and the common-word file derived from the word file.
-    check->pending += 5;
-    numCurrentDownloadingFiles += 5;
+    // Four files; the common-word file derived from the word file counts once that arrived.
+    check->pending += 4;
+    numCurrentDownloadingFiles += 4;
     StartRoutine(_DownloadFile(check, update, line.wordFile, FileType::WORD_ALL));
     StartRoutine(_DownloadFile(check, update, line.kanjiFile, FileType::KANJI));
     StartRoutine(_DownloadFile(check, update, line.storiesFile, FileType::STORIES));
@@ -366,8 +371,6 @@ void LanguageFileHandler::StartUpdate(const std::shared_ptr<Check>& check,
 engine::Routine LanguageFileHandler::_DownloadFile(std::shared_ptr<Check> check,
                                                    std::shared_ptr<LanguageUpdate> update,
                                                    std::string serverName, FileType type) {
-    // A word file also counts its common-word derivation.
-    const int jobs = type == FileType::WORD_ALL ? 2 : 1;
     engine::HttpRequest request = DataServerRequest::Get(baseURL() + serverName);
     request.auth = DataServerRequest::Credentials();
     request.lowSpeedBytes = lowSpeedBytes;
@@ -380,6 +383,9 @@ engine::Routine LanguageFileHandler::_DownloadFile(std::shared_ptr<Check> check,
     const DataServerRequest::SharedResponse reply =
         co_await DataServerRequest::FetchShared(Client(), std::move(request));
     const engine::HttpResponse& response = *reply;
+    // A word file that arrived starts its common-word derivation, one more job.
+    const int jobs = type == FileType::WORD_ALL && response.Ok() ? 2 : 1;
+    check->pending += jobs - 1;
     enum class Result { Saved, Refused, WriteFailed } result = Result::Refused;
     const std::filesystem::path target = directory() / FileName(update->code, type);
     const std::filesystem::path common =
@@ -422,7 +428,7 @@ void LanguageFileHandler::Update() {
     numCurrentDownloadingFiles = pending;
     if (downloading > 0) {
         const std::string files = downloading == 1 ? " file" : " files";
-        DataLoadMessageView* box = dataLoadMessageView.Get();
+        LoadingMessageBox* box = dataLoadMessageView.Get();
         if (box && !SetBoxMessage("Language update found!\n" + std::to_string(downloading) + files +
                                   " left to download.")) {
             box->ResetTimeLimit();
@@ -510,7 +516,7 @@ bool LanguageFileHandler::WriteAllText(const std::filesystem::path& path,
 // The box waits for OK (its countdown is switched off after opening, which restarts it).
 void LanguageFileHandler::ShowStorageFull(const std::string& error) {
     LOG_ERROR(LanguageFileHandler, "{}", error);
-    DataLoadMessageView* box = dataLoadMessageView.Get();
+    LoadingMessageBox* box = dataLoadMessageView.Get();
     if (!box) {
         return;
     }
@@ -526,13 +532,13 @@ void LanguageFileHandler::ShowStorageFull(const std::string& error) {
 }
 
 bool LanguageFileHandler::SetBoxMessage(const std::string& message) {
-    DataLoadMessageView* box = dataLoadMessageView.Get();
+    LoadingMessageBox* box = dataLoadMessageView.Get();
     return box ? box->SetMessage(message) : true;
 }
 
 // A box holding an error stays open until its OK.
 void LanguageFileHandler::CloseBox() {
-    if (DataLoadMessageView* box = dataLoadMessageView.Get(); box && !box->errorFlag) {
+    if (LoadingMessageBox* box = dataLoadMessageView.Get(); box && !box->HoldsError()) {
         box->Close();
     }
 }

@@ -20,7 +20,7 @@ class HttpClient;
 
 namespace zorvane {
 
-class DataLoadMessageView;
+class LoadingMessageBox;
 
 // Keeps the per-language data files on the device current: seeds the English files from the
 // built-in data, compares the local versions with the data server's versions file, downloads
@@ -93,7 +93,7 @@ class LanguageFileHandler : public engine::Behaviour {
     void LanguageFileCheck();
 
     // The loading box; every step that would touch it is skipped while it is unset.
-    engine::Ref<DataLoadMessageView> dataLoadMessageView;
+    engine::Ref<LoadingMessageBox> dataLoadMessageView;
     // The client to use; the game's own when unset (tests point it elsewhere).
     engine::HttpClient* client = nullptr;
     LanguageVersions versionDic;

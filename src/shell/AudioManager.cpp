@@ -70,19 +70,21 @@ void AudioManager::ResetSoundSource() {
     soundSource.SetVolume(1);
 }
 
-void AudioManager::PlayReset(const AudioClip& clip, float volumeScale) {
-    ResetSoundSource();
+void AudioManager::PlayShot(const AudioClip& clip, float volumeScale) {
     if (clip) {
         soundSource.PlayOneShot(clip, volumeScale);
     }
 }
 
+void AudioManager::PlayReset(const AudioClip& clip) {
+    ResetSoundSource();
+    PlayShot(clip);
+}
+
 void AudioManager::PlayRaised(const AudioClip& clip) {
     soundSource.SetPitch(POWER_PITCH);
     soundSource.SetVolume(POWER_VOLUME);
-    if (clip) {
-        soundSource.PlayOneShot(clip);
-    }
+    PlayShot(clip);
 }
 
 void AudioManager::PlayFree(const AudioClip& clip, float volume) {
@@ -93,13 +95,13 @@ void AudioManager::PlayFree(const AudioClip& clip, float volume) {
 
 void AudioManager::PlayLineClearSound() {
     PlayReset(lineClearSound);
-    soundSource.PlayOneShot(explodeSound, 0.5f);
-    soundSource.PlayOneShot(attackRockSound, 0.75f);
+    PlayShot(explodeSound, 0.5f);
+    PlayShot(attackRockSound, 0.75f);
 }
 
 void AudioManager::PlayLineClearExplosion() {
     PlayReset(explodeSound);
-    soundSource.PlayOneShot(attackRockSound);
+    PlayShot(attackRockSound);
 }
 
 void AudioManager::PlayAwesomePowerSound() {
@@ -119,7 +121,7 @@ void AudioManager::PlayPopUpOpenSound(float delay) {
     ResetSoundSource();
     StartRoutine([this, delay]() -> engine::Routine {
         co_await engine::Wait(delay);
-        soundSource.PlayOneShot(popUpOpen);
+        PlayShot(popUpOpen);
     });
 }
 

@@ -61,7 +61,9 @@ class AudioManager : public engine::Behaviour {
     void SetSoundMusicVolume(float value) { Nudge(musicSource, value); }
 
   private:
-    void PlayReset(const engine::AudioClip& clip, float volumeScale = 1);
+    // A one-shot on the effects source as it is; nothing for a clip the scene left empty.
+    void PlayShot(const engine::AudioClip& clip, float volumeScale = 1);
+    void PlayReset(const engine::AudioClip& clip);
     void PlayRaised(const engine::AudioClip& clip);
     // A one-shot of its own, untouched by the effects source's pitch and volume.
     static void PlayFree(const engine::AudioClip& clip, float volume);

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/ParticleSystem.h"
 
 #include <array>
@@ -32,5 +33,8 @@ class BackgroundAnimController : public engine::Behaviour {
   private:
     void SetColor();
 };
+
+// The streaks in the world behind the grid: long, soft, slow and faint.
+extern const engine::Template<BackgroundAnimController> BackgroundStreaksTemplate;
 
 }  // namespace zorvane

@@ -3,25 +3,42 @@
 #include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
+#include "engine/sys/Analytics.h"
 #include "src/language/JapaneseDictionarySelector.h"
 #include "src/language/JapaneseWordControl.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/LanguageFileHandler.h"
 #include "src/language/LocalizationController.h"
+#include "src/shell/AudioManager.h"
+#include "src/shell/LanguagePopUp.h"
+#include "src/shell/Managers.h"
+#include "src/shell/PopUp.h"
+#include "src/shell/SpeedChooserController.h"
+#include "src/shell/UIManager.h"
 
 #include <chrono>
 
 namespace zorvane {
+
+using engine::Node;
+
 namespace {
 
 const bool registered =
     engine::ClassState::Register("LocalizationView", &LocalizationView::ResetClassState);
+
+void PlayUIClick() {
+    if (AudioManager* audio = Managers::Audio()) {
+        audio->PlayUIClick();
+    }
+}
 
 }  // namespace
 
 void LocalizationView::ResetClassState() {
     OnLocalizationCompleteAction.Clear();
     IS_DEBUG = false;
+    completedOnce = false;
 }
 
 bool LocalizationView::HasInitialLanguageBeenSelected() {
@@ -33,10 +50,77 @@ void LocalizationView::SetInitialLanguageSelected() {
 }
 
 void LocalizationView::Awake() {
+    for (const auto& button : untilComplete) {
+        if (button) {
+            button->SetInteractable(completedOnce);
+        }
+    }
     readySubscription =
         engine::Subscription(LanguageFileHandler::OnLanguageFilesReady, [this] { Init(); });
     englishSubscription =
         engine::Subscription(LanguageFileHandler::OnSetEnglish, [this] { SetEnglish(); });
+}
+
+void LocalizationView::Start() {
+    if (LanguagePopUp* flags = popUp.Get()) {
+        for (size_t i = 0; i < LanguagePopUp::greyedFlags; ++i) {
+            flagButtons.emplace_back(flags->FlagOf(LanguagePopUp::Languages()[i]));
+        }
+    }
+    CheckLanguage();
+    if (!HasInitialLanguageBeenSelected()) {
+        OpenPopUp();
+    }
+}
+
+void LocalizationView::Update() {
+    const bool shown = PopUpShown();
+    if (shown) {
+        CheckLanguage();
+    }
+    if (Node* background = buttonTransform.Get()) {
+        background->localEulerAngles = {shown ? 180.0f : 0.0f, 0, 0};
+    }
+}
+
+bool LocalizationView::PopUpShown() const {
+    const UIManager* ui = Managers::UI();
+    return ui && popUp && ui->activePopUp == &popUp->node();
+}
+
+void LocalizationView::OpenPopUp() {
+    UIManager* ui = Managers::UI();
+    if (!ui || !popUp) {
+        return;
+    }
+    ui->popUps->ActivateLocalizationPopUp();
+    ui->ShowPanel();
+    DisableAllFlagButtons();
+    CheckLanguage();
+}
+
+void LocalizationView::OnClickLocalizationButton() {
+    PlayUIClick();
+    OpenPopUp();
+}
+
+void LocalizationView::CheckLanguage() {
+    const LanguagePopUp::Language& language =
+        LanguagePopUp::Of(LocalizationController::GetLanguage());
+    if (engine::Text* picture = localizationButtonImage.Get()) {
+        picture->text = std::string(language.emoji);
+    }
+    if (LanguagePopUp* flags = popUp.Get()) {
+        flags->FlagOf(language).ShowColour();
+    }
+}
+
+void LocalizationView::DisableAllFlagButtons() {
+    for (const auto& flag : flagButtons) {
+        if (flag) {
+            flag->Grey();
+        }
+    }
 }
 
 void LocalizationView::OnDestroy() {
@@ -54,6 +138,7 @@ void LocalizationView::SetupLanguage(std::string_view langCode,
     if (KanjiControl* kanji = kanjiControl.Get()) {
         kanji->Init(true);
     }
+    DisableAllFlagButtons();
     LocalizationController::SetLanguage(langCode);
     if (KanjiControl* kanji = kanjiControl.Get()) {
         kanji->ChangeLanguage(langCode);
@@ -62,34 +147,57 @@ void LocalizationView::SetupLanguage(std::string_view langCode,
         selector->SwitchDictionaries(true);
     }
     JapaneseWordControl::UpdateFlatWordList(KanjiControl::MAX_KANJI_INDEX);
+    if (LanguagePopUp* flags = popUp.Get()) {
+        flags->FlagOf(LanguagePopUp::Of(langCode)).ShowColour();
+    }
     if (LocalizationController* controller = localizationController.Get()) {
         controller->UpdateLanguage();
     }
+    CheckLanguage();
     if (IS_DEBUG) {
         LOG(LocalizationView, "language {} set up in {} ms", langCode,
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
     }
     if (runLocalizationCompleteAction) {
+        completedOnce = true;
+        for (const auto& button : untilComplete) {
+            if (button) {
+                button->SetInteractable(true);
+            }
+        }
         OnLocalizationCompleteAction.Invoke();
     }
 }
 
 void LocalizationView::SetLanguage(std::string_view langCode) {
+    DisableAllFlagButtons();
     LocalizationController::SetLanguage(langCode);
+    PlayUIClick();
     if (LanguageFileHandler* handler = languageFileHandler.Get()) {
         handler->LanguageFileCheck();
     }
 }
 
 void LocalizationView::Choose(std::string_view langCode) {
+    engine::Analytics::CustomEvent("Localization_Set" +
+                                   std::string(LanguagePopUp::Of(langCode).name));
     SetLanguage(langCode);
     CheckAndClose();
 }
 
 void LocalizationView::CheckAndClose() {
-    if (!HasInitialLanguageBeenSelected()) {
-        SetInitialLanguageSelected();
+    if (HasInitialLanguageBeenSelected()) {
+        return;
+    }
+    SetInitialLanguageSelected();
+    if (UIManager* ui = Managers::UI()) {
+        if (popUp) {
+            ui->ClosePanel(popUp->node());
+        }
+        if (auto* speed = ui->node().GetComponent<SpeedChooserController>()) {
+            speed->Activate();
+        }
     }
 }
 

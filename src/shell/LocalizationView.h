@@ -3,22 +3,29 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvane {
 
 class JapaneseDictionarySelector;
 class KanjiControl;
 class LanguageFileHandler;
+class LanguageFlag;
+class LanguagePopUp;
 class LocalizationController;
 
 // The start-up language chain: a language choice stores the code and starts a language-file
 // check; each time the files are ready the kanji tables, the word dictionaries and the
 // interface texts are rebuilt for the stored language, in a fixed order, and
-// OnLocalizationCompleteAction is raised. The pop-up and the flags are the view's part, built
-// over these operations.
+// OnLocalizationCompleteAction is raised. On a first start the language pop-up opens on the
+// first frame so the player chooses before anything else; the menu's language button shows
+// the current flag and opens the pop-up again. Every reference is optional: without the
+// pop-up the chain runs the same.
 class LocalizationView : public engine::Behaviour {
   public:
     using LocalizationCompleteAction = engine::Event<>;
@@ -28,18 +35,22 @@ class LocalizationView : public engine::Behaviour {
 
     static bool HasInitialLanguageBeenSelected();
     static void SetInitialLanguageSelected();
+    // The chain has completed once in this run: until then there are no tables to play on.
+    static bool HasCompletedOnce() { return completedOnce; }
     static void ResetClassState();
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Rebuilds everything for the language; raises the completion event when asked.
     void SetupLanguage(std::string_view langCode, bool runLocalizationCompleteAction);
     // The stored language, with the completion event.
     void Init();
-    // Stores the code and starts a language-file check.
+    // Greys the flags, stores the code, clicks and starts a language-file check.
     void SetLanguage(std::string_view langCode);
-    // A choice: SetLanguage, then the end of the first-run choice.
+    // A choice: its analytics event, SetLanguage, then the end of the first-run choice.
     void Choose(std::string_view langCode);
     void SetEnglish() { Choose("EN"); }
     void SetJapanese() { Choose("JP"); }
@@ -56,15 +67,32 @@ class LocalizationView : public engine::Behaviour {
     void SetMongolian() { Choose("MN"); }
     void SetThai() { Choose("TH"); }
     void SetVietnamese() { Choose("VI"); }
-    // Ends the first-run choice (marks it made); later choices leave things as they are.
+    // Ends the first-run choice (marks it made, closes the pop-up, asks for the speed); later
+    // choices leave the pop-up open.
     void CheckAndClose();
+    // The menu's language button: the pop-up with the current flag in colour.
+    void OnClickLocalizationButton();
+    // The flag of the stored code in colour, selected, and on the language button.
+    void CheckLanguage();
+    void DisableAllFlagButtons();
 
     engine::Ref<LanguageFileHandler> languageFileHandler;
     engine::Ref<LocalizationController> localizationController;
     engine::Ref<KanjiControl> kanjiControl;
     engine::Ref<JapaneseDictionarySelector> dictionarySelector;
+    engine::Ref<LanguagePopUp> popUp;
+    // The language button's picture and the background that turns over while the pop-up shows.
+    engine::Ref<engine::Text> localizationButtonImage;
+    engine::Ref<engine::Node> buttonTransform;
+    // Buttons that wait for the chain's first completion (Continue, Restart).
+    std::vector<engine::Ref<engine::Selectable>> untilComplete;
+    // Filled on the first frame.
+    std::vector<engine::Ref<LanguageFlag>> flagButtons;
 
   private:
+    void OpenPopUp();
+    bool PopUpShown() const;
+    static inline bool completedOnce = false;
     engine::Subscription readySubscription;
     engine::Subscription englishSubscription;
 };

@@ -33,6 +33,8 @@
 #include "src/shell/GridView.h"
 #include "src/shell/HelpMenu.h"
 #include "src/shell/InGameUI.h"
+#include "src/shell/LanguagePopUp.h"
+#include "src/shell/LanguageStartUp.h"
 #include "src/shell/MainMenu.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MenuScreens.h"
@@ -123,9 +125,9 @@ PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game,
     popUps.speedChooserPopUp = firstRun.chooser;
     popUps.speedCheckinPopUp = firstRun.checkin;
     popUps.deckTooltipPopUp = firstRun.deckTooltip;
+    popUps.localizationPopUp = Instantiate(LanguagePopUpTemplate, holder).node();
     const std::pair<Wired<Node> PopUp::*, const char*> cards[] = {
         {&PopUp::glossaryPopUp, "Glossary"},
-        {&PopUp::localizationPopUp, "Language"},
         {&PopUp::storePopUp, "Store"},
         {&PopUp::loginSavePopUp, "Save and log in"}};
     for (const auto& [field, title] : cards) {
@@ -178,7 +180,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game, SpeedChooserCo
     return {ui, popUps, offlineAd};
 }
 
-void BuildManagers(Scene& scene, const World& world) {
+UIManager& BuildManagers(Scene& scene, const World& world) {
     Node& node = scene.CreateNode("Managers");
     node.AddComponent<Managers>();
     GameManager& game = node.AddComponent<GameManager>();
@@ -215,6 +217,7 @@ void BuildManagers(Scene& scene, const World& world) {
                        &*inGame.score, &*inGame.highScore, &*inGame.numKanji}) {
         theme.themeAffectedText.emplace_back(*text);
     }
+    return ui;
 }
 
 }  // namespace
@@ -227,10 +230,11 @@ void BuildStartScene(Scene& scene) {
 
 void BuildMainScene(Scene& scene) {
     const World world = BuildWorld(scene);
-    BuildManagers(scene, world);
+    UIManager& ui = BuildManagers(scene, world);
     Node& game = scene.CreateNode("Game");
     game.AddComponent<KanjiControl>();
     game.AddComponent<TablesNotice>();
+    BuildLanguageStartUp(game, ui);
     scene.CreateNode("EventSystem").AddComponent<EventSystem>();
 }
 

@@ -71,6 +71,7 @@ void BuildRows(UiBuilder& ui, Node& menu, MainMenu& screen) {
     PlayerStatsButton& statsButton = stats.Add<PlayerStatsButton>();
     statsButton.buttonBG = stats.node().Find("BG");
     stats->onClick.Add([&statsButton] { statsButton.OnClickPlayerStatsButton(); });
+    IconButton(ui, upper, "LocalizationButton", "🇬🇧");
     screen.upperMenuButtons = upper;
 
     Node& middle = IconRow(ui, menu, "MiddleMenuButtons");
@@ -94,10 +95,12 @@ void BuildRows(UiBuilder& ui, Node& menu, MainMenu& screen) {
 
     auto lower = ui.Row(menu, "MenuButtons", 25).Size({1080, 150});
     lower->childAlignment = TextAnchor::MiddleCenter;
-    auto play = ui.Button(lower, "ContinueButton", "▶ Continue", looks.play);
+    auto play = ui.Button(lower, "ContinueButton", "Continue", looks.play);
+    play.node().Find("Label")->name = "text_uitext_continue";
     ContinueButton& continueButton = play.Add<ContinueButton>();
     play->onClick.Add([&continueButton] { continueButton.OnClickContinueButton(); });
-    auto restart = ui.Button(lower, "RestartButton", "↻ Restart", looks.secondary);
+    auto restart = ui.Button(lower, "RestartButton", "Restart", looks.secondary);
+    restart.node().Find("Label")->name = "text_uitext_restart";
     RestartButton& restartButton = restart.Add<RestartButton>();
     restart->onClick.Add([&restartButton] { restartButton.OnClickRestartButton(true); });
     screen.menuButtons = lower.node();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace zorvane {
@@ -17,10 +16,7 @@ struct PlayerStats {
     // the total score and the biggest combo stay.
     void ClearStats();
 
-    // The highest unlocked kanji index; the kanji queue, which lives above this library, installs
-    // it. Unset, a fresh install's count.
-    static inline std::function<int()> unlockedKanjiIndex;
-    // The highest unlocked kanji index over the size of the kanji set, as "50/2200".
+    // The kanji queue's highest unlocked index over the size of the kanji set, as "50/2200".
     static std::string UnlockedKanjiText();
 };
 

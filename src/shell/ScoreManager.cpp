@@ -1,6 +1,7 @@
 #include "src/shell/ScoreManager.h"
 
 #include "engine/store/Prefs.h"
+#include "src/grid/model/KanjiQueue.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +17,14 @@ int Saturated(int64_t value) {
 }
 
 }  // namespace
+
+void ScoreManager::Awake() {
+    KanjiQueue::currentRoundScore = [this] { return int64_t(currentScore); };
+}
+
+void ScoreManager::OnDestroy() {
+    KanjiQueue::currentRoundScore = nullptr;
+}
 
 void ScoreManager::Start() {
     LoadHighScore();

@@ -17,6 +17,9 @@ class ScoreManager : public engine::Behaviour {
     // After every change of the figures (the in-game display refreshes).
     engine::Event<> onScoreUpdated;
 
+    // While it lives, the kanji queue's level counts its running score.
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
 
     // Adds an award (may be negative): the score stays within 0..MAX_SCORE, the high score is

@@ -60,9 +60,9 @@ const engine::Template<StatsUI> StatsPopUpTemplate = [](engine::Node& parent) ->
     UiBuilder ui(theme);
     auto panel = ui.Panel(parent, "StatsPopUp", theme.popupPanel).Size({920, 1280});
     StatsUI& screen = panel.Add<StatsUI>();
-    ui.Label(panel, "text_uitext_stats", "📊 Statistics",
-             theme.body.Sized(theme.sizes.heading * 1.3f).Centred())
-        .At({0, 520}, {860, 130});
+    const TextStyle heading = theme.body.Sized(theme.sizes.heading * 1.3f).Centred();
+    ui.Label(panel, "Icon", "📊", heading).At({-230, 520}, {130, 130});
+    ui.Label(panel, "text_uitext_stats", "Statistics", heading).At({40, 520}, {560, 130});
     TextStyle label = theme.body;
     label.settings.verticalAlign = TextVerticalAlign::Middle;
     const TextStyle value = label.Sized(theme.sizes.heading).Aligned(TextAlign::Right);

@@ -10,7 +10,8 @@ TEST(Wiring, EveryRegisteredTemplateSetsItsReferences) {
     EXPECT_THAT(engine::TemplateRegistry::Names(),
                 testing::IsSupersetOf({"demo row", "demo screen", "demo world", "main menu",
                                        "in-game display", "game-over pop-up", "stats pop-up",
-                                       "pop-up card"}))
+                                       "pop-up card", "background streaks", "loading message box",
+                                       "language pop-up"}))
         << "the screens' registrations are linked in";
     engine::HeadlessRunner runner;
     EXPECT_THAT(engine::TemplateRegistry::CheckAll(runner.scene()), testing::IsEmpty());

@@ -38,6 +38,21 @@ TEST_F(LayoutGroupTest, VerticalStacksWithPaddingSpacingAndAlignment) {
     EXPECT_EQ(At(group, 0), (Rect{180, 600, 170, 30}));
 }
 
+TEST_F(LayoutGroupTest, AHeldChildKeepsItsSlotButStaysWhereItIs) {
+    Node& group = Group();
+    auto& layout = group.AddComponent<VerticalLayoutGroup>();
+    Box(group, {0, 0}, {50, 30});
+    Node& held = Box(group, {0, 0}, {50, 30});
+    Box(group, {0, 0}, {50, 30});
+    layout.Rebuild();
+    const Rect third = At(group, 2);
+    held.GetComponent<RectTransform>()->layoutHeld = true;
+    held.localPosition = {40, 40, 0};
+    layout.Rebuild();
+    EXPECT_EQ(held.localPosition, Vector3(40, 40, 0));
+    EXPECT_EQ(At(group, 2), third);
+}
+
 TEST_F(LayoutGroupTest, HorizontalSharesTheRowWhenExpanding) {
     Node& group = Group();
     auto& layout = group.AddComponent<HorizontalLayoutGroup>();

@@ -31,10 +31,6 @@ class AudioTest : public zvtest::ShellFixture {
         });
         runner.Run(1);
     }
-    void TearDown() override {
-        engine::Time::timeScale = 1;
-        ShellFixture::TearDown();
-    }
     // Frames of the runner's step covering this much real time.
     void RunSeconds(double seconds) { runner.Run(int(seconds / runner.step() + 0.5)); }
 

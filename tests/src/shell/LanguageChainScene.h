@@ -6,13 +6,13 @@
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
-#include "src/language/DataLoadMessageView.h"
 #include "src/language/JapaneseDictionarySelector.h"
 #include "src/language/JapaneseWordControl.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/LanguageFileHandler.h"
 #include "src/language/LocalizationController.h"
 #include "src/language/MnemonicControl.h"
+#include "src/shell/DataLoadMessageView.h"
 #include "src/shell/LocalizationView.h"
 #include "tests/support/LanguageModelScene.h"
 
@@ -25,7 +25,7 @@
 namespace zorvane {
 
 // The game's language start-up as the main scene builds it: the language model, the loading
-// box (its stand-in), the text controller, the language chain and the language-file handler,
+// box, the text controller, the language chain and the language-file handler,
 // which starts its check when the scene is built. Two labels show interface texts: a plain
 // one ("continue") and a rich one ("levelup"). Counts the chain's events.
 class LanguageChainScene {
@@ -50,7 +50,7 @@ class LanguageChainScene {
             words->isSetupDoneInternally = false;
             selector = &language.AddComponent<JapaneseDictionarySelector>();
             selector->japaneseWordControl = *words;
-            box = &s.CreateNode("box").AddComponent<DataLoadMessageView>();
+            box = &Instantiate(DataLoadMessageViewTemplate, s.CreateNode("Canvas"));
             controller = &language.AddComponent<LocalizationController>();
             plainLabel = &s.CreateNode("text_uitext_continue").AddComponent<engine::Text>();
             plainLabel->text = "authored";

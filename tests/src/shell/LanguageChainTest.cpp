@@ -58,7 +58,7 @@ TEST_F(LanguageChainTest, ColdStartOfflineInEnglishSeedsTheBuiltInFilesAndComple
     zvtest::DataServerProcess::PointGameOffline();
     LanguageChainScene scene(home.Path(), {"", 0});
     EXPECT_EQ(Read(Local("versions2.txt")), "en\t1.01");
-    EXPECT_EQ(scene.box->message, "Checking for updates!");
+    EXPECT_EQ(scene.box->message(), "Checking for updates!");
     EXPECT_TRUE(scene.box->IsOpen());
     for (FileType type : {FileType::WORD_ALL, FileType::WORD_COMMON, FileType::KANJI,
                           FileType::NEG_KANJI, FileType::STORIES}) {
@@ -102,7 +102,7 @@ TEST_F(LanguageChainTest, FirstChoiceOfGermanDownloadsFromTheServer) {
         static const std::regex count(
             "Language update found!\n([0-9]+) files? left to download\\.");
         std::smatch match;
-        if (std::regex_match(scene.box->message, match, count) &&
+        if (std::regex_match(scene.box->message(), match, count) &&
             (left.empty() || left.back() != std::stoi(match[1]))) {
             left.push_back(std::stoi(match[1]));
         }
@@ -112,9 +112,9 @@ TEST_F(LanguageChainTest, FirstChoiceOfGermanDownloadsFromTheServer) {
     EXPECT_TRUE(LocalizationView::HasInitialLanguageBeenSelected());
     ASSERT_TRUE(scene.RunUntilComplete(2));
 
-    // Four files and the derived one, counting down.
+    // Four files, the derived one counted once the word file arrived, counting down.
     ASSERT_FALSE(left.empty());
-    EXPECT_EQ(left.front(), 5);
+    EXPECT_EQ(left.front(), 4);
     EXPECT_TRUE(std::is_sorted(left.rbegin(), left.rend()));
     EXPECT_FALSE(scene.box->IsOpen());
     EXPECT_EQ(scene.setEnglishes, 0);
@@ -195,7 +195,7 @@ TEST_F(LanguageChainTest, ALanguageWithoutServerFilesKeepsItsCode) {
         ASSERT_TRUE(scene.RunUntilComplete(2));
         EXPECT_EQ(scene.setEnglishes, 0);
         EXPECT_EQ(LocalizationController::GetLanguage(), "KO");
-        EXPECT_EQ(scene.box->message.find("Could not understand"), std::string::npos);
+        EXPECT_EQ(scene.box->message().find("Could not understand"), std::string::npos);
     }
     // MN has no data files at all.
     LanguageFileHandler::ResetClassState();
@@ -213,8 +213,8 @@ TEST_F(LanguageChainTest, AFailedWriteShowsTheStorageBoxUntilOK) {
     fs::create_directories(Local("kanjiMeaning_de.txt"));
     LanguageChainScene scene(home.Path(), {"DE", 0});
     ASSERT_TRUE(scene.RunUntilComplete());
-    EXPECT_TRUE(
-        scene.box->message.starts_with("Problem downloading file. Perhaps your storage is full?"));
+    EXPECT_TRUE(scene.box->message().starts_with(
+        "Problem downloading file. Perhaps your storage is full?"));
     EXPECT_TRUE(scene.box->IsOpen());
     EXPECT_TRUE(scene.box->errorFlag);
     EXPECT_TRUE(scene.box->ignoreTimeLimit);

@@ -1,3 +1,4 @@
+#include "src/grid/model/KanjiQueue.h"
 #include "src/shell/AnalyticsManager.h"
 #include "src/shell/PlayerStats.h"
 #include "src/shell/ScoreManager.h"
@@ -23,6 +24,11 @@ class ScoreTest : public zvtest::ShellFixture {
             anal = &managers.AddComponent<AnalyticsManager>();
         });
         runner.Run(1);
+    }
+    // The queue's reset also runs before every case, once this call links its file in.
+    void TearDown() override {
+        KanjiQueue::ResetClassState();
+        ShellFixture::TearDown();
     }
     ScoreManager* score = nullptr;
     AnalyticsManager* anal = nullptr;
@@ -59,6 +65,15 @@ TEST_F(ScoreTest, TheHighScoreIsStoredTheMomentTheScorePassesIt) {
     score->ResetScore();
     EXPECT_EQ(score->currentScore, 0);
     EXPECT_EQ(score->highScore, 120);
+}
+
+TEST_F(ScoreTest, TheKanjiQueueCountsTheRunningScoreWhileTheManagerLives) {
+    score->OnScore(420);
+    ASSERT_TRUE(KanjiQueue::currentRoundScore);
+    EXPECT_EQ(KanjiQueue::currentRoundScore(), 420);
+    engine::Destroy(score->node());
+    runner.Run(1);
+    EXPECT_FALSE(KanjiQueue::currentRoundScore);
 }
 
 TEST(TimeUtil, SecondsToHMSKeepsWholeDaysAsHours) {
@@ -102,7 +117,7 @@ TEST_F(ScoreTest, AFreshInstallReportsSevenKeysInTheirFixedForms) {
 }
 
 TEST_F(ScoreTest, ThePayloadReadsTheStoreAndTheRunningScoreAtCallTime) {
-    PlayerStats::unlockedKanjiIndex = [] { return 66; };
+    KanjiQueue::maxIndex = 66;
     Prefs::SetInt("timeSpent", 3725);
     Prefs::SetInt("biggestCombo", 4);
     score->OnScore(300);

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Theme.h"
+#include "src/shell/BackgroundAnimController.h"
 #include "src/shell/StatsUI.h"
 #include "tests/src/shell/ShellFixture.h"
 
@@ -78,9 +79,10 @@ TEST_F(StatsUITest, TheClearButtonKeepsTheTotalAndTheBiggestCombo) {
     EXPECT_EQ(Prefs::GetInt("highScore"), 0);
 }
 
-using WindowStatsPopUp = StatsUITest;
+// The window's scene must be the only one: no headless runner beside it.
+using WindowStatsPopUp = PrefsFixture;
 
-TEST_F(WindowStatsPopUp, ScreenshotShowsTheFigures) {
+TEST_F(WindowStatsPopUp, ScreenshotShowsTheFiguresOverTheStreaks) {
     if (!std::getenv("DISPLAY")) {
         GTEST_SKIP() << "no display (the xvfb-run CTest entry runs this case)";
     }
@@ -95,9 +97,11 @@ TEST_F(WindowStatsPopUp, ScreenshotShowsTheFigures) {
     engine::SceneRunOptions options;
     options.frames.frames = 5;
     options.frames.screenshot = png;
-    ASSERT_EQ(
-        engine::SdlSceneRunner::Run([](engine::Scene& scene) { BuildStatsScene(scene); }, options),
-        0);
+    auto build = [](engine::Scene& scene) {
+        engine::Instantiate(BackgroundStreaksTemplate, scene.RootParent());
+        BuildStatsScene(scene);
+    };
+    EXPECT_EQ(engine::SdlSceneRunner::Run(build, options), 0);
     EXPECT_GT(std::filesystem::file_size(png), 1000u);
 }
 

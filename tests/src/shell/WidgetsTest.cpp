@@ -24,10 +24,6 @@ using engine::Time;
 
 class WidgetsTest : public zvtest::ShellFixture {
   protected:
-    void TearDown() override {
-        Time::timeScale = 1;
-        ShellFixture::TearDown();
-    }
     // Builds under a root named "Root" and runs the first frame.
     template <class Make>
     void Build(Make make) {

@@ -91,6 +91,8 @@ TEST(FramePartsVolume, TheFirstFrameSetsTheStoredListenerVolumeWhenItIsANumber) 
         engine::Prefs::Open(home.Path() / "prefs.sqlite");
         engine::Prefs::SetFloat("volume", stored);
         engine::AudioListener::SetVolume(0.75f);
+        // eSpeak NG starts once per process: the scene's speech goes into a recording.
+        engine::SpeechService::Install(std::make_unique<engine::RecordingSpeech>());
         engine::HeadlessRunner runner;
         runner.Build(BuildStartScene);
         runner.Wait(2);

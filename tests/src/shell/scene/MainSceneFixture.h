@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Node.h"
+#include "engine/media/RecordingSpeech.h"
 #include "engine/ui/RectTransform.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/MainScene.h"
@@ -8,6 +9,8 @@
 #include "src/shell/UIManager.h"
 #include "tests/src/shell/ShellFixture.h"
 
+#include <cstdlib>
+#include <memory>
 #include <string_view>
 
 namespace zvtest {
@@ -17,16 +20,25 @@ inline constexpr const char* STATS_BUTTON = "Canvas/MainMenu/UpperMenuButtons/Pl
 inline constexpr const char* STATS_POPUP = "Canvas/PopUps/PlayerStatsPopUpParent/StatsPopUp";
 inline constexpr const char* BACK_BUTTON = "Canvas/InGameUI/BackButton";
 
-// The program's start: the start scene, then the main scene in the next frame, in a fresh home.
+// The program's start: the start scene, then the main scene in the next frame, in a fresh home
+// whose first language was chosen before, without a data server (the language check fails at
+// once and the chain runs in English).
 class MainSceneFixture : public ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
+        setenv("ZORVANE_SERVER_DATABASEURL", "", 1);
+        // eSpeak NG starts once per process; scene tests speak into a recording.
+        engine::SpeechService::Install(std::make_unique<engine::RecordingSpeech>());
+        if (languageChosen) {
+            engine::Prefs::SetInt("HasInitialLanguageBeenSelected", 1);
+        }
         runner.Build(zorvane::BuildStartScene);
         runner.Wait(2);  // the start scene's frame, then the main scene's first
     }
     void TearDown() override {
         runner.Shutdown();
+        unsetenv("ZORVANE_SERVER_DATABASEURL");
         ShellFixture::TearDown();
     }
 
@@ -35,6 +47,8 @@ class MainSceneFixture : public ShellFixture {
     float AnchoredY(std::string_view path) {
         return engine::RectTransform::Of(runner.NodeAt(path)).anchoredPosition().y;
     }
+    // A first start shows the language pop-up.
+    bool languageChosen = true;
     bool Shown(std::string_view path) { return runner.NodeAt(path).ActiveInHierarchy(); }
     const engine::AnalyticsEvent* Event(std::string_view name) const {
         for (const auto& event : analytics->events) {

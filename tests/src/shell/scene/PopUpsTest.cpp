@@ -116,7 +116,13 @@ TEST_F(PopUps, AnOutsideTouchPutsOffTheSpeedQuestionOnlyOnItsOwnPopUp) {
     EXPECT_NE(Event("SetAskLater_SpeedChooser_clickedOutside"), nullptr);
 }
 
-TEST_F(PopUps, ClosingTheFirstLanguageChoiceOutsideOpensTheSpeedChooser) {
+// A first start: the language pop-up is open.
+class FirstStartPopUps : public PopUps {
+  protected:
+    FirstStartPopUps() { languageChosen = false; }
+};
+
+TEST_F(FirstStartPopUps, ClosingTheFirstLanguageChoiceOutsideOpensTheSpeedChooser) {
     UI().popUps->ActivateLocalizationPopUp();
     EXPECT_EQ(UI().canvas->sortingOrder, 20) << "the language pop-up keeps the canvas order";
     runner.Tap(Outside());

@@ -1,5 +1,6 @@
 #include "engine/core/ClassState.h"
 #include "engine/core/Node.h"
+#include "engine/media/RecordingSpeech.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Screen.h"
@@ -61,6 +62,8 @@ TEST_F(StartAndPlay, EachStartIsCountedOnceAfterTwoSecondsOfRealTime) {
     runner.Shutdown();
     Prefs::Close();
     engine::ClassState::ResetAll();
+    // The reset put eSpeak NG back, which starts only once per process.
+    engine::SpeechService::Install(std::make_unique<engine::RecordingSpeech>());
     Prefs::Open(home.Path() / "prefs.sqlite");
     engine::HeadlessRunner second;
     second.Build(BuildStartScene);

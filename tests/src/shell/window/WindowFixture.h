@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/media/RecordingSpeech.h"
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
 #include "engine/sys/Analytics.h"
@@ -100,8 +101,13 @@ class WindowFixture : public testing::Test {
         Paths::Configure(home.Path());
         Prefs::Open(home.Path() / "prefs.sqlite");
         Analytics::SetSink(std::make_shared<RecordingAnalyticsSink>());
+        // A later start without a data server: the chain runs in English at once.
+        Prefs::SetInt("HasInitialLanguageBeenSelected", 1);
+        setenv("ZORVANE_SERVER_DATABASEURL", "", 1);
+        SpeechService::Install(std::make_unique<RecordingSpeech>());
     }
     void TearDown() override {
+        unsetenv("ZORVANE_SERVER_DATABASEURL");
         Prefs::Close();
         Paths::Configure(std::nullopt);
     }
