@@ -1,7 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/media/AudioListener.h"
-#include "engine/media/RecordingSpeech.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
@@ -92,6 +91,7 @@ TEST(FramePartsVolume, TheFirstFrameSetsTheStoredListenerVolumeWhenItIsANumber) 
         engine::Prefs::Open(home.Path() / "prefs.sqlite");
         engine::Prefs::SetFloat("volume", stored);
         engine::AudioListener::SetVolume(0.75f);
+        // eSpeak NG starts once per process: the scene's speech goes into a recording.
         engine::SpeechService::Install(std::make_unique<engine::RecordingSpeech>());
         engine::HeadlessRunner runner;
         runner.Build(BuildStartScene);

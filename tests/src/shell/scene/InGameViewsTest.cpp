@@ -8,7 +8,6 @@
 #include "src/grid/view/NextLevelUpView.h"
 #include "src/grid/view/PowerupExplanationView.h"
 #include "src/language/Kanji.h"
-#include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/GamePlayState.h"
@@ -30,16 +29,12 @@ constexpr const char* POPUP = "Canvas/NewKanji/NewKanjiPopup";
 class InGameViews : public zvtest::MainSceneFixture {
   protected:
     void SetUp() override {
-        MainSceneFixture::SetUp();  // the scene speaks into a recording
-        speech = &dynamic_cast<engine::RecordingSpeech&>(engine::SpeechService::Current());
-        runner.scene().CreateNode("Speech").AddComponent<SpeechUtility>();
+        MainSceneFixture::SetUp();
+        speech = dynamic_cast<engine::RecordingSpeech*>(&engine::SpeechService::Current());
+        ASSERT_NE(speech, nullptr);
         SettingsMenu::SetShowingLearningWords(false);
         Game().SetState<GamePlayState>();
         runner.WaitSeconds(1.5);
-    }
-    void TearDown() override {
-        MainSceneFixture::TearDown();
-        engine::SpeechService::Install(nullptr);
     }
     std::vector<std::string> Spoken() const {
         std::vector<std::string> spoken;
@@ -62,7 +57,6 @@ class InGameViews : public zvtest::MainSceneFixture {
 };
 
 TEST_F(InGameViews, ALevelUpChimesSpeaksAndNamesTheFiveNewKanjiUntilItFades) {
-    runner.scene().FindObjectOfType<KanjiControl>(true)->Init(true);  // the kanji tables
     EarningLevels();
     ASSERT_EQ(LearningList::GetMaxIndex(), 55);
     const std::string chime = Managers::Audio()->lineClearSound.Name();

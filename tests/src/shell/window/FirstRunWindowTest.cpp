@@ -3,7 +3,6 @@
 #include "engine/store/Prefs.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/language/Kanji.h"
-#include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GamePlayState.h"
@@ -42,7 +41,6 @@ TEST_F(WindowSettings, TheSettingsPopUpShowsTheStoredValues) {
 TEST_F(WindowSettings, ALevelUpNamesTheNewKanjiOverTheGame) {
     zorvane::SettingsMenu::SetShowingLearningWords(false);
     Picture shot(Shoot("level-up-popup", 200, Later([] {
-                           Scene::Current()->FindObjectOfType<zorvane::KanjiControl>()->Init(true);
                            zorvane::Managers::Game()->SetState<zorvane::GamePlayState>();
                            Prefs::SetInt("totalScore", 1'000'000);
                            zorvane::KanjiQueue::SetResetScore();
