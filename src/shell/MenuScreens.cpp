@@ -38,6 +38,17 @@ Built<engine::Button> IconButton(UiBuilder& ui, Node& row, const char* name, con
     return button;
 }
 
+// An icon button whose behaviour turns its background over and answers its click.
+template <class T>
+T& ActingIconButton(UiBuilder& ui, Node& row, const char* name, const char* emoji,
+                    void (T::*onClick)()) {
+    auto button = IconButton(ui, row, name, emoji);
+    T& behaviour = button.template Add<T>();
+    behaviour.buttonBG = button.node().Find("BG");
+    button->onClick.Add([&behaviour, onClick] { (behaviour.*onClick)(); });
+    return behaviour;
+}
+
 Node& IconRow(UiBuilder& ui, Node& menu, const char* name) {
     auto row = ui.Row(menu, name, 40).Size({1080, 170});
     row->childAlignment = TextAnchor::MiddleCenter;
@@ -63,33 +74,24 @@ void BuildTitle(UiBuilder& ui, Node& menu, MainMenu& screen) {
 void BuildRows(UiBuilder& ui, Node& menu, MainMenu& screen) {
     const ShellLooks& looks = ShellLooks::Get();
     Node& upper = IconRow(ui, menu, "UpperMenuButtons");
-    auto settings = IconButton(ui, upper, "SettingsButton", "⚙️");
-    SettingsButton& settingsButton = settings.Add<SettingsButton>();
-    settingsButton.buttonBG = settings.node().Find("BG");
-    settings->onClick.Add([&settingsButton] { settingsButton.OnClickSettingsButton(); });
-    auto stats = IconButton(ui, upper, "PlayerStatsButton", "📊");
-    PlayerStatsButton& statsButton = stats.Add<PlayerStatsButton>();
-    statsButton.buttonBG = stats.node().Find("BG");
-    stats->onClick.Add([&statsButton] { statsButton.OnClickPlayerStatsButton(); });
+    ActingIconButton(ui, upper, "SettingsButton", "⚙️", &SettingsButton::OnClickSettingsButton);
+    ActingIconButton(ui, upper, "PlayerStatsButton", "📊",
+                     &PlayerStatsButton::OnClickPlayerStatsButton);
     IconButton(ui, upper, "LocalizationButton", "🇬🇧");
     screen.upperMenuButtons = upper;
 
     Node& middle = IconRow(ui, menu, "MiddleMenuButtons");
     IconButton(ui, middle, "GlossaryButton", "📖");
-    auto help = IconButton(ui, middle, "HelpButton", "❓");
-    HelpController& helpButton = help.Add<HelpController>();
-    helpButton.buttonBG = help.node().Find("BG");
-    help->onClick.Add([&helpButton] { helpButton.OnClickHelpButton(); });
-    auto store = IconButton(ui, middle, "StoreButton", "🛒");
-    StoreButtonController& storeButton = store.Add<StoreButtonController>();
-    storeButton.buttonBG = store.node().Find("BG");
+    ActingIconButton(ui, middle, "HelpButton", "❓", &HelpController::OnClickHelpButton);
+    StoreButtonController& storeButton = ActingIconButton(
+        ui, middle, "StoreButton", "🛒", &StoreButtonController::OnClickStoreButton);
+    Node& store = storeButton.node();
     auto sash = ui.Panel(store, "SaleSash", {Color::FromBytes(0xE0, 0x4A, 0x3A), 12})
                     .At({0, -60}, {150, 44});
     sash->raycastTarget = false;
     ui.Label(sash, "text_uitext_sale", "SALE", looks.seal.Sized(30)).Stretch()->raycastTarget =
         false;
     storeButton.saleSash = sash.node();
-    store->onClick.Add([&storeButton] { storeButton.OnClickStoreButton(); });
     RectTransform::Of(middle).SetAnchoredPosition({0, -560});
     screen.middleMenuButtons = middle;
 
