@@ -1,0 +1,20 @@
+#include "src/grid/view/BlockPointsView.h"
+
+#include "engine/core/ClassState.h"
+
+namespace zorvane {
+
+namespace {
+const bool registered =
+    engine::ClassState::Register("BlockPointsView", &BlockPointsView::ResetClassState);
+}  // namespace
+
+void BlockPointsView::ResetClassState() {
+    messageQueue.clear();
+}
+
+void BlockPointsView::AnimatePoints(int points, GridPosition gridPosition) {
+    messageQueue.push_back({points, gridPosition});
+}
+
+}  // namespace zorvane
