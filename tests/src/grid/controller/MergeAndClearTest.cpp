@@ -1,9 +1,9 @@
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/view/BlockPointsView.h"
-#include "src/grid/view/ComboView.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/JapaneseWordControl.h"
 #include "src/language/KanjiHand.h"
@@ -12,8 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
-#include <numeric>
+#include <string>
 
 namespace {
 
@@ -21,27 +22,75 @@ using namespace zvtest;
 using engine::Key;
 using engine::Prefs;
 using zorvane::BlockPointsView;
-using zorvane::ComboView;
 using zorvane::GridPosition;
 using zorvane::KanjiBlockController;
 using zorvane::KanjiHand;
 
 constexpr double FRAME = 1.0 / 120;
 
-std::vector<int> LabelPoints() {
-    std::vector<int> points;
-    for (const BlockPointsView::Label& label : BlockPointsView::messageQueue) {
-        points.push_back(label.points);
-    }
-    return points;
-}
-
 bool IsWord(std::string_view literal) {
     return zorvane::JapaneseWordControl::CreateNewJapaneseWord(literal) != nullptr;
 }
 
+// The points labels and combo texts the feedback views show, as they first appear.
+class FeedbackWatch {
+  public:
+    struct Shown {
+        std::string text;
+        double time;
+    };
+    void Look(engine::Node& feedback) {
+        for (size_t i = 0; i < feedback.childCount(); ++i) {
+            engine::Node& child = feedback.GetChild(i);
+            const bool known = std::any_of(seen.begin(), seen.end(),
+                                           [&](const auto& node) { return node.Get() == &child; });
+            if (known || (child.name != "PointsLabel" && child.name != "ComboText")) {
+                continue;
+            }
+            seen.emplace_back(child);
+            const std::vector<engine::Text*> texts = child.GetComponentsInChildren<engine::Text>();
+            if (!texts.empty()) {
+                (child.name == "PointsLabel" ? labels : combos)
+                    .push_back({texts.front()->text, engine::Time::time});
+            }
+        }
+    }
+    std::vector<int> Points() const {
+        std::vector<int> points;
+        for (const Shown& label : labels) {
+            points.push_back(std::stoi(label.text));
+        }
+        return points;
+    }
+    std::vector<std::string> Combos() const {
+        std::vector<std::string> texts;
+        for (const Shown& combo : combos) {
+            texts.push_back(combo.text);
+        }
+        return texts;
+    }
+    std::vector<Shown> labels;
+    std::vector<Shown> combos;
+
+  private:
+    std::vector<engine::Ref<engine::Node>> seen;
+};
+
 class MergeAndClearTest : public RoundFixture {
   protected:
+    void SetUp() override {
+        RoundFixture::SetUp();
+        watching = engine::Subscription(
+            runner.OnAfterFrame, [this](int) { feedback.Look(runner.NodeAt("Grid/Feedback")); });
+    }
+    // Every label queued so far has been shown.
+    bool LabelsShown() {
+        return WaitFor([] { return BlockPointsView::messageQueue.empty(); }, 3);
+    }
+    std::vector<int> LabelPoints() {
+        EXPECT_TRUE(LabelsShown());
+        return feedback.Points();
+    }
     // Steers the falling block to `column` and drops it; returns once it has landed.
     void DropInto(int column) {
         WaitForInput();
@@ -70,6 +119,8 @@ class MergeAndClearTest : public RoundFixture {
         }
     }
     static int Made() { return Prefs::GetInt("NumKanjiMadeThisGame", 0); }
+    FeedbackWatch feedback;
+    engine::Subscription watching;
 };
 
 // The round as a player makes it: 亻 and 木 merge into 休, then 日 beside it spells 休日.
@@ -92,8 +143,9 @@ TEST_F(MergeAndClearTest, AComponentPairMergesThenTheKanjiSpellsAWordThatClears)
     const double merged = engine::Time::time;
     EXPECT_EQ(Score(), 316);
     EXPECT_EQ(Round().ComboCounter(), 2);
-    EXPECT_EQ(LabelPoints(), std::vector<int>{300});
-    EXPECT_EQ(BlockPointsView::messageQueue.back().gridPosition, (GridPosition{0, 0}));
+    ASSERT_EQ(BlockPointsView::messageQueue.size(), 1u) << "shown from the next frame";
+    EXPECT_EQ(BlockPointsView::messageQueue.front().points, 300);
+    EXPECT_EQ(BlockPointsView::messageQueue.front().gridPos, (GridPosition{0, 0}));
     EXPECT_EQ(Round().Model().GetBlock(1, 0), nullptr) << "the absorbed block leaves at once";
     EXPECT_EQ(Round().BlockCount(), 1u);
     EXPECT_TRUE(absorbedRef) << "its object stays for its animation";
@@ -109,7 +161,9 @@ TEST_F(MergeAndClearTest, AComponentPairMergesThenTheKanjiSpellsAWordThatClears)
     EXPECT_GE(completed, 1.25);
     EXPECT_LE(completed, 1.25 + 2 * FRAME);
     EXPECT_EQ(Round().State(), State::SETTLE_AFTER_KANJI);
-    EXPECT_EQ(ComboView::shown, std::vector<int>{2});
+    runner.Wait(1);
+    EXPECT_EQ(feedback.Combos(), std::vector<std::string>{"2 COMBO!"});
+    EXPECT_EQ(feedback.Points(), std::vector<int>{300});
     EXPECT_EQ(mother->View().Literal().text, "休");
     EXPECT_EQ(mother->View().GetColor(), zorvane::ColorManager::GetGramColor(2));
     EXPECT_EQ(mother->node().localScale.x, zorvane::KanjiBlockView::m);
@@ -132,14 +186,11 @@ TEST_F(MergeAndClearTest, AComponentPairMergesThenTheKanjiSpellsAWordThatClears)
     WaitForSpawn(2);
 
     // 日 lands beside 休: the word and no neighbour clear, at combo 2 × 2.
-    BlockPointsView::messageQueue.clear();
     DropInto(1);
     EXPECT_EQ(Score(), 324);
     ASSERT_TRUE(WaitFor([] { return Round().State() == State::SETTLE_AFTER_WORDS; }, 1));
     const double settling = engine::Time::time;
-    EXPECT_EQ(LabelPoints(), (std::vector<int>{450, 750}));
     EXPECT_EQ(Score(), 1524);
-    EXPECT_EQ(ComboView::shown, (std::vector<int>{2, 4}));
     EXPECT_EQ(Prefs::GetInt("NumWordsMadeThisGame", 0), 1);
     EXPECT_TRUE(Round().orderedListOfCompositeBlocks.empty()) << "the meter is back to 0";
     EXPECT_EQ(Round().limitMeterHeight, 0);
@@ -148,6 +199,11 @@ TEST_F(MergeAndClearTest, AComponentPairMergesThenTheKanjiSpellsAWordThatClears)
     EXPECT_EQ(Round().Model().GetBlock(0, 0), nullptr);
     ASSERT_TRUE(WaitFor([] { return Round().State() != State::SETTLE_AFTER_WORDS; }, 2));
     EXPECT_GE(engine::Time::time - settling, 1.05) << "the grid rests before it settles";
+    EXPECT_EQ(feedback.Points(), (std::vector<int>{300, 450, 750}));
+    ASSERT_EQ(feedback.labels.size(), 3u);
+    EXPECT_GT(feedback.labels[2].time - feedback.labels[1].time, 0.15);
+    EXPECT_EQ(feedback.Combos(), (std::vector<std::string>{"2 COMBO!", "4 COMBO!"}));
+    EXPECT_EQ(Prefs::GetInt("biggestCombo", 0), 4);
     WaitForSpawn(1);
     EXPECT_GE(Prefs::GetInt("totalScore", 0), 1524);
     EXPECT_GE(Prefs::GetInt("highScore", 0), 1524);
@@ -168,7 +224,7 @@ TEST_F(MergeAndClearTest, AMergeInTheSecondCheckCycleCountsTheCycleInItsCombo) {
     // 氵 is still up in column 2 when the pair merges, and settles beside 召 after.
     Round().SetState(State::SET_STATE_ORDER);
     ASSERT_TRUE(WaitFor([] { return Made() == 2; }, 5))
-        << Round().Model().ToString() << testing::PrintToString(LabelPoints());
+        << Round().Model().ToString() << testing::PrintToString(feedback.Points());
     EXPECT_EQ(LabelPoints(), (std::vector<int>{300, 2800}));
     EXPECT_EQ(Round().ComboCounter(), 6);
     EXPECT_EQ(Round().IterationCount(), 2);
@@ -191,7 +247,7 @@ TEST_F(MergeAndClearTest, AWordClearsItsNeighboursAndScoresEachBlockHigherThanTh
     ASSERT_TRUE(WaitFor([] { return Round().State() == State::SETTLE_AFTER_WORDS; }, 2));
     EXPECT_EQ(LabelPoints(), (std::vector<int>{950, 1450, 1950, 2450, 2950}));
     EXPECT_EQ(Score() - landed, 9750);
-    EXPECT_EQ(ComboView::shown, std::vector<int>{10});
+    EXPECT_EQ(feedback.Combos(), std::vector<std::string>{"10 COMBO!"});
     EXPECT_EQ(Round().Model().GetAllKanjiBlocks().size(), 1u) << "only the falling block stays";
     ASSERT_TRUE(WaitFor([&] { return !neighbour; }, 3)) << "a neighbour's object goes too";
 }
