@@ -168,6 +168,8 @@ class BlockGridController : public engine::Behaviour {
     void SaveGameState();
     // The whole save in this frame, committed at once; the outcome is shown in warningMessage.
     bool SaveGameState_Blocking();
+    // The round's fields as saved, copied in this frame.
+    SavedRound CaptureRound() const;
     JSONNode SaveToJSON() const;
     static std::optional<JSONNode> LoadGameStateToJSON();
     void ClearSaveData();
@@ -253,7 +255,6 @@ class BlockGridController : public engine::Behaviour {
 
     // Saving and restoring (BlockGridControllerSave.cpp).
     struct SaveLine;
-    SavedRound CaptureRound() const;
     void ApplySavedRound(const SavedRound& saved);
     void RestoreBlocks(const SavedRound& saved);
     void RestoreControlledBlock(const SavedRound& saved);
