@@ -150,11 +150,13 @@ void BlockGridController::Init(bool initOverride) {
     round.slowdownPowerupScoreOverride = 0;
     normalTransitionInterval = initNormalTransitionInterval;
     kanjiQueue->FillQueue(5);  // the saved round's restore comes with the save
+    UpdateNextDisplay();
 }
 
 void BlockGridController::RestartRound() {
     ++generation;
     roundWork->StopAllRoutines();
+    ResetPickerAndPreview();
     Prefs::DeleteKey("gameData");
     blockGridModel->ResetGrid();
     if (ScoreManager* score = Managers::Score()) {
@@ -283,6 +285,7 @@ void BlockGridController::Spawn() {
     AdjustNormalTransitionInterval();
     transitionInterval = normalTransitionInterval;
     SpawnNewKanjiBlock();
+    UpdateNextDisplay();
     round.transitionTime = 0;
     round.gameplayState = State::CONTROLLED_FALL;
     if (KanjiBlockController* block = round.controlledBlock.Get()) {

@@ -21,8 +21,10 @@ class Node;
 
 namespace zorvane {
 
+class GridInputManager;
 class InputManager;
 class KanjiBlockController;
+class NextDisplayController;
 
 // Runs one round: spawns the next block of the kanji queue at the top of the grid, lets the
 // player steer it while it falls, then alternates the kanji and word checks with settling until
@@ -120,6 +122,11 @@ class BlockGridController : public engine::Behaviour {
 
     engine::Ref<engine::Node> blockParent;
     engine::Ref<InputManager> inputManager;
+    // The cell picker of the swap and remove power-ups, and the preview of the queue's head.
+    engine::Ref<GridInputManager> gridInputManager;
+    engine::Ref<NextDisplayController> nextDisplayController;
+    // The preview shows the queue's next three, the power-ups still at its head marked.
+    void UpdateNextDisplay();
 
   private:
     // Everything a restart puts back to its construction value.
@@ -166,6 +173,8 @@ class BlockGridController : public engine::Behaviour {
     void DestroyBlockObjects();
     void NewQueue();
     void SetInputActive(bool active);
+    // A new round: the picker closes continuing nothing, the preview goes back to one slot.
+    void ResetPickerAndPreview();
     static int CurrentRoundScore();
 
     Round round;
