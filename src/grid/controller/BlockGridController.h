@@ -29,9 +29,11 @@ class Text;
 
 namespace zorvane {
 
+class GridInputManager;
 class InputManager;
 class KanjiBlockController;
 struct SavedRound;
+class NextDisplayController;
 
 // Runs one round: spawns the next block of the kanji queue at the top of the grid, lets the
 // player steer it while it falls, then alternates the kanji and word checks with settling until
@@ -129,6 +131,11 @@ class BlockGridController : public engine::Behaviour {
 
     engine::Ref<engine::Node> blockParent;
     engine::Ref<InputManager> inputManager;
+    // The cell picker of the swap and remove power-ups, and the preview of the queue's head.
+    engine::Ref<GridInputManager> gridInputManager;
+    engine::Ref<NextDisplayController> nextDisplayController;
+    // The preview shows the queue's next three, the power-ups still at its head marked.
+    void UpdateNextDisplay();
 
     // ---- merges and word clears ----
     // The kanji or word made last and the blocks that made it (their kanji and, entry for
@@ -225,6 +232,8 @@ class BlockGridController : public engine::Behaviour {
     void DestroyBlockObjects();
     void NewQueue();
     void SetInputActive(bool active);
+    // A new round: the picker closes continuing nothing, the preview goes back to one slot.
+    void ResetPickerAndPreview();
     static int CurrentRoundScore();
 
     // ---- merges and word clears ----
