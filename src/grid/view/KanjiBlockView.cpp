@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/FontLibrary.h"
@@ -257,6 +258,17 @@ void KanjiBlockView::AnimateLateralMovement(engine::Vector3 newPosition,
     engine::DOLocalMove(node(), newPosition, InputManager::GetKeyTimeLimit())
         .SetEase(engine::Ease::OutQuad)
         .OnComplete(std::move(callback));
+}
+
+void KanjiBlockView::AnimateMovement(GridPosition, bool, bool, std::function<void()> callback,
+                                     std::string) {
+    engine::Ref<Node> leaving(node());
+    engine::DOScale(node(), 0, 0.5f).OnComplete([leaving, callback = std::move(callback)] {
+        engine::Destroy(leaving.Get());
+        if (callback) {
+            callback();
+        }
+    });
 }
 
 }  // namespace zorvane

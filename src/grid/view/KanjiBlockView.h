@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "src/grid/model/GridPosition.h"
 #include "src/language/Kanji.h"
 
 #include <functional>
@@ -63,6 +64,9 @@ class KanjiBlockView : public engine::Behaviour {
     bool IsPoweredUp() const { return isPoweredUp; }
     // The sideways step over the key time; the callback runs when it ends.
     void AnimateLateralMovement(engine::Vector3 newPosition, std::function<void()> callback);
+    // The block leaves the grid at the cell; its object is destroyed at the end.
+    void AnimateMovement(GridPosition gridPosition, bool isWord, bool emphasis,
+                         std::function<void()> callback, std::string emojiEmphasis);
 
     engine::Text& Literal() const { return *textDisplay; }
     engine::Text& Furigana() const { return *furiganaTextDisplay; }
