@@ -12,6 +12,7 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/model/LearningList.h"
+#include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NewKanjiPopupController.h"
 #include "src/grid/view/NextLevelUpView.h"
 #include "src/grid/view/PowerupExplanationView.h"
@@ -106,6 +107,10 @@ World BuildWorld(Scene& scene) {
     input.blockGridController = round;
     input.view = camera;
     round.inputManager = input;
+    // Beside the grid's right edge, its cells level with the rows.
+    LimitMeterView& meter = Instantiate(LimitMeterTemplate, gridNode);
+    meter.node().localPosition = {5.6f, -GridView::multiplier * (GRID_ROWS - 1) / 2.0f, 0};
+    round.limitMeterView = meter;
     BlockGridController::quizParent = gridNode.CreateChild("QuizParent");
     return {camera, background, grid};
 }

@@ -124,6 +124,10 @@ void BlockGridController::Awake() {
         blockParent = node().CreateChild("Blocks");
     }
     furiganaType = lastFuriganaType = StoredFurigana();
+    if (!blockAndGridHolder) {
+        blockAndGridHolder = node();
+    }
+    origBlockAndGridHolderPos = blockAndGridHolder->localPosition;
     KanjiQueue::currentRoundScore = [] { return static_cast<int64_t>(CurrentRoundScore()); };
     localizationDone = engine::Subscription(LocalizationView::OnLocalizationCompleteAction,
                                             [this] { Init(false); });
@@ -148,6 +152,7 @@ void BlockGridController::Init(bool initOverride) {
         AddTutorialWordToQueue(0.01f);
     }
     round.slowdownPowerupScoreOverride = 0;
+    ResetLimitMeter();
     normalTransitionInterval = initNormalTransitionInterval;
     kanjiQueue->FillQueue(5);  // the saved round's restore comes with the save
 }
@@ -165,6 +170,7 @@ void BlockGridController::RestartRound() {
     MessageDisplay::Reset(false);
     DestroyBlockObjects();
     round = Round{};
+    ResetLimitMeter();
     NewQueue();
     SetInputActive(true);
     isRunning = true;
@@ -483,6 +489,9 @@ void BlockGridController::CheckKanji() {
 
 void BlockGridController::CheckWords() {
     ReleaseBlock();
+    if (!CheckLimitBreak()) {
+        return;  // a full break holds the round until its payout starts the search
+    }
     round.waitTime = 0;
     round.gameplayState = State::WAITING;
     const auto settle = InThisRound([this] { round.gameplayState = State::SETTLE_AFTER_WORDS; });
@@ -521,6 +530,11 @@ bool BlockGridController::SettleStep(bool withDropSound) {
 
 void BlockGridController::SettleAfterKanji() {
     ReleaseBlock();
+    if (limitMeterHeight >= MAX_COMPOSITE_BLOCKS &&
+        round.transitionTime >= round.settleTransitionInterval) {
+        round.gameplayState = State::CHECK_WORDS;  // the full break comes before any gravity
+        return;
+    }
     if (SettleStep(false)) {
         round.gameplayState =
             round.checkKanjiFirst ? State::CHECK_WORDS : State::CHECK_STATE_CHANGE;
