@@ -107,9 +107,9 @@ World BuildWorld(Scene& scene) {
     input.blockGridController = round;
     input.view = camera;
     round.inputManager = input;
-    // Beside the grid's right edge, its cells level with the rows.
+    // Beside the grid's left edge (the next-level column stands at the right), level with it.
     LimitMeterView& meter = Instantiate(LimitMeterTemplate, gridNode);
-    meter.node().localPosition = {5.6f, -GridView::multiplier * (GRID_ROWS - 1) / 2.0f, 0};
+    meter.node().localPosition = {-5.55f, -GridView::multiplier * (GRID_ROWS - 1) / 2.0f, 0};
     round.limitMeterView = meter;
     BlockGridController::quizParent = gridNode.CreateChild("QuizParent");
     return {camera, background, grid};
