@@ -7,6 +7,7 @@
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/RoundStandIns.h"
+#include "src/grid/controller/SavedRound.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/BombView.h"
 #include "src/grid/view/ComboView.h"
@@ -170,6 +171,46 @@ void BlockGridController::ResetLimitMeter() {
     compositeBlocksAtLastLimitBreak.clear();
     limitMinimum = limitMeterHeight = diamondCount = 0;
     hasHitLowerLimit = hasHitMiddleLimit = isSettingLocks = false;
+}
+
+void BlockGridController::CaptureLimitMeter(SavedRound& saved) const {
+    SavedRound::LimitMeter& meter = saved.limitMeter;
+    meter = {limitMeterHeight,  limitMinimum,   diamondCount, hasHitLowerLimit,
+             hasHitMiddleLimit, isSettingLocks, {},           {}};
+    const auto cells = [this](const KanjiBlockList& list) {
+        std::vector<GridPosition> at;
+        for (const KanjiBlockPtr& block : list) {
+            const GridPosition cell = block->gridPosition;
+            if (blockGridModel->GetBlock(cell.x, cell.y) == block) {
+                at.push_back(cell);
+            }
+        }
+        return at;
+    };
+    meter.compositeBlocksAtLastLimitBreak = cells(compositeBlocksAtLastLimitBreak);
+    meter.orderedListOfCompositeBlocks = cells(orderedListOfCompositeBlocks);
+}
+
+void BlockGridController::RestoreLimitMeter(const SavedRound& saved) {
+    const SavedRound::LimitMeter& meter = saved.limitMeter;
+    limitMeterHeight = meter.limitMeterHeight;
+    limitMinimum = meter.limitMinimum;
+    diamondCount = meter.diamondCount;
+    hasHitLowerLimit = meter.hasHitLowerLimit;
+    hasHitMiddleLimit = meter.hasHitMiddleLimit;
+    isSettingLocks = meter.isSettingLocks;
+    const auto blocksAt = [this](const std::vector<GridPosition>& cells) {
+        KanjiBlockList list;
+        for (const GridPosition cell : cells) {
+            if (KanjiBlockPtr block = blockGridModel->GetBlock(cell.x, cell.y)) {
+                list.push_back(std::move(block));
+            }
+        }
+        return list;
+    };
+    compositeBlocksAtLastLimitBreak = blocksAt(meter.compositeBlocksAtLastLimitBreak);
+    orderedListOfCompositeBlocks = blocksAt(meter.orderedListOfCompositeBlocks);
+    ManuallySetLimitMeter();
 }
 
 // ---- breaks ----

@@ -3,9 +3,11 @@
 #include "engine/media/AudioDevice.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "src/grid/controller/SavedRound.h"
 #include "src/grid/view/BombView.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/LimitMeterView.h"
+#include "src/language/DBManager.h"
 #include "src/quiz/BonusMinigameController.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/CoinsEarnedPopupController.h"
@@ -212,17 +214,27 @@ TEST_F(LimitMeterTest, AFullBreakStartedInPlayFinishesWhileTheMenuIsUp) {
         << "the round went on from where the break left it";
 }
 
-TEST_F(LimitMeterTest, ARestoredFullBreakFinishesWithoutASecondDiamond) {
-    const KanjiBlockList made = CraftMeter(15);
-    Round().isSettingLocks = true;
-    Round().diamondCount = 1;
+TEST_F(LimitMeterTest, ARoundSavedDuringAFullBreakFinishesItOnceRestored) {
+    CraftMeter(15);
     Round().SetState(State::CHECK_WORDS);
-    Round().ManuallySetLimitMeter();
+    runner.Wait(1);
+    ASSERT_TRUE(Round().isSettingLocks);
+    const std::string stored =
+        zorvane::SavedRound::Encode(Round().SaveToJSON(), zorvane::DBManager::CurrentPassword())
+            .value();
+    const size_t blocksSaved = Round().BlockCount();
+
+    Round().RestartRound();
+    Prefs::SetString("gameData", stored);
+    Round().Init(true);
+    EXPECT_EQ(Round().BlockCount(), blocksSaved);
+    EXPECT_TRUE(Round().isSettingLocks);
     ASSERT_TRUE(WaitFor([] { return !Round().isSettingLocks; }, 2));
-    EXPECT_EQ(Round().diamondCount, 1);
-    EXPECT_EQ(zorvane::CoinsEarnedPopupController::activations, 0);
+    EXPECT_EQ(Round().diamondCount, 1) << "counted once, before the save";
+    EXPECT_EQ(zorvane::CoinsEarnedPopupController::activations, 1);
+    EXPECT_EQ(Round().BlockCount(), blocksSaved - 5);
     EXPECT_EQ(Round().limitMeterHeight, 0);
-    EXPECT_EQ(Round().State(), State::WAITING);
+    EXPECT_EQ(LockedCells(), 0);
 }
 
 TEST_F(LimitMeterTest, ARestoredMeterShowsItsLocksAndCells) {
