@@ -84,6 +84,20 @@ Node& LockOf(const Node& cell) {
     return cell.GetChild(cell.childCount() - 1);
 }
 
+// The lock at rest, shown or not, and its cell's own sprite the other way round.
+void PlaceLock(int index, bool locked) {
+    Node* cell = CellNode(index);
+    if (!cell) {
+        return;
+    }
+    Node& lock = LockOf(*cell);
+    engine::DOKill(lock);
+    lock.localScale = locked ? engine::Vector3{1, 1, 1} : engine::Vector3{0, 0, 0};
+    lock.localEulerAngles = {};
+    lock.SetActive(locked);
+    LimitMeterView::meterSprites[index]->SetEnabled(!locked);
+}
+
 void PlaySound(void (AudioManager::*play)()) {
     if (AudioManager* audio = Managers::Audio()) {
         (audio->*play)();
@@ -182,14 +196,12 @@ void LimitMeterView::SetLock(int index, bool state) {
     if (!cell) {
         return;
     }
-    Node& lock = LockOf(*cell);
-    lock.localScale = {0, 0, 0};
-    lock.localEulerAngles = {};
-    lock.SetActive(state);
-    meterSprites[index]->SetEnabled(!state);
+    PlaceLock(index, state);
     if (!state) {
         return;
     }
+    Node& lock = LockOf(*cell);
+    lock.localScale = {0, 0, 0};
     engine::Sequence::Create()
         .Append(engine::DOScale(lock, 1.25f, 0.3f))
         .Append(engine::DOScale(lock, 1, 0.2f));
@@ -212,27 +224,13 @@ void LimitMeterView::SetLocksManually(int startIndex, int endIndex) {
         LOG(LimitMeterView, "SetLocksManually: {}->{}", startIndex, endIndex);
     }
     for (int i = startIndex; i < endIndex; ++i) {
-        if (Node* cell = CellNode(i)) {
-            Node& lock = LockOf(*cell);
-            engine::DOKill(lock);
-            lock.localScale = {1, 1, 1};
-            lock.localEulerAngles = {};
-            lock.SetActive(true);
-            meterSprites[i]->SetEnabled(false);
-        }
+        PlaceLock(i, true);
     }
 }
 
 void LimitMeterView::ResetLocksManually() {
     for (int i = 0; i < CELLS; ++i) {
-        if (Node* cell = CellNode(i)) {
-            Node& lock = LockOf(*cell);
-            engine::DOKill(lock);
-            lock.localScale = {0, 0, 0};
-            lock.localEulerAngles = {};
-            lock.SetActive(false);
-            meterSprites[i]->SetEnabled(true);
-        }
+        PlaceLock(i, false);
     }
 }
 
