@@ -375,7 +375,7 @@ void BlockGridController::ActivateBomb(const KanjiBlockList& compositeBlocks, in
 
 void BlockGridController::ExplodeBlock(const KanjiBlockPtr& block, bool emphasis) {
     blockGridModel->RemoveBlock(block);
-    blocks.at(block)->View().AnimateMovement(block->gridPosition, false, emphasis, nullptr, "");
+    blocks.at(block)->View().AnimateMovement(block->gridPosition, false, emphasis, nullptr);
     const int points = block->componentCount * POINTS_PER_COMPONENT;
     if (ScoreManager* score = Managers::Score()) {
         score->OnScore(points);

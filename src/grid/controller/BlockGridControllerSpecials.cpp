@@ -4,13 +4,13 @@
 
 namespace zorvane {
 
-void BlockGridController::AddToActivatedPoweredUpList(const PowerupContainer& powerupContainer) {
-    if (!HasLiveObject(powerupContainer.locationBlock) ||
-        std::ranges::find(poweredUpBlocksToActivate, powerupContainer) !=
-            poweredUpBlocksToActivate.end()) {
-        return;
-    }
-    poweredUpBlocksToActivate.push_back(powerupContainer);
+void BlockGridController::AddToActivatedPoweredUpList(PowerupContainer container) {
+    activatedPoweredUpList.push_back(std::move(container));
+}
+
+bool BlockGridController::ActivatedPoweredUpListContains(const KanjiBlockPtr& block) const {
+    return std::any_of(activatedPoweredUpList.begin(), activatedPoweredUpList.end(),
+                       [&](const PowerupContainer& c) { return c.locationBlock == block; });
 }
 
 }  // namespace zorvane

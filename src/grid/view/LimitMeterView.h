@@ -37,7 +37,7 @@ class LimitMeterView : public engine::Behaviour {
     void Awake() override;
     void Start() override;
 
-    void SetRawHeight(int height) { limitMeterHeight = height; }
+    static void SetRawHeight(int height) { limitMeterHeight = height; }
     // Fills cell `height` (1-based) with the colour; the limit cells chime and shake.
     void SetHeight(int height, engine::Color color);
     void ResetHeight();
