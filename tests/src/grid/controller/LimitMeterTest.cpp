@@ -8,6 +8,7 @@
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/language/DBManager.h"
+#include "src/language/KanjiHand.h"
 #include "src/quiz/BonusMinigameController.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/CoinsEarnedPopupController.h"
@@ -38,7 +39,11 @@ class LimitMeterTest : public RoundFixture {
   protected:
     void SetUp() override {
         RoundFixture::SetUp();
-        SetQueue({"馬", "馬", "馬", "馬", "馬", "馬"});
+        std::vector<int> indices;
+        for (std::string_view literal : queueHead) {
+            indices.push_back(Index(literal));
+        }
+        Round().GetKanjiQueue()->SetIndexList(indices);
         Play();
     }
 
@@ -84,9 +89,78 @@ class LimitMeterTest : public RoundFixture {
         return false;
     }
 
+    std::vector<std::string_view> queueHead{"馬", "馬", "馬", "馬", "馬", "馬"};
     std::vector<double> drops;
     engine::Subscription listening;
 };
+
+// The same with 亻 and 木 dealt first, which merge into 休 when dropped into column 2.
+class LimitMeterMergeTest : public LimitMeterTest {
+  protected:
+    LimitMeterMergeTest() { queueHead = {"亻", "木", "馬", "馬", "馬", "馬"}; }
+    void SetUp() override {
+        LimitMeterTest::SetUp();
+        ASSERT_TRUE(zorvane::KanjiHand("鳥鳥").MatchToKanji().empty())
+            << "the crafted composites make nothing among themselves";
+        const std::vector<zorvane::Kanji> made = zorvane::KanjiHand("亻木").MatchToKanji();
+        ASSERT_EQ(made.size(), 1u);
+        ASSERT_EQ(made[0].Literal(), "休");
+    }
+    // Both dealt blocks down column 2; returns in the frame the merge's meter count changed.
+    void DropAndMerge() {
+        const int before = Round().limitMeterHeight;
+        for (int dropped = 0; dropped < 2; ++dropped) {
+            ASSERT_TRUE(WaitFor(
+                [] { return Round().State() == State::CONTROLLED_FALL && Input().isActive; }));
+            Hold(engine::Key::Down, true);
+            ASSERT_TRUE(WaitFor([] { return Round().State() != State::CONTROLLED_FALL; }, 3));
+            Hold(engine::Key::Down, false);
+        }
+        ASSERT_TRUE(WaitFor([before] { return Round().limitMeterHeight == before + 1; }, 5))
+            << Round().Model().ToString();
+    }
+};
+
+TEST_F(LimitMeterMergeTest, AMergeOnAMeterAtFourBreaksTheLowerLimitAtTheNextWordCheck) {
+    CraftMeter(4);
+    DropAndMerge();
+    EXPECT_EQ(Round().Model().GetBlock(2, 0)->kanji.Literal(), "休");
+    EXPECT_EQ(Round().GetLimitMeterIndex(Round().Model().GetBlock(2, 0)), 5);
+    ListenForDrops();
+    ASSERT_TRUE(WaitFor([] { return Meter::IsLocked(0); }, 3)) << "at the next word check";
+    ASSERT_TRUE(WaitFor([] { return Round().limitMinimum == 5; }, 1));
+    ASSERT_GE(drops.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_NEAR(drops[i] - drops[0], 0.075 * static_cast<double>(i), 1.5 / 120) << i;
+    }
+    EXPECT_EQ(LockedCells(), 5);
+    EXPECT_EQ(Round().GetKanjiQueue()->ToIndexList().front(), 174);
+    EXPECT_EQ(Prefs::GetInt("numpowerupsatopqueue", 0), 1);
+}
+
+TEST_F(LimitMeterMergeTest, AMergeOnAMeterAtFourteenBreaksTheFullMeter) {
+    for (int row = 0; row < 8; ++row) {
+        Round().orderedListOfCompositeBlocks.push_back(Place({0, row}, 2));
+    }
+    for (int row = 0; row < 6; ++row) {
+        Round().orderedListOfCompositeBlocks.push_back(Place({4, row}, 2));
+    }
+    Round().SetLimitMeterHeight(nullptr);
+    ASSERT_EQ(Round().limitMeterHeight, 14);
+    DropAndMerge();
+    ASSERT_TRUE(WaitFor([] { return Round().isSettingLocks; }, 3));
+    EXPECT_EQ(Round().diamondCount, 1);
+    const size_t blocksAtBreak = Round().BlockCount();
+    const double started = engine::Time::time;
+    ASSERT_TRUE(WaitFor([] { return !Round().isSettingLocks; }, 2));
+    EXPECT_NEAR(engine::Time::time - started, 15 * Meter::lockStep, 2.5 / 120);
+    EXPECT_TRUE(ShowsText("AWESOME\nPOWER!"));
+    EXPECT_EQ(Round().BlockCount(), blocksAtBreak - 5);
+    EXPECT_EQ(Round().limitMeterHeight, 0);
+    EXPECT_EQ(LockedCells(), 0);
+    EXPECT_THAT(Round().State(), testing::AnyOf(State::WAITING, State::SETTLE_AFTER_WORDS))
+        << "the word search started; with nothing to search it reports in the same frame";
+}
 
 TEST_F(LimitMeterTest, CountingSkipsTheLastBreaksCompositesAndBlocksThatLeave) {
     const KanjiBlockList made = CraftMeter(3);
@@ -111,22 +185,14 @@ TEST_F(LimitMeterTest, CountingSkipsTheLastBreaksCompositesAndBlocksThatLeave) {
     EXPECT_EQ(Meter::meterSprites[5]->color, Meter::meterSprites[14]->color) << "base colour";
 }
 
-TEST_F(LimitMeterTest, AtFiveTheWordCheckLocksFiveCellsThenQueuesAPowerup) {
+TEST_F(LimitMeterTest, ALowerBreakLetsPlayGoOnAndComesOncePerMeter) {
     CraftMeter(5);
-    ListenForDrops();
     Round().SetState(State::CHECK_WORDS);
     runner.Wait(1);
     const double started = engine::Time::time;
     EXPECT_EQ(Round().State(), State::WAITING) << "the word search starts at once";
     ASSERT_TRUE(WaitFor([] { return Round().limitMinimum == 5; }, 1));
     EXPECT_NEAR(engine::Time::time - started, 5 * Meter::lockStep, 1.5 / 120);
-    ASSERT_EQ(drops.size(), 5u);
-    for (size_t i = 0; i < drops.size(); ++i) {
-        EXPECT_NEAR(drops[i] - drops[0], 0.075 * static_cast<double>(i), 1.5 / 120) << i;
-    }
-    EXPECT_EQ(LockedCells(), 5);
-    EXPECT_EQ(Round().GetKanjiQueue()->ToIndexList().front(), 174);
-    EXPECT_EQ(Prefs::GetInt("numpowerupsatopqueue", 0), 1);
     EXPECT_TRUE(zorvane::BonusMinigameController::requests.empty()) << "the minigame is off";
 
     // The break's composites no longer count, and 5 does not break again.
@@ -135,7 +201,6 @@ TEST_F(LimitMeterTest, AtFiveTheWordCheckLocksFiveCellsThenQueuesAPowerup) {
     ASSERT_TRUE(WaitFor([] { return Round().State() == State::SPAWN; }));
     Round().SetState(State::CHECK_WORDS);
     runner.Wait(1);
-    EXPECT_EQ(Round().GetKanjiQueue()->ToIndexList().front(), 174);
     EXPECT_EQ(Prefs::GetInt("numpowerupsatopqueue", 0), 1);
 }
 
