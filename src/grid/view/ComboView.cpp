@@ -138,6 +138,22 @@ const engine::Template<TMPShadow> ComboTextTemplate = [](Node& parent) -> TMPSha
     main.colorGradient = engine::CornerColors::Vertical({1, 1, 0.7f, 1}, {1, 0.72f, 0.1f, 1});
     shadowed.mainText = main;
     shadowed.shadowText = shadow;
+    // Sparks round the text while it grows; they live in world units, unscaled.
+    engine::ParticleSystem& sparks =
+        root.CreateChild("Sparks").AddComponent<engine::ParticleSystem>();
+    engine::ParticleSettings& settings = sparks.main();
+    settings.duration = LIFETIME;
+    settings.looping = false;
+    settings.rateOverTime = 40;
+    settings.startLifetime = {0.3f, 0.5f};
+    settings.startSpeed = {1.5f, 3.5f};
+    settings.startSize = {0.18f, 0.36f};
+    settings.endSizeFactor = 0.3f;
+    settings.startColor = {{1, 0.95f, 0.6f, 1}, {1, 0.7f, 0.1f, 1}};
+    settings.shapeRadius = 2.5f;
+    sparks.sortingLayer = ui;
+    sparks.sortingOrder = 22;
+    shadowed.particleSystem = sparks;
     return shadowed;
 };
 

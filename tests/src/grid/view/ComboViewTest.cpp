@@ -142,7 +142,10 @@ TEST_F(TMPShadowTest, CornerAlphasChangeInBothTextsAndKeepTheirColours) {
 }
 
 TEST_F(TMPShadowTest, FadeTakesTheWholeTextsAlphaToZeroAndLeavesTheGradients) {
+    ASSERT_TRUE(text->particleSystem);
+    EXPECT_TRUE(text->particleSystem->isPlaying());
     text->Fade(0.5f);
+    EXPECT_FALSE(text->particleSystem->isPlaying()) << "the sparks stop as the fade begins";
     EXPECT_FLOAT_EQ(text->mainText->color.a, 1) << "opaque on its first frame";
     runner.WaitSeconds(0.26);
     EXPECT_NEAR(text->mainText->color.a, 0.5f, 0.05f);
