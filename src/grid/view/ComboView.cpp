@@ -5,10 +5,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
-#include "engine/ui/FontLibrary.h"
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/TemplateRegistry.h"
 #include "src/grid/controller/BlockGridController.h"
+#include "src/grid/view/FeedbackText.h"
 
 #include <algorithm>
 
@@ -118,15 +118,8 @@ const engine::Template<TMPShadow> ComboTextTemplate = [](Node& parent) -> TMPSha
     TMPShadow& shadowed = root.AddComponent<TMPShadow>();
     const int ui = engine::SortingLayer::ValueOf("UI");
     auto addText = [&](const char* name, int order) -> engine::Text& {
-        engine::Text& text = root.CreateChild(name).AddComponent<engine::Text>();
         // Local units: the animation scales the text by 25 to 87.5.
-        text.size = {0.5f, 0.2f};
-        text.settings.font = engine::FontLibrary::Shared().Role(engine::FontRole::Ui);
-        text.settings.size = 0.03f;
-        text.settings.style = engine::FontStyle::Bold;
-        text.settings.align = engine::TextAlign::Center;
-        text.settings.verticalAlign = engine::TextVerticalAlign::Middle;
-        text.settings.wrap = false;
+        engine::Text& text = AddFeedbackText(root.CreateChild(name), {0.5f, 0.2f}, 0.03f);
         text.sortingLayer = ui;
         text.sortingOrder = order;
         return text;
