@@ -44,7 +44,8 @@ void ComboView::Awake() {
 }
 
 float ComboView::ComboBase(int combo) {
-    return std::min(70.0f, static_cast<float>(combo - 1) * 25);
+    // Never below 0: a negative scale would mirror the text.
+    return std::clamp(static_cast<float>(combo - 1) * 25, 0.0f, 70.0f);
 }
 
 float ComboView::ScaleAt(float t, float base) {

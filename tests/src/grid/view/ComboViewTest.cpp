@@ -56,7 +56,8 @@ TEST_F(ComboViewTest, TheScaleCurveGrowsTo125PercentOfItsBaseAndSettles) {
         int combo;
         float base;
     };
-    for (const Case c : {Case{2, 25}, Case{3, 50}, Case{4, 70}, Case{9, 70}}) {
+    for (const Case c :
+         {Case{2, 25}, Case{3, 50}, Case{4, 70}, Case{9, 70}, Case{1, 0}, Case{0, 0}}) {
         EXPECT_FLOAT_EQ(ComboView::ComboBase(c.combo), c.base) << c.combo;
     }
     EXPECT_EQ(ComboView::ScaleAt(0.08f, 25), 0);
