@@ -95,6 +95,10 @@ void BlockGridController::ResetClassState() {
     furiganaType = FURIGANA_TYPE::ROMAJI;
     quizParent.Reset();
     current.Reset();
+    constituentsOfLastMade = KanjiHand();
+    constituentComponentCount.clear();
+    lastMadeLexigram = JapaneseLexigram();
+    QuizController::justMadeQuizzes.clear();
 }
 
 engine::Vector3 BlockGridController::GridToPosition(GridPosition gridPosition) {
@@ -150,11 +154,13 @@ void BlockGridController::Init(bool initOverride) {
     round.slowdownPowerupScoreOverride = 0;
     normalTransitionInterval = initNormalTransitionInterval;
     LoadFromJSON(initOverride);
+    UpdateNextDisplay();
 }
 
 void BlockGridController::RestartRound() {
     ++generation;
     roundWork->StopAllRoutines();
+    ResetPickerAndPreview();
     ClearSaveData();
     blockGridModel->ResetGrid();
     if (ScoreManager* score = Managers::Score()) {
@@ -165,6 +171,10 @@ void BlockGridController::RestartRound() {
     MessageDisplay::Reset(false);
     DestroyBlockObjects();
     round = Round{};
+    orderedListOfCompositeBlocks.clear();
+    compositeBlocksAtLastLimitBreak.clear();
+    limitMinimum = limitMeterHeight = 0;
+    activatedPoweredUpList.clear();
     NewQueue();
     SetInputActive(true);
     isRunning = true;
@@ -284,6 +294,7 @@ void BlockGridController::Spawn() {
     AdjustNormalTransitionInterval();
     transitionInterval = normalTransitionInterval;
     SpawnNewKanjiBlock();
+    UpdateNextDisplay();
     round.transitionTime = 0;
     round.gameplayState = State::CONTROLLED_FALL;
     if (KanjiBlockController* block = round.controlledBlock.Get()) {
@@ -478,9 +489,14 @@ void BlockGridController::CheckKanji() {
     ReleaseBlock();
     round.waitTime = 0;
     round.gameplayState = State::WAITING;
-    const auto settle = InThisRound([this] { round.gameplayState = State::SETTLE_AFTER_KANJI; });
+    auto found = std::make_shared<std::optional<KanjiContainer>>();
+    const auto resolve =
+        InThisRound([this, found] { roundWork->StartRoutine(_CheckKanji_Async(*found)); });
     blockGridModel->FindAllCompoundKanjiInGrid_Async(
-        *roundWork, [settle](const std::optional<KanjiContainer>&) { settle(); });
+        *roundWork, [found, resolve](const std::optional<KanjiContainer>& result) {
+            *found = result;
+            resolve();
+        });
     round.transitionTime = 0;
 }
 
@@ -488,9 +504,14 @@ void BlockGridController::CheckWords() {
     ReleaseBlock();
     round.waitTime = 0;
     round.gameplayState = State::WAITING;
-    const auto settle = InThisRound([this] { round.gameplayState = State::SETTLE_AFTER_WORDS; });
+    auto found = std::make_shared<std::optional<WordContainer>>();
+    const auto resolve =
+        InThisRound([this, found] { roundWork->StartRoutine(_CheckWords_Async(*found)); });
     blockGridModel->FindWordsInGrid_Async(
-        *roundWork, {}, [settle](const std::optional<WordContainer>&) { settle(); });
+        *roundWork, {}, [found, resolve](const std::optional<WordContainer>& result) {
+            *found = result;
+            resolve();
+        });
     round.transitionTime = 0;
 }
 

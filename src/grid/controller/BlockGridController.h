@@ -6,7 +6,11 @@
 #include "engine/core/Vector3.h"
 #include "src/grid/model/BlockGridModel.h"
 #include "src/grid/model/GridPosition.h"
+#include "src/grid/model/KanjiContainer.h"
 #include "src/grid/model/KanjiQueue.h"
+#include "src/grid/model/WordContainer.h"
+#include "src/language/JapaneseLexigram.h"
+#include "src/language/KanjiHand.h"
 #include "src/language/JSONNode.h"
 
 #include <array>
@@ -16,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -24,9 +29,11 @@ class Text;
 
 namespace zorvane {
 
+class GridInputManager;
 class InputManager;
 class KanjiBlockController;
 struct SavedRound;
+class NextDisplayController;
 
 // Runs one round: spawns the next block of the kanji queue at the top of the grid, lets the
 // player steer it while it falls, then alternates the kanji and word checks with settling until
@@ -124,6 +131,42 @@ class BlockGridController : public engine::Behaviour {
 
     engine::Ref<engine::Node> blockParent;
     engine::Ref<InputManager> inputManager;
+    // The cell picker of the swap and remove power-ups, and the preview of the queue's head.
+    engine::Ref<GridInputManager> gridInputManager;
+    engine::Ref<NextDisplayController> nextDisplayController;
+    // The preview shows the queue's next three, the power-ups still at its head marked.
+    void UpdateNextDisplay();
+
+    // ---- merges and word clears ----
+    // The kanji or word made last and the blocks that made it (their kanji and, entry for
+    // entry, their counts when found), for the just-made quiz.
+    static inline KanjiHand constituentsOfLastMade;
+    static inline std::vector<int> constituentComponentCount;
+    static inline JapaneseLexigram lastMadeLexigram;
+    static void StartJustMadeSpecificQuiz(const JapaneseLexigram& lexigram,
+                                          const KanjiHand& constituents,
+                                          const std::vector<int>& numComponentsPerConstituent);
+    int ComboCounter() const { return round.comboCounter; }
+    int IterationCount() const { return round.iterationCount; }
+
+    // ---- limit meter ----
+    int GetLimitMeterIndex(const KanjiBlockPtr& motherBlock);
+    void SetLimitMeterHeight(const KanjiBlockPtr& motherBlock);
+    void RemoveFromMergedBlockTracker(const KanjiBlockPtr& kb);
+    void ShakeGrid();
+    KanjiBlockList orderedListOfCompositeBlocks;
+    KanjiBlockList compositeBlocksAtLastLimitBreak;
+    int limitMinimum = 0;
+    int limitMeterHeight = 0;
+
+    // ---- pending power-ups ----
+    struct PowerupContainer {
+        KanjiBlockPtr locationBlock;
+        Kanji powerupKanji;
+    };
+    void AddToActivatedPoweredUpList(PowerupContainer container);
+    bool ActivatedPoweredUpListContains(const KanjiBlockPtr& block) const;
+    std::vector<PowerupContainer> activatedPoweredUpList;
 
     // The saved round under "gameData" (BlockGridControllerSave.cpp). Saves run one at a time
     // and a save started before a clear never stores, so an older round never replaces a newer
@@ -189,7 +232,23 @@ class BlockGridController : public engine::Behaviour {
     void DestroyBlockObjects();
     void NewQueue();
     void SetInputActive(bool active);
+    // A new round: the picker closes continuing nothing, the preview goes back to one slot.
+    void ResetPickerAndPreview();
     static int CurrentRoundScore();
+
+    // ---- merges and word clears ----
+    engine::Routine _CheckKanji_Async(std::optional<KanjiContainer> foundKanjiContainer);
+    void CompleteMerge(const Kanji& kanji, const KanjiBlockPtr& motherBlock, bool wereAnyPoweredUp,
+                       bool hasDiffComp);
+    engine::Routine _CheckWords_Async(std::optional<WordContainer> foundWordContainer);
+    // Records the blocks' kanji and counts as what made the last kanji or word.
+    static void RecordConstituents(const KanjiBlockList& kanjiBlocks);
+    // The just-made quiz follows when the moves were learnt and the setting, the tutorial or
+    // `isFirstOfItsKind` asks for it.
+    static bool IsJustMadeQuizDue(bool isFirstOfItsKind);
+    static void OpenJustMadeQuiz();
+    void AddPoints(int points, GridPosition gridPosition);
+    KanjiBlockController* LiveObject(const KanjiBlockPtr& block) const;
 
     Round round;
     std::unique_ptr<BlockGridModel> blockGridModel;
