@@ -13,6 +13,9 @@
 #include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/model/LearningList.h"
+#include "src/grid/view/ArrowCounterView.h"
+#include "src/grid/view/BlockPointsView.h"
+#include "src/grid/view/ComboView.h"
 #include "src/grid/view/GridView.h"
 #include "src/grid/view/NewKanjiPopupController.h"
 #include "src/grid/view/NextDisplayController.h"
@@ -26,6 +29,7 @@
 #include "src/shell/BackgroundFit.h"
 #include "src/shell/BackgroundPicture.h"
 #include "src/shell/CameraManager.h"
+#include "src/shell/CoinSprite.h"
 #include "src/shell/ColorManager.h"
 #include "src/shell/ContinueButton.h"
 #include "src/shell/EffectsVolume.h"
@@ -107,6 +111,11 @@ World BuildWorld(Scene& scene) {
                                      0};
     Node& blocks = gridNode.CreateChild("Blocks");
     blocks.localPosition = grid.rowParent->localPosition + Vector3{-0.5f, 0, 0};
+    // Points labels and combo texts stand where the blocks stand, drawn over them.
+    Node& feedback = gridNode.CreateChild("Feedback");
+    feedback.localPosition = blocks.localPosition;
+    feedback.AddComponent<BlockPointsView>();
+    feedback.AddComponent<ComboView>();
     BlockGridController& round = gridNode.AddComponent<BlockGridController>();
     round.blockParent = blocks;
     InputManager& input = gridNode.AddComponent<InputManager>();
@@ -183,6 +192,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game, SpeedChooserCo
     InGameUI& inGame = Instantiate(InGameUITemplate, canvasNode);
     Instantiate(NextLevelUpTemplate, inGame.node());
     Instantiate(PowerupExplanationTemplate, inGame.node());
+    Instantiate(ArrowCounterTemplate, inGame.node());
     inGame.node().SetActive(false);
     auto panel = builder.Panel(canvasNode, "Panel", ShellLooks::Get().dim).Stretch();
     panel.node().SetActive(false);
@@ -257,6 +267,7 @@ void BuildStartScene(Scene& scene) {
 }
 
 void BuildMainScene(Scene& scene) {
+    CoinSprite::Register();
     const World world = BuildWorld(scene);
     UIManager& ui = BuildManagers(scene, world);
     Node& game = scene.CreateNode("Game");

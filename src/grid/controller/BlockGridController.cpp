@@ -143,13 +143,14 @@ void BlockGridController::Init(bool initOverride) {
     }
     hasInitBeenCalled = true;
     ++generation;
+    ResetPickerAndPreview();
     NewQueue();
     if (!TutorialController::GetTutorialDoneYet()) {
         AddTutorialWordToQueue(0.01f);
     }
     round.slowdownPowerupScoreOverride = 0;
     normalTransitionInterval = initNormalTransitionInterval;
-    kanjiQueue->FillQueue(5);  // the saved round's restore comes with the save
+    LoadFromJSON(initOverride);
     UpdateNextDisplay();
 }
 
@@ -157,7 +158,7 @@ void BlockGridController::RestartRound() {
     ++generation;
     roundWork->StopAllRoutines();
     ResetPickerAndPreview();
-    Prefs::DeleteKey("gameData");
+    ClearSaveData();
     blockGridModel->ResetGrid();
     if (ScoreManager* score = Managers::Score()) {
         score->ResetScore();
@@ -207,6 +208,7 @@ void BlockGridController::Update() {
         if (round.timeCounter >= 1) {
             Prefs::SetInt("timeSpent", Prefs::GetInt("timeSpent", 0) + 1);
             round.timeCounter = 0;
+            SaveGameState();
         }
     }
     if (furiganaType != lastFuriganaType) {
@@ -313,10 +315,11 @@ void BlockGridController::SpawnNewKanjiBlock() {
     object.SetMovingView(true);
 }
 
-void BlockGridController::SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos) {
+KanjiBlockController& BlockGridController::SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos) {
     KanjiBlockController& object =
         CreateBlockObject(KanjiControl::CreateKanji(kanjiIndex).value_or(Kanji()), blockPos);
     AddBlock(object.GetKanjiBlock(), object);
+    return object;
 }
 
 KanjiBlockController& BlockGridController::CreateBlockObject(const Kanji& kanji,
@@ -460,6 +463,7 @@ void BlockGridController::DisableAllCallouts(bool isImmediate) {
 void BlockGridController::SetStateOrder() {
     ReleaseBlock();
     round.startChanges = blockGridModel->ChangeCount();
+    round.startState = blockGridModel->ToString();
     const int kanjiNeeded = KanjiQueue::GetNumKanjiToNextLevel();
     const int wordsNeeded = KanjiQueue::GetNumWordsToNextLevel();
     if (kanjiNeeded < 1 && wordsNeeded > 0) {
@@ -562,6 +566,7 @@ void BlockGridController::GameOver() {
     if (GameManager* game = Managers::Game()) {
         game->SetState<GameOverState>();
     }
+    SaveGameState();
 }
 
 // ---- tutorial ----
