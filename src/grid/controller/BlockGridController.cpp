@@ -95,6 +95,10 @@ void BlockGridController::ResetClassState() {
     furiganaType = FURIGANA_TYPE::ROMAJI;
     quizParent.Reset();
     current.Reset();
+    constituentsOfLastMade = KanjiHand();
+    constituentComponentCount.clear();
+    lastMadeLexigram = JapaneseLexigram();
+    QuizController::justMadeQuizzes.clear();
 }
 
 engine::Vector3 BlockGridController::GridToPosition(GridPosition gridPosition) {
@@ -168,6 +172,10 @@ void BlockGridController::RestartRound() {
     MessageDisplay::Reset(false);
     DestroyBlockObjects();
     round = Round{};
+    orderedListOfCompositeBlocks.clear();
+    compositeBlocksAtLastLimitBreak.clear();
+    limitMinimum = limitMeterHeight = 0;
+    activatedPoweredUpList.clear();
     NewQueue();
     SetInputActive(true);
     isRunning = true;
@@ -482,9 +490,14 @@ void BlockGridController::CheckKanji() {
     ReleaseBlock();
     round.waitTime = 0;
     round.gameplayState = State::WAITING;
-    const auto settle = InThisRound([this] { round.gameplayState = State::SETTLE_AFTER_KANJI; });
+    auto found = std::make_shared<std::optional<KanjiContainer>>();
+    const auto resolve =
+        InThisRound([this, found] { roundWork->StartRoutine(_CheckKanji_Async(*found)); });
     blockGridModel->FindAllCompoundKanjiInGrid_Async(
-        *roundWork, [settle](const std::optional<KanjiContainer>&) { settle(); });
+        *roundWork, [found, resolve](const std::optional<KanjiContainer>& result) {
+            *found = result;
+            resolve();
+        });
     round.transitionTime = 0;
 }
 
@@ -492,9 +505,14 @@ void BlockGridController::CheckWords() {
     ReleaseBlock();
     round.waitTime = 0;
     round.gameplayState = State::WAITING;
-    const auto settle = InThisRound([this] { round.gameplayState = State::SETTLE_AFTER_WORDS; });
+    auto found = std::make_shared<std::optional<WordContainer>>();
+    const auto resolve =
+        InThisRound([this, found] { roundWork->StartRoutine(_CheckWords_Async(*found)); });
     blockGridModel->FindWordsInGrid_Async(
-        *roundWork, {}, [settle](const std::optional<WordContainer>&) { settle(); });
+        *roundWork, {}, [found, resolve](const std::optional<WordContainer>& result) {
+            *found = result;
+            resolve();
+        });
     round.transitionTime = 0;
 }
 

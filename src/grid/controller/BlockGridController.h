@@ -6,7 +6,11 @@
 #include "engine/core/Vector3.h"
 #include "src/grid/model/BlockGridModel.h"
 #include "src/grid/model/GridPosition.h"
+#include "src/grid/model/KanjiContainer.h"
 #include "src/grid/model/KanjiQueue.h"
+#include "src/grid/model/WordContainer.h"
+#include "src/language/JapaneseLexigram.h"
+#include "src/language/KanjiHand.h"
 #include "src/language/JSONNode.h"
 
 #include <array>
@@ -16,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -132,6 +137,37 @@ class BlockGridController : public engine::Behaviour {
     // The preview shows the queue's next three, the power-ups still at its head marked.
     void UpdateNextDisplay();
 
+    // ---- merges and word clears ----
+    // The kanji or word made last and the blocks that made it (their kanji and, entry for
+    // entry, their counts when found), for the just-made quiz.
+    static inline KanjiHand constituentsOfLastMade;
+    static inline std::vector<int> constituentComponentCount;
+    static inline JapaneseLexigram lastMadeLexigram;
+    static void StartJustMadeSpecificQuiz(const JapaneseLexigram& lexigram,
+                                          const KanjiHand& constituents,
+                                          const std::vector<int>& numComponentsPerConstituent);
+    int ComboCounter() const { return round.comboCounter; }
+    int IterationCount() const { return round.iterationCount; }
+
+    // ---- limit meter ----
+    int GetLimitMeterIndex(const KanjiBlockPtr& motherBlock);
+    void SetLimitMeterHeight(const KanjiBlockPtr& motherBlock);
+    void RemoveFromMergedBlockTracker(const KanjiBlockPtr& kb);
+    void ShakeGrid();
+    KanjiBlockList orderedListOfCompositeBlocks;
+    KanjiBlockList compositeBlocksAtLastLimitBreak;
+    int limitMinimum = 0;
+    int limitMeterHeight = 0;
+
+    // ---- pending power-ups ----
+    struct PowerupContainer {
+        KanjiBlockPtr locationBlock;
+        Kanji powerupKanji;
+    };
+    void AddToActivatedPoweredUpList(PowerupContainer container);
+    bool ActivatedPoweredUpListContains(const KanjiBlockPtr& block) const;
+    std::vector<PowerupContainer> activatedPoweredUpList;
+
     // The saved round under "gameData" (BlockGridControllerSave.cpp). Saves run one at a time
     // and a save started before a clear never stores, so an older round never replaces a newer
     // one or comes back after a restart.
@@ -139,6 +175,8 @@ class BlockGridController : public engine::Behaviour {
     void SaveGameState();
     // The whole save in this frame, committed at once; the outcome is shown in warningMessage.
     bool SaveGameState_Blocking();
+    // The round's fields as saved, copied in this frame.
+    SavedRound CaptureRound() const;
     JSONNode SaveToJSON() const;
     static std::optional<JSONNode> LoadGameStateToJSON();
     void ClearSaveData();
@@ -198,6 +236,20 @@ class BlockGridController : public engine::Behaviour {
     void ResetPickerAndPreview();
     static int CurrentRoundScore();
 
+    // ---- merges and word clears ----
+    engine::Routine _CheckKanji_Async(std::optional<KanjiContainer> foundKanjiContainer);
+    void CompleteMerge(const Kanji& kanji, const KanjiBlockPtr& motherBlock, bool wereAnyPoweredUp,
+                       bool hasDiffComp);
+    engine::Routine _CheckWords_Async(std::optional<WordContainer> foundWordContainer);
+    // Records the blocks' kanji and counts as what made the last kanji or word.
+    static void RecordConstituents(const KanjiBlockList& kanjiBlocks);
+    // The just-made quiz follows when the moves were learnt and the setting, the tutorial or
+    // `isFirstOfItsKind` asks for it.
+    static bool IsJustMadeQuizDue(bool isFirstOfItsKind);
+    static void OpenJustMadeQuiz();
+    void AddPoints(int points, GridPosition gridPosition);
+    KanjiBlockController* LiveObject(const KanjiBlockPtr& block) const;
+
     Round round;
     std::unique_ptr<BlockGridModel> blockGridModel;
     std::unique_ptr<KanjiQueue> kanjiQueue;
@@ -212,7 +264,6 @@ class BlockGridController : public engine::Behaviour {
 
     // Saving and restoring (BlockGridControllerSave.cpp).
     struct SaveLine;
-    SavedRound CaptureRound() const;
     void ApplySavedRound(const SavedRound& saved);
     void RestoreBlocks(const SavedRound& saved);
     void RestoreControlledBlock(const SavedRound& saved);
