@@ -342,6 +342,7 @@ void BlockGridController::ControlledFall() {
             if (ScoreManager* score = Managers::Score()) {
                 score->OnScore(1);
             }
+            TutorialFastStep();
         }
         round.transitionTime = 0;
         if (blockGridModel->ApplyGravityForOneFrame()) {
@@ -361,6 +362,7 @@ void BlockGridController::ControlledFall() {
                 }
             }
         }
+        TutorialAfterFallStep();
     }
     round.transitionTime += engine::Time::deltaTime;
 }
@@ -410,7 +412,11 @@ void BlockGridController::MoveControlledBlock(int xAmount) {
         return;
     }
     round.current = round.controlledBlock->GetKanjiBlock()->gridPosition;
-    MoveControlledBlockTo({round.current.x + xAmount, round.current.y});
+    const GridPosition target{round.current.x + xAmount, round.current.y};
+    if (blockGridModel->IsGridPositionValid(target)) {
+        TutorialMove(xAmount);
+    }
+    MoveControlledBlockTo(target);
 }
 
 void BlockGridController::MoveControlledBlockTo(GridPosition newPosition) {

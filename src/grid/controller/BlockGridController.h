@@ -23,6 +23,7 @@ namespace zorvane {
 
 class InputManager;
 class KanjiBlockController;
+class TutorialController;
 
 // Runs one round: spawns the next block of the kanji queue at the top of the grid, lets the
 // player steer it while it falls, then alternates the kanji and word checks with settling until
@@ -120,6 +121,8 @@ class BlockGridController : public engine::Behaviour {
 
     engine::Ref<engine::Node> blockParent;
     engine::Ref<InputManager> inputManager;
+    // The first-run tutorial the round's steps and moves report to (none: nothing to teach).
+    engine::Ref<TutorialController> tutorialController;
 
   private:
     // Everything a restart puts back to its construction value.
@@ -161,6 +164,10 @@ class BlockGridController : public engine::Behaviour {
     void ReleaseBlock();
     void MoveControlledBlockTo(GridPosition newPosition);
     void AddTutorialWordToQueue(float delay);
+    // The tutorial's side of a fall step, a fast step and a sideways move.
+    void TutorialAfterFallStep();
+    void TutorialFastStep();
+    void TutorialMove(int xAmount);
     void AddBlock(const KanjiBlockPtr& block, KanjiBlockController& object);
     KanjiBlockController& CreateBlockObject(const Kanji& kanji, GridPosition cell);
     void DestroyBlockObjects();

@@ -11,6 +11,7 @@
 #include <string_view>
 
 namespace engine {
+class Image;
 class Node;
 class Sprite;
 class Text;
@@ -42,6 +43,9 @@ class KanjiBlockView : public engine::Behaviour {
 
     // The block's children and their look, on `node`.
     static KanjiBlockView& Build(engine::Node& node);
+    // The same tile on the interface (guides, explanations): `side` canvas units square.
+    static engine::Image& BuildTile(engine::Node& node, std::string_view literal,
+                                    engine::Color color, float side);
     // The callout's text: places to wrap after "-" and "/" and inside long words.
     static std::string FormatCallout(std::string_view fulltext, const WordBreakHandler* breaks);
 
