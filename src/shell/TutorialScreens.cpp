@@ -34,7 +34,8 @@ constexpr float TILE = 170;
 constexpr float FAR = 4000;  // beyond any screen's edge
 
 const Color GUIDE{0.35f, 0.55f, 0.95f, 0.22f};
-const Color HAND{1, 1, 1, 1};
+const Color ARROW{0.22f, 0.42f, 0.9f, 1};
+const Color DEALT{0.5f, 0.5f, 0.5f, 1};
 
 void NoRaycasts(Node& node) {
     for (Graphic* graphic : node.GetComponentsInChildren<Graphic>(true)) {
@@ -74,10 +75,11 @@ Node& Page(UiBuilder& ui, Node& root, const char* name, Wired<Node>& field) {
     return page.node();
 }
 
-// A card with the page's text and its button.
+// A card with the page's text at its top; its buttons go along the bottom.
 Node& Card(UiBuilder& ui, Node& page, const char* text, float y, float height) {
+    constexpr float textHeight = 170;
     auto card = ui.Panel(page, "Card", ShellLooks::Get().card).At({0, y}, {960, height});
-    Words(ui, card, "Text", text, {0, height / 2 - 40 - (height - 200) / 2}, {880, height - 200});
+    Words(ui, card, "Text", text, {0, height / 2 - 30 - textHeight / 2}, {880, textHeight});
     return card.node();
 }
 
@@ -88,17 +90,24 @@ void Action(UiBuilder& ui, Node& parent, const char* name, const char* text, Vec
         ->onClick.Add(std::move(handler));
 }
 
-Node& Tile(UiBuilder& ui, Node& parent, const char* name, const char* literal, int components,
+// A block as it falls (grey), or as a merge made it (the colour of its two parts, from the
+// table itself: the scene publishes its colours only once it is built).
+Node& Tile(UiBuilder& ui, Node& parent, const char* name, const char* literal, bool made,
            Vector2 at) {
     auto box = ui.Box(parent, name).At(at);
-    KanjiBlockView::BuildTile(box.node(), literal, ColorManager::GetGramColor(components), TILE);
+    const Color colour = made ? ColorManager::BlockColours()[2] : DEALT;
+    KanjiBlockView::BuildTile(box.node(), literal, colour, TILE);
     return box.node();
 }
 
+// A sign on a card in its ink, or an arrow in the accent colour with a white edge.
 Built<Text> Glyph(UiBuilder& ui, Node& parent, const char* name, const char* glyph, Vector2 at,
-                  float size, Color color = Color::White()) {
-    TextStyle style = ShellLooks::Get().heading.Sized(size).Coloured(color);
-    style.outline = TextOutline{5, {0.1f, 0.1f, 0.25f, 0.8f}};
+                  float size, bool arrow = false) {
+    TextStyle style = ShellLooks::Get().heading.Sized(size);
+    if (arrow) {
+        style.color = ARROW;
+        style.outline = TextOutline{4, Color::White()};
+    }
     return ui.Label(parent, name, glyph, style).At(at, {size * 2.2f, size * 1.4f});
 }
 
@@ -109,24 +118,24 @@ void BuildInstructions(UiBuilder& ui, Node& root, TutorialController& t) {
         Card(ui, a, "Welcome! Kanji and their parts fall into this grid, one block at a time.",
              -520, 420);
     Action(ui, ca, "Next", "Next ▶", {200, -130}, [&t] { t.ShowPage(*t.instructions0bObject); });
-    Action(ui, ca, "Settings", "⚙ Settings", {-230, -130}, [&t] { t.OpenSettingsMenu(); });
+    Action(ui, ca, "Settings", "Settings", {-230, -130}, [&t] { t.OpenSettingsMenu(); });
 
     Node& b = Page(ui, root, "Instructions0b", t.instructions0bObject);
     DimAround(ui, b, GRID_HOLE);
     Node& cb = Card(ui, b, "Parts that touch join into a kanji.", -430, 600);
-    Tile(ui, cb, "Sun", "日", 1, {-280, 40});
-    Glyph(ui, cb, "Plus", "+", {-140, 40}, 70, ShellLooks::Get().heading.color);
-    Tile(ui, cb, "Moon", "月", 1, {0, 40});
-    Glyph(ui, cb, "Makes", "→", {140, 40}, 70, ShellLooks::Get().heading.color);
-    Tile(ui, cb, "Bright", "明", 2, {280, 40});
+    Tile(ui, cb, "Sun", "日", false, {-280, 40});
+    Glyph(ui, cb, "Plus", "+", {-140, 40}, 70);
+    Tile(ui, cb, "Moon", "月", false, {0, 40});
+    Glyph(ui, cb, "Makes", "→", {140, 40}, 70);
+    Tile(ui, cb, "Bright", "明", true, {280, 40});
     Action(ui, cb, "Next", "Next ▶", {0, -220}, [&t] { t.ShowPage(*t.instructions0cObject); });
 
     Node& c = Page(ui, root, "Instructions0c", t.instructions0cObject);
     DimAround(ui, c, GRID_HOLE);
     Node& cc =
         Card(ui, c, "Kanji that touch spell words, and a word clears from the grid.", -430, 600);
-    Tile(ui, cc, "Bright", "明", 2, {-190, 40});
-    Tile(ui, cc, "Day", "日", 1, {-10, 40});
+    Tile(ui, cc, "Bright", "明", true, {-190, 40});
+    Tile(ui, cc, "Day", "日", false, {-10, 40});
     Words(ui, cc, "Word", "明日\ntomorrow ✨", {240, 40}, {300, 200}, 44);
     Action(ui, cc, "Next", "Next ▶", {0, -220}, [&t] { t.ShowPage(*t.instructions0dObject); });
 
@@ -154,8 +163,8 @@ void BuildSideGuide(UiBuilder& ui, Node& page, bool left, TutorialController& t)
         built.At({left ? 270.0f : -270.0f, y});
         labels.emplace_back(built.rect());
     };
-    label(Glyph(ui, page, "Arrow", left ? "←" : "→", {}, 200), 120);
-    label(Glyph(ui, page, "Hand", "👆", {}, 110, HAND), -80);
+    label(Glyph(ui, page, "Arrow", left ? "←" : "→", {}, 200, true), 120);
+    label(Glyph(ui, page, "Hand", "👆", {}, 110), -80);
     label(Words(ui, page, "Words",
                 left ? "Tap here to move the block left" : "Tap here to move the block right", {},
                 {460, 200}, 44),
@@ -164,7 +173,7 @@ void BuildSideGuide(UiBuilder& ui, Node& page, bool left, TutorialController& t)
 
     const float x = left ? -120.0f : 120.0f;
     auto to = ui.Box(page, "MockTarget").At({left ? x - 200 : x + 200, -560});
-    Node& mock = Tile(ui, page, "MockBlock", left ? "明" : "自", 2, {x, -560});
+    Node& mock = Tile(ui, page, "MockBlock", left ? "明" : "自", false, {x, -560});
     mock.AddComponent<Button>().onClick.Add(
         [&t, left] { left ? t.MoveLeftMockBlock() : t.MoveRightMockBlock(); });
     if (left) {
@@ -182,13 +191,13 @@ void BuildTapGuides(UiBuilder& ui, Node& root, TutorialController& t) {
 
     Node& down = Page(ui, root, "DownTap", t.downTapObject);
     ui.Panel(down, "DownGuideBG", {GUIDE, 0}).At({0, -690}, {480, 540});
-    Glyph(ui, down, "Arrow", "↓", {0, -520}, 200);
-    Glyph(ui, down, "Hand", "👆", {0, -760}, 110, HAND);
+    Glyph(ui, down, "Arrow", "↓", {0, -520}, 200, true);
+    Glyph(ui, down, "Hand", "👆", {0, -760}, 110);
     Words(ui, down, "Words", "Tap low in the middle, or hold ↓, to drop the block fast", {0, -300},
           {900, 160}, 44);
     NoRaycasts(down);
     DownAnimationView& fall = down.AddComponent<DownAnimationView>();
-    Node& mock = Tile(ui, down, "MockBlock", "自", 2, {380, 120});
+    Node& mock = Tile(ui, down, "MockBlock", "自", false, {380, 120});
     fall.downMockBlock = RectTransform::Of(mock);
     fall.locations = {{380, 120}, {380, -80}, {380, -280}};
     mock.AddComponent<Button>().onClick.Add([&fall] { fall.IncreaseSpeed(); });
@@ -198,15 +207,16 @@ void BuildInGameGuide(UiBuilder& ui, Node& root, TutorialController& t) {
     auto guide = ui.Box(root, "InGameTapGuide").Stretch();
     t.inGameTapGuide = guide.node();
     const auto message = [&](const char* name, const char* text) -> Node& {
+        // Beside the back button, under the grid.
         auto box =
-            ui.Panel(guide, name, {{0.1f, 0.1f, 0.2f, 0.45f}, 30}).At({0, -900}, {1000, 110});
-        Words(ui, box, "Text", text, {}, {960, 100}, 36)->color = Color::White();
+            ui.Panel(guide, name, {{0.1f, 0.1f, 0.2f, 0.45f}, 30}).At({70, -885}, {860, 110});
+        Words(ui, box, "Text", text, {}, {830, 100}, 34)->color = Color::White();
         box.node().SetActive(false);
         return box.node();
     };
     t.arrows_message = message("ArrowsMessage", "Follow the arrows to make a kanji");
     t.noarrows_message =
-        message("NoArrowsMessage", "Tap left or right to steer ◆ tap low in the middle to drop");
+        message("NoArrowsMessage", "Tap left or right to steer, low in the middle to drop");
     NoRaycasts(guide);
     guide.node().SetActive(false);
 }

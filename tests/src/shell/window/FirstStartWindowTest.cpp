@@ -59,14 +59,25 @@ class FirstStartHome {
     zvtest::TestHome home;
 };
 
-// Quits a few frames after the driver is through.
+// What the start stored, read before the run ends.
+struct Answers {
+    int languageChosen = -1;
+    int easyMode = -1;
+    int steeringLearnt = -1;
+};
+
+// Quits a few frames after the driver is through, keeping the answers of that moment.
 class StopWhenDone : public Behaviour {
   public:
     std::atomic<bool>* done = nullptr;
+    Answers* answers = nullptr;
     int tail = 0;
     void LateUpdate() override {
         tail = *done ? tail + 1 : 0;
         if (tail == 5) {
+            *answers = {Prefs::GetInt("HasInitialLanguageBeenSelected", -1),
+                        Prefs::GetInt("IsEasyMode", -1),
+                        Prefs::GetInt(zorvane::TutorialController::INPUT_KEY, -1)};
             FrameLoop::Quit();
         }
     }
@@ -75,6 +86,11 @@ class StopWhenDone : public Behaviour {
 std::string Click(Vector2 at) {
     return fmt::format("xdotool mousemove --window $w {} {} click 1", std::lround(at.x),
                        std::lround(at.y));
+}
+
+// Held for a few frames: a press and release inside one frame is no move.
+std::string Key(const char* key) {
+    return fmt::format("xdotool keydown {0}; sleep 0.15; xdotool keyup {0}", key);
 }
 
 // The points to click, found by playing the same start on the headless runner.
@@ -96,8 +112,10 @@ Points FindPoints() {
     Points points;
     runner.Build(zorvane::BuildStartScene);
     EXPECT_TRUE(runner.RunUntil(shown(FLAG), 300));
+    runner.WaitSeconds(1);  // the pop-up has settled
     points.flag = tap(FLAG);
     EXPECT_TRUE(runner.RunUntil(shown(SLOW), 300));
+    runner.WaitSeconds(1);
     points.slow = tap(SLOW);
     runner.WaitSeconds(2);
     points.play = tap(CONTINUE);
@@ -108,6 +126,7 @@ Points FindPoints() {
     points.next0c = tap(std::string(PAGES) + "Instructions0c/Card/Next");
     points.go = tap(std::string(PAGES) + "Instructions0d/Card/Go");
     EXPECT_TRUE(runner.NodeAt(std::string(PAGES) + "LeftTap").ActiveInHierarchy());
+    EXPECT_EQ(engine::Prefs::GetInt("IsEasyMode", -1), 1);
     runner.Shutdown();
     return points;
 }
@@ -133,13 +152,13 @@ TEST(WindowFirstStart, LanguageSpeedAndTheTutorialsFirstStepsMakeOneStrip) {
         {Click(at.next0b) + "; sleep 0.8", "5-words"},
         {Click(at.next0c) + "; sleep 0.8", "6-steer"},
         {Click(at.go) + "; sleep 1.2", "7-left"},
-        {"xdotool windowfocus --sync $w; xdotool key Left; sleep 1", "8-right"},
-        {"xdotool key Right; sleep 1", "9-down"},
+        {"xdotool windowfocus --sync $w; " + Key("Left") + "; sleep 1", "8-right"},
+        {Key("Right") + "; sleep 1", "9-down"},
         {"xdotool keydown Down; sleep 0.7; xdotool keyup Down; sleep 1.5", "10-steered"},
     };
     std::string script = fmt::format(
-        "set -e; w=$(xdotool search --sync --onlyvisible --classname '^shell_window_tests$' "
-        "| head -1); ");
+        "set -e; w=$(timeout 60 xdotool search --sync --onlyvisible --classname "
+        "'^shell_window_tests$' | head -1); ");
     for (const auto& [action, name] : steps) {
         script +=
             fmt::format("{}; import -window $w '{}'; ", action, (shots / (name + ".png")).string());
@@ -148,27 +167,33 @@ TEST(WindowFirstStart, LanguageSpeedAndTheTutorialsFirstStepsMakeOneStrip) {
     FirstStartHome home;
     Random::InitState(3);
     std::atomic<bool> done = false;
+    Answers answers;
     int status = -1;
     std::ofstream(home.Path() / "drive.sh") << script;
-    std::thread driver([&] {
-        status = std::system(("bash " + (home.Path() / "drive.sh").string()).c_str());
-        done = true;
-    });
+    std::thread driver;
     SceneRunOptions options;
     options.frames.frames = 20000;  // a stop should the driver hang
     const auto build = [&](Scene& start) {
         zorvane::BuildStartScene(start);
         zorvane::SceneLoader::mainGame = [&](Scene& scene) {
             zorvane::BuildMainScene(scene);
-            scene.CreateNode("Stop").AddComponent<StopWhenDone>().done = &done;
+            StopWhenDone& stop = scene.CreateNode("Stop").AddComponent<StopWhenDone>();
+            stop.done = &done;
+            stop.answers = &answers;
+            // Started once the window is up, so no fork of the start-up shares its pipes.
+            driver = std::thread([&] {
+                status = std::system(("bash " + (home.Path() / "drive.sh").string()).c_str());
+                done = true;
+            });
         };
     };
     EXPECT_EQ(SdlSceneRunner::Run(build, options), 0);
+    ASSERT_TRUE(driver.joinable());
     driver.join();
     ASSERT_EQ(status, 0);
-    EXPECT_EQ(Prefs::GetInt("HasInitialLanguageBeenSelected", 0), 1);
-    EXPECT_EQ(Prefs::GetInt("IsEasyMode", 0), 1) << "slow";
-    EXPECT_EQ(Prefs::GetInt(zorvane::TutorialController::INPUT_KEY, 0), 1) << "steering learnt";
+    EXPECT_EQ(answers.languageChosen, 1);
+    EXPECT_EQ(answers.easyMode, 1) << "slow";
+    EXPECT_EQ(answers.steeringLearnt, 1);
 
     std::string montage =
         "montage -font /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf -pointsize 22 "
