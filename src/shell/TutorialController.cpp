@@ -488,11 +488,7 @@ void TutorialController::ActivateKanjiTutorial() {
         if (HasKanjiTutorialHappened() || !InPlay()) {
             co_return;
         }
-        Analytics::CustomEvent("ActivateKanjiTutorial");
-        SetOrder();
-        Pause();
-        SetKanjiTutorialHappened();
-        inGameTapGuide->SetActive(false);
+        HoldForLesson("ActivateKanjiTutorial", &TutorialController::SetKanjiTutorialHappened);
     });
 }
 
@@ -500,10 +496,16 @@ void TutorialController::ActivateWordTutorial() {
     if (HasWordTutorialHappened() || !InPlay()) {
         return;
     }
-    Analytics::CustomEvent("ActivateWordTutorial");
+    HoldForLesson("ActivateWordTutorial", &TutorialController::SetWordTutorialHappened);
+}
+
+// A lesson on the quiz's made item: the round stops under the raised canvas, the lesson is
+// stored as given.
+void TutorialController::HoldForLesson(const char* event, void (TutorialController::*given)()) {
+    Analytics::CustomEvent(event);
     SetOrder();
     Pause();
-    SetWordTutorialHappened();
+    (this->*given)();
     inGameTapGuide->SetActive(false);
 }
 

@@ -157,6 +157,7 @@ class TutorialController : public engine::Behaviour, public engine::Wiring {
     void MoveMockBlock(engine::RectTransform& block, const engine::RectTransform& to,
                        MoveMethod then);
     bool CanExplainTheScreen() const;
+    void HoldForLesson(const char* event, void (TutorialController::*given)());
     void UpdateTapGuide();
 };
 
