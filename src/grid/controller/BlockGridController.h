@@ -29,9 +29,11 @@ class Text;
 
 namespace zorvane {
 
+class GridInputManager;
 class InputManager;
 class KanjiBlockController;
 struct SavedRound;
+class NextDisplayController;
 class TutorialController;
 
 // Runs one round: spawns the next block of the kanji queue at the top of the grid, lets the
@@ -130,6 +132,11 @@ class BlockGridController : public engine::Behaviour {
 
     engine::Ref<engine::Node> blockParent;
     engine::Ref<InputManager> inputManager;
+    // The cell picker of the swap and remove power-ups, and the preview of the queue's head.
+    engine::Ref<GridInputManager> gridInputManager;
+    engine::Ref<NextDisplayController> nextDisplayController;
+    // The preview shows the queue's next three, the power-ups still at its head marked.
+    void UpdateNextDisplay();
     // The first-run tutorial the round's steps and moves report to (none: nothing to teach).
     engine::Ref<TutorialController> tutorialController;
 
@@ -232,6 +239,8 @@ class BlockGridController : public engine::Behaviour {
     void DestroyBlockObjects();
     void NewQueue();
     void SetInputActive(bool active);
+    // A new round: the picker closes continuing nothing, the preview goes back to one slot.
+    void ResetPickerAndPreview();
     static int CurrentRoundScore();
 
     // ---- merges and word clears ----
