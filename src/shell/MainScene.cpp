@@ -64,6 +64,7 @@
 #include "src/shell/TablesNotice.h"
 #include "src/shell/ThemeManager.h"
 #include "src/shell/ThemeSelectView.h"
+#include "src/shell/TutorialController.h"
 #include "src/shell/UIManager.h"
 
 namespace zorvane {
@@ -263,6 +264,17 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     return ui;
 }
 
+// The tutorial's canvas over the game, steering the round and hiding the back button while a
+// page is up.
+void BuildTutorial(Scene& scene, const World& world, UIManager& ui) {
+    TutorialController& tutorial = Instantiate(TutorialTemplate, scene.CreateNode("Tutorial"));
+    tutorial.gridView = world.grid;
+    Node& back = *ui.inGameUI->node().Find("BackButton");
+    tutorial.pauseButton = back.GetComponent<Button>();
+    tutorial.toDisableDuringTutorial.emplace_back(back);
+    world.grid.node().GetComponent<BlockGridController>()->tutorialController = tutorial;
+}
+
 }  // namespace
 
 void BuildStartScene(Scene& scene) {
@@ -275,6 +287,7 @@ void BuildMainScene(Scene& scene) {
     CoinSprite::Register();
     const World world = BuildWorld(scene);
     UIManager& ui = BuildManagers(scene, world);
+    BuildTutorial(scene, world, ui);
     Node& game = scene.CreateNode("Game");
     game.AddComponent<KanjiControl>();
     game.AddComponent<TablesNotice>();

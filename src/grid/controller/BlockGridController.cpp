@@ -359,6 +359,7 @@ void BlockGridController::ControlledFall() {
             if (ScoreManager* score = Managers::Score()) {
                 score->OnScore(1);
             }
+            TutorialFastStep();
         }
         round.transitionTime = 0;
         if (blockGridModel->ApplyGravityForOneFrame()) {
@@ -378,6 +379,7 @@ void BlockGridController::ControlledFall() {
                 }
             }
         }
+        TutorialAfterFallStep();
     }
     round.transitionTime += engine::Time::deltaTime;
 }
@@ -427,7 +429,11 @@ void BlockGridController::MoveControlledBlock(int xAmount) {
         return;
     }
     round.current = round.controlledBlock->GetKanjiBlock()->gridPosition;
-    MoveControlledBlockTo({round.current.x + xAmount, round.current.y});
+    const GridPosition target{round.current.x + xAmount, round.current.y};
+    if (blockGridModel->IsGridPositionValid(target)) {
+        TutorialMove(xAmount);
+    }
+    MoveControlledBlockTo(target);
 }
 
 void BlockGridController::MoveControlledBlockTo(GridPosition newPosition) {

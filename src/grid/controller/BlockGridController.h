@@ -35,6 +35,7 @@ class KanjiBlockController;
 class LimitMeterView;
 struct SavedRound;
 class NextDisplayController;
+class TutorialController;
 
 // Runs one round: spawns the next block of the kanji queue at the top of the grid, lets the
 // player steer it while it falls, then alternates the kanji and word checks with settling until
@@ -137,6 +138,8 @@ class BlockGridController : public engine::Behaviour {
     engine::Ref<NextDisplayController> nextDisplayController;
     // The preview shows the queue's next three, the power-ups still at its head marked.
     void UpdateNextDisplay();
+    // The first-run tutorial the round's steps and moves report to (none: nothing to teach).
+    engine::Ref<TutorialController> tutorialController;
 
     // ---- merges and word clears ----
     // The kanji or word made last and the blocks that made it (their kanji and, entry for
@@ -287,6 +290,10 @@ class BlockGridController : public engine::Behaviour {
     void ReleaseBlock();
     void MoveControlledBlockTo(GridPosition newPosition);
     void AddTutorialWordToQueue(float delay);
+    // The tutorial's side of a fall step, a fast step and a sideways move.
+    void TutorialAfterFallStep();
+    void TutorialFastStep();
+    void TutorialMove(int xAmount);
     void AddBlock(const KanjiBlockPtr& block, KanjiBlockController& object);
     KanjiBlockController& CreateBlockObject(const Kanji& kanji, GridPosition cell);
     void DestroyBlockObjects();
