@@ -19,6 +19,7 @@
 #include "src/shell/GameManager.h"
 #include "src/shell/GameOverState.h"
 #include "src/shell/GamePlayState.h"
+#include "src/shell/HelpMenu.h"
 #include "src/shell/LocalizationView.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MessageDisplay.h"
@@ -143,6 +144,7 @@ void BlockGridController::Init(bool initOverride) {
     }
     hasInitBeenCalled = true;
     ++generation;
+    HelpMenu::hasBeenRunInThisGame = false;
     NewQueue();
     if (!TutorialController::GetTutorialDoneYet()) {
         AddTutorialWordToQueue(0.01f);
@@ -165,6 +167,7 @@ void BlockGridController::RestartRound() {
     MessageDisplay::Reset(false);
     DestroyBlockObjects();
     round = Round{};
+    HelpMenu::hasBeenRunInThisGame = false;
     NewQueue();
     SetInputActive(true);
     isRunning = true;
