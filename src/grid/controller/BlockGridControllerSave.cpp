@@ -74,10 +74,11 @@ void BlockGridController::SaveGameState() {
         do {
             line->again = false;
             const uint64_t number = line->Next();
-            const JSONNode tree = SaveToJSON();
+            // Only the copy is taken here; the tree is built with the rest off the main thread.
+            const SavedRound saved = CaptureRound();
             const std::string password = DBManager::CurrentPassword();
             co_await engine::ToWorker();
-            const std::optional<std::string> stored = SavedRound::Encode(tree, password);
+            const std::optional<std::string> stored = SavedRound::Encode(saved.ToTree(), password);
             co_await engine::ToMain();
             if (!stored) {
                 LOG_WARNING(Round, "the round could not be written; the last save stays");
@@ -165,6 +166,7 @@ SavedRound BlockGridController::CaptureRound() const {
     }
     saved.normalTransitionInterval = normalTransitionInterval;
     saved.comboCounter = round.comboCounter;
+    CaptureLimitMeter(saved);
     if (const ColorManager* palette = Managers::Palette()) {
         saved.firstColorSwap = palette->doFirstSwap;
         saved.secondColorSwap = palette->doSecondSwap;
@@ -212,6 +214,7 @@ void BlockGridController::ApplySavedRound(const SavedRound& saved) {
     round.checkKanjiFirst = saved.checkKanjiFirst;
     kanjiQueue->isAllHard = saved.isAllHard;
     RestoreBlocks(saved);
+    RestoreLimitMeter(saved);
     // A pass saved half-way compares with the dump of its start; the count only knows changes
     // since the restore.
     round.startChanges = saved.startState == blockGridModel->ToString()

@@ -28,6 +28,7 @@
 #include "src/shell/ScoreManager.h"
 #include "src/shell/UIManager.h"
 #include "tests/src/grid/controller/RoundFixture.h"
+#include "tests/src/shell/RunUntil.h"
 
 #include <unistd.h>
 #include <algorithm>
@@ -85,8 +86,9 @@ bool WaitFor(engine::HeadlessRunner& runner, const std::function<bool()>& done, 
 void StartScene(engine::HeadlessRunner& runner) {
     zvtest::PrepareQuietRound(true);
     runner.Build(BuildStartScene);
-    if (!WaitFor(
-            runner, [] { return BlockGridController::current && Round().HasInitRun(); }, 10)) {
+    // The offline language start reads on worker threads: bounded in real time, not frames.
+    if (!zvtest::RunUntil(runner,
+                          [] { return BlockGridController::current && Round().HasInitRun(); })) {
         Say("NO-INIT");
         std::exit(3);
     }
@@ -112,7 +114,15 @@ int Play(engine::HeadlessRunner& runner) {
             runner, [] { return Round().State() == State::CONTROLLED_FALL; }, 3)) {
         return 4;
     }
-    runner.WaitSeconds(0.9);  // one fall step, so the block is not where every block starts
+    // Two fast steps score, so the score comes back too.
+    if (!WaitFor(
+            runner, [] { return Round().inputManager->isActive; }, 2)) {
+        return 4;
+    }
+    runner.NextInput().keys.push_back({engine::Key::Down, true});
+    runner.WaitSeconds(0.12);
+    runner.NextInput().keys.push_back({engine::Key::Down, false});
+    runner.Wait(2);
     // Held still for the save, so what is printed is what was stored.
     BlockGridController::isRunning = false;
     const std::string before = engine::Prefs::GetString("gameData");
