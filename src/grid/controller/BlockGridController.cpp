@@ -151,6 +151,7 @@ void BlockGridController::Init(bool initOverride) {
     }
     hasInitBeenCalled = true;
     ++generation;
+    ResetPickerAndPreview();
     NewQueue();
     if (!TutorialController::GetTutorialDoneYet()) {
         AddTutorialWordToQueue(0.01f);
@@ -159,11 +160,13 @@ void BlockGridController::Init(bool initOverride) {
     ResetLimitMeter();
     normalTransitionInterval = initNormalTransitionInterval;
     LoadFromJSON(initOverride);
+    UpdateNextDisplay();
 }
 
 void BlockGridController::RestartRound() {
     ++generation;
     roundWork->StopAllRoutines();
+    ResetPickerAndPreview();
     ClearSaveData();
     blockGridModel->ResetGrid();
     if (ScoreManager* score = Managers::Score()) {
@@ -295,6 +298,7 @@ void BlockGridController::Spawn() {
     AdjustNormalTransitionInterval();
     transitionInterval = normalTransitionInterval;
     SpawnNewKanjiBlock();
+    UpdateNextDisplay();
     round.transitionTime = 0;
     round.gameplayState = State::CONTROLLED_FALL;
     if (KanjiBlockController* block = round.controlledBlock.Get()) {
@@ -355,6 +359,7 @@ void BlockGridController::ControlledFall() {
             if (ScoreManager* score = Managers::Score()) {
                 score->OnScore(1);
             }
+            TutorialFastStep();
         }
         round.transitionTime = 0;
         if (blockGridModel->ApplyGravityForOneFrame()) {
@@ -374,6 +379,7 @@ void BlockGridController::ControlledFall() {
                 }
             }
         }
+        TutorialAfterFallStep();
     }
     round.transitionTime += engine::Time::deltaTime;
 }
@@ -423,7 +429,11 @@ void BlockGridController::MoveControlledBlock(int xAmount) {
         return;
     }
     round.current = round.controlledBlock->GetKanjiBlock()->gridPosition;
-    MoveControlledBlockTo({round.current.x + xAmount, round.current.y});
+    const GridPosition target{round.current.x + xAmount, round.current.y};
+    if (blockGridModel->IsGridPositionValid(target)) {
+        TutorialMove(xAmount);
+    }
+    MoveControlledBlockTo(target);
 }
 
 void BlockGridController::MoveControlledBlockTo(GridPosition newPosition) {

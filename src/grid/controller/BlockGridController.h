@@ -29,10 +29,13 @@ class Text;
 
 namespace zorvane {
 
+class GridInputManager;
 class InputManager;
 class KanjiBlockController;
 class LimitMeterView;
 struct SavedRound;
+class NextDisplayController;
+class TutorialController;
 
 // Runs one round: spawns the next block of the kanji queue at the top of the grid, lets the
 // player steer it while it falls, then alternates the kanji and word checks with settling until
@@ -130,6 +133,13 @@ class BlockGridController : public engine::Behaviour {
 
     engine::Ref<engine::Node> blockParent;
     engine::Ref<InputManager> inputManager;
+    // The cell picker of the swap and remove power-ups, and the preview of the queue's head.
+    engine::Ref<GridInputManager> gridInputManager;
+    engine::Ref<NextDisplayController> nextDisplayController;
+    // The preview shows the queue's next three, the power-ups still at its head marked.
+    void UpdateNextDisplay();
+    // The first-run tutorial the round's steps and moves report to (none: nothing to teach).
+    engine::Ref<TutorialController> tutorialController;
 
     // ---- merges and word clears ----
     // The kanji or word made last and the blocks that made it (their kanji and, entry for
@@ -280,11 +290,17 @@ class BlockGridController : public engine::Behaviour {
     void ReleaseBlock();
     void MoveControlledBlockTo(GridPosition newPosition);
     void AddTutorialWordToQueue(float delay);
+    // The tutorial's side of a fall step, a fast step and a sideways move.
+    void TutorialAfterFallStep();
+    void TutorialFastStep();
+    void TutorialMove(int xAmount);
     void AddBlock(const KanjiBlockPtr& block, KanjiBlockController& object);
     KanjiBlockController& CreateBlockObject(const Kanji& kanji, GridPosition cell);
     void DestroyBlockObjects();
     void NewQueue();
     void SetInputActive(bool active);
+    // A new round: the picker closes continuing nothing, the preview goes back to one slot.
+    void ResetPickerAndPreview();
     static int CurrentRoundScore();
 
     // ---- merges and word clears ----
