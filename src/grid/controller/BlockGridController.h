@@ -9,9 +9,9 @@
 #include "src/grid/model/KanjiContainer.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/model/WordContainer.h"
+#include "src/language/JSONNode.h"
 #include "src/language/JapaneseLexigram.h"
 #include "src/language/KanjiHand.h"
-#include "src/language/JSONNode.h"
 
 #include <array>
 #include <cstdint>
@@ -267,6 +267,9 @@ class BlockGridController : public engine::Behaviour {
     void ApplySavedRound(const SavedRound& saved);
     void RestoreBlocks(const SavedRound& saved);
     void RestoreControlledBlock(const SavedRound& saved);
+    void RestorePreview(const SavedRound& saved);
+    std::vector<GridPosition> LiveCells(const KanjiBlockList& list) const;
+    KanjiBlockList BlocksAt(const std::vector<GridPosition>& cells) const;
     KanjiBlockController* ObjectAt(GridPosition cell) const;
     std::shared_ptr<SaveLine> saveLine;
 };
