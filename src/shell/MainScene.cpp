@@ -17,6 +17,7 @@
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/ComboView.h"
 #include "src/grid/view/GridView.h"
+#include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NewKanjiPopupController.h"
 #include "src/grid/view/NextDisplayController.h"
 #include "src/grid/view/NextLevelUpView.h"
@@ -63,6 +64,7 @@
 #include "src/shell/TablesNotice.h"
 #include "src/shell/ThemeManager.h"
 #include "src/shell/ThemeSelectView.h"
+#include "src/shell/TutorialController.h"
 #include "src/shell/UIManager.h"
 
 namespace zorvane {
@@ -129,6 +131,10 @@ World BuildWorld(Scene& scene) {
     Node& preview = gridNode.CreateChild("NextDisplayHolder");
     preview.localPosition = grid.rowParent->localPosition + Vector3{-1.55f, 0, 0};
     round.nextDisplayController = Instantiate(NextDisplayTemplate, preview);
+    // Beside the grid's left edge (the next-level column stands at the right), level with it.
+    LimitMeterView& meter = Instantiate(LimitMeterTemplate, gridNode);
+    meter.node().localPosition = {-5.55f, -GridView::GetMultiplier() * (GRID_ROWS - 1) / 2.0f, 0};
+    round.limitMeterView = meter;
     BlockGridController::quizParent = gridNode.CreateChild("QuizParent");
     return {camera, background, grid, picker};
 }
@@ -258,6 +264,17 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     return ui;
 }
 
+// The tutorial's canvas over the game, steering the round and hiding the back button while a
+// page is up.
+void BuildTutorial(Scene& scene, const World& world, UIManager& ui) {
+    TutorialController& tutorial = Instantiate(TutorialTemplate, scene.CreateNode("Tutorial"));
+    tutorial.gridView = world.grid;
+    Node& back = *ui.inGameUI->node().Find("BackButton");
+    tutorial.pauseButton = back.GetComponent<Button>();
+    tutorial.toDisableDuringTutorial.emplace_back(back);
+    world.grid.node().GetComponent<BlockGridController>()->tutorialController = tutorial;
+}
+
 }  // namespace
 
 void BuildStartScene(Scene& scene) {
@@ -270,6 +287,7 @@ void BuildMainScene(Scene& scene) {
     CoinSprite::Register();
     const World world = BuildWorld(scene);
     UIManager& ui = BuildManagers(scene, world);
+    BuildTutorial(scene, world, ui);
     Node& game = scene.CreateNode("Game");
     game.AddComponent<KanjiControl>();
     game.AddComponent<TablesNotice>();
