@@ -5,11 +5,13 @@
 #include "engine/core/Node.h"
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/language/WordBreakHandler.h"
 #include "src/shell/AudioManager.h"
@@ -257,6 +259,25 @@ void KanjiBlockView::AnimateLateralMovement(engine::Vector3 newPosition,
     engine::DOLocalMove(node(), newPosition, InputManager::GetKeyTimeLimit())
         .SetEase(engine::Ease::OutQuad)
         .OnComplete(std::move(callback));
+}
+
+}  // namespace zorvane
+
+namespace zorvane {
+
+void KanjiBlockView::AnimateMovement(GridPosition gridPosition, bool, bool,
+                                     std::function<void()> callback, std::string) {
+    constexpr float t = 0.5f;
+    engine::DOLocalMove(node(), BlockGridController::GridToPosition(gridPosition), t);
+    engine::DOScale(node(), 0.5f * m, t)
+        .OnComplete([self = engine::Ref<KanjiBlockView>(*this), callback = std::move(callback)] {
+            if (callback) {
+                callback();
+            }
+            if (self) {
+                engine::Destroy(self->node());
+            }
+        });
 }
 
 }  // namespace zorvane

@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "src/grid/model/GridPosition.h"
 #include "src/language/Kanji.h"
 
 #include <functional>
@@ -63,6 +64,13 @@ class KanjiBlockView : public engine::Behaviour {
     bool IsPoweredUp() const { return isPoweredUp; }
     // The sideways step over the key time; the callback runs when it ends.
     void AnimateLateralMovement(engine::Vector3 newPosition, std::function<void()> callback);
+    // The clear animation towards a cell: the block shrinks and fades, then the callback runs and
+    // the object goes.
+    void AnimateMovement(GridPosition gridPosition, bool isWord, bool emphasis,
+                         std::function<void()> callback, std::string emojiEmphasis = "");
+    // The pending power-up's red overlay.
+    void SetRedOverlay() { hasRedOverlay = true; }
+    bool HasRedOverlay() const { return hasRedOverlay; }
 
     engine::Text& Literal() const { return *textDisplay; }
     engine::Text& Furigana() const { return *furiganaTextDisplay; }
@@ -83,6 +91,7 @@ class KanjiBlockView : public engine::Behaviour {
     std::string furiganaRomaji;
     bool isStandalone = true;
     bool isPoweredUp = false;
+    bool hasRedOverlay = false;
     engine::Color previousColor;
 };
 
