@@ -11,7 +11,9 @@
 #include "engine/ui/UiBuilder.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
+#include "src/grid/controller/WordBonusController.h"
 #include "src/grid/model/LearningList.h"
+#include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/NewKanjiPopupController.h"
 #include "src/grid/view/NextLevelUpView.h"
 #include "src/grid/view/PowerupExplanationView.h"
@@ -106,6 +108,13 @@ World BuildWorld(Scene& scene) {
     input.blockGridController = round;
     input.view = camera;
     round.inputManager = input;
+    GridInputManager& picker = gridNode.AddComponent<GridInputManager>();
+    picker.blockGridController = round;
+    round.gridInputManager = picker;
+    Node& bonusWords = gridNode.CreateChild("BonusWords");
+    bonusWords.localPosition = {-GridView::multiplier * GRID_COLUMNS / 2.0f - 1.6f,
+                                GridView::multiplier * (GRID_ROWS - 1) / 2.0f - 1, 0};
+    WordBonusController::Build(bonusWords);
     BlockGridController::quizParent = gridNode.CreateChild("QuizParent");
     return {camera, background, grid};
 }

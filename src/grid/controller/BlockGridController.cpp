@@ -11,6 +11,7 @@
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/RoundStandIns.h"
+#include "src/grid/controller/WordBonusController.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
@@ -167,6 +168,9 @@ void BlockGridController::RestartRound() {
     round = Round{};
     NewQueue();
     SetInputActive(true);
+    if (WordBonusController::current) {
+        WordBonusController::current->ResetForNewGame();
+    }
     isRunning = true;
     normalTransitionInterval = transitionInterval = initNormalTransitionInterval;
 }
@@ -234,16 +238,13 @@ void BlockGridController::RunState() {
             SettleAfterWords();
             break;
         case State::ACTIVATE_POWERUP:
-            round.gameplayState = State::SET_STATE_ORDER;
+            ActivatePowerup();
             break;
         case State::POWERUP_BLOCK_CHOOSE:
-            round.gameplayState = State::SETTLE_AFTER_POWERUP;
+            PowerupBlockChoose();
             break;
         case State::SETTLE_AFTER_POWERUP:
-            ReleaseBlock();
-            if (SettleStep(true)) {
-                round.gameplayState = State::SET_STATE_ORDER;
-            }
+            SettleAfterPowerup();
             break;
         case State::CHECK_STATE_CHANGE:
             CheckStateChange();
@@ -287,10 +288,16 @@ void BlockGridController::Spawn() {
     round.gameplayState = State::CONTROLLED_FALL;
     if (KanjiBlockController* block = round.controlledBlock.Get()) {
         MessageDisplay::Display(block->GetKanjiBlock()->kanji.Literal());
+        if (ShouldShowRandomQuiz() && TutorialController::GetTutorialDoneYet()) {
+            StartRandomQuiz(this, std::nullopt, CreateSalientQueue());
+        }
         block->View().OpenCallout();
     }
     round.iterationCount = 0;
     ++round.blocksWithoutWordOrKanjiCounter;
+    if (WordBonusController::current) {
+        WordBonusController::current->FeedQueue(*kanjiQueue);
+    }
 }
 
 void BlockGridController::SpawnNewKanjiBlock() {
@@ -336,6 +343,9 @@ bool BlockGridController::HasLiveObject(const KanjiBlockPtr& block) const {
 }
 
 void BlockGridController::ControlledFall() {
+    if (round.specials.shouldLaunchBomb) {
+        _ConsumeBomb();
+    }
     const bool inputActive = (!inputManager || inputManager->isActive) && !round.isMovingSideways;
     if (round.transitionTime >= transitionInterval && inputActive) {
         if (transitionInterval <= 0.25f * initNormalTransitionInterval) {
@@ -459,7 +469,7 @@ void BlockGridController::SetStateOrder() {
     round.startChanges = blockGridModel->ChangeCount();
     const int kanjiNeeded = KanjiQueue::GetNumKanjiToNextLevel();
     const int wordsNeeded = KanjiQueue::GetNumWordsToNextLevel();
-    if (kanjiNeeded < 1 && wordsNeeded > 0) {
+    if (AreBonusWordsThroughControlledBlock() || (kanjiNeeded < 1 && wordsNeeded > 0)) {
         round.checkKanjiFirst = false;
     } else if (wordsNeeded < 1 && kanjiNeeded > 0) {
         round.checkKanjiFirst = true;
@@ -482,12 +492,15 @@ void BlockGridController::CheckKanji() {
 }
 
 void BlockGridController::CheckWords() {
+    if (round.specials.shouldLaunchBomb) {
+        _ConsumeBomb();
+    }
     ReleaseBlock();
     round.waitTime = 0;
     round.gameplayState = State::WAITING;
     const auto settle = InThisRound([this] { round.gameplayState = State::SETTLE_AFTER_WORDS; });
     blockGridModel->FindWordsInGrid_Async(
-        *roundWork, {}, [settle](const std::optional<WordContainer>&) { settle(); });
+        *roundWork, BonusWords(), [settle](const std::optional<WordContainer>&) { settle(); });
     round.transitionTime = 0;
 }
 
@@ -529,6 +542,10 @@ void BlockGridController::SettleAfterKanji() {
 
 void BlockGridController::SettleAfterWords() {
     ReleaseBlock();
+    if (round.specials.numLuckyKanjiToAdd > 0) {
+        AddWordmakingKanjiToQueue();
+        --round.specials.numLuckyKanjiToAdd;
+    }
     if (SettleStep(true)) {
         round.gameplayState =
             round.checkKanjiFirst ? State::CHECK_STATE_CHANGE : State::CHECK_KANJI;
@@ -537,12 +554,14 @@ void BlockGridController::SettleAfterWords() {
 
 void BlockGridController::CheckStateChange() {
     ReleaseBlock();
-    if (blockGridModel->GetBlock(spawnPosition.x, spawnPosition.y)) {
+    if (!round.specials.poweredUpBlocksToActivate.empty()) {
+        round.gameplayState = State::ACTIVATE_POWERUP;
+    } else if (blockGridModel->GetBlock(spawnPosition.x, spawnPosition.y)) {
         Prefs::SetInt("numberOfGames", Prefs::GetInt("numberOfGames", 0) + 1);
         isGameCountIncremented = true;
         round.gameplayState = State::SHOWING_AD;
     } else if (blockGridModel->ChangeCount() == round.startChanges) {
-        round.gameplayState = State::SPAWN;
+        round.gameplayState = OpenPicks() ? State::POWERUP_BLOCK_CHOOSE : State::SPAWN;
     } else {
         round.gameplayState = State::SET_STATE_ORDER;
     }

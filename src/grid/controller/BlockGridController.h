@@ -7,13 +7,18 @@
 #include "src/grid/model/BlockGridModel.h"
 #include "src/grid/model/GridPosition.h"
 #include "src/grid/model/KanjiQueue.h"
+#include "src/grid/view/GridInputManager.h"
+#include "src/language/JapaneseLexigram.h"
+#include "src/language/KanjiHand.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -121,6 +126,87 @@ class BlockGridController : public engine::Behaviour {
     engine::Ref<engine::Node> blockParent;
     engine::Ref<InputManager> inputManager;
 
+    // ---- special actions: pending power-ups, the picker's swaps and removals, the super bomb ----
+    // A power-up waiting to fire at its block; two are the same when their cells are.
+    struct PowerupContainer {
+        KanjiBlockPtr block;
+        Kanji powerupKanji;
+    };
+    struct SpecialActions {
+        std::vector<PowerupContainer> poweredUpBlocksToActivate;
+        bool setSwap = false;
+        int numSwaps = 0;
+        bool setManualDestroy = false;
+        int numKanjiToDestroy = 0;
+        int numLuckyKanjiToAdd = 0;
+        bool shouldLaunchBomb = false;
+        // The literal of the power-up that granted the picks, shown by the picker.
+        std::string pickLiteral;
+        // The picker is closing: its continuation comes once, when it has closed.
+        bool isClosingPicker = false;
+        // A swap is on its way: picks made meanwhile are dropped.
+        bool isSwapping = false;
+    };
+    SpecialActions& Specials() { return round.specials; }
+    const SpecialActions& Specials() const { return round.specials; }
+    // Ignored for a cell already listed and for a block on its way out.
+    void AddToActivatedPoweredUpList(PowerupContainer powerupContainer);
+    bool ActivatedPoweredUpListContains(const KanjiBlockPtr& block) const;
+    // Every block of the grid waits as a power-up (true for an empty grid).
+    bool AreAllBlocksPoweredUp() const;
+    void AddNumKanjiToDestroy(int numToAdd) { round.specials.numKanjiToDestroy += numToAdd; }
+    int GetNumKanjiToDestroy() const { return round.specials.numKanjiToDestroy; }
+    void AddNumKanjiToSwap(int numToSwap) { round.specials.numSwaps += numToSwap; }
+    int GetNumSwaps() const { return round.specials.numSwaps; }
+    void AddNumLuckyKanji(int numToAdd) { round.specials.numLuckyKanjiToAdd += numToAdd; }
+    // Stops once the granted removals are spent.
+    void ManuallyRemove(const std::vector<GridPosition>& gridPositions);
+    void Swap(GridPosition a, GridPosition b);
+    void OnManualDestroyComplete();
+    void OnAllSwapsComplete();
+    void OnSwapComplete();
+    void _ConsumeBomb();
+    void AddWordmakingKanjiToQueue();
+    engine::Ref<GridInputManager> gridInputManager;
+
+    // ---- quizzes over the round ----
+    // Open just-made quizzes; with the quiz parent's children they tell whether one is open.
+    static inline std::vector<engine::Ref<engine::Node>> activeQuizObjects;
+    static bool IsQuizOpen();
+    // `justToStart` clears the running flag again after 0.5 s while the quiz is still open.
+    static void StartRandomQuiz(engine::Behaviour* justToStart,
+                                std::optional<Kanji> forcedStartKanji,
+                                std::optional<std::vector<Kanji>> kanjiQueue);
+    static void StartJustMadeSpecificQuiz(const JapaneseLexigram& lexigram,
+                                          const KanjiHand& constituents,
+                                          std::vector<int> numComponentsPerConstituent,
+                                          engine::Behaviour* justToStart, engine::Node* toDestroy);
+    // 0 word, 1 word with kana, 2 standalone kanji, 3 one made with a foreign component,
+    // 4 a component; marks the case as seen.
+    static int ChooseJustMadeType(const JapaneseLexigram& lexigram, const KanjiHand& constituents);
+    bool ShouldShowRandomQuiz() const;
+    std::vector<Kanji> CreateSalientQueue();
+
+    // ---- limit meter and bombs ----
+    void ShakeGrid();
+    void RemoveFromMergedBlockTracker(const KanjiBlockPtr& block);
+    void SetBombForLaunch() { round.specials.shouldLaunchBomb = true; }
+
+  private:
+    void ActivatePowerup();
+    void PowerupBlockChoose();
+    void SettleAfterPowerup();
+    // Opens the picker for the granted swaps or removals; false when none are granted.
+    bool OpenPicks();
+    void ClosePicker(GridInputManager::GRID_CLICK_MODE mode, bool& choice);
+    void ScorePoints(int points, GridPosition cell);
+    // Out of `blocks` and the merged-block lists at once; `done` runs when it has vanished.
+    void TakeOutBlock(const KanjiBlockPtr& block, bool emphasis, std::function<void()> done);
+    void ExplodeAround(const KanjiBlockPtr& centre);
+    // The bonus words the word search prefers, and whether one reads through the landed block.
+    BlockGridModel::Preferred BonusWords() const;
+    bool AreBonusWordsThroughControlledBlock() const;
+
   private:
     // Everything a restart puts back to its construction value.
     struct Round {
@@ -142,6 +228,7 @@ class BlockGridController : public engine::Behaviour {
         int comboCounter = 0;
         int blocksWithoutWordOrKanjiCounter = 0;
         int slowdownPowerupScoreOverride = 0;
+        SpecialActions specials;
     };
 
     void RunState();

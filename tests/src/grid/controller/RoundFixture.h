@@ -13,6 +13,7 @@
 #include "src/shell/ScoreManager.h"
 #include "tests/src/shell/ShellFixture.h"
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,8 @@ class RoundFixture : public ShellFixture {
 
     void SetUp() override {
         ShellFixture::SetUp();
+        // No data server: the language check fails at once rather than after a name lookup.
+        setenv("ZORVANE_SERVER_DATABASEURL", "", 1);
         PrepareQuietRound(tutorialDone);
         runner.Build(zorvane::BuildStartScene);
         // The round initialises once the language chain's offline start has completed.
