@@ -401,6 +401,11 @@ void WordBonusController::WriteWord(int index) {
     }
 }
 
+std::pair<float, float> WordBonusController::BlockPlacement(std::string_view word) {
+    const bool two = engine::Utf::CodePoints(word).size() == 2;
+    return two ? std::pair{two_yPos, two_ySize} : std::pair{three_yPos, three_ySize};
+}
+
 void WordBonusController::PlaceBlock(int index, float y, float height) {
     if (engine::Sprite* block = blockSpriteRenderers[index == 1 ? 1 : 0].Get()) {
         block->node().localPosition.y = y;
@@ -420,10 +425,7 @@ void WordBonusController::SetupBonusWordView(int bonusWordIndex, bool playEffect
             SetEffect(true);
         }
         WriteWord(index);
-        const bool two =
-            engine::Utf::CodePoints(bonusWords[static_cast<size_t>(index)]).size() == 2;
-        const float targetY = two ? two_yPos : three_yPos;
-        const float targetHeight = two ? two_ySize : three_ySize;
+        const auto [targetY, targetHeight] = BlockPlacement(bonusWords[static_cast<size_t>(index)]);
         const float duration = time * 0.25f;
         engine::Sprite* block = blockSpriteRenderers[index == 1 ? 1 : 0].Get();
         if (block) {
@@ -452,8 +454,8 @@ void WordBonusController::SetupBonusWordView_Start() {
             continue;
         }
         WriteWord(i);
-        const bool two = engine::Utf::CodePoints(bonusWords[static_cast<size_t>(i)]).size() == 2;
-        PlaceBlock(i, two ? two_yPos : three_yPos, two ? two_ySize : three_ySize);
+        const auto [y, height] = BlockPlacement(bonusWords[static_cast<size_t>(i)]);
+        PlaceBlock(i, y, height);
     }
     SetEffect(false);
 }

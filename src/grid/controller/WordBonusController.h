@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -111,6 +112,8 @@ class WordBonusController : public engine::Behaviour {
     void SetWordsFrom(std::string_view saveString, bool isOnStart);
     void ShowLayout(int count);
     void WriteWord(int index);
+    // The word's block: its y and height for two kanji or any other length.
+    static std::pair<float, float> BlockPlacement(std::string_view word);
     void PlaceBlock(int index, float y, float height);
     void SetEffect(bool on);
     void StoreBonusWords() const;

@@ -1,5 +1,6 @@
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/WordBonusController.h"
+#include "src/grid/model/LearningList.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/JapaneseWordControl.h"
@@ -86,6 +87,14 @@ TEST_F(BonusWordTest, TheSavedTextGivesOneOrTwoSlotsAndDrawsTheEmptyOnes) {
         }
         EXPECT_EQ(Bonus().secondBonusWord->activeSelf(), c.slots == 2) << c.saved;
     }
+}
+
+TEST_F(BonusWordTest, AnEmptyLearningListLeavesTheWordsAsTheyWere) {
+    Bonus().ManuallySetBonusWord("休日");
+    zorvane::LearningList::ClearLearningDictionary();
+    Bonus().SetNewBonusWords(false);
+    EXPECT_EQ(Bonus().bonusWords, std::vector<std::string>{"休日"});
+    EXPECT_EQ(Prefs::GetString("bonusWord", ""), "休日");
 }
 
 TEST_F(BonusWordTest, TheSecondWordIsNeverTheFirstNorItsReverse) {

@@ -49,6 +49,12 @@ class SpecialsTest : public RoundFixture {
         Round().AddToActivatedPoweredUpList({at, Make(literal)});
         Round().SetState(State::CHECK_STATE_CHANGE);
     }
+    void PlayToThePicks() {
+        SetQueue({"木", "木", "木"});
+        Play();
+        runner.Wait(1);  // the state check, then the power-up
+        ASSERT_EQ(Round().State(), State::POWERUP_BLOCK_CHOOSE);
+    }
     static GridInputManager& Picker() { return *Round().gridInputManager; }
     static std::vector<GridPosition>& Picks() { return GridInputManager::selectedGridPositions; }
     // Frames over `seconds` in which the round entered `state`.
@@ -77,10 +83,7 @@ TEST_F(SpecialsTest, ARemovalGrantOfThreeScoresKeepsThePoweredBlockAndClosesOnce
         round.Specials().setManualDestroy = true;
         round.AddNumKanjiToDestroy(3);
     });
-    SetQueue({"木", "木", "木"});
-    Play();
-    runner.Wait(1);  // the state check, then the power-up
-    ASSERT_EQ(Round().State(), State::POWERUP_BLOCK_CHOOSE);
+    PlayToThePicks();
     EXPECT_EQ(PowerupCatalogueStandIn::activated, std::vector<std::string>{"除"});
     EXPECT_EQ(zorvane::MessageDisplay::displayed.back(), "除");
     EXPECT_TRUE(Picker().isActive);
@@ -128,10 +131,7 @@ TEST_F(SpecialsTest, ASwapTradesTwoBlocksForTwoHundredAndOneIntoAnEmptyCellForAH
         round.Specials().setSwap = true;
         round.AddNumKanjiToSwap(2);
     });
-    SetQueue({"木", "木", "木"});
-    Play();
-    runner.Wait(1);  // the state check, then the power-up
-    ASSERT_EQ(Round().State(), State::POWERUP_BLOCK_CHOOSE);
+    PlayToThePicks();
     EXPECT_EQ(Picker().gridClickMode, GridInputManager::GRID_CLICK_MODE::OCCUPIED_AND_ONE_ABOVE);
 
     Picks() = {{3, 0}, {4, 0}};  // two empty cells: only the selection goes
