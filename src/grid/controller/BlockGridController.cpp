@@ -150,13 +150,13 @@ void BlockGridController::Init(bool initOverride) {
     }
     round.slowdownPowerupScoreOverride = 0;
     normalTransitionInterval = initNormalTransitionInterval;
-    kanjiQueue->FillQueue(5);  // the saved round's restore comes with the save
+    LoadFromJSON(initOverride);
 }
 
 void BlockGridController::RestartRound() {
     ++generation;
     roundWork->StopAllRoutines();
-    Prefs::DeleteKey("gameData");
+    ClearSaveData();
     blockGridModel->ResetGrid();
     if (ScoreManager* score = Managers::Score()) {
         score->ResetScore();
@@ -209,6 +209,7 @@ void BlockGridController::Update() {
         if (round.timeCounter >= 1) {
             Prefs::SetInt("timeSpent", Prefs::GetInt("timeSpent", 0) + 1);
             round.timeCounter = 0;
+            SaveGameState();
         }
     }
     if (furiganaType != lastFuriganaType) {
@@ -317,10 +318,11 @@ void BlockGridController::SpawnNewKanjiBlock() {
     object.SetMovingView(true);
 }
 
-void BlockGridController::SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos) {
+KanjiBlockController& BlockGridController::SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos) {
     KanjiBlockController& object =
         CreateBlockObject(KanjiControl::CreateKanji(kanjiIndex).value_or(Kanji()), blockPos);
     AddBlock(object.GetKanjiBlock(), object);
+    return object;
 }
 
 KanjiBlockController& BlockGridController::CreateBlockObject(const Kanji& kanji,
@@ -467,6 +469,7 @@ void BlockGridController::DisableAllCallouts(bool isImmediate) {
 void BlockGridController::SetStateOrder() {
     ReleaseBlock();
     round.startChanges = blockGridModel->ChangeCount();
+    round.startState = blockGridModel->ToString();
     const int kanjiNeeded = KanjiQueue::GetNumKanjiToNextLevel();
     const int wordsNeeded = KanjiQueue::GetNumWordsToNextLevel();
     if (AreBonusWordsThroughControlledBlock() || (kanjiNeeded < 1 && wordsNeeded > 0)) {
@@ -578,6 +581,7 @@ void BlockGridController::GameOver() {
     if (GameManager* game = Managers::Game()) {
         game->SetState<GameOverState>();
     }
+    SaveGameState();
 }
 
 // ---- tutorial ----

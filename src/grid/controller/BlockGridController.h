@@ -8,6 +8,7 @@
 #include "src/grid/model/GridPosition.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/view/GridInputManager.h"
+#include "src/language/JSONNode.h"
 #include "src/language/JapaneseLexigram.h"
 #include "src/language/KanjiHand.h"
 
@@ -22,12 +23,14 @@
 
 namespace engine {
 class Node;
-}
+class Text;
+}  // namespace engine
 
 namespace zorvane {
 
 class InputManager;
 class KanjiBlockController;
+struct SavedRound;
 
 // Runs one round: spawns the next block of the kanji queue at the top of the grid, lets the
 // player steer it while it falls, then alternates the kanji and word checks with settling until
@@ -94,7 +97,7 @@ class BlockGridController : public engine::Behaviour {
     void Init(bool initOverride);
     void RestartRound();
     // A block of the kanji at a cell, not the falling one (a restored round).
-    void SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos);
+    KanjiBlockController& SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos);
     void MoveControlledBlock(int xAmount);
     void AdjustNormalTransitionInterval();
     // {lowest, highest} first free row over the columns that are not full.
@@ -125,6 +128,21 @@ class BlockGridController : public engine::Behaviour {
 
     engine::Ref<engine::Node> blockParent;
     engine::Ref<InputManager> inputManager;
+
+    // The saved round under "gameData" (BlockGridControllerSave.cpp). Saves run one at a time
+    // and a save started before a clear never stores, so an older round never replaces a newer
+    // one or comes back after a restart.
+    static constexpr const char* gameDataKey = "gameData";
+    void SaveGameState();
+    // The whole save in this frame, committed at once; the outcome is shown in warningMessage.
+    bool SaveGameState_Blocking();
+    JSONNode SaveToJSON() const;
+    static std::optional<JSONNode> LoadGameStateToJSON();
+    void ClearSaveData();
+    // Restores the saved round when it reads and checks whole, else starts a fresh one.
+    void LoadFromJSON(bool loadFromNewLogin);
+    bool IsSaving() const;
+    engine::Ref<engine::Text> warningMessage;
 
     // ---- special actions: pending power-ups, the picker's swaps and removals, the super bomb ----
     // A power-up waiting to fire at its block; two are the same when their cells are.
@@ -229,6 +247,8 @@ class BlockGridController : public engine::Behaviour {
         int blocksWithoutWordOrKanjiCounter = 0;
         int slowdownPowerupScoreOverride = 0;
         SpecialActions specials;
+        // The grid dump when this turn's checks began (kept with the saved round).
+        std::string startState;
     };
 
     void RunState();
@@ -266,6 +286,15 @@ class BlockGridController : public engine::Behaviour {
     bool hasInitBeenCalled = false;
     FURIGANA_TYPE lastFuriganaType = FURIGANA_TYPE::ROMAJI;
     engine::Subscription localizationDone;
+
+    // Saving and restoring (BlockGridControllerSave.cpp).
+    struct SaveLine;
+    SavedRound CaptureRound() const;
+    void ApplySavedRound(const SavedRound& saved);
+    void RestoreBlocks(const SavedRound& saved);
+    void RestoreControlledBlock(const SavedRound& saved);
+    KanjiBlockController* ObjectAt(GridPosition cell) const;
+    std::shared_ptr<SaveLine> saveLine;
 };
 
 }  // namespace zorvane

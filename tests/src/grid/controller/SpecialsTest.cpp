@@ -2,9 +2,9 @@
 #include "engine/media/RecordingSpeech.h"
 #include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/view/BlockPointsView.h"
-#include "src/grid/view/ComboView.h"
 #include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/KanjiBlockView.h"
+#include "src/grid/view/TMPShadow.h"
 #include "src/shell/MessageDisplay.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 
@@ -21,6 +21,11 @@ using zorvane::GridPosition;
 using zorvane::KanjiBlockPtr;
 using zorvane::PowerupCatalogueStandIn;
 
+// Labels stay queued, so a test reads every one it caused.
+void HoldLabels(engine::HeadlessRunner& runner) {
+    runner.scene().FindObjectOfType<BlockPointsView>()->SetEnabled(false);
+}
+
 std::vector<std::pair<int, GridPosition>> Labels() {
     std::vector<std::pair<int, GridPosition>> labels;
     for (const auto& label : BlockPointsView::messageQueue) {
@@ -33,6 +38,10 @@ std::vector<std::pair<int, GridPosition>> Labels() {
 // the power-up fires in the first play frame.
 class SpecialsTest : public RoundFixture {
   protected:
+    void SetUp() override {
+        RoundFixture::SetUp();
+        HoldLabels(runner);
+    }
     KanjiBlockPtr Place(std::string_view literal, GridPosition cell, int count = 1,
                         bool powered = false) {
         Round().SpawnKanjiBlock(Index(literal), cell);
@@ -197,7 +206,11 @@ TEST_F(SuperBombTest, ASuperBombOverAFullBottomRowExplodesAroundEveryOtherBlock)
     EXPECT_TRUE(Round().ActivatedPoweredUpListContains(bottom[1])) << "and waits to fire";
     EXPECT_EQ(Round().Specials().poweredUpBlocksToActivate.size(), 1u);
     EXPECT_TRUE(Round().HasLiveObject(falling)) << "out of reach of every centre";
-    EXPECT_EQ(zorvane::ComboView::limitBreaks, std::vector<std::string>{"SUPER\nBOMB!"});
+    std::vector<std::string> banners;
+    for (const zorvane::TMPShadow* text : runner.scene().FindObjectsOfType<zorvane::TMPShadow>()) {
+        banners.push_back(text->mainText->text);
+    }
+    EXPECT_EQ(banners, std::vector<std::string>{"<line-height=75%>SUPER\nBOMB!"});
     EXPECT_EQ(Round().State(), State::CONTROLLED_FALL) << "the fall goes on";
 }
 
