@@ -16,7 +16,7 @@
 #include "src/grid/view/ArrowCounterView.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/ComboView.h"
-#include "src/grid/view/GridInputManager.h"
+#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/view/NewKanjiPopupController.h"
 #include "src/grid/view/NextLevelUpView.h"
 #include "src/grid/view/PowerupExplanationView.h"

@@ -4,10 +4,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/model/BlockGridModel.h"
 #include "src/grid/model/GridPosition.h"
 #include "src/grid/model/KanjiQueue.h"
-#include "src/grid/view/GridInputManager.h"
 #include "src/language/JSONNode.h"
 #include "src/language/JapaneseLexigram.h"
 #include "src/language/KanjiHand.h"
@@ -216,7 +216,8 @@ class BlockGridController : public engine::Behaviour {
     void SettleAfterPowerup();
     // Opens the picker for the granted swaps or removals; false when none are granted.
     bool OpenPicks();
-    void ClosePicker(GridInputManager::GRID_CLICK_MODE mode, bool& choice);
+    void ClosePicker(bool& choice);
+    void DeselectAll();
     void ScorePoints(int points, GridPosition cell);
     // Out of `blocks` and the merged-block lists at once; `done` runs when it has vanished.
     void TakeOutBlock(const KanjiBlockPtr& block, bool emphasis, std::function<void()> done);

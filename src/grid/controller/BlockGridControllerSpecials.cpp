@@ -96,10 +96,12 @@ bool BlockGridController::OpenPicks() {
     }
     if (gridInputManager) {
         if (specials.setSwap) {
-            gridInputManager->SetActive(true, Mode::OCCUPIED_AND_ONE_ABOVE, specials.pickLiteral);
+            gridInputManager->Open(Mode::OCCUPIED_AND_ONE_ABOVE, specials.pickLiteral,
+                                   specials.numSwaps);
         }
         if (specials.setManualDestroy) {
-            gridInputManager->SetActive(true, Mode::ONLY_OCCUPIED, specials.pickLiteral);
+            gridInputManager->Open(Mode::ONLY_OCCUPIED, specials.pickLiteral,
+                                   specials.numKanjiToDestroy);
         }
     }
     return true;
@@ -154,22 +156,22 @@ void BlockGridController::PowerupBlockChoose() {
     const bool bothEmpty = !blockGridModel->GetBlock(selected[0].x, selected[0].y) &&
                            !blockGridModel->GetBlock(selected[1].x, selected[1].y);
     if (bothEmpty) {
-        GridInputManager::DeselectAll();
+        DeselectAll();
     } else {
         Swap(selected[0], selected[1]);
     }
 }
 
 void BlockGridController::OnManualDestroyComplete() {
-    ClosePicker(Mode::ONLY_OCCUPIED, round.specials.setManualDestroy);
+    ClosePicker(round.specials.setManualDestroy);
 }
 
 void BlockGridController::OnAllSwapsComplete() {
-    ClosePicker(Mode::OCCUPIED_AND_ONE_ABOVE, round.specials.setSwap);
+    ClosePicker(round.specials.setSwap);
 }
 
 // Closed once; the round goes on when the picker has closed.
-void BlockGridController::ClosePicker(Mode mode, bool& choice) {
+void BlockGridController::ClosePicker(bool& choice) {
     round.specials.isClosingPicker = true;
     auto closed = InThisRound([this, &choice] {
         round.specials.isClosingPicker = false;
@@ -177,7 +179,7 @@ void BlockGridController::ClosePicker(Mode mode, bool& choice) {
         round.gameplayState = State::SETTLE_AFTER_POWERUP;
     });
     if (gridInputManager) {
-        gridInputManager->SetActive(false, mode, "", std::move(closed));
+        gridInputManager->Close(std::move(closed));
     } else {
         closed();
     }
@@ -213,7 +215,7 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
             gridInputManager->UpdateDestroyCounter(specials.numKanjiToDestroy);
         }
     }
-    GridInputManager::DeselectAll();
+    DeselectAll();
 }
 
 void BlockGridController::Swap(GridPosition a, GridPosition b) {
@@ -224,7 +226,7 @@ void BlockGridController::Swap(GridPosition a, GridPosition b) {
     };
     KanjiBlockController* atA = present(a);
     KanjiBlockController* atB = present(b);
-    GridInputManager::DeselectAll();
+    DeselectAll();
     if (!atA && !atB) {
         return;
     }
@@ -258,6 +260,14 @@ void BlockGridController::OnSwapComplete() {
     --round.specials.numSwaps;
     if (gridInputManager) {
         gridInputManager->UpdateSwapCounter(round.specials.numSwaps);
+    }
+}
+
+void BlockGridController::DeselectAll() {
+    if (gridInputManager) {
+        gridInputManager->DeselectAll();
+    } else {
+        GridInputManager::selectedGridPositions.clear();
     }
 }
 

@@ -1,4 +1,7 @@
+#include "engine/core/Utf.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/model/LearningList.h"
 #include "src/grid/view/BlockPointsView.h"
@@ -33,6 +36,7 @@ TEST_F(BonusWordTest, AMadeBonusWordScoresItsBonusAndIsReplaced) {
     EXPECT_EQ(Prefs::GetString("bonusWord", ""), Bonus().GetBonusWordSaveString());
 
     Bonus().ManuallySetBonusWord("休日;学校");
+    Bonus().blockSpriteRenderers[0]->size.y = 0;  // so the new word's block is seen growing
     const auto holiday = Word("休日");
     const int before = Score();
     EXPECT_TRUE(Bonus().ScoreMadeWord(*holiday));
@@ -46,6 +50,15 @@ TEST_F(BonusWordTest, AMadeBonusWordScoresItsBonusAndIsReplaced) {
     EXPECT_NE(drawn, "休日");
     EXPECT_EQ(Bonus().bonusWords.at(1), "学校") << "only the matching slot is replaced";
     EXPECT_EQ(Prefs::GetString("bonusWord", ""), drawn + ";学校");
+    // The panel shows the new word and its block takes the word's height over 0.375 s.
+    const std::vector<char32_t> characters = engine::Utf::CodePoints(drawn);
+    EXPECT_EQ(Bonus().bonusDisplayText[0][0]->text, engine::Utf::FromCodePoint(characters[0]));
+    const float height =
+        characters.size() == 2 ? WordBonusController::two_ySize : WordBonusController::three_ySize;
+    runner.WaitSeconds(0.2);
+    EXPECT_NE(Bonus().blockSpriteRenderers[0]->size.y, height) << "still growing";
+    runner.WaitSeconds(0.2);
+    EXPECT_EQ(Bonus().blockSpriteRenderers[0]->size.y, height);
 
     // Not a bonus word any more: nothing; the next one made scores 100 more.
     EXPECT_FALSE(Bonus().ScoreMadeWord(*holiday));

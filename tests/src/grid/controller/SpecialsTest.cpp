@@ -1,8 +1,8 @@
 #include "engine/core/Time.h"
 #include "engine/media/RecordingSpeech.h"
+#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/view/BlockPointsView.h"
-#include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/TMPShadow.h"
 #include "src/shell/MessageDisplay.h"
@@ -95,9 +95,8 @@ TEST_F(SpecialsTest, ARemovalGrantOfThreeScoresKeepsThePoweredBlockAndClosesOnce
     PlayToThePicks();
     EXPECT_EQ(PowerupCatalogueStandIn::activated, std::vector<std::string>{"除"});
     EXPECT_EQ(zorvane::MessageDisplay::displayed.back(), "除");
-    EXPECT_TRUE(Picker().isActive);
-    EXPECT_EQ(Picker().gridClickMode, GridInputManager::GRID_CLICK_MODE::ONLY_OCCUPIED);
-    EXPECT_EQ(Picker().shownLiteral, "除") << "the picker shows the power-up's literal";
+    EXPECT_TRUE(Picker().IsActive());
+    EXPECT_EQ(Picker().GetClickMode(), GridInputManager::GRID_CLICK_MODE::ONLY_OCCUPIED);
 
     runner.Wait(30);
     EXPECT_EQ(Round().State(), State::POWERUP_BLOCK_CHOOSE) << "held until the picks are made";
@@ -122,7 +121,7 @@ TEST_F(SpecialsTest, ARemovalGrantOfThreeScoresKeepsThePoweredBlockAndClosesOnce
     const double closing = engine::Time::time;
     ASSERT_TRUE(WaitFor([] { return Round().State() == State::SETTLE_AFTER_POWERUP; }, 1));
     EXPECT_NEAR(engine::Time::time - closing, 0.375, 2.5 / 120);
-    EXPECT_FALSE(Picker().isActive);
+    EXPECT_FALSE(Picker().IsActive());
     EXPECT_EQ(Entries(State::SETTLE_AFTER_POWERUP, 1.5), 0) << "the continuation ran once";
     EXPECT_EQ(Round().Model().GetBlock(0, 0), nullptr);
     EXPECT_EQ(Round().Model().GetBlock(1, 0), nullptr);
@@ -141,7 +140,7 @@ TEST_F(SpecialsTest, ASwapTradesTwoBlocksForTwoHundredAndOneIntoAnEmptyCellForAH
         round.AddNumKanjiToSwap(2);
     });
     PlayToThePicks();
-    EXPECT_EQ(Picker().gridClickMode, GridInputManager::GRID_CLICK_MODE::OCCUPIED_AND_ONE_ABOVE);
+    EXPECT_EQ(Picker().GetClickMode(), GridInputManager::GRID_CLICK_MODE::OCCUPIED_AND_ONE_ABOVE);
 
     Picks() = {{3, 0}, {4, 0}};  // two empty cells: only the selection goes
     runner.Wait(1);

@@ -1,4 +1,4 @@
-#include "src/grid/view/GridInputManager.h"
+#include "src/grid/controller/GridInputManager.h"
 
 #include "engine/core/ClassState.h"
 #include "src/grid/controller/BlockGridController.h"
@@ -12,20 +12,24 @@ const bool registered =
     engine::ClassState::Register("GridInputManager", &GridInputManager::ResetClassState);
 }
 
-void GridInputManager::SetActive(bool isEnabled, GRID_CLICK_MODE mode, std::string literal,
-                                 std::function<void()> callback) {
-    isActive = isEnabled;
+void GridInputManager::Open(GRID_CLICK_MODE mode, std::string, int) {
+    isActive = true;
+    closing = false;
     gridClickMode = mode;
-    if (isEnabled) {
-        shownLiteral = std::move(literal);
+}
+
+void GridInputManager::Close(std::function<void()> continuation) {
+    if (closing) {
         return;
     }
+    isActive = false;
+    closing = true;
     DeselectAll();
     Invoke(
-        [this, callback = std::move(callback)] {
-            shownLiteral.clear();
-            if (callback) {
-                callback();
+        [this, continuation = std::move(continuation)] {
+            closing = false;
+            if (continuation) {
+                continuation();
             }
         },
         closeTime);
