@@ -96,6 +96,9 @@ void BlockGridController::ResetClassState() {
     furiganaType = FURIGANA_TYPE::ROMAJI;
     quizParent.Reset();
     current.Reset();
+    constituentsOfLastMade = KanjiHand();
+    constituentComponentCount.clear();
+    lastMadeLexigram = JapaneseLexigram();
 }
 
 engine::Vector3 BlockGridController::GridToPosition(GridPosition gridPosition) {
@@ -166,6 +169,9 @@ void BlockGridController::RestartRound() {
     MessageDisplay::Reset(false);
     DestroyBlockObjects();
     round = Round{};
+    orderedListOfCompositeBlocks.clear();
+    compositeBlocksAtLastLimitBreak.clear();
+    limitMinimum = limitMeterHeight = 0;
     NewQueue();
     SetInputActive(true);
     if (WordBonusController::current) {
@@ -289,7 +295,8 @@ void BlockGridController::Spawn() {
     round.gameplayState = State::CONTROLLED_FALL;
     if (KanjiBlockController* block = round.controlledBlock.Get()) {
         MessageDisplay::Display(block->GetKanjiBlock()->kanji.Literal());
-        if (ShouldShowRandomQuiz() && TutorialController::GetTutorialDoneYet()) {
+        if (ShouldShowRandomQuiz() && TutorialController::GetHasAllMoved() &&
+            TutorialController::HasThirdInstructionsHappened(true)) {
             StartRandomQuiz(this, std::nullopt, CreateSalientQueue());
         }
         block->View().OpenCallout();
@@ -488,9 +495,14 @@ void BlockGridController::CheckKanji() {
     ReleaseBlock();
     round.waitTime = 0;
     round.gameplayState = State::WAITING;
-    const auto settle = InThisRound([this] { round.gameplayState = State::SETTLE_AFTER_KANJI; });
+    auto found = std::make_shared<std::optional<KanjiContainer>>();
+    const auto resolve =
+        InThisRound([this, found] { roundWork->StartRoutine(_CheckKanji_Async(*found)); });
     blockGridModel->FindAllCompoundKanjiInGrid_Async(
-        *roundWork, [settle](const std::optional<KanjiContainer>&) { settle(); });
+        *roundWork, [found, resolve](const std::optional<KanjiContainer>& result) {
+            *found = result;
+            resolve();
+        });
     round.transitionTime = 0;
 }
 
@@ -501,9 +513,14 @@ void BlockGridController::CheckWords() {
     ReleaseBlock();
     round.waitTime = 0;
     round.gameplayState = State::WAITING;
-    const auto settle = InThisRound([this] { round.gameplayState = State::SETTLE_AFTER_WORDS; });
+    auto found = std::make_shared<std::optional<WordContainer>>();
+    const auto resolve =
+        InThisRound([this, found] { roundWork->StartRoutine(_CheckWords_Async(*found)); });
     blockGridModel->FindWordsInGrid_Async(
-        *roundWork, BonusWords(), [settle](const std::optional<WordContainer>&) { settle(); });
+        *roundWork, BonusWords(), [found, resolve](const std::optional<WordContainer>& result) {
+            *found = result;
+            resolve();
+        });
     round.transitionTime = 0;
 }
 

@@ -7,7 +7,9 @@
 #include "src/grid/controller/GridInputManager.h"
 #include "src/grid/model/BlockGridModel.h"
 #include "src/grid/model/GridPosition.h"
+#include "src/grid/model/KanjiContainer.h"
 #include "src/grid/model/KanjiQueue.h"
+#include "src/grid/model/WordContainer.h"
 #include "src/language/JSONNode.h"
 #include "src/language/JapaneseLexigram.h"
 #include "src/language/KanjiHand.h"
@@ -129,6 +131,25 @@ class BlockGridController : public engine::Behaviour {
     engine::Ref<engine::Node> blockParent;
     engine::Ref<InputManager> inputManager;
 
+    // ---- merges and word clears ----
+    // The kanji or word made last and the blocks that made it (their kanji and, entry for
+    // entry, their counts when found), for the just-made quiz.
+    static inline KanjiHand constituentsOfLastMade;
+    static inline std::vector<int> constituentComponentCount;
+    static inline JapaneseLexigram lastMadeLexigram;
+    int ComboCounter() const { return round.comboCounter; }
+    int IterationCount() const { return round.iterationCount; }
+
+    // ---- limit meter ----
+    int GetLimitMeterIndex(const KanjiBlockPtr& motherBlock);
+    void SetLimitMeterHeight(const KanjiBlockPtr& motherBlock);
+    void RemoveFromMergedBlockTracker(const KanjiBlockPtr& kb);
+    void ShakeGrid();
+    KanjiBlockList orderedListOfCompositeBlocks;
+    KanjiBlockList compositeBlocksAtLastLimitBreak;
+    int limitMinimum = 0;
+    int limitMeterHeight = 0;
+
     // The saved round under "gameData" (BlockGridControllerSave.cpp). Saves run one at a time
     // and a save started before a clear never stores, so an older round never replaces a newer
     // one or comes back after a restart.
@@ -136,6 +157,8 @@ class BlockGridController : public engine::Behaviour {
     void SaveGameState();
     // The whole save in this frame, committed at once; the outcome is shown in warningMessage.
     bool SaveGameState_Blocking();
+    // The round's fields as saved, copied in this frame.
+    SavedRound CaptureRound() const;
     JSONNode SaveToJSON() const;
     static std::optional<JSONNode> LoadGameStateToJSON();
     void ClearSaveData();
@@ -147,7 +170,7 @@ class BlockGridController : public engine::Behaviour {
     // ---- special actions: pending power-ups, the picker's swaps and removals, the super bomb ----
     // A power-up waiting to fire at its block; two are the same when their cells are.
     struct PowerupContainer {
-        KanjiBlockPtr block;
+        KanjiBlockPtr locationBlock;
         Kanji powerupKanji;
     };
     struct SpecialActions {
@@ -205,9 +228,7 @@ class BlockGridController : public engine::Behaviour {
     bool ShouldShowRandomQuiz() const;
     std::vector<Kanji> CreateSalientQueue();
 
-    // ---- limit meter and bombs ----
-    void ShakeGrid();
-    void RemoveFromMergedBlockTracker(const KanjiBlockPtr& block);
+    // ---- bombs ----
     void SetBombForLaunch() { round.specials.shouldLaunchBomb = true; }
 
   private:
@@ -276,6 +297,20 @@ class BlockGridController : public engine::Behaviour {
     void SetInputActive(bool active);
     static int CurrentRoundScore();
 
+    // ---- merges and word clears ----
+    engine::Routine _CheckKanji_Async(std::optional<KanjiContainer> foundKanjiContainer);
+    void CompleteMerge(const Kanji& kanji, const KanjiBlockPtr& motherBlock, bool wereAnyPoweredUp,
+                       bool hasDiffComp);
+    engine::Routine _CheckWords_Async(std::optional<WordContainer> foundWordContainer);
+    // Records the blocks' kanji and counts as what made the last kanji or word.
+    static void RecordConstituents(const KanjiBlockList& kanjiBlocks);
+    // The just-made quiz follows when the moves were learnt and the setting, the tutorial or
+    // `isFirstOfItsKind` asks for it.
+    static bool IsJustMadeQuizDue(bool isFirstOfItsKind);
+    static void OpenJustMadeQuiz();
+    void AddPoints(int points, GridPosition gridPosition);
+    KanjiBlockController* LiveObject(const KanjiBlockPtr& block) const;
+
     Round round;
     std::unique_ptr<BlockGridModel> blockGridModel;
     std::unique_ptr<KanjiQueue> kanjiQueue;
@@ -290,7 +325,6 @@ class BlockGridController : public engine::Behaviour {
 
     // Saving and restoring (BlockGridControllerSave.cpp).
     struct SaveLine;
-    SavedRound CaptureRound() const;
     void ApplySavedRound(const SavedRound& saved);
     void RestoreBlocks(const SavedRound& saved);
     void RestoreControlledBlock(const SavedRound& saved);

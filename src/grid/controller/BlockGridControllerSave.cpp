@@ -74,10 +74,11 @@ void BlockGridController::SaveGameState() {
         do {
             line->again = false;
             const uint64_t number = line->Next();
-            const JSONNode tree = SaveToJSON();
+            // Only the copy is taken here; the tree is built with the rest off the main thread.
+            const SavedRound saved = CaptureRound();
             const std::string password = DBManager::CurrentPassword();
             co_await engine::ToWorker();
-            const std::optional<std::string> stored = SavedRound::Encode(tree, password);
+            const std::optional<std::string> stored = SavedRound::Encode(saved.ToTree(), password);
             co_await engine::ToMain();
             if (!stored) {
                 LOG_WARNING(Round, "the round could not be written; the last save stays");

@@ -42,13 +42,13 @@ void Sound(Play play) {
 // ---- pending power-ups ----
 
 void BlockGridController::AddToActivatedPoweredUpList(PowerupContainer powerupContainer) {
-    const KanjiBlockPtr& block = powerupContainer.block;
+    const KanjiBlockPtr& block = powerupContainer.locationBlock;
     if (!block || !HasLiveObject(block)) {
         return;
     }
     auto& pending = round.specials.poweredUpBlocksToActivate;
     const bool listed = std::any_of(pending.begin(), pending.end(), [&](const auto& entry) {
-        return entry.block->gridPosition == block->gridPosition;
+        return entry.locationBlock->gridPosition == block->gridPosition;
     });
     if (listed) {
         return;
@@ -60,7 +60,7 @@ void BlockGridController::AddToActivatedPoweredUpList(PowerupContainer powerupCo
 bool BlockGridController::ActivatedPoweredUpListContains(const KanjiBlockPtr& block) const {
     const auto& pending = round.specials.poweredUpBlocksToActivate;
     return std::any_of(pending.begin(), pending.end(),
-                       [&](const auto& entry) { return entry.block == block; });
+                       [&](const auto& entry) { return entry.locationBlock == block; });
 }
 
 bool BlockGridController::AreAllBlocksPoweredUp() const {
@@ -79,7 +79,7 @@ void BlockGridController::ActivatePowerup() {
     }
     const PowerupContainer container = pending.front();
     pending.erase(pending.begin());
-    if (!container.block || !PowerupCatalogueStandIn::IsPowerup(container.powerupKanji)) {
+    if (!container.locationBlock || !PowerupCatalogueStandIn::IsPowerup(container.powerupKanji)) {
         round.gameplayState = State::SET_STATE_ORDER;
         return;
     }

@@ -31,7 +31,7 @@ constexpr engine::Color LABEL_COLOR{1, 0.93f, 0.45f, 1};
 
 void BlockPointsView::ResetClassState() {
     messageQueue.clear();
-    timer = 0;
+    timer = 2 * timeLimit;
     staticPointsTextObject = nullptr;
     staticPointsParent = {};
 }
@@ -43,16 +43,12 @@ void BlockPointsView::Awake() {
 
 void BlockPointsView::AnimatePoints(int points, GridPosition gridPosition) {
     messageQueue.push_back({points, gridPosition});
-    if (messageQueue.size() == 1) {
-        timer = 2 * timeLimit;  // a lone label shows at the next frame step
-    }
 }
 
+// The time since the last label runs on while none waits: a label after a pause shows at the
+// next frame step, one right after the last still waits its turn.
 void BlockPointsView::Update() {
-    if (messageQueue.empty()) {
-        return;
-    }
-    if (timer > timeLimit) {
+    if (!messageQueue.empty() && timer > timeLimit) {
         const BlockPointsViewHolder head = messageQueue.front();
         messageQueue.pop_front();
         ShowLabel(head);

@@ -26,7 +26,7 @@ class BlockPointsView : public engine::Behaviour {
     engine::Ref<engine::Node> pointsParent;
 
     static inline std::deque<BlockPointsViewHolder> messageQueue;
-    static inline float timer = 0;
+    static inline float timer = 2 * timeLimit;
 
     static void AnimatePoints(int points, GridPosition gridPosition);
     // "+300", "+0", "-50".

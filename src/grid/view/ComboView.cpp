@@ -136,7 +136,6 @@ const engine::Template<TMPShadow> ComboTextTemplate = [](Node& parent) -> TMPSha
     shadow.color = {0.18f, 0.06f, 0.02f, 1};
     engine::Text& main = addText("Main", 21);
     main.colorGradient = engine::CornerColors::Vertical({1, 1, 0.7f, 1}, {1, 0.72f, 0.1f, 1});
-    main.outline = engine::TextOutline{0.0008f, {0.35f, 0.12f, 0, 1}};
     shadowed.mainText = main;
     shadowed.shadowText = shadow;
     return shadowed;

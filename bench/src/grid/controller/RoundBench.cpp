@@ -1,14 +1,8 @@
-#include "engine/backend/headless/HeadlessRunner.h"
-#include "engine/core/Log.h"
+#include "bench/src/grid/controller/RoundScene.h"
 #include "engine/core/Time.h"
-#include "engine/store/Paths.h"
-#include "engine/store/Prefs.h"
-#include "src/grid/controller/BlockGridController.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GamePlayState.h"
-#include "src/shell/MainScene.h"
 #include "src/shell/Managers.h"
-#include "tests/support/TestHome.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,23 +18,9 @@ constexpr State STATES[] = {State::CONTROLLED_FALL,      State::SET_STATE_ORDER,
                             State::SETTLE_AFTER_POWERUP, State::CHECK_STATE_CHANGE};
 
 void BM_ControllerFrame(benchmark::State& state) {
-    engine::Log::SetSink([](engine::Log::Level, std::string_view, std::string_view) {});
-    zvtest::TestHome home;
-    engine::Paths::Configure(home.Path());
-    engine::Prefs::Open(home.Path() / "prefs.sqlite");
-    {
-        engine::HeadlessRunner runner(engine::RunnerOptions{.step = 1.0 / 120, .seed = 3});
-        runner.Build(BuildStartScene);
-        runner.Wait(2);
-        BlockGridController& round = *BlockGridController::current;
+    zvbench::WithRoundScene([&state](engine::HeadlessRunner& runner, BlockGridController& round) {
         if (state.range(0)) {
-            for (int x = 0; x < BlockGridController::HORIZONTAL_SIZE; ++x) {
-                for (int y = 0; y < BlockGridController::VERTICAL_SIZE; ++y) {
-                    if (GridPosition{x, y} != BlockGridController::spawnPosition) {
-                        round.SpawnKanjiBlock(1 + x + 5 * y, {x, y});
-                    }
-                }
-            }
+            zvbench::FillGrid(round, true);
         }
         Managers::Game()->SetState<GamePlayState>();
         runner.Wait(1);
@@ -52,11 +32,7 @@ void BM_ControllerFrame(benchmark::State& state) {
             }
         }
         state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(std::size(STATES)));
-        runner.Shutdown();
-    }
-    engine::Prefs::Close();
-    engine::Paths::Configure(std::nullopt);
-    engine::Log::SetSink({});
+    });
 }
 BENCHMARK(BM_ControllerFrame)
     ->Arg(0)

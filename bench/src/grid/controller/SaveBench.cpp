@@ -1,12 +1,7 @@
-#include "engine/backend/headless/HeadlessRunner.h"
-#include "engine/core/Log.h"
-#include "engine/store/Paths.h"
+#include "bench/src/grid/controller/RoundScene.h"
 #include "engine/store/Prefs.h"
-#include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/SavedRound.h"
 #include "src/language/DBManager.h"
-#include "src/shell/MainScene.h"
-#include "tests/support/TestHome.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,47 +11,30 @@ namespace {
 
 using namespace zorvane;
 
-// The main scene with a full grid (every cell but the spawn cell, plus the falling block there)
-// for `body`.
+// The main scene with every cell taken (the block in the spawn cell stands for the falling one).
 void WithFullGrid(const std::function<void(engine::HeadlessRunner&, BlockGridController&)>& body) {
-    engine::Log::SetSink([](engine::Log::Level, std::string_view, std::string_view) {});
-    zvtest::TestHome home;
-    engine::Paths::Configure(home.Path());
-    engine::Prefs::Open(home.Path() / "prefs.sqlite");
-    {
-        engine::HeadlessRunner runner(engine::RunnerOptions{.step = 1.0 / 120, .seed = 3});
-        runner.Build(BuildStartScene);
-        runner.Wait(2);
-        BlockGridController& round = *BlockGridController::current;
-        for (int x = 0; x < BlockGridController::HORIZONTAL_SIZE; ++x) {
-            for (int y = 0; y < BlockGridController::VERTICAL_SIZE; ++y) {
-                round.SpawnKanjiBlock(1 + x + 5 * y, {x, y});
-            }
-        }
+    zvbench::WithRoundScene([&body](engine::HeadlessRunner& runner, BlockGridController& round) {
+        zvbench::FillGrid(round, false);
         body(runner, round);
-        runner.Shutdown();
-    }
-    engine::Prefs::Close();
-    engine::Paths::Configure(std::nullopt);
-    engine::Log::SetSink({});
+    });
 }
 
-// What the save does on the main thread: the round's tree.
+// What the save does on the main thread: the copy of the round.
 void BM_SaveMainThreadPart(benchmark::State& state) {
     WithFullGrid([&state](engine::HeadlessRunner&, BlockGridController& round) {
         for (auto _ : state) {
-            benchmark::DoNotOptimize(round.SaveToJSON());
+            benchmark::DoNotOptimize(round.CaptureRound());
         }
     });
 }
 
-// What it does on the worker: binary form, Base64 and the store cipher.
+// What it does on the worker: the tree, its binary form, Base64 and the store cipher.
 void BM_SaveWorkerPart(benchmark::State& state) {
     WithFullGrid([&state](engine::HeadlessRunner&, BlockGridController& round) {
-        const JSONNode tree = round.SaveToJSON();
+        const SavedRound saved = round.CaptureRound();
         const std::string password = DBManager::CurrentPassword();
         for (auto _ : state) {
-            benchmark::DoNotOptimize(SavedRound::Encode(tree, password));
+            benchmark::DoNotOptimize(SavedRound::Encode(saved.ToTree(), password));
         }
     });
 }

@@ -33,6 +33,7 @@ TEST(ResumeProcess, ARoundKilledMidFallComesBackInTheNextRunAndFallsOn) {
     }
     ASSERT_THAT(saved, testing::HasSubstr("休")) << saved;
     ASSERT_THAT(saved, testing::HasSubstr(" state=2 ")) << "saved while falling: " << saved;
+    ASSERT_THAT(saved, testing::Not(testing::HasSubstr(" score=0 "))) << saved;
     ASSERT_THAT(saved, testing::HasSubstr(" moving callout")) << saved;
 
     ChildProcess second({ZV_ROUND_PROCESS, "resume", home.Path().string()});

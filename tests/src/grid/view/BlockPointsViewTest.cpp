@@ -51,7 +51,7 @@ TEST_F(BlockPointsViewTest, ABurstComesOutOnePerMoreThanATimeLimitAndALoneLabelA
     EXPECT_EQ(LabelText(2), "-50");
     EXPECT_TRUE(BlockPointsView::messageQueue.empty());
 
-    runner.WaitSeconds(0.5);  // the queue stays empty: the timer does not run
+    runner.WaitSeconds(0.5);  // a pause with the queue empty
     const double lone = engine::Time::time;
     BlockPointsView::AnimatePoints(750, {1, 1});
     ASSERT_EQ(ShowTimes(1).size(), 1u);

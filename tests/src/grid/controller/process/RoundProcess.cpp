@@ -112,7 +112,15 @@ int Play(engine::HeadlessRunner& runner) {
             runner, [] { return Round().State() == State::CONTROLLED_FALL; }, 3)) {
         return 4;
     }
-    runner.WaitSeconds(0.9);  // one fall step, so the block is not where every block starts
+    // Two fast steps score, so the score comes back too.
+    if (!WaitFor(
+            runner, [] { return Round().inputManager->isActive; }, 2)) {
+        return 4;
+    }
+    runner.NextInput().keys.push_back({engine::Key::Down, true});
+    runner.WaitSeconds(0.12);
+    runner.NextInput().keys.push_back({engine::Key::Down, false});
+    runner.Wait(2);
     // Held still for the save, so what is printed is what was stored.
     BlockGridController::isRunning = false;
     const std::string before = engine::Prefs::GetString("gameData");
