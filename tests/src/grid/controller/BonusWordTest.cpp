@@ -76,6 +76,26 @@ TEST_F(BonusWordTest, AMadeBonusWordScoresItsBonusAndIsReplaced) {
     EXPECT_EQ(Bonus().CalculateBonusScore(), 5000);
 }
 
+TEST_F(BonusWordTest, MakingTheBonusWordInTheGridScoresItsBonusBeforeTheBlocks) {
+    HoldLabels();
+    Bonus().ManuallySetBonusWord("休日");
+    Round().SpawnKanjiBlock(Index("休"), {1, 0});
+    SetQueue({"日", "木", "木"});
+    Play();
+    WaitForInput();
+    Hold(engine::Key::Down, true);
+    ASSERT_TRUE(WaitFor([] { return !BlockPointsView::messageQueue.empty(); }, 3));
+    Hold(engine::Key::Down, false);
+    ASSERT_TRUE(WaitFor([] { return BlockPointsView::messageQueue.size() >= 3; }, 2));
+    const auto& bonus = BlockPointsView::messageQueue.front();
+    EXPECT_EQ(bonus.points, 5000) << "the bonus comes before the blocks' labels";
+    EXPECT_EQ(bonus.gridPos, WordBonusController::bonusLabelCell);
+    EXPECT_EQ(BlockPointsView::messageQueue.size(), 3u) << "then one label per block";
+    EXPECT_EQ(Prefs::GetInt("numberOfBonusWordsThisGame", 0), 1);
+    EXPECT_NE(Bonus().bonusWords.at(0), "休日") << "a new word is drawn";
+    EXPECT_EQ(Round().Model().GetBlock(1, 0), nullptr);
+}
+
 TEST_F(BonusWordTest, TheSavedTextGivesOneOrTwoSlotsAndDrawsTheEmptyOnes) {
     struct Case {
         const char* saved;

@@ -5,6 +5,7 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/view/BlockPointsView.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/LocalizationView.h"
@@ -98,6 +99,10 @@ class RoundFixture : public ShellFixture {
     }
     void WaitForInput() {
         ASSERT_TRUE(WaitFor([] { return Input().isActive; }));
+    }
+    // Points labels stay queued, so a test reads every one it caused, in order.
+    void HoldLabels() {
+        runner.scene().FindObjectOfType<zorvane::BlockPointsView>()->SetEnabled(false);
     }
     void Hold(engine::Key key, bool down) { runner.NextInput().keys.push_back({key, down}); }
     bool tutorialDone = true;

@@ -21,11 +21,6 @@ using zorvane::GridPosition;
 using zorvane::KanjiBlockPtr;
 using zorvane::PowerupCatalogueStandIn;
 
-// Labels stay queued, so a test reads every one it caused.
-void HoldLabels(engine::HeadlessRunner& runner) {
-    runner.scene().FindObjectOfType<BlockPointsView>()->SetEnabled(false);
-}
-
 std::vector<std::pair<int, GridPosition>> Labels() {
     std::vector<std::pair<int, GridPosition>> labels;
     for (const auto& label : BlockPointsView::messageQueue) {
@@ -40,7 +35,7 @@ class SpecialsTest : public RoundFixture {
   protected:
     void SetUp() override {
         RoundFixture::SetUp();
-        HoldLabels(runner);
+        HoldLabels();
     }
     KanjiBlockPtr Place(std::string_view literal, GridPosition cell, int count = 1,
                         bool powered = false) {
