@@ -171,9 +171,12 @@ TEST_F(SpecialsTest, ASwapTradesTwoBlocksForTwoHundredAndOneIntoAnEmptyCellForAH
 class SuperBombTest : public SpecialsTest {
   protected:
     void SetUp() override {
-        engine::SpeechService::Install(std::make_unique<engine::RecordingSpeech>());
+        auto recording = std::make_unique<engine::RecordingSpeech>();
+        speech = recording.get();
+        engine::SpeechService::Install(std::move(recording));
         SpecialsTest::SetUp();
     }
+    engine::RecordingSpeech* speech = nullptr;
 };
 
 TEST_F(SuperBombTest, ASuperBombOverAFullBottomRowExplodesAroundEveryOtherBlock) {
@@ -206,6 +209,12 @@ TEST_F(SuperBombTest, ASuperBombOverAFullBottomRowExplodesAroundEveryOtherBlock)
     }
     EXPECT_EQ(banners, std::vector<std::string>{"<line-height=75%>SUPER\nBOMB!"});
     EXPECT_EQ(Round().State(), State::CONTROLLED_FALL) << "the fall goes on";
+    runner.Wait(2);
+    ASSERT_FALSE(speech->Calls().empty());
+    const engine::RecordingSpeech::Call& said = speech->Calls().back();
+    EXPECT_EQ(said.kind, engine::RecordingSpeech::Call::Kind::Speak);
+    EXPECT_EQ(said.language.substr(0, 2), "ja");
+    EXPECT_FALSE(said.queue);
 }
 
 }  // namespace
