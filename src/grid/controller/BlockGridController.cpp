@@ -128,6 +128,10 @@ void BlockGridController::Awake() {
         blockParent = node().CreateChild("Blocks");
     }
     furiganaType = lastFuriganaType = StoredFurigana();
+    if (!blockAndGridHolder) {
+        blockAndGridHolder = node();
+    }
+    origBlockAndGridHolderPos = blockAndGridHolder->localPosition;
     KanjiQueue::currentRoundScore = [] { return static_cast<int64_t>(CurrentRoundScore()); };
     localizationDone = engine::Subscription(LocalizationView::OnLocalizationCompleteAction,
                                             [this] { Init(false); });
@@ -147,18 +151,23 @@ void BlockGridController::Init(bool initOverride) {
     }
     hasInitBeenCalled = true;
     ++generation;
+    ResetPickerAndPreview();
     NewQueue();
     if (!TutorialController::GetTutorialDoneYet()) {
         AddTutorialWordToQueue(0.01f);
     }
     round.slowdownPowerupScoreOverride = 0;
+    ResetLimitMeter();
+    shouldLaunchBomb = false;
     normalTransitionInterval = initNormalTransitionInterval;
     LoadFromJSON(initOverride);
+    UpdateNextDisplay();
 }
 
 void BlockGridController::RestartRound() {
     ++generation;
     roundWork->StopAllRoutines();
+    ResetPickerAndPreview();
     ClearSaveData();
     blockGridModel->ResetGrid();
     if (ScoreManager* score = Managers::Score()) {
@@ -169,9 +178,8 @@ void BlockGridController::RestartRound() {
     MessageDisplay::Reset(false);
     DestroyBlockObjects();
     round = Round{};
-    orderedListOfCompositeBlocks.clear();
-    compositeBlocksAtLastLimitBreak.clear();
-    limitMinimum = limitMeterHeight = 0;
+    ResetLimitMeter();
+    shouldLaunchBomb = false;
     NewQueue();
     SetInputActive(true);
     if (WordBonusController::current) {
@@ -291,12 +299,15 @@ void BlockGridController::Spawn() {
     AdjustNormalTransitionInterval();
     transitionInterval = normalTransitionInterval;
     SpawnNewKanjiBlock();
+    UpdateNextDisplay();
     round.transitionTime = 0;
     round.gameplayState = State::CONTROLLED_FALL;
     if (KanjiBlockController* block = round.controlledBlock.Get()) {
         MessageDisplay::Display(block->GetKanjiBlock()->kanji.Literal());
-        if (ShouldShowRandomQuiz() && TutorialController::GetHasAllMoved() &&
-            TutorialController::HasThirdInstructionsHappened(true)) {
+        TutorialController* tutorial = tutorialController.Get();
+        if (ShouldShowRandomQuiz() &&
+            (!tutorial ||
+             (tutorial->GetHasAllMoved() && tutorial->HasThirdInstructionsHappened(true)))) {
             StartRandomQuiz(this, std::nullopt, CreateSalientQueue());
         }
         block->View().OpenCallout();
@@ -352,7 +363,7 @@ bool BlockGridController::HasLiveObject(const KanjiBlockPtr& block) const {
 }
 
 void BlockGridController::ControlledFall() {
-    if (round.specials.shouldLaunchBomb) {
+    if (shouldLaunchBomb) {
         _ConsumeBomb();
     }
     const bool inputActive = (!inputManager || inputManager->isActive) && !round.isMovingSideways;
@@ -361,6 +372,7 @@ void BlockGridController::ControlledFall() {
             if (ScoreManager* score = Managers::Score()) {
                 score->OnScore(1);
             }
+            TutorialFastStep();
         }
         round.transitionTime = 0;
         if (blockGridModel->ApplyGravityForOneFrame()) {
@@ -380,6 +392,7 @@ void BlockGridController::ControlledFall() {
                 }
             }
         }
+        TutorialAfterFallStep();
     }
     round.transitionTime += engine::Time::deltaTime;
 }
@@ -429,7 +442,11 @@ void BlockGridController::MoveControlledBlock(int xAmount) {
         return;
     }
     round.current = round.controlledBlock->GetKanjiBlock()->gridPosition;
-    MoveControlledBlockTo({round.current.x + xAmount, round.current.y});
+    const GridPosition target{round.current.x + xAmount, round.current.y};
+    if (blockGridModel->IsGridPositionValid(target)) {
+        TutorialMove(xAmount);
+    }
+    MoveControlledBlockTo(target);
 }
 
 void BlockGridController::MoveControlledBlockTo(GridPosition newPosition) {
@@ -507,10 +524,13 @@ void BlockGridController::CheckKanji() {
 }
 
 void BlockGridController::CheckWords() {
-    if (round.specials.shouldLaunchBomb) {
+    if (shouldLaunchBomb) {
         _ConsumeBomb();
     }
     ReleaseBlock();
+    if (!CheckLimitBreak()) {
+        return;  // a full break holds the round until its payout starts the search
+    }
     round.waitTime = 0;
     round.gameplayState = State::WAITING;
     auto found = std::make_shared<std::optional<WordContainer>>();
@@ -554,6 +574,11 @@ bool BlockGridController::SettleStep(bool withDropSound) {
 
 void BlockGridController::SettleAfterKanji() {
     ReleaseBlock();
+    if (limitMeterHeight >= MAX_COMPOSITE_BLOCKS &&
+        round.transitionTime >= round.settleTransitionInterval) {
+        round.gameplayState = State::CHECK_WORDS;  // the full break comes before any gravity
+        return;
+    }
     if (SettleStep(false)) {
         round.gameplayState =
             round.checkKanjiFirst ? State::CHECK_WORDS : State::CHECK_STATE_CHANGE;

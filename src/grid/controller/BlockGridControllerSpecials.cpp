@@ -311,7 +311,7 @@ void BlockGridController::_ConsumeBomb() {
     for (size_t i = 0; i < all.size(); i += 2) {
         ExplodeAround(all[i]);
     }
-    round.specials.shouldLaunchBomb = false;
+    shouldLaunchBomb = false;
 }
 
 void BlockGridController::ExplodeAround(const KanjiBlockPtr& centre) {

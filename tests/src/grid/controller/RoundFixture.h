@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Time.h"
+#include "engine/media/RecordingSpeech.h"
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
@@ -12,9 +13,11 @@
 #include "src/shell/MainScene.h"
 #include "src/shell/Managers.h"
 #include "src/shell/ScoreManager.h"
+#include "tests/src/shell/RunUntil.h"
 #include "tests/src/shell/ShellFixture.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,11 +61,14 @@ class RoundFixture : public ShellFixture {
         ShellFixture::SetUp();
         // No data server: the language check fails at once rather than after a name lookup.
         setenv("ZORVANE_SERVER_DATABASEURL", "", 1);
+        // eSpeak NG starts once per process; round tests speak into a recording.
+        engine::SpeechService::Install(std::make_unique<engine::RecordingSpeech>());
         PrepareQuietRound(tutorialDone);
         runner.Build(zorvane::BuildStartScene);
-        // The round initialises once the language chain's offline start has completed.
-        ASSERT_TRUE(runner.RunUntil(
-            [] { return BlockGridController::current && Round().HasInitRun(); }, 600));
+        // The round initialises once the language chain's offline start has completed, which
+        // reads its files on worker threads: the wait is bounded in real time, not frames.
+        ASSERT_TRUE(zvtest::RunUntil(
+            runner, [] { return BlockGridController::current && Round().HasInitRun(); }));
     }
     void TearDown() override {
         runner.Shutdown();

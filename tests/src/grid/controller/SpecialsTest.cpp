@@ -171,10 +171,9 @@ TEST_F(SpecialsTest, ASwapTradesTwoBlocksForTwoHundredAndOneIntoAnEmptyCellForAH
 class SuperBombTest : public SpecialsTest {
   protected:
     void SetUp() override {
-        auto recording = std::make_unique<engine::RecordingSpeech>();
-        speech = recording.get();
-        engine::SpeechService::Install(std::move(recording));
         SpecialsTest::SetUp();
+        speech = dynamic_cast<engine::RecordingSpeech*>(&engine::SpeechService::Current());
+        ASSERT_NE(speech, nullptr) << "round tests speak into a recording";
     }
     engine::RecordingSpeech* speech = nullptr;
 };
@@ -192,7 +191,7 @@ TEST_F(SuperBombTest, ASuperBombOverAFullBottomRowExplodesAroundEveryOtherBlock)
     Round().SetBombForLaunch();
     const int before = Score();
     runner.Wait(1);
-    EXPECT_FALSE(Round().Specials().shouldLaunchBomb);
+    EXPECT_FALSE(Round().shouldLaunchBomb);
     EXPECT_EQ(Score() - before, 100 + 100 + 300 + 100);
     EXPECT_EQ(Labels(), (std::vector<std::pair<int, GridPosition>>{
                             {100, {0, 0}}, {100, {2, 0}}, {300, {3, 0}}, {100, {4, 0}}}));
