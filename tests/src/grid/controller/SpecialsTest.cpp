@@ -4,6 +4,7 @@
 #include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/KanjiBlockView.h"
+#include "src/grid/view/PickInstructionPanel.h"
 #include "src/grid/view/TMPShadow.h"
 #include "src/shell/MessageDisplay.h"
 #include "tests/src/grid/controller/RoundFixture.h"
@@ -92,6 +93,9 @@ TEST_F(SpecialsTest, ARemovalGrantOfThreeScoresKeepsThePoweredBlockAndClosesOnce
     EXPECT_EQ(zorvane::MessageDisplay::displayed.back(), "除");
     EXPECT_TRUE(Picker().IsActive());
     EXPECT_EQ(Picker().GetClickMode(), GridInputManager::GRID_CLICK_MODE::ONLY_OCCUPIED);
+    EXPECT_EQ(Picker().destroyInstructions->kanjiLiteral->text, "除")
+        << "the picker shows the power-up's literal";
+    EXPECT_EQ(Picker().destroyInstructions->counterText->text, "3");
 
     runner.Wait(30);
     EXPECT_EQ(Round().State(), State::POWERUP_BLOCK_CHOOSE) << "held until the picks are made";
