@@ -6,6 +6,7 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/view/BlockPointsView.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/LocalizationView.h"
@@ -16,6 +17,7 @@
 #include "tests/src/shell/RunUntil.h"
 #include "tests/src/shell/ShellFixture.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +38,8 @@ class RoundFixture : public ShellFixture {
 
     void SetUp() override {
         ShellFixture::SetUp();
+        // No data server: the language check fails at once rather than after a name lookup.
+        setenv("ZORVANE_SERVER_DATABASEURL", "", 1);
         // eSpeak NG starts once per process; round tests speak into a recording.
         engine::SpeechService::Install(std::make_unique<engine::RecordingSpeech>());
         PrepareQuietRound(tutorialDone);
@@ -80,6 +84,10 @@ class RoundFixture : public ShellFixture {
     }
     void WaitForInput() {
         ASSERT_TRUE(WaitFor([] { return Input().isActive; }));
+    }
+    // Points labels stay queued, so a test reads every one it caused, in order.
+    void HoldLabels() {
+        runner.scene().FindObjectOfType<zorvane::BlockPointsView>()->SetEnabled(false);
     }
     void Hold(engine::Key key, bool down) { runner.NextInput().keys.push_back({key, down}); }
     bool tutorialDone = true;
