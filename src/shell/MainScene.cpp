@@ -17,6 +17,7 @@
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/ComboView.h"
 #include "src/grid/view/GridView.h"
+#include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NewKanjiPopupController.h"
 #include "src/grid/view/NextDisplayController.h"
 #include "src/grid/view/NextLevelUpView.h"
@@ -130,6 +131,10 @@ World BuildWorld(Scene& scene) {
     Node& preview = gridNode.CreateChild("NextDisplayHolder");
     preview.localPosition = grid.rowParent->localPosition + Vector3{-1.55f, 0, 0};
     round.nextDisplayController = Instantiate(NextDisplayTemplate, preview);
+    // Beside the grid's left edge (the next-level column stands at the right), level with it.
+    LimitMeterView& meter = Instantiate(LimitMeterTemplate, gridNode);
+    meter.node().localPosition = {-5.55f, -GridView::GetMultiplier() * (GRID_ROWS - 1) / 2.0f, 0};
+    round.limitMeterView = meter;
     BlockGridController::quizParent = gridNode.CreateChild("QuizParent");
     return {camera, background, grid, picker};
 }

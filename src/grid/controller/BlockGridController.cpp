@@ -128,6 +128,10 @@ void BlockGridController::Awake() {
         blockParent = node().CreateChild("Blocks");
     }
     furiganaType = lastFuriganaType = StoredFurigana();
+    if (!blockAndGridHolder) {
+        blockAndGridHolder = node();
+    }
+    origBlockAndGridHolderPos = blockAndGridHolder->localPosition;
     KanjiQueue::currentRoundScore = [] { return static_cast<int64_t>(CurrentRoundScore()); };
     localizationDone = engine::Subscription(LocalizationView::OnLocalizationCompleteAction,
                                             [this] { Init(false); });
@@ -147,11 +151,13 @@ void BlockGridController::Init(bool initOverride) {
     }
     hasInitBeenCalled = true;
     ++generation;
+    ResetPickerAndPreview();
     NewQueue();
     if (!TutorialController::GetTutorialDoneYet()) {
         AddTutorialWordToQueue(0.01f);
     }
     round.slowdownPowerupScoreOverride = 0;
+    ResetLimitMeter();
     normalTransitionInterval = initNormalTransitionInterval;
     LoadFromJSON(initOverride);
     UpdateNextDisplay();
@@ -171,9 +177,7 @@ void BlockGridController::RestartRound() {
     MessageDisplay::Reset(false);
     DestroyBlockObjects();
     round = Round{};
-    orderedListOfCompositeBlocks.clear();
-    compositeBlocksAtLastLimitBreak.clear();
-    limitMinimum = limitMeterHeight = 0;
+    ResetLimitMeter();
     activatedPoweredUpList.clear();
     NewQueue();
     SetInputActive(true);
@@ -508,6 +512,9 @@ void BlockGridController::CheckKanji() {
 
 void BlockGridController::CheckWords() {
     ReleaseBlock();
+    if (!CheckLimitBreak()) {
+        return;  // a full break holds the round until its payout starts the search
+    }
     round.waitTime = 0;
     round.gameplayState = State::WAITING;
     auto found = std::make_shared<std::optional<WordContainer>>();
@@ -551,6 +558,11 @@ bool BlockGridController::SettleStep(bool withDropSound) {
 
 void BlockGridController::SettleAfterKanji() {
     ReleaseBlock();
+    if (limitMeterHeight >= MAX_COMPOSITE_BLOCKS &&
+        round.transitionTime >= round.settleTransitionInterval) {
+        round.gameplayState = State::CHECK_WORDS;  // the full break comes before any gravity
+        return;
+    }
     if (SettleStep(false)) {
         round.gameplayState =
             round.checkKanjiFirst ? State::CHECK_WORDS : State::CHECK_STATE_CHANGE;

@@ -23,7 +23,6 @@ class PickInstructionPanel;
 class GridInputManager : public engine::Behaviour {
   public:
     enum class GRID_CLICK_MODE { ONLY_OCCUPIED = 0, OCCUPIED_AND_ONE_ABOVE = 1 };
-    using GridClickAction = std::function<void(GridPosition)>;
     static constexpr float closeTime = 0.375f;
 
     static inline std::vector<GridPosition> selectedGridPositions;

@@ -12,6 +12,7 @@
 #include "src/shell/MainScene.h"
 #include "src/shell/Managers.h"
 #include "src/shell/ScoreManager.h"
+#include "tests/src/shell/RunUntil.h"
 #include "tests/src/shell/ShellFixture.h"
 
 #include <memory>
@@ -60,9 +61,10 @@ class RoundFixture : public ShellFixture {
         engine::SpeechService::Install(std::make_unique<engine::RecordingSpeech>());
         PrepareQuietRound(tutorialDone);
         runner.Build(zorvane::BuildStartScene);
-        // The round initialises once the language chain's offline start has completed.
-        ASSERT_TRUE(runner.RunUntil(
-            [] { return BlockGridController::current && Round().HasInitRun(); }, 600));
+        // The round initialises once the language chain's offline start has completed, which
+        // reads its files on worker threads: the wait is bounded in real time, not frames.
+        ASSERT_TRUE(zvtest::RunUntil(
+            runner, [] { return BlockGridController::current && Round().HasInitRun(); }));
     }
     void TearDown() override {
         runner.Shutdown();
