@@ -43,6 +43,10 @@ class TimelineHandle {
             core.hasTarget = true;
         });
     }
+    // Plays faster (above 1) or slower; takes effect at once, also while playing.
+    Self& SetTimeScale(float scale) {
+        return Control([&](TweenCore& core) { core.timeScale = scale > 0 ? scale : 0; });
+    }
     Self& OnStart(TweenCore::Callback callback) {
         return Control([&](TweenCore& core) { core.onStart = std::move(callback); });
     }

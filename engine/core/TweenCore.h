@@ -40,6 +40,7 @@ class TweenCore {
 
     // Free to change at any time.
     bool paused = false;
+    float timeScale = 1;  // seconds of this timeline per second of its clock
     std::weak_ptr<void> target;
     bool hasTarget = false;
     Callback onStart;

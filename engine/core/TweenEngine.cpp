@@ -97,7 +97,7 @@ void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
             Finish(core);
             continue;
         }
-        const float step = core.unscaled ? unscaledDeltaTime : deltaTime;
+        const float step = (core.unscaled ? unscaledDeltaTime : deltaTime) * core.timeScale;
         core.GoTo(core.Position() + std::max(0.0f, step), false);
         if (!core.killed && core.Position() >= core.TotalDuration()) {
             Finish(core);

@@ -40,6 +40,7 @@ void AnimationStates::Play(std::string_view name) {
                 .SetEase(Ease::Linear)
                 .SetTarget(LifeToken())
                 .SetLoops(state.loop ? -1 : 1)
+                .SetTimeScale(speed)
                 .OnComplete([this] { playing = false; });
 }
 
@@ -81,6 +82,11 @@ void AnimationStates::FireBetween(const State& state, float after, float upTo) {
 void AnimationStates::Stop() {
     tween.Kill();
     playing = false;
+}
+
+void AnimationStates::SetSpeed(float newSpeed) {
+    speed = newSpeed > 0 ? newSpeed : 0;
+    tween.SetTimeScale(speed);
 }
 
 float AnimationStates::NormalizedTime() const {

@@ -14,7 +14,8 @@ namespace engine {
 // Named animation states, each played as a tween of its own clock over its duration in game
 // time: the state's sample function gets the seconds since the state began every frame, and
 // its events run when the clock passes their times (each once per loop, in time order, an
-// event at the end included). Playing a state stops the one before it.
+// event at the end included). Playing a state stops the one before it. The playback speed
+// scales the clock (0.5 plays a state at half speed), also while a state plays.
 class AnimationStates : public Behaviour {
   public:
     struct AnimationEvent {
@@ -39,6 +40,8 @@ class AnimationStates : public Behaviour {
     bool IsPlaying() const { return playing; }
     const std::string& CurrentState() const { return current; }
     float NormalizedTime() const;
+    void SetSpeed(float speed);
+    float Speed() const { return speed; }
 
     void OnEnable() override;
     void OnDisable() override { Stop(); }
@@ -50,6 +53,7 @@ class AnimationStates : public Behaviour {
     std::map<std::string, State, std::less<>> states;
     std::string current;
     float clock = 0;
+    float speed = 1;
     bool playing = false;
     Tween tween;
 };

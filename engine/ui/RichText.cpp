@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -29,7 +30,40 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-// "<name=value>", "</name>", "<sprite name=value>", "<#hex>" → a tag; anything else → none.
+// The value of `key` among the blank-separated attributes of a tag ("sprite=\"a b\" name=c"),
+// its quotes removed; a quoted value ends at its closing quote, so it may hold blanks.
+std::optional<std::string_view> Attribute(std::string_view attributes, std::string_view key) {
+    size_t at = attributes.find_first_not_of(' ');
+    while (at != std::string_view::npos) {
+        const size_t nameEnd = std::min(attributes.find_first_of("= ", at), attributes.size());
+        const std::string_view name = attributes.substr(at, nameEnd - at);
+        size_t start = nameEnd;
+        size_t end = nameEnd;  // a word without a value
+        if (nameEnd < attributes.size() && attributes[nameEnd] == '=') {
+            start = nameEnd + 1;
+            const bool quoted = start < attributes.size() &&
+                                (attributes[start] == '"' || attributes[start] == '\'');
+            if (quoted) {
+                end = attributes.find(attributes[start], start + 1);
+                if (end == std::string_view::npos) {
+                    return std::nullopt;
+                }
+                ++start;
+            } else {
+                end = std::min(attributes.find(' ', start), attributes.size());
+            }
+            if (name == key) {
+                return attributes.substr(start, end - start);
+            }
+            end += quoted ? 1 : 0;
+        }
+        at = attributes.find_first_not_of(' ', end);
+    }
+    return std::nullopt;
+}
+
+// "<name=value>", "</name>", "<#hex>" → a tag; "<sprite name=value>" and "<sprite=asset
+// name=value>" → the sprite tag with the sprite's name; anything else → none.
 std::optional<Tag> SplitTag(std::string_view body) {
     Tag tag;
     if (!body.empty() && body.front() == '/') {
@@ -41,21 +75,24 @@ std::optional<Tag> SplitTag(std::string_view body) {
         tag.value = body;
         return tag;
     }
-    size_t end = body.find_first_of("= ");
+    const size_t end = body.find_first_of("= ");
     tag.name = body.substr(0, end);
-    if (end != std::string_view::npos) {
-        if (tag.closing) {
+    if (end == std::string_view::npos) {
+        return tag;
+    }
+    if (tag.closing) {
+        return std::nullopt;
+    }
+    if (body[end] == ' ' || Lower(tag.name) == "sprite") {
+        // The name attribute names the sprite; a value of the tag itself names its asset.
+        auto name = Attribute(body, "name");
+        if (!name) {
             return std::nullopt;
         }
-        std::string_view rest = body.substr(end + 1);
-        if (body[end] == ' ') {  // <sprite name="...">
-            if (rest.substr(0, 5) != "name=") {
-                return std::nullopt;
-            }
-            rest.remove_prefix(5);
-        }
-        tag.value = Unquote(rest);
+        tag.value = *name;
+        return tag;
     }
+    tag.value = Unquote(body.substr(end + 1));
     return tag;
 }
 
@@ -185,7 +222,7 @@ class Parser {
             state.lineHeight = *height;
             return true;
         }
-        if (name == "sprite" && !tag->value.empty() && body.find("name=") != std::string::npos) {
+        if (name == "sprite" && !tag->value.empty()) {
             Flush();
             RichSpan sprite = state;
             sprite.sprite = std::string(tag->value);

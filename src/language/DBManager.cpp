@@ -264,11 +264,19 @@ int DBManager::AddPlayerData(const std::string& keyID, int amount) {
 }
 
 CipherResult DBManager::Encrypt(std::string_view toEncrypt) const {
-    return AES::Encrypt(toEncrypt, obfuscKey);
+    return Encrypt(toEncrypt, obfuscKey);
 }
 
 CipherResult DBManager::Decrypt(std::string_view toDecrypt) const {
-    CipherResult plain = AES::Decrypt(toDecrypt, obfuscKey);
+    return Decrypt(toDecrypt, obfuscKey);
+}
+
+CipherResult DBManager::Encrypt(std::string_view toEncrypt, std::string_view password) {
+    return AES::Encrypt(toEncrypt, password);
+}
+
+CipherResult DBManager::Decrypt(std::string_view toDecrypt, std::string_view password) {
+    CipherResult plain = AES::Decrypt(toDecrypt, password);
     if (plain.ok) {
         return plain;
     }
@@ -276,11 +284,15 @@ CipherResult DBManager::Decrypt(std::string_view toDecrypt) const {
     if (!cipher) {
         return {false, {}, "The input is not a valid Base-64 string."};
     }
-    const auto des = engine::Crypto::DesEcbDecrypt(AsBytes(obfuscKey), *cipher);
+    const auto des = engine::Crypto::DesEcbDecrypt(AsBytes(password), *cipher);
     if (!des.ok) {
         return {false, {}, des.error};
     }
     return {true, engine::Utf::Sanitize(AsText(des.bytes)), {}};
+}
+
+std::string DBManager::CurrentPassword() {
+    return instance ? instance->obfuscKey : engine::Settings::Get("store.password");
 }
 
 CipherResult DBManager::Encrypt_DES(std::string_view toEncrypt) const {

@@ -69,6 +69,11 @@ class DBManager : public engine::Behaviour {
     CipherResult Encrypt(std::string_view toEncrypt) const;
     // The store cipher, then the older DES form when that fails.
     CipherResult Decrypt(std::string_view toDecrypt) const;
+    // The same cipher under a password taken earlier, for a worker thread that must not read the
+    // store's fields; the password of the store in use, else the setting.
+    static CipherResult Encrypt(std::string_view toEncrypt, std::string_view password);
+    static CipherResult Decrypt(std::string_view toDecrypt, std::string_view password);
+    static std::string CurrentPassword();
     CipherResult Encrypt_DES(std::string_view toEncrypt) const;
 
   private:

@@ -12,6 +12,9 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/model/LearningList.h"
+#include "src/grid/view/ArrowCounterView.h"
+#include "src/grid/view/BlockPointsView.h"
+#include "src/grid/view/ComboView.h"
 #include "src/grid/view/NewKanjiPopupController.h"
 #include "src/grid/view/NextLevelUpView.h"
 #include "src/grid/view/PowerupExplanationView.h"
@@ -22,6 +25,7 @@
 #include "src/shell/BackgroundFit.h"
 #include "src/shell/BackgroundPicture.h"
 #include "src/shell/CameraManager.h"
+#include "src/shell/CoinSprite.h"
 #include "src/shell/ColorManager.h"
 #include "src/shell/ContinueButton.h"
 #include "src/shell/EffectsVolume.h"
@@ -100,6 +104,11 @@ World BuildWorld(Scene& scene) {
     // Cells are centred on the grid node; a block stands at (2 column + 0.5, 2 row) in here.
     blocks.localPosition = {-0.5f - GridView::multiplier * (GRID_COLUMNS - 1) / 2.0f,
                             -GridView::multiplier * (GRID_ROWS - 1) / 2.0f, 0};
+    // Points labels and combo texts stand where the blocks stand, drawn over them.
+    Node& feedback = gridNode.CreateChild("Feedback");
+    feedback.localPosition = blocks.localPosition;
+    feedback.AddComponent<BlockPointsView>();
+    feedback.AddComponent<ComboView>();
     BlockGridController& round = gridNode.AddComponent<BlockGridController>();
     round.blockParent = blocks;
     InputManager& input = gridNode.AddComponent<InputManager>();
@@ -169,6 +178,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game, SpeedChooserCo
     InGameUI& inGame = Instantiate(InGameUITemplate, canvasNode);
     Instantiate(NextLevelUpTemplate, inGame.node());
     Instantiate(PowerupExplanationTemplate, inGame.node());
+    Instantiate(ArrowCounterTemplate, inGame.node());
     inGame.node().SetActive(false);
     auto panel = builder.Panel(canvasNode, "Panel", ShellLooks::Get().dim).Stretch();
     panel.node().SetActive(false);
@@ -240,6 +250,7 @@ void BuildStartScene(Scene& scene) {
 }
 
 void BuildMainScene(Scene& scene) {
+    CoinSprite::Register();
     const World world = BuildWorld(scene);
     UIManager& ui = BuildManagers(scene, world);
     Node& game = scene.CreateNode("Game");

@@ -14,4 +14,8 @@ bool TutorialController::GetTutorialDoneYet() {
     return true;
 }
 
+bool TutorialController::HasThirdInstructionsHappened(bool /*includeScoreCondition*/) {
+    return engine::Prefs::GetInt("thirdInstructionsHappened", 0) >= 1;
+}
+
 }  // namespace zorvane

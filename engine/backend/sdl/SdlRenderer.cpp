@@ -200,7 +200,9 @@ const SdlRenderer::RunTexture* SdlRenderer::RunTextureFor(const TextRun& run, in
                 TtfFontBackend::Scale(face, rasterSize) * run.size / static_cast<float>(rasterSize);
             made.width = static_cast<float>(surface->w) * k;
             made.height = static_cast<float>(surface->h) * k;
-            made.ascent = static_cast<float>(TTF_FontAscent(font) + outline) * k;
+            // An outlined font's ascent counts the outline twice; its glyphs need room for it
+            // once above the plain ones.
+            made.ascent = static_cast<float>(TTF_FontAscent(font) - outline) * k;
             made.left = static_cast<float>(outline) * k;
             SDL_FreeSurface(surface);
             ++runTexturesMade;

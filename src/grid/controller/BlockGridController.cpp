@@ -96,6 +96,10 @@ void BlockGridController::ResetClassState() {
     furiganaType = FURIGANA_TYPE::ROMAJI;
     quizParent.Reset();
     current.Reset();
+    constituentsOfLastMade = KanjiHand();
+    constituentComponentCount.clear();
+    lastMadeLexigram = JapaneseLexigram();
+    QuizController::justMadeQuizzes.clear();
 }
 
 engine::Vector3 BlockGridController::GridToPosition(GridPosition gridPosition) {
@@ -151,13 +155,13 @@ void BlockGridController::Init(bool initOverride) {
     }
     round.slowdownPowerupScoreOverride = 0;
     normalTransitionInterval = initNormalTransitionInterval;
-    kanjiQueue->FillQueue(5);  // the saved round's restore comes with the save
+    LoadFromJSON(initOverride);
 }
 
 void BlockGridController::RestartRound() {
     ++generation;
     roundWork->StopAllRoutines();
-    Prefs::DeleteKey("gameData");
+    ClearSaveData();
     blockGridModel->ResetGrid();
     if (ScoreManager* score = Managers::Score()) {
         score->ResetScore();
@@ -168,6 +172,10 @@ void BlockGridController::RestartRound() {
     DestroyBlockObjects();
     round = Round{};
     HelpMenu::hasBeenRunInThisGame = false;
+    orderedListOfCompositeBlocks.clear();
+    compositeBlocksAtLastLimitBreak.clear();
+    limitMinimum = limitMeterHeight = 0;
+    activatedPoweredUpList.clear();
     NewQueue();
     SetInputActive(true);
     isRunning = true;
@@ -208,6 +216,7 @@ void BlockGridController::Update() {
         if (round.timeCounter >= 1) {
             Prefs::SetInt("timeSpent", Prefs::GetInt("timeSpent", 0) + 1);
             round.timeCounter = 0;
+            SaveGameState();
         }
     }
     if (furiganaType != lastFuriganaType) {
@@ -313,10 +322,11 @@ void BlockGridController::SpawnNewKanjiBlock() {
     object.SetMovingView(true);
 }
 
-void BlockGridController::SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos) {
+KanjiBlockController& BlockGridController::SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos) {
     KanjiBlockController& object =
         CreateBlockObject(KanjiControl::CreateKanji(kanjiIndex).value_or(Kanji()), blockPos);
     AddBlock(object.GetKanjiBlock(), object);
+    return object;
 }
 
 KanjiBlockController& BlockGridController::CreateBlockObject(const Kanji& kanji,
@@ -460,6 +470,7 @@ void BlockGridController::DisableAllCallouts(bool isImmediate) {
 void BlockGridController::SetStateOrder() {
     ReleaseBlock();
     round.startChanges = blockGridModel->ChangeCount();
+    round.startState = blockGridModel->ToString();
     const int kanjiNeeded = KanjiQueue::GetNumKanjiToNextLevel();
     const int wordsNeeded = KanjiQueue::GetNumWordsToNextLevel();
     if (kanjiNeeded < 1 && wordsNeeded > 0) {
@@ -478,9 +489,14 @@ void BlockGridController::CheckKanji() {
     ReleaseBlock();
     round.waitTime = 0;
     round.gameplayState = State::WAITING;
-    const auto settle = InThisRound([this] { round.gameplayState = State::SETTLE_AFTER_KANJI; });
+    auto found = std::make_shared<std::optional<KanjiContainer>>();
+    const auto resolve =
+        InThisRound([this, found] { roundWork->StartRoutine(_CheckKanji_Async(*found)); });
     blockGridModel->FindAllCompoundKanjiInGrid_Async(
-        *roundWork, [settle](const std::optional<KanjiContainer>&) { settle(); });
+        *roundWork, [found, resolve](const std::optional<KanjiContainer>& result) {
+            *found = result;
+            resolve();
+        });
     round.transitionTime = 0;
 }
 
@@ -488,9 +504,14 @@ void BlockGridController::CheckWords() {
     ReleaseBlock();
     round.waitTime = 0;
     round.gameplayState = State::WAITING;
-    const auto settle = InThisRound([this] { round.gameplayState = State::SETTLE_AFTER_WORDS; });
+    auto found = std::make_shared<std::optional<WordContainer>>();
+    const auto resolve =
+        InThisRound([this, found] { roundWork->StartRoutine(_CheckWords_Async(*found)); });
     blockGridModel->FindWordsInGrid_Async(
-        *roundWork, {}, [settle](const std::optional<WordContainer>&) { settle(); });
+        *roundWork, {}, [found, resolve](const std::optional<WordContainer>& result) {
+            *found = result;
+            resolve();
+        });
     round.transitionTime = 0;
 }
 
@@ -562,6 +583,7 @@ void BlockGridController::GameOver() {
     if (GameManager* game = Managers::Game()) {
         game->SetState<GameOverState>();
     }
+    SaveGameState();
 }
 
 // ---- tutorial ----

@@ -6,23 +6,32 @@
 #include "engine/core/Vector3.h"
 #include "src/grid/model/BlockGridModel.h"
 #include "src/grid/model/GridPosition.h"
+#include "src/grid/model/KanjiContainer.h"
 #include "src/grid/model/KanjiQueue.h"
+#include "src/grid/model/WordContainer.h"
+#include "src/language/JapaneseLexigram.h"
+#include "src/language/KanjiHand.h"
+#include "src/language/JSONNode.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Node;
-}
+class Text;
+}  // namespace engine
 
 namespace zorvane {
 
 class InputManager;
 class KanjiBlockController;
+struct SavedRound;
 
 // Runs one round: spawns the next block of the kanji queue at the top of the grid, lets the
 // player steer it while it falls, then alternates the kanji and word checks with settling until
@@ -89,7 +98,7 @@ class BlockGridController : public engine::Behaviour {
     void Init(bool initOverride);
     void RestartRound();
     // A block of the kanji at a cell, not the falling one (a restored round).
-    void SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos);
+    KanjiBlockController& SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos);
     void MoveControlledBlock(int xAmount);
     void AdjustNormalTransitionInterval();
     // {lowest, highest} first free row over the columns that are not full.
@@ -121,6 +130,54 @@ class BlockGridController : public engine::Behaviour {
     engine::Ref<engine::Node> blockParent;
     engine::Ref<InputManager> inputManager;
 
+    // ---- merges and word clears ----
+    // The kanji or word made last and the blocks that made it (their kanji and, entry for
+    // entry, their counts when found), for the just-made quiz.
+    static inline KanjiHand constituentsOfLastMade;
+    static inline std::vector<int> constituentComponentCount;
+    static inline JapaneseLexigram lastMadeLexigram;
+    static void StartJustMadeSpecificQuiz(const JapaneseLexigram& lexigram,
+                                          const KanjiHand& constituents,
+                                          const std::vector<int>& numComponentsPerConstituent);
+    int ComboCounter() const { return round.comboCounter; }
+    int IterationCount() const { return round.iterationCount; }
+
+    // ---- limit meter ----
+    int GetLimitMeterIndex(const KanjiBlockPtr& motherBlock);
+    void SetLimitMeterHeight(const KanjiBlockPtr& motherBlock);
+    void RemoveFromMergedBlockTracker(const KanjiBlockPtr& kb);
+    void ShakeGrid();
+    KanjiBlockList orderedListOfCompositeBlocks;
+    KanjiBlockList compositeBlocksAtLastLimitBreak;
+    int limitMinimum = 0;
+    int limitMeterHeight = 0;
+
+    // ---- pending power-ups ----
+    struct PowerupContainer {
+        KanjiBlockPtr locationBlock;
+        Kanji powerupKanji;
+    };
+    void AddToActivatedPoweredUpList(PowerupContainer container);
+    bool ActivatedPoweredUpListContains(const KanjiBlockPtr& block) const;
+    std::vector<PowerupContainer> activatedPoweredUpList;
+
+    // The saved round under "gameData" (BlockGridControllerSave.cpp). Saves run one at a time
+    // and a save started before a clear never stores, so an older round never replaces a newer
+    // one or comes back after a restart.
+    static constexpr const char* gameDataKey = "gameData";
+    void SaveGameState();
+    // The whole save in this frame, committed at once; the outcome is shown in warningMessage.
+    bool SaveGameState_Blocking();
+    // The round's fields as saved, copied in this frame.
+    SavedRound CaptureRound() const;
+    JSONNode SaveToJSON() const;
+    static std::optional<JSONNode> LoadGameStateToJSON();
+    void ClearSaveData();
+    // Restores the saved round when it reads and checks whole, else starts a fresh one.
+    void LoadFromJSON(bool loadFromNewLogin);
+    bool IsSaving() const;
+    engine::Ref<engine::Text> warningMessage;
+
   private:
     // Everything a restart puts back to its construction value.
     struct Round {
@@ -142,6 +199,8 @@ class BlockGridController : public engine::Behaviour {
         int comboCounter = 0;
         int blocksWithoutWordOrKanjiCounter = 0;
         int slowdownPowerupScoreOverride = 0;
+        // The grid dump when this turn's checks began (kept with the saved round).
+        std::string startState;
     };
 
     void RunState();
@@ -168,6 +227,20 @@ class BlockGridController : public engine::Behaviour {
     void SetInputActive(bool active);
     static int CurrentRoundScore();
 
+    // ---- merges and word clears ----
+    engine::Routine _CheckKanji_Async(std::optional<KanjiContainer> foundKanjiContainer);
+    void CompleteMerge(const Kanji& kanji, const KanjiBlockPtr& motherBlock, bool wereAnyPoweredUp,
+                       bool hasDiffComp);
+    engine::Routine _CheckWords_Async(std::optional<WordContainer> foundWordContainer);
+    // Records the blocks' kanji and counts as what made the last kanji or word.
+    static void RecordConstituents(const KanjiBlockList& kanjiBlocks);
+    // The just-made quiz follows when the moves were learnt and the setting, the tutorial or
+    // `isFirstOfItsKind` asks for it.
+    static bool IsJustMadeQuizDue(bool isFirstOfItsKind);
+    static void OpenJustMadeQuiz();
+    void AddPoints(int points, GridPosition gridPosition);
+    KanjiBlockController* LiveObject(const KanjiBlockPtr& block) const;
+
     Round round;
     std::unique_ptr<BlockGridModel> blockGridModel;
     std::unique_ptr<KanjiQueue> kanjiQueue;
@@ -179,6 +252,14 @@ class BlockGridController : public engine::Behaviour {
     bool hasInitBeenCalled = false;
     FURIGANA_TYPE lastFuriganaType = FURIGANA_TYPE::ROMAJI;
     engine::Subscription localizationDone;
+
+    // Saving and restoring (BlockGridControllerSave.cpp).
+    struct SaveLine;
+    void ApplySavedRound(const SavedRound& saved);
+    void RestoreBlocks(const SavedRound& saved);
+    void RestoreControlledBlock(const SavedRound& saved);
+    KanjiBlockController* ObjectAt(GridPosition cell) const;
+    std::shared_ptr<SaveLine> saveLine;
 };
 
 }  // namespace zorvane

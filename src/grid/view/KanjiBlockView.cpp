@@ -5,16 +5,23 @@
 #include "engine/core/Node.h"
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Sequence.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tween.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
+#include "src/grid/view/LimitMeterView.h"
 #include "src/language/WordBreakHandler.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/Managers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -33,6 +40,35 @@ constexpr float TILE = 0.92f;
 // Template font sizes are hundredths of this many local units.
 constexpr float FONT_UNIT = 0.0027f;
 constexpr Color POWERUP_FLASH{1, 0.82f, 0.2f, 1};
+constexpr Color MERGE_FLASH{0, 1, 0, 1};
+// Farther than this from a cleared block, a block is not shoved.
+constexpr float SHOVE_REACH = 3;
+constexpr float SHOVE_TIME = 0.5f;
+
+Color WithAlpha(Color color, float alpha) {
+    color.a = alpha;
+    return color;
+}
+
+// One burst that outlives the 0.5 s fade, so the block goes only after its callback ran.
+engine::ParticleSystem& AddBurst(Node& parent, const char* name, Color color, float speed) {
+    Node& node = parent.CreateChild(name);
+    engine::ParticleSystem& burst = node.AddComponent<engine::ParticleSystem>();
+    burst.playOnAwake = false;
+    burst.sortingOrder = 8;
+    engine::ParticleSettings& s = burst.main();
+    s.duration = 0.05f;
+    s.looping = false;
+    s.rateOverTime = 0;
+    s.bursts = {{0, 14}};
+    s.startLifetime = {0.6f, 0.9f};
+    s.startSpeed = {speed * 0.5f, speed};
+    s.startSize = {0.12f, 0.28f};
+    s.startColor = {color, Color{1, 1, 1, 1}, false};
+    s.endSizeFactor = 0.2f;
+    node.SetActive(false);
+    return burst;
+}
 
 Text& AddText(Node& parent, const char* name, engine::Vector2 size, float fontSize,
               engine::FontRole role) {
@@ -107,6 +143,8 @@ KanjiBlockView& KanjiBlockView::Build(Node& node) {
     calloutText.sortingOrder = 7;
     view.calloutTextDisplay = calloutText;
     view.calloutObject = callout;
+    view.particleObjects = {AddBurst(node, "Burst", Color{1, 1, 1, 1}, 3),
+                            AddBurst(node, "PowerupBurst", POWERUP_FLASH, 5)};
     return view;
 }
 
@@ -234,6 +272,15 @@ void KanjiBlockView::OpenCallout() {
     });
 }
 
+void KanjiBlockView::ShowSettledKanjiCallout() {
+    calloutObject->SetActive(true);
+    OpenCallout();
+    StartRoutine([this]() -> engine::Routine {
+        co_await engine::Wait(settledCalloutTime);
+        ControlCallout(false, false);
+    });
+}
+
 void KanjiBlockView::SetPowerupView(bool isOn) {
     isPoweredUp = isOn;
     if (isOn) {
@@ -244,8 +291,13 @@ void KanjiBlockView::SetPowerupView(bool isOn) {
     sparkle->SetActive(isOn);
 }
 
-// The power-up look flashes the tile towards gold.
+// The power-up look flashes the tile towards gold; a cleared block goes once its particles
+// have died.
 void KanjiBlockView::Update() {
+    if (isReadyToDestroy && !AreAnyParticlesAlive()) {
+        engine::Destroy(node());
+        return;
+    }
     if (!isPoweredUp) {
         return;
     }
@@ -259,6 +311,181 @@ void KanjiBlockView::AnimateLateralMovement(engine::Vector3 newPosition,
     engine::DOLocalMove(node(), newPosition, InputManager::GetKeyTimeLimit())
         .SetEase(engine::Ease::OutQuad)
         .OnComplete(std::move(callback));
+}
+
+// ---- merge, clear and shove ----
+
+engine::Routine KanjiBlockView::Emphasise(float duration, bool isWord) {
+    const Color from = GetColor();
+    const Color target = isWord ? wordEmphasisColor : kanjiEmphasisColor;
+    const float s = node().localScale.x;
+    for (float e = 0; e < duration; e += engine::Time::deltaTime) {
+        const float k = std::clamp(e / duration, 0.0f, 1.0f);
+        SetColor(from + (target - from) * k);
+        const float scale = s + (1.1f * s - s) * k;
+        node().localScale = {scale, scale, scale};
+        co_await engine::NextFrame();
+    }
+}
+
+void KanjiBlockView::AnimateColorAndText(Color color, const Kanji& kanji, std::string kana,
+                                         std::string romaji, std::function<void()> callback,
+                                         bool isWord, bool wereAnyPoweredUp, float waitTime,
+                                         int limitMeterIndex) {
+    StartRoutine([this, color, kanji, kana = std::move(kana), romaji = std::move(romaji),
+                  callback = std::move(callback), isWord, wereAnyPoweredUp, waitTime,
+                  limitMeterIndex]() mutable -> engine::Routine {
+        if (waitTime > 0) {
+            co_await Emphasise(waitTime, isWord);
+        }
+        co_await engine::NextFrame();
+        Node& literal = textDisplay->node();
+        const float f = literal.localScale.x;
+        node().localScale = {1.5f * m, 1.5f * m, 1.5f * m};
+        SetLiteralColor(MERGE_FLASH);
+        const std::weak_ptr<void> life = node().LifeToken();
+        engine::Tween::ToField(spriteRenderer->color, color, vanishTime, life);
+        engine::DOScale(node(), m, vanishTime);
+        engine::Tween::ToField(textDisplay->color, Color{1, 1, 1, 1}, vanishTime, life);
+        engine::Sequence::Create()
+            .Append(engine::DOScale(literal, {0, f, f}, vanishTime / 2))
+            .AppendCallback([this, kanji, kana, romaji] { SetTextDisplay(kanji, kana, romaji); })
+            .Append(engine::DOScale(literal, {f, f, f}, vanishTime / 2))
+            .AppendCallback(std::move(callback));
+        if (!isWord && !wereAnyPoweredUp) {
+            FlyToMeter(color, limitMeterIndex);
+        }
+    });
+}
+
+void KanjiBlockView::FlyToMeter(Color color, int limitMeterIndex) {
+    Node& copy = node().parent()->CreateChild("MeterProjectile");
+    engine::Sprite& sprite = copy.AddComponent<engine::Sprite>();
+    sprite.size = spriteRenderer->size;
+    sprite.radius = spriteRenderer->radius;
+    sprite.sortingOrder = spriteRenderer->sortingOrder + 6;
+    sprite.color = color;
+    copy.localPosition = node().localPosition;
+    copy.localScale = node().localScale * 0.5f;
+    const engine::Vector3 cell = limitMeterIndex < 0
+                                     ? LimitMeterView::GetPositionOfNext()
+                                     : LimitMeterView::GetPositionByIndex(limitMeterIndex);
+    const engine::Ref<Node> flying(copy);
+    engine::DOMove(copy, cell, vanishTime).SetEase(engine::Ease::InOutCubic).OnComplete([flying] {
+        if (!flying) {
+            return;
+        }
+        engine::DOScale(*flying, 1, 0.25f);
+        engine::Sprite* tile = flying->GetComponent<engine::Sprite>();
+        engine::Tween::ToField(tile->color, WithAlpha(tile->color, 0), 0.25f, flying->LifeToken())
+            .OnComplete([flying] {
+                if (flying) {
+                    engine::Destroy(*flying);
+                }
+            });
+    });
+}
+
+void KanjiBlockView::AnimateMovement(GridPosition gridPosition, bool isWord, bool emphasis,
+                                     std::function<void()> callback) {
+    AnimateMovement(BlockGridController::GridToPosition(gridPosition), isWord, emphasis,
+                    std::move(callback));
+}
+
+void KanjiBlockView::AnimateMovement(engine::Vector3 newPosition, bool isWord, bool emphasis,
+                                     std::function<void()> callback) {
+    if (isPoweredUp) {
+        SetPowerupView(false);
+    }
+    StartRoutine([this, newPosition, isWord, emphasis,
+                  callback = std::move(callback)]() mutable -> engine::Routine {
+        if (emphasis) {
+            co_await Emphasise(emphasisTime, isWord);
+        }
+        co_await engine::NextFrame();
+        for (const engine::Ref<engine::ParticleSystem>& particles : particleObjects) {
+            if (particles) {
+                particles->node().SetActive(true);
+                particles->Play();
+            }
+        }
+        const std::weak_ptr<void> life = node().LifeToken();
+        engine::Tween::ToField(textDisplay->color, WithAlpha(textDisplay->color, 0), vanishTime,
+                               life);
+        engine::Tween::ToField(furiganaTextDisplay->color, WithAlpha(furiganaTextDisplay->color, 0),
+                               vanishTime, life);
+        engine::DOLocalMove(node(), newPosition, vanishTime);
+        engine::DOScale(node(), 0.5f * m, vanishTime);
+        // The block may go only after the fade (and its callback): before, it would stay a
+        // ghost that the round still draws.
+        engine::Tween::ToField(spriteRenderer->color, WithAlpha(GetColor(), 0), vanishTime, life)
+            .OnComplete([this, alive = engine::Ref<KanjiBlockView>(*this),
+                         callback = std::move(callback)] {
+                if (alive) {
+                    for (const engine::Ref<engine::ParticleSystem>& particles : particleObjects) {
+                        if (particles) {
+                            particles->Stop();
+                        }
+                    }
+                    isReadyToDestroy = true;
+                }
+                if (callback) {
+                    callback();
+                }
+            });
+    });
+}
+
+bool KanjiBlockView::AreAnyParticlesAlive() const {
+    return std::any_of(particleObjects.begin(), particleObjects.end(),
+                       [](const engine::Ref<engine::ParticleSystem>& particles) {
+                           return particles && particles->IsAlive();
+                       });
+}
+
+void KanjiBlockView::BlowOut(const std::vector<engine::Ref<Node>>& disturbanceObjects) {
+    const engine::Vector3 at = node().localPosition;
+    engine::Vector2 origin{at.x, at.y};
+    float nearest = INFINITY;
+    for (const engine::Ref<Node>& object : disturbanceObjects) {
+        if (!object) {
+            continue;
+        }
+        const engine::Vector3 p = object->localPosition;
+        const float d = std::hypot(p.x - at.x, p.y - at.y);
+        if (d <= nearest) {  // on a tie the later object wins
+            nearest = d;
+            origin = {p.x, p.y};
+        }
+    }
+    BlowOut(origin);
+}
+
+void KanjiBlockView::BlowOut(engine::Vector2 disturbanceOrigin) {
+    const engine::Vector3 p0 = node().localPosition;
+    const float dx = p0.x - disturbanceOrigin.x;
+    const float dy = p0.y - disturbanceOrigin.y;
+    const float d = std::hypot(dx, dy);
+    if (d == 0 || d > SHOVE_REACH) {
+        return;
+    }
+    const engine::Vector3 away =
+        d < 0.00001f ? engine::Vector3{} : engine::Vector3{dx / d, dy / d, 0} * 0.5f;
+    ++shoves;
+    StartRoutine([this, p0, d, away]() -> engine::Routine {
+        engine::DOLocalRotate(node(), {0, 0, 12.5f}, SHOVE_TIME);
+        engine::DOScale(node(), std::min(0.75f * d, 2.0f), SHOVE_TIME);
+        engine::DOLocalMove(node(), {p0.x + away.x, p0.y + away.y, 0}, SHOVE_TIME);
+        co_await engine::Wait(0.1);
+        engine::DOLocalRotate(node(), {0, 0, 0}, SHOVE_TIME);
+        engine::DOScale(node(), m, SHOVE_TIME);
+        engine::DOLocalMove(node(), p0, SHOVE_TIME)
+            .OnComplete([this, alive = engine::Ref<KanjiBlockView>(*this)] {
+                if (alive) {
+                    --shoves;
+                }
+            });
+    });
 }
 
 }  // namespace zorvane

@@ -3,15 +3,21 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
 #include "src/language/Kanji.h"
+
+#include "engine/core/Vector2.h"
+#include "src/grid/model/GridPosition.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Node;
+class ParticleSystem;
 class Sprite;
 class Text;
 }  // namespace engine
@@ -21,7 +27,8 @@ namespace zorvane {
 class WordBreakHandler;
 
 // What the player sees of one block: the literal on a tile, the reading line under it, the
-// meaning callout above, the falling block's shadow, the sideways step and the power-up look.
+// meaning callout above, the falling block's shadow, the sideways step, the power-up look and
+// the merge, clear and shove animations.
 class KanjiBlockView : public engine::Behaviour {
   public:
     // The grid's cell pitch: a block at rest has this uniform scale.
@@ -30,6 +37,7 @@ class KanjiBlockView : public engine::Behaviour {
     static constexpr float furiganaTextDisplayY = 0.08f;
     static constexpr float noFuriganaTextDisplayY = 0.01f;
     static constexpr float calloutTime = 0.125f;
+    static constexpr float settledCalloutTime = 1.25f;
     // Font sizes in the template's units (hundredths of a tile); the view scales them.
     static constexpr float furiganaTextDisplayFontSize = 175;
     static constexpr float noFuriganaTextDisplayFontSize = 195;
@@ -59,10 +67,39 @@ class KanjiBlockView : public engine::Behaviour {
     // At the end of the frame, with the pop-up sound.
     void OpenCallout();
     void CloseCallout(bool isImmediate) { ControlCallout(false, isImmediate); }
+    // Opens the callout for a while (a block just made).
+    void ShowSettledKanjiCallout();
     void SetPowerupView(bool isOn);
     bool IsPoweredUp() const { return isPoweredUp; }
     // The sideways step over the key time; the callback runs when it ends.
     void AnimateLateralMovement(engine::Vector3 newPosition, std::function<void()> callback);
+
+    // ---- merge, clear and shove ----
+    static constexpr float emphasisTime = 0.75f;
+    static constexpr float vanishTime = 0.5f;
+    static constexpr engine::Color kanjiEmphasisColor{1, 0, 0, 0.5f};
+    static constexpr engine::Color wordEmphasisColor{0, 0, 1, 0.5f};
+
+    // The merge: tint and grow for `waitTime`, flash green, then settle into `color` while the
+    // literal flips to the new kanji; `callback` runs when the flip ends. Unless a word or a
+    // powered block took part, a copy of the tile flies to the meter cell (the next free cell
+    // when `limitMeterIndex` is below 0).
+    void AnimateColorAndText(engine::Color color, const Kanji& kanji, std::string kana,
+                             std::string romaji, std::function<void()> callback, bool isWord,
+                             bool wereAnyPoweredUp, float waitTime, int limitMeterIndex);
+    // The clear: optional emphasis, then the block shrinks and fades on its way to
+    // `newPosition` (the block's own space) and is destroyed once its particles have died.
+    void AnimateMovement(engine::Vector3 newPosition, bool isWord, bool emphasis,
+                         std::function<void()> callback);
+    void AnimateMovement(GridPosition gridPosition, bool isWord, bool emphasis,
+                         std::function<void()> callback);
+    // The shove of a word clear: the block recoils from the nearest listed object and returns.
+    void BlowOut(const std::vector<engine::Ref<engine::Node>>& disturbanceObjects);
+    void BlowOut(engine::Vector2 disturbanceOrigin);
+    bool AreAnyParticlesAlive() const;
+    bool IsReadyToDestroy() const { return isReadyToDestroy; }
+    // Not pushed aside by a clear nearby.
+    bool IsAtRest() const { return shoves == 0; }
 
     engine::Text& Literal() const { return *textDisplay; }
     engine::Text& Furigana() const { return *furiganaTextDisplay; }
@@ -72,6 +109,9 @@ class KanjiBlockView : public engine::Behaviour {
 
   private:
     void Update() override;
+    // Tints toward the emphasis colour and grows to 1.1 times over `duration`, frame by frame.
+    engine::Routine Emphasise(float duration, bool isWord);
+    void FlyToMeter(engine::Color color, int limitMeterIndex);
 
     engine::Ref<engine::Sprite> spriteRenderer;
     engine::Ref<engine::Text> textDisplay;
@@ -84,6 +124,9 @@ class KanjiBlockView : public engine::Behaviour {
     bool isStandalone = true;
     bool isPoweredUp = false;
     engine::Color previousColor;
+    std::vector<engine::Ref<engine::ParticleSystem>> particleObjects;
+    bool isReadyToDestroy = false;
+    int shoves = 0;
 };
 
 }  // namespace zorvane

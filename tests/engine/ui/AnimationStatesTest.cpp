@@ -47,4 +47,31 @@ TEST_F(AnimationStatesTest, SampleAndFireEventsOncePerLoop) {
     EXPECT_EQ(log, (std::vector<std::string>{"beat", "beat", "beat", "half", "faded"}));
 }
 
+TEST_F(AnimationStatesTest, PlaybackSpeedScalesTheClockAlsoWhilePlaying) {
+    auto& states = canvas->CreateChild("flash").AddComponent<AnimationStates>();
+    float seconds = -1;
+    int ends = 0;
+    states.AddState("flash",
+                    {0.5f, false, [&](float t) { seconds = t; }, {{0.5f, [&] { ++ends; }}}});
+    states.SetSpeed(0.5f);
+    states.Play("flash");
+    for (int i = 0; i < 30; ++i) {  // 0.5 s at 1/60 s: half the state
+        Frame();
+    }
+    EXPECT_NEAR(seconds, 0.25f, 1e-4);
+    EXPECT_TRUE(states.IsPlaying());
+    states.SetSpeed(2);
+    for (int i = 0; i < 7; ++i) {  // 7/60 s at double speed: 0.233 s of the state
+        Frame();
+    }
+    EXPECT_NEAR(seconds, 0.25f + 14.0f / 60, 1e-4);
+    Frame();
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(states.IsPlaying());
+    states.SetSpeed(0);
+    states.Play("flash");
+    Frame();
+    EXPECT_EQ(seconds, 0) << "speed 0 holds the state at its start";
+}
+
 }  // namespace

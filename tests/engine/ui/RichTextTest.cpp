@@ -85,4 +85,30 @@ TEST(RichText, LineHeightAndSprites) {
     EXPECT_EQ(RichText::Parse("<sprite name=heart>", 10).at(0).sprite, "heart");
 }
 
+TEST(RichText, ASpriteIsNamedByItsNameAttributeNotByItsAsset) {
+    struct Case {
+        const char* text;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {"<sprite=\"Coins\" name=\"Coin_glow_sprite\">", "Coin_glow_sprite"},
+        {"<sprite=Coins name=coin>", "coin"},
+        {"<sprite=\"a b\" name='c d'>", "c d"},
+        {"<sprite name=\"star\" tint=1>", "star"},
+    };
+    for (const Case& c : cases) {
+        auto spans = RichText::Parse(std::string("x") + c.text + "y", 20);
+        ASSERT_EQ(spans.size(), 3u) << c.text;
+        EXPECT_EQ(spans[1].sprite, c.sprite) << c.text;
+    }
+    for (const char* kept : {"<sprite=\"Coins\">", "<sprite=\"Coins name=x>", "<sprite name=>"}) {
+        EXPECT_EQ(RichText::StripTags(kept), kept) << "no sprite name: not markup";
+    }
+    auto diamond = RichText::Parse(
+        "<size=100> <sprite=\"Coin_glow_sprite\" name=\"Coin_glow_sprite\"></size>\n", 36);
+    ASSERT_EQ(diamond.size(), 3u);
+    EXPECT_EQ(diamond[1].sprite, "Coin_glow_sprite");
+    EXPECT_FLOAT_EQ(diamond[1].size, 100) << "the sprite takes the running size";
+}
+
 }  // namespace

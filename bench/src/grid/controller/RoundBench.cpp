@@ -1,18 +1,5 @@
-#include "engine/backend/headless/HeadlessRunner.h"
-#include "engine/core/ClassState.h"
-#include "engine/core/Log.h"
+#include "bench/src/grid/controller/RoundScene.h"
 #include "engine/core/Time.h"
-#include "engine/store/Paths.h"
-#include "engine/store/Prefs.h"
-#include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/InputManager.h"
-#include "src/shell/GameManager.h"
-#include "src/shell/GamePlayState.h"
-#include "src/shell/MainScene.h"
-#include "src/shell/Managers.h"
-#include "tests/server/DataServerProcess.h"
-#include "tests/src/grid/controller/QuietRound.h"
-#include "tests/support/TestHome.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,70 +42,6 @@ namespace {
 using namespace zorvane;
 using State = BlockGridController::GAMEPLAY_STATE;
 
-// The main scene in play with a quiet round, in a fresh home, silent.
-class RoundScene {
-  public:
-    RoundScene() {
-        // Fresh-install class state, as every run in this process starts a new scene.
-        engine::ClassState::ResetAll();
-        engine::Log::SetSink([](engine::Log::Level, std::string_view, std::string_view) {});
-        zvtest::DataServerProcess::PointGameOffline();
-        engine::Paths::Configure(home.Path());
-        engine::Prefs::Open(home.Path() / "prefs.sqlite");
-        zvtest::PrepareQuietRound(true);
-        runner.Build(BuildStartScene);
-        isReady = runner.RunUntil(
-            [] { return BlockGridController::current && Round().HasInitRun(); }, 600);
-        if (isReady) {
-            Managers::Game()->SetState<GamePlayState>();
-            // Past the zoom into play and the offline start's last replies.
-            isReady = runner.RunUntil(
-                [] { return Managers::Game()->isGameActive && Round().inputManager->isActive; },
-                480);
-        }
-        // The offline start's refused requests answer in real time; their replies are start-up
-        // work, not play.
-        for (int frame = 0; frame < 20; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            runner.Wait(1);
-        }
-    }
-    ~RoundScene() {
-        runner.Shutdown();
-        engine::Prefs::Close();
-        engine::Paths::Configure(std::nullopt);
-        engine::Log::SetSink({});
-        zvtest::DataServerProcess::UnsetGameAddresses();
-    }
-    static BlockGridController& Round() { return *BlockGridController::current; }
-    // Every cell but the spawn cell.
-    static void FillGrid() {
-        for (int x = 0; x < BlockGridController::HORIZONTAL_SIZE; ++x) {
-            for (int y = 0; y < BlockGridController::VERTICAL_SIZE; ++y) {
-                if (GridPosition{x, y} != BlockGridController::spawnPosition) {
-                    Round().SpawnKanjiBlock(1 + x + 5 * y, {x, y});
-                }
-            }
-        }
-    }
-    // Frames until a block falls under control again (the next spawn), and half a second more
-    // for the spawn's callout to open.
-    bool UntilFalling() {
-        const auto falling = [] {
-            return Round().State() == State::CONTROLLED_FALL && Round().ControlledBlock();
-        };
-        if (!runner.RunUntil(falling, 2400)) {
-            return false;
-        }
-        runner.Wait(60);
-        return falling();
-    }
-
-    zvtest::TestHome home;
-    engine::HeadlessRunner runner{engine::RunnerOptions{.step = 1.0 / 120, .seed = 3}};
-    bool isReady = false;
-};
-
 // The states a round passes through between spawns, searches left out: one frame per
 // iteration, each in turn, so the figure is the mean over them.
 constexpr State STATES[] = {State::CONTROLLED_FALL,      State::SET_STATE_ORDER,
@@ -126,21 +49,25 @@ constexpr State STATES[] = {State::CONTROLLED_FALL,      State::SET_STATE_ORDER,
                             State::SETTLE_AFTER_POWERUP, State::CHECK_STATE_CHANGE};
 
 void BM_ControllerFrame(benchmark::State& state) {
-    RoundScene scene;
-    if (!scene.isReady) {
+    const bool ran = zvbench::WithRoundScene(
+        [&state](engine::HeadlessRunner& runner, BlockGridController& round) {
+            if (!zvbench::EnterPlay(runner)) {
+                state.SkipWithError("play did not start");
+                return;
+            }
+            if (state.range(0)) {
+                zvbench::FillGrid(round, true);
+            }
+            engine::Time::deltaTime = 1.0f / 120;
+            size_t next = 0;
+            for (auto _ : state) {
+                round.SetState(STATES[next]);
+                round.Update();
+                next = (next + 1) % std::size(STATES);
+            }
+        });
+    if (!ran) {
         state.SkipWithError("the round did not start");
-        return;
-    }
-    BlockGridController& round = RoundScene::Round();
-    if (state.range(0)) {
-        RoundScene::FillGrid();
-    }
-    engine::Time::deltaTime = 1.0f / 120;
-    size_t next = 0;
-    for (auto _ : state) {
-        round.SetState(STATES[next]);
-        round.Update();
-        next = (next + 1) % std::size(STATES);
     }
 }
 BENCHMARK(BM_ControllerFrame)
@@ -151,45 +78,61 @@ BENCHMARK(BM_ControllerFrame)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// Frames until a block falls under control again (the next spawn), and half a second more for
+// the spawn's callout to open.
+bool UntilFalling(engine::HeadlessRunner& runner, const BlockGridController& round) {
+    const auto falling = [&round] {
+        return round.State() == State::CONTROLLED_FALL && round.ControlledBlock();
+    };
+    if (!runner.RunUntil(falling, 2400)) {
+        return false;
+    }
+    runner.Wait(60);
+    return falling();
+}
+
 // Whole headless frames while a block falls through an empty grid, fall steps included; the
 // landing frame ends the fall and the round starts again. Reports the main thread's heap
 // allocations per frame.
 void BM_FallingFrame(benchmark::State& state) {
-    RoundScene scene;
-    // Past the start count, written once 2 s of real time after the start.
-    const bool started =
-        scene.isReady && scene.runner.RunUntil(
-                             [] {
-                                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                                 return engine::Prefs::HasKey("numstarts");
-                             },
-                             1000);
-    if (!started || !scene.UntilFalling()) {
-        state.SkipWithError("no block falls");
-        return;
+    const bool ran = zvbench::WithRoundScene(
+        [&state](engine::HeadlessRunner& runner, BlockGridController& round) {
+            // Past the start count too, written once 2 s of real time after the start.
+            const auto countedStart = [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return engine::Prefs::HasKey("numstarts");
+            };
+            const bool started = zvbench::EnterPlay(runner) && runner.RunUntil(countedStart, 1000);
+            if (!started || !UntilFalling(runner, round)) {
+                state.SkipWithError("no block falls");
+                return;
+            }
+            int64_t frames = 0;
+            int64_t counted = 0;
+            for (auto _ : state) {
+                const int64_t before = allocations.load();
+                isCounting = true;
+                runner.Wait(1);
+                isCounting = false;
+                if (round.State() == State::CONTROLLED_FALL) {
+                    ++frames;
+                    counted += allocations.load() - before;
+                    continue;
+                }
+                state.PauseTiming();
+                round.RestartRound();  // an empty grid again
+                if (!UntilFalling(runner, round)) {
+                    state.SkipWithError("no block falls after a landing");
+                    break;
+                }
+                state.ResumeTiming();
+            }
+            state.counters["allocsPerFrame"] =
+                frames > 0 ? static_cast<double>(counted) / static_cast<double>(frames) : -1;
+        });
+    if (!ran) {
+        state.SkipWithError("the round did not start");
     }
-    int64_t frames = 0;
-    int64_t counted = 0;
-    for (auto _ : state) {
-        const int64_t before = allocations.load();
-        isCounting = true;
-        scene.runner.Wait(1);
-        isCounting = false;
-        if (RoundScene::Round().State() == State::CONTROLLED_FALL) {
-            ++frames;
-            counted += allocations.load() - before;
-            continue;
-        }
-        state.PauseTiming();
-        RoundScene::Round().RestartRound();  // an empty grid again
-        if (!scene.UntilFalling()) {
-            state.SkipWithError("no block falls after a landing");
-            break;
-        }
-        state.ResumeTiming();
-    }
-    state.counters["allocsPerFrame"] =
-        frames > 0 ? static_cast<double>(counted) / static_cast<double>(frames) : -1;
 }
 BENCHMARK(BM_FallingFrame)->Unit(benchmark::kMicrosecond);
 

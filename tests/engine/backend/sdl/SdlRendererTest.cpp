@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -131,6 +132,40 @@ TEST_F(SdlRendererTest, TextTintGradientAndColourEmoji) {
     scaled.Add(kanji);
     Draw(scaled);
     EXPECT_EQ(renderer->RunTexturesMade(), made + 1) << "a clearly larger size is drawn afresh";
+}
+
+TEST_F(SdlRendererTest, ATextOutlineSurroundsItsGlyphsEvenly) {
+    TextSettings settings;
+    settings.font = FontLibrary::Shared().Role(FontRole::Ui);
+    settings.size = 80;
+    TextCommand text;
+    text.transform = Affine2D::Translation({40, 40});
+    text.layout = TextLayout::Create("H", settings, {120, 120}, FontLibrary::Shared());
+    text.color = {0, 0, 1, 1};
+    text.outline = TextOutline{6, {1, 0, 0, 1}};
+    list.Add(text);
+    Draw(list);
+    struct Box {
+        int x0 = 1000, y0 = 1000, x1 = -1, y1 = -1;
+        void Add(int x, int y) {
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    } ink, fill;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const SDL_Color c = At(x, y);
+            if (c.r < 200 || c.g < 200) {  // not the white background
+                ink.Add(x, y);
+            }
+            if (c.b > 200 && c.r < 60 && c.g < 60) {
+                fill.Add(x, y);
+            }
+        }
+    }
+    ASSERT_GE(fill.x1, 0);
+    EXPECT_NEAR(fill.y0 - ink.y0, ink.y1 - fill.y1, 2) << "as much outline above as below";
+    EXPECT_NEAR(fill.x0 - ink.x0, ink.x1 - fill.x1, 2) << "and left as right";
+    EXPECT_NEAR(fill.y0 - ink.y0, 6, 2);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "src/grid/view/KanjiBlockView.h"
 #include "src/shell/GameOverState.h"
 #include "src/shell/GamePlayState.h"
 #include "tests/src/grid/controller/RoundFixture.h"
@@ -13,7 +14,8 @@ using namespace zvtest;
 using engine::Key;
 
 // What the player sees agrees with the model: every block of the grid has its object, every
-// object has its block, and each resting object stands on its block's cell.
+// object has its block, and each resting object (not stepping sideways, not shoved by a clear)
+// stands on its block's cell.
 std::string Disagreement() {
     const BlockGridController& round = *BlockGridController::current;
     const zorvane::KanjiBlockList inGrid = round.Model().GetAllKanjiBlocks();
@@ -25,8 +27,9 @@ std::string Disagreement() {
         if (!round.HasLiveObject(block)) {
             return "no object for " + block->ToString();
         }
-        const zorvane::KanjiBlockController& object = *round.Blocks().at(block);
-        const bool stepping = round.IsMovingSideways() && &object == round.ControlledBlock();
+        zorvane::KanjiBlockController& object = *round.Blocks().at(block);
+        const bool stepping = (round.IsMovingSideways() && &object == round.ControlledBlock()) ||
+                              !object.View().IsAtRest();
         const engine::Vector3 at = BlockGridController::GridToPosition(block->gridPosition);
         if (!stepping &&
             (object.node().localPosition.x != at.x || object.node().localPosition.y != at.y)) {

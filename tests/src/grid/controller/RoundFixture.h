@@ -12,6 +12,7 @@
 #include "src/shell/Managers.h"
 #include "src/shell/ScoreManager.h"
 #include "tests/src/grid/controller/QuietRound.h"
+#include "tests/src/shell/RunUntil.h"
 #include "tests/src/shell/ShellFixture.h"
 
 #include <string>
@@ -35,9 +36,10 @@ class RoundFixture : public ShellFixture {
         ShellFixture::SetUp();
         PrepareQuietRound(tutorialDone);
         runner.Build(zorvane::BuildStartScene);
-        // The round initialises once the language chain's offline start has completed.
-        ASSERT_TRUE(runner.RunUntil(
-            [] { return BlockGridController::current && Round().HasInitRun(); }, 600));
+        // The round initialises once the language chain's offline start has completed, which
+        // waits for its refused requests in real time.
+        ASSERT_TRUE(zvtest::RunUntil(
+            runner, [] { return BlockGridController::current && Round().HasInitRun(); }));
     }
     void TearDown() override {
         runner.Shutdown();

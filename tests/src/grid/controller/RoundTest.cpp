@@ -3,6 +3,7 @@
 #include "engine/sys/Analytics.h"
 #include "engine/ui/Text.h"
 #include "src/grid/view/KanjiBlockView.h"
+#include "src/language/KanjiHand.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/GameOverState.h"
 #include "src/shell/MessageDisplay.h"
@@ -118,11 +119,17 @@ TEST_F(RoundTest, TheSpeedCurveCountsFiftyThousandPointBandsFromTheLastSlowdown)
 }
 
 TEST_F(RoundTest, ABlockedSpawnCellEndsTheRoundInTwoConsecutiveFrames) {
-    const zorvane::Kanji stone = Make("日");
+    // A component in words of none and, stacked, in no kanji: the stack never clears.
+    std::string stack = "亻";
+    for (int n = 2; n <= 8; ++n) {
+        stack += "亻";
+        ASSERT_TRUE(zorvane::KanjiHand(stack).MatchToKanji().empty()) << stack;
+    }
+    const zorvane::Kanji stone = Make("亻");
     for (int row = 0; row < 7; ++row) {
         Round().Model().AddBlock(std::make_shared<KanjiBlock>(stone), 2, row);
     }
-    SetQueue({"日", "日", "日"});
+    SetQueue({"亻", "亻", "亻"});
     Prefs::SetInt("numberOfGames", 4);
     Play();
     const double spawned = engine::Time::time;

@@ -1,0 +1,194 @@
+#include "engine/core/Random.h"
+#include "engine/store/Prefs.h"
+#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/controller/RoundStandIns.h"
+#include "src/grid/view/BlockPointsView.h"
+#include "src/grid/view/ComboView.h"
+#include "src/grid/view/KanjiBlockView.h"
+#include "src/grid/view/LimitMeterView.h"
+#include "src/language/KanjiControl.h"
+#include "src/settings/SettingsMenu.h"
+#include "src/shell/AudioManager.h"
+#include "src/shell/ColorManager.h"
+#include "src/shell/Managers.h"
+#include "src/shell/MessageDisplay.h"
+#include "src/shell/ScoreManager.h"
+#include "src/shell/TutorialController.h"
+
+#include <algorithm>
+
+namespace zorvane {
+
+using engine::Prefs;
+using State = BlockGridController::GAMEPLAY_STATE;
+
+namespace {
+
+constexpr float mergeEmphasisTime = 0.75f;
+
+void AddToPref(const char* key, int amount) {
+    Prefs::SetInt(key, Prefs::GetInt(key, 0) + amount);
+}
+
+}  // namespace
+
+void BlockGridController::AddPoints(int points, GridPosition gridPosition) {
+    if (ScoreManager* score = Managers::Score()) {
+        score->OnScore(points);
+    }
+    BlockPointsView::AnimatePoints(points, gridPosition);
+}
+
+KanjiBlockController* BlockGridController::LiveObject(const KanjiBlockPtr& block) const {
+    const auto found = blocks.find(block);
+    return found == blocks.end() ? nullptr : found->second.Get();
+}
+
+void BlockGridController::RecordConstituents(const KanjiBlockList& kanjiBlocks) {
+    std::vector<Kanji> kanji;
+    constituentComponentCount.clear();
+    for (const KanjiBlockPtr& block : kanjiBlocks) {
+        kanji.push_back(block->kanji);
+        constituentComponentCount.push_back(block->GetComponentCount());
+    }
+    constituentsOfLastMade = KanjiHand(std::move(kanji));
+}
+
+bool BlockGridController::IsJustMadeQuizDue(bool isFirstOfItsKind) {
+    return TutorialController::GetHasAllMoved() &&
+           (SettingsMenu::GetShowFLOnMade() || isFirstOfItsKind ||
+            !TutorialController::HasThirdInstructionsHappened(false));
+}
+
+void BlockGridController::StartJustMadeSpecificQuiz(
+    const JapaneseLexigram& lexigram, const KanjiHand& constituents,
+    const std::vector<int>& numComponentsPerConstituent) {
+    QuizController::justMadeQuizzes.push_back(
+        {lexigram, constituents, numComponentsPerConstituent});
+}
+
+// The whole merge happens in the frame of the find; the mother's animation then releases the
+// round.
+engine::Routine BlockGridController::_CheckKanji_Async(
+    std::optional<KanjiContainer> foundKanjiContainer) {
+    if (!foundKanjiContainer || foundKanjiContainer->kanjiBlocks.empty()) {
+        round.gameplayState = State::SETTLE_AFTER_KANJI;
+        co_await engine::NextFrame();
+        co_return;
+    }
+    const Kanji kanji = foundKanjiContainer->kanji;
+    const KanjiBlockList& kanjiBlocks = foundKanjiContainer->kanjiBlocks;
+    AddToPref("NumKanjiMadeThisGame", 1);
+    KanjiQueue::DecrementNumKanjiToNextLevel();
+
+    RecordConstituents(kanjiBlocks);
+    const bool hasDiffComp =
+        std::any_of(kanjiBlocks.begin(), kanjiBlocks.end(), [&](const KanjiBlockPtr& block) {
+            return !kanji.ContainedInDealOrPrimeComponents(block->kanji);
+        });
+    const KanjiBlockPtr motherBlock = kanjiBlocks.front();
+    const engine::Ref<KanjiBlockController> mother = LiveObject(motherBlock);
+    const engine::Vector3 motherPosition = GridToPosition(motherBlock->gridPosition);
+
+    MessageDisplay::Display(kanji.Literal());
+    if (AudioManager* audio = Managers::Audio()) {
+        audio->PlayPopUpOpenSound(mergeEmphasisTime);
+    }
+    round.comboCounter += round.iterationCount * static_cast<int>(kanjiBlocks.size());
+
+    KanjiBlockList poweredBlocks;
+    for (const KanjiBlockPtr& block : kanjiBlocks) {
+        KanjiBlockController* object = LiveObject(block);
+        if (object && object->View().IsPoweredUp()) {
+            poweredBlocks.push_back(block);
+        }
+        if (block == motherBlock) {
+            continue;
+        }
+        motherBlock->MergeComponent(*block);
+        blockGridModel->RemoveBlock(block);
+        if (object) {
+            object->View().AnimateMovement(motherPosition, false, true, {});
+        }
+        blocks.erase(block);
+        std::erase(orderedListOfCompositeBlocks, block);
+        std::erase(compositeBlocksAtLastLimitBreak, block);
+    }
+    const bool areAnyPoweredUp = !poweredBlocks.empty();
+    if (areAnyPoweredUp) {
+        const KanjiBlockPtr& picked =
+            poweredBlocks[engine::Random::Range(0, static_cast<int>(poweredBlocks.size()))];
+        AddToActivatedPoweredUpList({motherBlock, picked->kanji});
+    }
+
+    const int combo = round.comboCounter;
+    AddPoints((motherBlock->GetComponentCount() + (combo - 1) * (combo - 1)) * 100,
+              motherBlock->gridPosition);
+    motherBlock->kanji = kanji;
+
+    // A composite counted at the last break counts again as a new one when it grows.
+    if (std::erase(compositeBlocksAtLastLimitBreak, motherBlock) > 0) {
+        std::erase(orderedListOfCompositeBlocks, motherBlock);
+    }
+    const bool motherPowered = mother && mother->View().IsPoweredUp();
+    if (!motherPowered &&
+        std::find(orderedListOfCompositeBlocks.begin(), orderedListOfCompositeBlocks.end(),
+                  motherBlock) == orderedListOfCompositeBlocks.end()) {
+        orderedListOfCompositeBlocks.push_back(motherBlock);
+    }
+    const int meterIndex = GetLimitMeterIndex(motherBlock);
+    // The new composite's cell is the next one to fill while the tile flies there.
+    LimitMeterView::SetRawHeight(limitMeterHeight - 1);
+
+    if (mother) {
+        std::string kana;
+        std::string romaji;
+        if (kanji.IsStandalone()) {
+            kana = KanjiControl::GetFirstReading_Furigana(kanji, Kanji::ReadingReturnType::KANA);
+            romaji =
+                KanjiControl::GetFirstReading_Furigana(kanji, Kanji::ReadingReturnType::ROMAJI);
+        } else {
+            kana = romaji = "<i>" + kanji.GetFirstMeaning(false, true) + "</i>";
+        }
+        mother->View().AnimateColorAndText(
+            ColorManager::GetGramColor(motherBlock->GetComponentCount()), kanji, kana, romaji,
+            InThisRound([this, kanji, motherBlock, areAnyPoweredUp, hasDiffComp] {
+                CompleteMerge(kanji, motherBlock, areAnyPoweredUp, hasDiffComp);
+            }),
+            false, areAnyPoweredUp, mergeEmphasisTime, meterIndex);
+    } else {
+        CompleteMerge(kanji, motherBlock, areAnyPoweredUp, hasDiffComp);
+    }
+    co_await engine::NextFrame();
+}
+
+void BlockGridController::CompleteMerge(const Kanji& kanji, const KanjiBlockPtr& motherBlock,
+                                        bool wereAnyPoweredUp, bool hasDiffComp) {
+    if (round.comboCounter >= 2) {
+        ComboView::AnimateCombo(round.comboCounter);
+    }
+    SetLimitMeterHeight(motherBlock);
+    if (KanjiBlockController* mother = LiveObject(motherBlock)) {
+        KanjiBlockView& view = mother->View();
+        view.SetCalloutTextDisplay(kanji.GetFirstMeaning(false, true));
+        view.SetCalloutTextColor(kanji.IsStandalone());
+        view.ShowSettledKanjiCallout();
+        if (wereAnyPoweredUp) {
+            view.SetPowerupView(true);
+        }
+    }
+    round.gameplayState = State::SETTLE_AFTER_KANJI;
+    round.blocksWithoutWordOrKanjiCounter = 0;
+    lastMadeLexigram = JapaneseLexigram(kanji);
+    if (IsJustMadeQuizDue(hasDiffComp && Prefs::GetInt("hasseendiffcompkanji", 0) < 1)) {
+        OpenJustMadeQuiz();
+    }
+}
+
+void BlockGridController::OpenJustMadeQuiz() {
+    SettingsMenu::IncrementFLOnAnyCount();
+    StartJustMadeSpecificQuiz(lastMadeLexigram, constituentsOfLastMade, constituentComponentCount);
+}
+
+}  // namespace zorvane

@@ -1,0 +1,145 @@
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/store/Prefs.h"
+#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/view/ComboView.h"
+#include "src/grid/view/KanjiBlockView.h"
+#include "src/language/JapaneseString.h"
+#include "src/language/JapaneseWord.h"
+#include "src/shell/AudioManager.h"
+#include "src/shell/Managers.h"
+#include "src/shell/MessageDisplay.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace zorvane {
+
+using engine::Prefs;
+using State = BlockGridController::GAMEPLAY_STATE;
+
+namespace {
+
+constexpr float quizDelay = 1;
+// The grid rests this long after a clear before the gaps close.
+constexpr float restAfterClear = 1;
+
+bool Contains(const KanjiBlockList& list, const KanjiBlockPtr& block) {
+    return std::find(list.begin(), list.end(), block) != list.end();
+}
+
+}  // namespace
+
+// One region block per frame in each pass, so a big clear spreads over frames; the round
+// waits until the last pass has scored every block.
+engine::Routine BlockGridController::_CheckWords_Async(
+    std::optional<WordContainer> foundWordContainer) {
+    const auto settle = [this] {
+        round.transitionTime = 0;
+        round.gameplayState = State::SETTLE_AFTER_WORDS;
+    };
+    if (!foundWordContainer) {
+        settle();
+        co_await engine::NextFrame();
+        co_return;
+    }
+    const std::shared_ptr<JapaneseWord> word = foundWordContainer->japaneseWord;
+    try {
+        Prefs::SetInt("NumWordsMadeThisGame", Prefs::GetInt("NumWordsMadeThisGame", 0) + 1);
+        KanjiQueue::DecrementNumWordsToNextLevel();
+        if (word) {
+            MessageDisplay::Display(word->Literal());
+            if (AudioManager* audio = Managers::Audio()) {
+                audio->PlayLineClearChime();
+            }
+        }
+    } catch (const std::exception& error) {
+        LOG_ERROR(BlockGridController, "word counters failed: {}", error.what());
+    }
+    if (!word) {
+        settle();
+        co_await engine::NextFrame();
+        co_return;
+    }
+
+    const KanjiBlockList& wordBlocks = foundWordContainer->kanjiBlocks;
+    const KanjiBlockList region = blockGridModel->GetRegion(wordBlocks, 1);
+    int numComps = 0;
+    round.comboCounter += 2 * static_cast<int>(region.size());
+
+    for (const KanjiBlockPtr& block : region) {
+        KanjiBlockController* object = LiveObject(block);
+        if (object && object->View().IsPoweredUp()) {
+            AddToActivatedPoweredUpList({block, block->kanji});
+        }
+        numComps += block->GetComponentCount();
+        co_await engine::NextFrame();
+    }
+    std::vector<engine::Ref<engine::Node>> regionGOs;
+    for (const KanjiBlockPtr& block : region) {
+        if (KanjiBlockController* object = LiveObject(block)) {
+            regionGOs.emplace_back(object->node());
+        }
+        co_await engine::NextFrame();
+    }
+
+    ShakeGrid();
+    for (const KanjiBlockPtr& block : blockGridModel->GetAllKanjiBlocks()) {
+        if (KanjiBlockController* object = LiveObject(block)) {
+            object->View().BlowOut(regionGOs);
+        }
+    }
+    co_await engine::NextFrame();
+
+    int numKanji = 0;
+    for (const KanjiBlockPtr& block : region) {
+        if (numKanji > 0) {
+            co_await engine::NextFrame();
+        }
+        ++numKanji;
+        const GridPosition cell = block->gridPosition;
+        // A block whose power-up is pending stays until the power-up fires.
+        const bool removed = !ActivatedPoweredUpListContains(block);
+        if (removed) {
+            blockGridModel->RemoveBlock(block);
+            RemoveFromMergedBlockTracker(block);
+            if (KanjiBlockController* object = LiveObject(block)) {
+                object->View().AnimateMovement(cell, true, Contains(wordBlocks, block), {});
+            }
+        }
+        AddPoints(round.comboCounter * 50 + numComps * numKanji * 100 - 50, cell);
+        if (removed) {
+            blocks.erase(block);
+        }
+    }
+
+    if (AudioManager* audio = Managers::Audio()) {
+        audio->PlayLineClearExplosion();
+    }
+    KanjiBlockController* falling = round.controlledBlock.Get();
+    if (falling && !HasLiveObject(falling->GetKanjiBlock())) {
+        round.controlledBlock = LiveObject(blockGridModel->GetNearbyBlock(round.current));
+    }
+    if (round.comboCounter >= 2) {
+        ComboView::AnimateCombo(round.comboCounter);
+    }
+    round.blocksWithoutWordOrKanjiCounter = 0;
+    round.settleTransitionInterval += restAfterClear;
+
+    RecordConstituents(wordBlocks);
+    if (!wordBlocks.empty()) {
+        lastMadeLexigram = JapaneseLexigram(word);
+        const bool firstWithKana = Prefs::GetInt("hasseenwordwithkana", 0) <= 0 &&
+                                   (JapaneseString::hasHiragana(word->Literal()) ||
+                                    JapaneseString::hasKatakana(word->Literal()));
+        if (IsJustMadeQuizDue(firstWithKana)) {
+            co_await engine::Wait(quizDelay);
+            OpenJustMadeQuiz();
+        }
+    }
+    settle();
+    co_await engine::NextFrame();
+}
+
+}  // namespace zorvane

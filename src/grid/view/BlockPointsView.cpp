@@ -1,0 +1,137 @@
+#include "src/grid/view/BlockPointsView.h"
+
+#include "engine/core/ClassState.h"
+#include "engine/core/Ease.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/ui/AnimationStates.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/TemplateRegistry.h"
+#include "engine/ui/Text.h"
+#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/view/BlockPointsViewHelper.h"
+
+#include <algorithm>
+
+namespace zorvane {
+
+using engine::Node;
+using engine::Vector3;
+
+namespace {
+
+const bool resetRegistered =
+    engine::ClassState::Register("BlockPointsView", &BlockPointsView::ResetClassState);
+
+constexpr float LABEL_SECONDS = 1;
+constexpr float LABEL_RISE = 1.2f;
+constexpr engine::Color LABEL_COLOR{1, 0.93f, 0.45f, 1};
+
+}  // namespace
+
+void BlockPointsView::ResetClassState() {
+    messageQueue.clear();
+    timer = 2 * timeLimit;
+    staticPointsTextObject = nullptr;
+    staticPointsParent = {};
+}
+
+void BlockPointsView::Awake() {
+    staticPointsTextObject = pointsTextObject ? pointsTextObject : PointsLabelTemplate;
+    staticPointsParent = pointsParent ? pointsParent : engine::Ref<Node>(node());
+}
+
+void BlockPointsView::AnimatePoints(int points, GridPosition gridPosition) {
+    messageQueue.push_back({points, gridPosition});
+}
+
+// The time since the last label runs on while none waits: a label after a pause shows at the
+// next frame step, one right after the last still waits its turn.
+void BlockPointsView::Update() {
+    if (!messageQueue.empty() && timer > timeLimit) {
+        const BlockPointsViewHolder head = messageQueue.front();
+        messageQueue.pop_front();
+        ShowLabel(head);
+        timer = 0;
+    }
+    timer += engine::Time::deltaTime;
+}
+
+std::string BlockPointsView::PointsText(int points) {
+    // A negative number prints its own minus sign.
+    return points >= 0 ? "+" + std::to_string(points) : std::to_string(points);
+}
+
+Vector3 BlockPointsView::LabelPosition(GridPosition gridPosition) {
+    Vector3 at = BlockGridController::GridToPosition(gridPosition);
+    // The grid's mapping holds columns inside the grid; a label beside it keeps its side.
+    const int inside = std::clamp(gridPosition.x, 0, BlockGridController::HORIZONTAL_SIZE);
+    const float pitch = BlockGridController::GridToPosition({1, 0}).x -
+                        BlockGridController::GridToPosition({0, 0}).x;
+    at.x += static_cast<float>(gridPosition.x - inside) * pitch;
+    at.y += (gridPosition.x + gridPosition.y) % 2 == 0 ? 0.5f : -0.5f;
+    at.z = -6;
+    return at;
+}
+
+void BlockPointsView::ShowLabel(const BlockPointsViewHolder& holder) {
+    if (!staticPointsParent || !staticPointsTextObject) {
+        return;  // no view in this scene
+    }
+    Node& label = engine::Instantiate(staticPointsTextObject, *staticPointsParent);
+    label.localPosition = LabelPosition(holder.gridPos);
+    label.localScale = Vector3::One();
+    if (engine::Text* text = label.GetComponentInChildren<engine::Text>(true)) {
+        text->text = PointsText(holder.points);
+        text->sortingLayer = 0;
+        text->sortingOrder = 10;
+    }
+    if (auto* animator = label.GetComponent<engine::AnimationStates>()) {
+        animator->Play(animationState);
+    }
+}
+
+const engine::Template<> PointsLabelTemplate = [](Node& parent) -> Node& {
+    Node& label = parent.CreateChild("PointsLabel");
+    Node& textNode = label.CreateChild("Text");
+    engine::Text& text = textNode.AddComponent<engine::Text>();
+    text.size = {3, 0.8f};
+    text.settings.font = engine::FontLibrary::Shared().Role(engine::FontRole::Ui);
+    text.settings.size = 0.62f;
+    text.settings.style = engine::FontStyle::Bold;
+    text.settings.align = engine::TextAlign::Center;
+    text.settings.verticalAlign = engine::TextVerticalAlign::Middle;
+    text.settings.wrap = false;
+    text.outline = engine::TextOutline{0.05f, {0.3f, 0.12f, 0, 1}};
+    BlockPointsViewHelper& helper = textNode.AddComponent<BlockPointsViewHelper>();
+    helper.textMeshColor = LABEL_COLOR;
+    engine::AnimationStates& animator = label.AddComponent<engine::AnimationStates>();
+    engine::Ref<BlockPointsViewHelper> owner(helper);
+    engine::AnimationStates::State rise;
+    rise.duration = LABEL_SECONDS;
+    // Pops up to full size, rises, and fades over its second half.
+    rise.sample = [owner](float t) {
+        if (!owner) {
+            return;
+        }
+        Node& node = owner->node();
+        const float k = t / LABEL_SECONDS;
+        node.localPosition.y = LABEL_RISE * engine::EaseValue(engine::Ease::OutQuad, k);
+        const float pop = std::min(1.0f, k * 8);
+        node.localScale = Vector3::One() * (0.6f + 0.4f * pop);
+        owner->textMeshColor.a = k < 0.5f ? 1 : 1 - (k - 0.5f) * 2;
+    };
+    rise.events.push_back({LABEL_SECONDS, [owner] {
+                               if (owner) {
+                                   owner->Destroy();
+                               }
+                           }});
+    animator.AddState(BlockPointsView::animationState, std::move(rise));
+    return label;
+};
+
+namespace {
+const bool registered = engine::TemplateRegistry::Register("points label", PointsLabelTemplate);
+}
+
+}  // namespace zorvane

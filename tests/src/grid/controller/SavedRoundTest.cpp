@@ -1,0 +1,287 @@
+#include <gmock/gmock.h>
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "src/grid/controller/SavedRound.h"
+#include "src/grid/view/KanjiBlockView.h"
+#include "src/language/DBManager.h"
+#include "tests/src/grid/controller/RoundFixture.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+using namespace zvtest;
+using engine::Prefs;
+using zorvane::DBManager;
+using zorvane::GridPosition;
+using zorvane::JSONNode;
+using zorvane::KanjiBlockController;
+using zorvane::SavedRound;
+
+class SavedRoundTest : public RoundFixture {
+  protected:
+    void TearDown() override {
+        engine::Log::SetSink([](engine::Log::Level, std::string_view, std::string_view) {});
+        RoundFixture::TearDown();
+    }
+    static std::string Stored(const JSONNode& tree) {
+        return SavedRound::Encode(tree, DBManager::CurrentPassword()).value();
+    }
+    static SavedRound Decoded() {
+        std::string problem;
+        const std::optional<JSONNode> tree = BlockGridController::LoadGameStateToJSON();
+        EXPECT_TRUE(tree);
+        const auto known = [](int index) { return index != 0; };
+        std::optional<SavedRound> saved = SavedRound::FromTree(tree.value(), known, problem);
+        EXPECT_TRUE(saved) << problem;
+        return saved.value_or(SavedRound{});
+    }
+    // A fresh controller's restore of this stored text (the grid is empty: nothing was played).
+    void RestoreFrom(const std::string& stored) {
+        Prefs::SetString("gameData", stored);
+        Round().Init(true);
+    }
+    void CatchWarnings() {
+        engine::Log::SetSink([this](engine::Log::Level level, std::string_view, std::string_view) {
+            warnings += level == engine::Log::Level::Warning;
+        });
+    }
+    // 休 (two components) and a powered 木 on the floor, 日 falling at (2, 6).
+    SavedRound Crafted() const {
+        SavedRound saved;
+        saved.score = 1234;
+        saved.gamePlayState = static_cast<int>(State::CONTROLLED_FALL);
+        saved.indexQueue = {Index("月"), Index("亻"), Index("林")};
+        saved.kanjiBlocks = {{{0, 0}, Index("休"), 2, false},
+                             {{4, 0}, Index("木"), 1, true},
+                             {{2, 6}, Index("日"), 1, false}};
+        saved.controlledBlock = {2, 6};
+        saved.normalTransitionInterval = 0.3f;
+        saved.comboCounter = 3;
+        return saved;
+    }
+    KanjiBlockController& At(GridPosition cell) const {
+        return *Round().Blocks().at(Round().Model().GetBlock(cell.x, cell.y));
+    }
+    int warnings = 0;
+};
+
+TEST_F(SavedRoundTest, APlayedRoundIsSavedEverySecondAndComesBackWhole) {
+    Round().SpawnKanjiBlock(Index("休"), {0, 0}).GetKanjiBlock()->ManuallySetComponentCount(2);
+    Round().SpawnKanjiBlock(Index("木"), {4, 0}).View().SetPowerupView(true);
+    SetQueue({"日", "月", "亻", "林", "森", "木"});
+    Play();
+    ASSERT_EQ(Round().State(), State::CONTROLLED_FALL);
+    ASSERT_TRUE(WaitFor([] { return !Prefs::GetString("gameData").empty(); }, 1.2));
+    runner.Wait(1);
+    const std::string stored = Prefs::GetString("gameData");
+    const std::string dump = Round().Model().ToString();
+    const GridPosition falling = Falling();
+    const int score = Score();
+    const std::vector<int> queue = Round().GetKanjiQueue()->ToIndexList();
+
+    Round().RestartRound();
+    EXPECT_EQ(Prefs::GetString("gameData"), "") << "a restart clears the saved round";
+    RestoreFrom(stored);
+    EXPECT_EQ(Round().Model().ToString(), dump);
+    EXPECT_EQ(Round().BlockCount(), 3u);
+    EXPECT_EQ(Score(), score);
+    EXPECT_EQ(Round().GetKanjiQueue()->ToIndexList(), queue);
+    EXPECT_EQ(Round().State(), State::CONTROLLED_FALL);
+    ASSERT_NE(Round().ControlledBlock(), nullptr);
+    EXPECT_EQ(Falling(), falling);
+    EXPECT_TRUE(Round().ControlledBlock()->IsBlockMoving());
+    EXPECT_EQ(At({0, 0}).GetKanjiBlock()->GetComponentCount(), 2);
+    EXPECT_TRUE(At({4, 0}).View().IsPoweredUp());
+    EXPECT_FALSE(At({0, 0}).View().IsPoweredUp());
+}
+
+TEST_F(SavedRoundTest, TheLayoutLeavesOutEmptyListsAndNamesComponentsByNegativeIndices) {
+    Round().GetKanjiQueue()->SetIndexList({});
+    JSONNode data = Round().SaveToJSON()["data"];
+    EXPECT_TRUE(data["kanjiBlocks"].IsMissing());
+    EXPECT_TRUE(data["kanjiQueue"]["indexQueue"].IsMissing());
+    EXPECT_EQ(data["controlledBlock"]["gridPosition"]["x"].AsInt(), -1);
+    EXPECT_EQ(data["controlledBlock"]["gridPosition"]["y"].AsInt(), -1);
+    EXPECT_EQ(data.Keys().front(), "score");
+    EXPECT_EQ(data.Keys().back(), "secondColorSwap");
+
+    Round().SpawnKanjiBlock(Index("亻"), {3, 0});
+    data = Round().SaveToJSON()["data"];
+    ASSERT_EQ(data["kanjiBlocks"].Count(), 1);
+    EXPECT_EQ(data["kanjiBlocks"][0]["kanjiBlock"]["kanjiIndex"].AsInt(), Index("亻"));
+    EXPECT_LT(Index("亻"), 0);
+}
+
+TEST_F(SavedRoundTest, ARestoredFallingBlockShowsItselfAndFallsAtTheSavedSpeed) {
+    SavedRound saved = Crafted();
+    saved.isNextSpawnPoweredUp = true;
+    RestoreFrom(Stored(saved.ToTree()));
+    EXPECT_EQ(Prefs::GetInt("numpowerupsatopqueue", 0), 1);
+    ASSERT_NE(Round().ControlledBlock(), nullptr);
+    EXPECT_EQ(Falling(), (GridPosition{2, 6}));
+    EXPECT_TRUE(Round().ControlledBlock()->IsBlockMoving());
+    runner.WaitSeconds(0.5);
+    EXPECT_TRUE(Round().ControlledBlock()->View().Callout().activeSelf());
+    EXPECT_EQ(Score(), 1234);
+
+    Play();
+    ASSERT_TRUE(WaitFor([this] { return Falling().y == 5; }, 2));
+    int frames = 0;
+    while (Falling().y == 5 && frames < 120) {
+        runner.Wait(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 120.0, 0.3, 0.02) << "the next step comes at the saved interval";
+}
+
+TEST_F(SavedRoundTest, ARoundSavedBetweenChecksResumesWithoutAFallingBlock) {
+    SavedRound saved = Crafted();
+    saved.gamePlayState = static_cast<int>(State::SET_STATE_ORDER);
+    saved.controlledBlock = {-1, -1};
+    saved.checkKanjiFirst = true;
+    RestoreFrom(Stored(saved.ToTree()));
+    EXPECT_EQ(Round().State(), State::SET_STATE_ORDER);
+    EXPECT_EQ(Round().ControlledBlock(), nullptr);
+    for (const auto& [block, object] : Round().Blocks()) {
+        EXPECT_FALSE(object->View().Callout().activeSelf()) << block->ToString();
+        EXPECT_FALSE(object->IsBlockMoving());
+    }
+    EXPECT_TRUE(Round().SaveToJSON()["data"]["checkKanjiFirst"].AsBool());
+}
+
+// Each row spoils one part of a sound round; none of it may reach the grid.
+TEST_F(SavedRoundTest, ADamagedSaveGivesAFreshRoundAndAWarningNeverAPartOfOne) {
+    using Spoil = std::function<void(SavedRound&)>;
+    const std::vector<std::pair<const char*, Spoil>> spoiled = {
+        {"column outside",
+         [](SavedRound& s) {
+             s.kanjiBlocks[1].gridPosition = {5, 0};
+         }},
+        {"row outside",
+         [](SavedRound& s) {
+             s.kanjiBlocks[1].gridPosition = {1, 8};
+         }},
+        {"negative cell",
+         [](SavedRound& s) {
+             s.kanjiBlocks[1].gridPosition = {-1, 0};
+         }},
+        {"two in a cell",
+         [](SavedRound& s) {
+             s.kanjiBlocks[1].gridPosition = {0, 0};
+         }},
+        {"no components", [](SavedRound& s) { s.kanjiBlocks[0].componentCount = 0; }},
+        {"unknown kanji", [](SavedRound& s) { s.kanjiBlocks[2].kanjiIndex = 99999; }},
+        {"unknown queued", [](SavedRound& s) { s.indexQueue.push_back(0); }},
+        {"minimum 7", [](SavedRound& s) { s.limitMeter.limitMinimum = 7; }},
+        {"height 16", [](SavedRound& s) { s.limitMeter.limitMeterHeight = 16; }},
+        {"height -1", [](SavedRound& s) { s.limitMeter.limitMeterHeight = -1; }},
+        {"state 14", [](SavedRound& s) { s.gamePlayState = 14; }},
+        {"state -1", [](SavedRound& s) { s.gamePlayState = -1; }},
+        {"negative score", [](SavedRound& s) { s.score = -5; }},
+        {"power-up on nothing",
+         [](SavedRound& s) {
+             s.poweredUpBlocksToActivate = {{{3, 3}, 174}};
+         }},
+        {"meter list outside",
+         [](SavedRound& s) {
+             s.limitMeter.orderedListOfCompositeBlocks = {{0, 9}};
+         }},
+        {"falling cell outside",
+         [](SavedRound& s) {
+             s.controlledBlock = {5, 7};
+         }},
+        {"interval not a number",
+         [](SavedRound& s) {
+             s.normalTransitionInterval = std::numeric_limits<float>::quiet_NaN();
+         }},
+        {"interval 0", [](SavedRound& s) { s.normalTransitionInterval = 0; }},
+    };
+    std::vector<std::pair<std::string, std::string>> stored;
+    stored.emplace_back("sound", Stored(Crafted().ToTree()));
+    for (const auto& [name, spoil] : spoiled) {
+        SavedRound round = Crafted();
+        spoil(round);
+        stored.emplace_back(name, Stored(round.ToTree()));
+    }
+    const std::string sound = stored.front().second;
+    stored.emplace_back("truncated", sound.substr(0, sound.size() / 2));
+    stored.emplace_back("cut at a block", sound.substr(0, sound.size() - 16));
+    stored.emplace_back("random bytes", std::string("\x01\xff garbage \x7f\x80", 14));
+    stored.emplace_back("not a round", Stored(JSONNode::NewArray()));
+    stored.emplace_back("wrong kind",
+                        Stored(JSONNode::Parse(R"({"data":{"kanjiBlocks":5}})").node.value()));
+
+    CatchWarnings();
+    for (const auto& [name, text] : stored) {
+        Round().RestartRound();
+        warnings = 0;
+        RestoreFrom(text);
+        if (name == "sound") {
+            EXPECT_EQ(Round().BlockCount(), 3u) << "the rows below differ from this one only";
+            EXPECT_EQ(warnings, 0);
+            continue;
+        }
+        EXPECT_EQ(Round().BlockCount(), 0u) << name;
+        EXPECT_TRUE(Round().Model().GetAllKanjiBlocks().empty()) << name;
+        EXPECT_EQ(Round().State(), State::SPAWN) << name;
+        EXPECT_EQ(Score(), 0) << name;
+        EXPECT_GT(Round().GetKanjiQueue()->Count(), 5) << name;
+        EXPECT_EQ(warnings, 1) << name;
+    }
+}
+
+TEST_F(SavedRoundTest, TheTextFormStillLoadsAndAClearedSaveReadsAsNone) {
+    const std::string text = Crafted().ToTree().ToString();
+    RestoreFrom(DBManager::Encrypt(text, DBManager::CurrentPassword()).text);
+    EXPECT_EQ(Round().BlockCount(), 3u);
+    Round().ClearSaveData();
+    EXPECT_TRUE(Prefs::HasKey("gameData"));
+    EXPECT_EQ(Prefs::GetString("gameData"), "");
+    EXPECT_FALSE(BlockGridController::LoadGameStateToJSON());
+}
+
+TEST_F(SavedRoundTest, SavesRunOneAtATimeAndTheNewestRoundIsTheOneKept) {
+    Play();
+    Round().SaveGameState();
+    zorvane::Managers::Score()->currentScore = 4321;
+    Round().SaveGameState();  // waits for the first
+    EXPECT_TRUE(Round().IsSaving());
+    ASSERT_TRUE(WaitFor([] { return !Round().IsSaving(); }, 0.2));
+    EXPECT_EQ(Decoded().score, 4321);
+}
+
+TEST_F(SavedRoundTest, ASaveUnderWayWhenTheRoundRestartsNeverStoresTheOldRound) {
+    Play();
+    Round().SetState(State::GAME_OVER);
+    runner.Wait(1);  // the game-over save starts
+    ASSERT_TRUE(Round().IsSaving());
+    Round().RestartRound();
+    ASSERT_TRUE(WaitFor([] { return !Round().IsSaving(); }, 0.2));
+    runner.Wait(2);
+    EXPECT_EQ(Prefs::GetString("gameData"), "");
+}
+
+TEST_F(SavedRoundTest, TheSlowSaveReportsSuccessOnlyWhenTheStoreCommitted) {
+    engine::Text& label = runner.scene().CreateNode("Warning").AddComponent<engine::Text>();
+    Round().warningMessage = label;
+    EXPECT_TRUE(Round().SaveGameState_Blocking());
+    EXPECT_EQ(label.text, "Slow save successful.");
+    EXPECT_EQ(Decoded().gamePlayState, static_cast<int>(State::SPAWN));
+
+    // Another connection holding the write lock past the store's wait makes the commit fail.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(Prefs::File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    zorvane::Managers::Score()->currentScore = 77;
+    EXPECT_FALSE(Round().SaveGameState_Blocking());
+    EXPECT_THAT(label.text, testing::StartsWith("Slow save not successful. Email "));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
+}  // namespace
