@@ -1,12 +1,16 @@
 #include "bench/src/grid/controller/RoundScene.h"
 #include "engine/core/Time.h"
+#include "src/language/KanjiControl.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
+#include <initializer_list>
 #include <new>
 #include <thread>
 
@@ -135,5 +139,88 @@ void BM_FallingFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FallingFrame)->Unit(benchmark::kMicrosecond);
+
+// The main thread's processor time, which other programs on a loaded machine do not stretch.
+double ThreadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// 39 blocks: 亻 everywhere but the spawn cell, with 木 in a corner to merge with the 亻 beside it
+// and 休日 on the floor to clear.
+bool FillForMergeAndClear(BlockGridController& round) {
+    const auto index = [](const char* literal) {
+        const std::optional<Kanji> kanji = KanjiControl::CreateKanji(literal);
+        return kanji ? kanji->Index() : 0;
+    };
+    const int person = index("亻");
+    const int tree = index("木");
+    const int rest = index("休");
+    const int day = index("日");
+    if (person == 0 || tree == 0 || rest == 0 || day == 0) {
+        return false;
+    }
+    for (int x = 0; x < BlockGridController::HORIZONTAL_SIZE; ++x) {
+        for (int y = 0; y < BlockGridController::VERTICAL_SIZE; ++y) {
+            const GridPosition cell{x, y};
+            if (cell == BlockGridController::spawnPosition) {
+                continue;
+            }
+            const int kanji = cell == GridPosition{0, 7}   ? tree
+                              : cell == GridPosition{3, 0} ? rest
+                              : cell == GridPosition{4, 0} ? day
+                                                           : person;
+            round.SpawnKanjiBlock(kanji, cell);
+        }
+    }
+    round.SetState(State::SET_STATE_ORDER);
+    return true;
+}
+
+// Whole headless frames over a grid of 39 blocks from the turn's first check until the next
+// spawn, while the merge and the clear animate: the mean frame, and the longest frame's
+// processor time as a counter.
+void BM_MergeAndClearFrame(benchmark::State& state) {
+    const bool ran = zvbench::WithRoundScene(
+        [&state](engine::HeadlessRunner& runner, BlockGridController& round) {
+            if (!zvbench::EnterPlay(runner) || !UntilFalling(runner, round)) {
+                state.SkipWithError("play did not start");
+                return;
+            }
+            const auto startTurn = [&] {
+                round.RestartRound();
+                runner.Wait(1);  // the old objects go at the frame's end
+                return FillForMergeAndClear(round);
+            };
+            if (!startTurn()) {
+                state.SkipWithError("the kanji of the grid are missing");
+                return;
+            }
+            double longest = 0;
+            for (auto _ : state) {
+                const double start = ThreadCpuMicroseconds();
+                runner.Wait(1);
+                longest = std::max(longest, ThreadCpuMicroseconds() - start);
+                const State now = round.State();
+                if (now != State::SPAWN && now != State::CONTROLLED_FALL) {
+                    continue;
+                }
+                state.PauseTiming();
+                const bool resolved = engine::Prefs::GetInt("NumKanjiMadeThisGame") > 0 &&
+                                      engine::Prefs::GetInt("NumWordsMadeThisGame") > 0;
+                if (!resolved || !startTurn()) {
+                    state.SkipWithError("the turn made no kanji and word");
+                    break;
+                }
+                state.ResumeTiming();
+            }
+            state.counters["longestFrameCpuUs"] = longest;
+        });
+    if (!ran) {
+        state.SkipWithError("the round did not start");
+    }
+}
+BENCHMARK(BM_MergeAndClearFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
