@@ -54,7 +54,11 @@ struct Raycaster::Walk {
 };
 
 bool Raycaster::InRect(const Node& node, Rect local, Vector2 screenPoint) {
-    Vector2 p = RectTransform::LocalToScreen(node).Inverse().Apply(screenPoint);
+    const Affine2D toScreen = RectTransform::LocalToScreen(node);
+    if (toScreen.a * toScreen.d - toScreen.b * toScreen.c == 0) {
+        return false;  // folded to a line or a point (a panel shrunk away) covers nothing
+    }
+    Vector2 p = toScreen.Inverse().Apply(screenPoint);
     return p.x >= local.x && p.x < local.Right() && p.y >= local.y && p.y < local.Bottom();
 }
 

@@ -88,9 +88,11 @@ const JapaneseWordControl::LiteralLists& JapaneseWordControl::KanjiIndexedWords(
     for (const TextDataLoader::SharedText& text : wordDic.Texts()) {
         byKanji.Keep(text);
     }
-    for (const auto& [key, rows] : wordDic) {
+    for (const auto& entry : wordDic) {
         // The key is a view into the text, spelled as the first row filed under it.
-        byKanji.Add(key, [&](std::string& keys) { JapaneseString::AppendAllButKanji(key, keys); });
+        const auto& key = entry.first;
+        byKanji.Add(key,
+                    [&key](std::string& keys) { JapaneseString::AppendAllButKanji(key, keys); });
     }
     byKanji.Finish();
     return byKanji;

@@ -15,4 +15,12 @@ void CoinsEarnedPopupController::Activate(int amount) {
     lastAmount = amount;
 }
 
+void CoinsEarnedPopupController::ActivateWithDelay(float delaySeconds, std::string text, BOX_TYPE,
+                                                   int coinsAdded, int) {
+    ++activations;
+    lastAmount = coinsAdded;
+    lastText = std::move(text);
+    lastDelay = delaySeconds;
+}
+
 }  // namespace zorvane

@@ -10,13 +10,18 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/model/LearningList.h"
 #include "src/grid/view/ArrowCounterView.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/ComboView.h"
+#include "src/grid/view/GridView.h"
+#include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NewKanjiPopupController.h"
+#include "src/grid/view/NextDisplayController.h"
 #include "src/grid/view/NextLevelUpView.h"
+#include "src/grid/view/PickInstructionPanel.h"
 #include "src/grid/view/PowerupExplanationView.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/AdvertisementManager.h"
@@ -36,7 +41,6 @@
 #include "src/shell/GlossaryController.h"
 #include "src/shell/GridKanjiController.h"
 #include "src/shell/GridManager.h"
-#include "src/shell/GridView.h"
 #include "src/shell/HelpMenu.h"
 #include "src/shell/InGameUI.h"
 #include "src/shell/LanguagePopUp.h"
@@ -60,6 +64,7 @@
 #include "src/shell/TablesNotice.h"
 #include "src/shell/ThemeManager.h"
 #include "src/shell/ThemeSelectView.h"
+#include "src/shell/TutorialController.h"
 #include "src/shell/UIManager.h"
 
 namespace zorvane {
@@ -85,6 +90,7 @@ struct World {
     Camera& camera;
     Sprite& background;
     GridView& grid;
+    GridInputManager& picker;
 };
 
 World BuildWorld(Scene& scene) {
@@ -99,11 +105,14 @@ World BuildWorld(Scene& scene) {
     Node& gridNode = scene.CreateNode("Grid");
     gridNode.localPosition = GRID_CENTRE;
     GridView& grid = gridNode.AddComponent<GridView>();
+    grid.rowParent = gridNode.CreateChild("Rows");
     grid.CreateGrid(GRID_COLUMNS, GRID_ROWS);
+    // The cells are centred on the grid node; a block stands half a unit right of its cell.
+    const float m = GridView::GetMultiplier();
+    grid.rowParent->localPosition = {-m * (GRID_COLUMNS - 1) / 2.0f, -m * (GRID_ROWS - 1) / 2.0f,
+                                     0};
     Node& blocks = gridNode.CreateChild("Blocks");
-    // Cells are centred on the grid node; a block stands at (2 column + 0.5, 2 row) in here.
-    blocks.localPosition = {-0.5f - GridView::multiplier * (GRID_COLUMNS - 1) / 2.0f,
-                            -GridView::multiplier * (GRID_ROWS - 1) / 2.0f, 0};
+    blocks.localPosition = grid.rowParent->localPosition + Vector3{-0.5f, 0, 0};
     // Points labels and combo texts stand where the blocks stand, drawn over them.
     Node& feedback = gridNode.CreateChild("Feedback");
     feedback.localPosition = blocks.localPosition;
@@ -115,8 +124,19 @@ World BuildWorld(Scene& scene) {
     input.blockGridController = round;
     input.view = camera;
     round.inputManager = input;
+    GridInputManager& picker = grid.rowParent->AddComponent<GridInputManager>();
+    picker.blockGridController = round;
+    round.gridInputManager = picker;
+    // The preview stands left of the grid's top rows, in the cells' frame.
+    Node& preview = gridNode.CreateChild("NextDisplayHolder");
+    preview.localPosition = grid.rowParent->localPosition + Vector3{-1.55f, 0, 0};
+    round.nextDisplayController = Instantiate(NextDisplayTemplate, preview);
+    // Beside the grid's left edge (the next-level column stands at the right), level with it.
+    LimitMeterView& meter = Instantiate(LimitMeterTemplate, gridNode);
+    meter.node().localPosition = {-5.55f, -GridView::GetMultiplier() * (GRID_ROWS - 1) / 2.0f, 0};
+    round.limitMeterView = meter;
     BlockGridController::quizParent = gridNode.CreateChild("QuizParent");
-    return {camera, background, grid};
+    return {camera, background, grid, picker};
 }
 
 struct Frame {
@@ -232,6 +252,9 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     frame.popUps.gameOverPopUp->GetComponent<GameOverPopUp>()->storeController = *ui.sc;
     frame.popUps.settingsPopUp->GetComponentInChildren<ThemeSelectView>(true)->themeManager = theme;
     theme.gridView = world.grid;
+    world.picker.swapInstructions = Instantiate(SwapInstructionsTemplate, ui.inGameUI->node());
+    world.picker.destroyInstructions =
+        Instantiate(DestroyInstructionsTemplate, ui.inGameUI->node());
     theme.backgroundImage = world.background;
     InGameUI& inGame = *ui.inGameUI;
     for (Text* text : {&*inGame.scoreLabel, &*inGame.highScoreLabel, &*inGame.numKanjiLabel,
@@ -239,6 +262,17 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
         theme.themeAffectedText.emplace_back(*text);
     }
     return ui;
+}
+
+// The tutorial's canvas over the game, steering the round and hiding the back button while a
+// page is up.
+void BuildTutorial(Scene& scene, const World& world, UIManager& ui) {
+    TutorialController& tutorial = Instantiate(TutorialTemplate, scene.CreateNode("Tutorial"));
+    tutorial.gridView = world.grid;
+    Node& back = *ui.inGameUI->node().Find("BackButton");
+    tutorial.pauseButton = back.GetComponent<Button>();
+    tutorial.toDisableDuringTutorial.emplace_back(back);
+    world.grid.node().GetComponent<BlockGridController>()->tutorialController = tutorial;
 }
 
 }  // namespace
@@ -253,6 +287,7 @@ void BuildMainScene(Scene& scene) {
     CoinSprite::Register();
     const World world = BuildWorld(scene);
     UIManager& ui = BuildManagers(scene, world);
+    BuildTutorial(scene, world, ui);
     Node& game = scene.CreateNode("Game");
     game.AddComponent<KanjiControl>();
     game.AddComponent<TablesNotice>();

@@ -1,10 +1,10 @@
 #include "src/shell/ThemeManager.h"
 
 #include "engine/store/Prefs.h"
-#include "src/shell/CameraManager.h"
-#include "src/shell/GridView.h"
-#include "src/shell/Managers.h"
+#include "src/grid/view/GridView.h"
 #include "src/settings/SettingsMenu.h"
+#include "src/shell/CameraManager.h"
+#include "src/shell/Managers.h"
 
 namespace zorvane {
 

@@ -1,21 +1,547 @@
 #include "src/shell/TutorialController.h"
 
+#include "engine/core/ClassState.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
+#include "engine/sys/Analytics.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/SortingLayer.h"
+#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/view/GridView.h"
+#include "src/settings/SettingsMenu.h"
+#include "src/shell/AudioManager.h"
+#include "src/shell/GameManager.h"
+#include "src/shell/GamePlayState.h"
+#include "src/shell/Managers.h"
+#include "src/shell/MenuState.h"
+#include "src/shell/PopUp.h"
+#include "src/shell/UIManager.h"
+
+#include <typeinfo>
 
 namespace zorvane {
 
-bool TutorialController::GetTutorialDoneYet() {
-    for (const char* key : {"inputTutorialHappened", "kanjiTutorialHappened",
-                            "wordTutorialHappened", "thirdInstructionsHappened"}) {
-        if (engine::Prefs::GetInt(key, 0) == 0) {
-            return false;
-        }
-    }
-    return true;
+using engine::Analytics;
+using engine::Prefs;
+
+namespace {
+
+const bool registered =
+    engine::ClassState::Register("TutorialController", &TutorialController::ResetClassState);
+
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
 }
 
-bool TutorialController::HasThirdInstructionsHappened(bool /*includeScoreCondition*/) {
-    return engine::Prefs::GetInt("thirdInstructionsHappened", 0) >= 1;
+}  // namespace
+
+void TutorialController::ResetClassState() {
+    kanjiTutorialDelay_yesWord = 2.5f;
+    kanjiTutorialDelay_noWord = 1.5f;
+}
+
+// ---- flags ----
+
+bool TutorialController::Read(const char* key) {
+    return Prefs::GetInt(key, 0) != 0;
+}
+
+void TutorialController::Store(const char* key, bool value) {
+    Prefs::SetInt(key, value ? 1 : 0);
+}
+
+bool TutorialController::GetTutorialDoneYet() {
+    return Read(INPUT_KEY) && Read(KANJI_KEY) && Read(WORD_KEY) && Read(THIRD_KEY);
+}
+
+void TutorialController::ReadFlags() {
+    inputTutorialHappened = Read(INPUT_KEY);
+    kanjiTutorialHappened = Read(KANJI_KEY);
+    wordTutorialHappened = Read(WORD_KEY);
+    thirdInstructionsHappened = Read(THIRD_KEY);
+}
+
+bool TutorialController::HasTutorialBeenDoneYet() {
+    ReadFlags();
+    return inputTutorialHappened && kanjiTutorialHappened && wordTutorialHappened &&
+           thirdInstructionsHappened;
+}
+
+bool TutorialController::HasInputTutorialHappened() {
+    return inputTutorialHappened = Read(INPUT_KEY);
+}
+
+bool TutorialController::HasKanjiTutorialHappened() {
+    return kanjiTutorialHappened = Read(KANJI_KEY);
+}
+
+bool TutorialController::HasWordTutorialHappened() {
+    return wordTutorialHappened = Read(WORD_KEY);
+}
+
+bool TutorialController::HasThirdInstructionsHappened(bool includeScoreCondition) {
+    thirdInstructionsHappened = Read(THIRD_KEY);
+    if (!thirdInstructionsHappened && includeScoreCondition) {
+        thirdInstructionsHappened = Prefs::GetInt("totalScore", 0) > 4999;
+    }
+    return thirdInstructionsHappened;
+}
+
+void TutorialController::SetInputTutorialHappened() {
+    Analytics::CustomEvent("SetInputTutorialHappened");
+    inputTutorialHappened = true;
+    Store(INPUT_KEY, true);
+    DisableTutorialObjects();
+    inGameTapGuide->SetActive(true);
+}
+
+void TutorialController::SetKanjiTutorialHappened() {
+    Analytics::CustomEvent("SetKanjiTutorialHappened");
+    kanjiTutorialHappened = true;
+    Store(KANJI_KEY, true);
+}
+
+void TutorialController::SetWordTutorialHappened() {
+    Analytics::CustomEvent("SetWordTutorialHappened");
+    wordTutorialHappened = true;
+    Store(WORD_KEY, true);
+}
+
+void TutorialController::SetThirdInstructionsHappened() {
+    Analytics::CustomEvent("SetThirdInstructionsHappened");
+    thirdInstructionsHappened = true;
+    Store(THIRD_KEY, true);
+}
+
+void TutorialController::UnSetThirdInstructionsHappened() {
+    Store(THIRD_KEY, false);
+}
+
+void TutorialController::ResetWordAndKanjiTutorials() {
+    kanjiTutorialHappened = wordTutorialHappened = false;
+    Store(KANJI_KEY, false);
+    Store(WORD_KEY, false);
+}
+
+void TutorialController::SetHasMoved(SCREEN_LOCATION moveDir, bool setting) {
+    switch (moveDir) {
+        case SCREEN_LOCATION::LEFT:
+            hasMovedLeft = setting;
+            break;
+        case SCREEN_LOCATION::RIGHT:
+            hasMovedRight = setting;
+            break;
+        case SCREEN_LOCATION::DOWN:
+            hasMovedDown = setting;
+            break;
+        default:
+            break;
+    }
+}
+
+bool TutorialController::GetHasMoved(SCREEN_LOCATION moveDir) const {
+    switch (moveDir) {
+        case SCREEN_LOCATION::LEFT:
+            return hasMovedLeft;
+        case SCREEN_LOCATION::RIGHT:
+            return hasMovedRight;
+        case SCREEN_LOCATION::DOWN:
+            return hasMovedDown;
+        default:
+            return true;
+    }
+}
+
+// ---- lifecycle ----
+
+void TutorialController::Awake() {
+    node().tag = "Tutorial";
+}
+
+void TutorialController::Start() {
+    tutorialGameObjects = {instructions0aObject, instructions0bObject,     instructions0cObject,
+                           instructions0dObject, rightTapObject,           leftTapObject,
+                           downTapObject,        secondInstructionsObject, inGameTapGuide,
+                           uiExplanationObject,  thirdInstructionsObject};
+    Init(false);
+}
+
+void TutorialController::Init(bool isFromReload) {
+    aspectRatioValue = static_cast<float>(engine::Screen::height) /
+                       static_cast<float>(engine::Screen::width) / 1.7777778f;
+    SetupTapGuides();
+    ReadFlags();
+    const bool partlyDone = kanjiTutorialHappened || wordTutorialHappened;
+    const bool bothDone = kanjiTutorialHappened && wordTutorialHappened;
+    if ((inputTutorialHappened && !bothDone) || (!inputTutorialHappened && partlyDone)) {
+        for (const char* key : {INPUT_KEY, KANJI_KEY, WORD_KEY, THIRD_KEY}) {
+            Store(key, false);
+        }
+        ReadFlags();
+    } else if (isFromReload && HasTutorialBeenDoneYet()) {
+        DisableTutorial();
+    }
+    leftOrigLocation = leftMockBlock->anchoredPosition();
+    rightOrigLocation = rightMockBlock->anchoredPosition();
+    origCanvasOrder = UIManager::origSortingOrder;
+    origCanvasSortingLayer = "Default";
+}
+
+void TutorialController::Update() {
+    UpdateTapGuide();
+}
+
+// The in-game tap guide stays while the player may still need it; the back button waits
+// with it, and comes back whenever the guide is put away.
+void TutorialController::UpdateTapGuide() {
+    const bool learnt = inputTutorialHappened && kanjiTutorialHappened && wordTutorialHappened;
+    if (IsAnyPageShown() || learnt || !BlockGridController::isRunning ||
+        SettingsMenu::disableTutorialOverride) {
+        inGameTapGuide->SetActive(false);
+        if (pauseButton) {
+            pauseButton->SetInteractable(true);
+        }
+    } else if (pauseButton) {
+        pauseButton->SetInteractable(false);
+    }
+    const bool shown = inGameTapGuide->activeSelf();
+    const bool markers = gridView && gridView->AreBlockMarkersPresent();
+    arrows_message->SetActive(shown && markers);
+    noarrows_message->SetActive(shown && !markers);
+}
+
+bool TutorialController::IsAnyPageShown() const {
+    for (const engine::Ref<engine::Node>* page :
+         {&instructions0aObject, &instructions0bObject, &instructions0cObject,
+          &instructions0dObject, &leftTapObject, &rightTapObject, &downTapObject,
+          &secondInstructionsObject, &uiExplanationObject, &thirdInstructionsObject}) {
+        if (*page && (*page)->activeSelf()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- building blocks ----
+
+bool TutorialController::InPlay() {
+    const GameManager* game = Managers::Game();
+    return game && game->IsIn<GamePlayState>();
+}
+
+void TutorialController::Pause() {
+    BlockGridController::isRunning = false;
+    engine::Time::timeScale = 0;
+}
+
+void TutorialController::Run() {
+    engine::Time::timeScale = 1;
+    BlockGridController::isRunning = true;
+}
+
+void TutorialController::SetOrder() {
+    for (const engine::Ref<engine::Node>& part : toDisableDuringTutorial) {
+        if (part) {
+            part->SetActive(false);
+        }
+    }
+    if (setSortingOrder) {
+        canvas->sortingLayer = engine::SortingLayer::ValueOf(sortingLayerName);
+        SetCanvasOrderAtEndOfFrame(tutorialSortingOrder);
+    }
+}
+
+void TutorialController::DisableTutorialObjects() {
+    for (const engine::Ref<engine::Node>& part : toDisableDuringTutorial) {
+        if (part) {
+            part->SetActive(true);
+        }
+    }
+    for (const engine::Ref<engine::Node>& page : tutorialGameObjects) {
+        if (page) {
+            page->SetActive(false);
+        }
+    }
+    canvasScaler->matchWidthOrHeight = aspectRatioValue <= 1 ? 1.0f : 0.0f;
+    canvas->sortingLayer = engine::SortingLayer::ValueOf(origCanvasSortingLayer);
+    SetCanvasOrderAtEndOfFrame(origCanvasOrder);
+}
+
+// Requests made in one frame land in the order they were made, so the last one decides.
+void TutorialController::SetCanvasOrderAtEndOfFrame(int order) {
+    StartRoutine([this, order]() -> engine::Routine {
+        co_await engine::EndOfFrame();
+        canvas->sortingOrder = order;
+    });
+}
+
+void TutorialController::EnableTutorial(engine::Node& tutorialObject) {
+    Analytics::CustomEvent("EnableTutorial", {{"tutorialObject", tutorialObject.name}});
+    DisableTutorialObjects();
+    tutorialObject.SetActive(true);
+    engine::Time::timeScale = 0;
+    if (InPlay()) {
+        DisableTutorialObjects();
+        SetOrder();
+        tutorialObject.SetActive(true);
+    }
+}
+
+void TutorialController::ShowPage(engine::Node& page) {
+    PlayClickSound();
+    EnableTutorial(page);
+}
+
+void TutorialController::SetupTapGuides() {
+    const float w = 960.0f * static_cast<float>(engine::Screen::width) /
+                    static_cast<float>(engine::Screen::height);
+    const auto fit = [w](engine::RectTransform& background, float x,
+                         const std::vector<engine::Ref<engine::RectTransform>>& labels,
+                         float labelX) {
+        background.SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, w);
+        background.SetAnchoredPosition({x, background.anchoredPosition().y});
+        for (const engine::Ref<engine::RectTransform>& label : labels) {
+            if (label) {
+                label->SetAnchoredPosition({labelX, label->anchoredPosition().y});
+            }
+        }
+    };
+    fit(*leftGuideBG, w, leftLabels, w / 2);
+    fit(*rightGuideBG, 0, rightLabels, -w / 2);
+}
+
+void TutorialController::PutBackMockBlocks() {
+    leftMockBlock->SetAnchoredPosition(leftOrigLocation);
+    rightMockBlock->SetAnchoredPosition(rightOrigLocation);
+}
+
+// ---- steps ----
+
+void TutorialController::ActivateInstructionsTutorial() {
+    if (!GetHasAllMoved() || HasInputTutorialHappened() || !InPlay()) {
+        return;
+    }
+    Analytics::CustomEvent("ActivateInstructionsTutorial");
+    SetOrder();
+    Pause();
+    EnableTutorial(*instructions0aObject);
+}
+
+void TutorialController::ActivateInputTutorial() {
+    DisableTutorialObjects();
+    if (HasInputTutorialHappened() || !InPlay()) {
+        return;
+    }
+    Analytics::CustomEvent("ActivateInputTutorial");
+    SetOrder();
+    Pause();
+    EnableTapTutorial();
+}
+
+void TutorialController::EnableTapTutorial() {
+    Analytics::CustomEvent("EnableTapTutorial");
+    PlayClickSound();
+    EnableLeftTapTutorial();
+}
+
+void TutorialController::EnableLeftTapTutorial() {
+    Analytics::CustomEvent("EnableLeftTapTutorial");
+    EnableTutorial(*leftTapObject);
+    hasMovedLeft = false;
+    SetOrder();
+    SetupTapGuides();
+    Run();
+    BlockGridController::transitionInterval = BlockGridController::tutorialTransitionInterval;
+}
+
+void TutorialController::EnableRightTapTutorial() {
+    Analytics::CustomEvent("EnableRightTapTutorial");
+    EnableTutorial(*rightTapObject);
+    hasMovedRight = false;
+    SetOrder();
+    SetupTapGuides();
+    Run();
+}
+
+void TutorialController::EnableDownTapTutorial() {
+    Analytics::CustomEvent("EnableDownTapTutorial");
+    EnableTutorial(*downTapObject);
+    hasMovedDown = false;
+    SetOrder();
+    SetupTapGuides();
+    Run();
+}
+
+void TutorialController::MoveLeftMockBlock() {
+    MoveMockBlock(*leftMockBlock, *leftToLocation, [this] { EnableRightTapTutorial(); });
+}
+
+void TutorialController::MoveRightMockBlock() {
+    MoveMockBlock(*rightMockBlock, *rightToLocation, [this] { EnableDownTapTutorial(); });
+}
+
+// The next guide follows only while the block's own guide is still up: a tutorial put away
+// meanwhile stays away.
+void TutorialController::MoveMockBlock(engine::RectTransform& block,
+                                       const engine::RectTransform& to, MoveMethod then) {
+    PlayClickSound();
+    block.SetAnchoredPosition(to.anchoredPosition());
+    StartRoutine([this, guide = engine::Ref<engine::Node>(block.node()),
+                  then = std::move(then)]() -> engine::Routine {
+        co_await engine::WaitRealtime(1);
+        if (guide && guide->ActiveInHierarchy()) {
+            then();
+        }
+    });
+}
+
+void TutorialController::ActivateSecondInputTutorialAfterDownTutorial() {
+    Analytics::CustomEvent("ActivateSecondInputTutorialAfterDownTutorial");
+    PlayClickSound();
+    StartRoutine([this]() -> engine::Routine {
+        co_await engine::WaitRealtime(1);
+        ActivateSecondInstructionsTutorial();
+        downTapObject->SetActive(false);
+    });
+}
+
+void TutorialController::ActivateSecondInstructionsTutorial() {
+    if (!HasInputTutorialHappened() || !InPlay()) {
+        return;
+    }
+    Analytics::CustomEvent("ActivateSecondInstructionsTutorial");
+    SetOrder();
+    Pause();
+    EnableTutorial(*secondInstructionsObject);
+}
+
+bool TutorialController::CanExplainTheScreen() const {
+    return inputTutorialHappened && kanjiTutorialHappened && wordTutorialHappened &&
+           !Read(THIRD_KEY) && InPlay();
+}
+
+void TutorialController::ActivateUIExplanation() {
+    ReadFlags();
+    const GameManager* game = Managers::Game();
+    const StatesBase* state = game ? game->GetCurrentState() : nullptr;
+    LOG(TutorialController,
+        "ActivateUIExplanation: Input? {}; KanjiTutorial? {}; Word Tutorial? {}; "
+        "!HasThirdHappened? {}; CurrentState={}",
+        TrueFalse(inputTutorialHappened), TrueFalse(kanjiTutorialHappened),
+        TrueFalse(wordTutorialHappened), TrueFalse(!thirdInstructionsHappened),
+        state ? typeid(*state).name() : "none");
+    if (!CanExplainTheScreen()) {
+        return;
+    }
+    Analytics::CustomEvent("ActivateUIExplanation");
+    SetOrder();
+    DisableTutorialObjects();
+    if (BlockGridController::current) {
+        BlockGridController::current->DisableAllCallouts(true);
+    }
+    BlockGridController::isRunning = false;
+    engine::Time::timeScale = 1;
+    uiExplanationObject->SetActive(true);
+    uiExplanation_maskObjects->SetActive(false);
+    uiExplanation_maskObjects->SetActive(true);
+    inGameTapGuide->SetActive(false);
+}
+
+void TutorialController::ActivateThirdInstructions() {
+    ReadFlags();
+    if (!CanExplainTheScreen()) {
+        return;
+    }
+    Analytics::CustomEvent("ActivateThirdInstructions");
+    SetOrder();
+    Pause();
+    EnableTutorial(*thirdInstructionsObject);
+    SetThirdInstructionsHappened();
+    inGameTapGuide->SetActive(false);
+}
+
+void TutorialController::ActivateExperimentInstructions() {
+    ReadFlags();
+    if (!CanExplainTheScreen()) {
+        return;
+    }
+    Analytics::CustomEvent("ActivateExperimentInstructions");
+    SetOrder();
+    Pause();
+    inGameTapGuide->SetActive(false);
+    uiExplanationObject->SetActive(false);
+}
+
+// The wait runs in real time while the round may have moved on (a menu, a game over), so the
+// state is asked again before pausing.
+void TutorialController::ActivateKanjiTutorial() {
+    if (HasKanjiTutorialHappened() || !InPlay()) {
+        return;
+    }
+    const float delay =
+        HasWordTutorialHappened() ? kanjiTutorialDelay_yesWord : kanjiTutorialDelay_noWord;
+    StartRoutine([this, delay]() -> engine::Routine {
+        co_await engine::WaitRealtime(delay);
+        if (HasKanjiTutorialHappened() || !InPlay()) {
+            co_return;
+        }
+        HoldForLesson("ActivateKanjiTutorial", &TutorialController::SetKanjiTutorialHappened);
+    });
+}
+
+void TutorialController::ActivateWordTutorial() {
+    if (HasWordTutorialHappened() || !InPlay()) {
+        return;
+    }
+    HoldForLesson("ActivateWordTutorial", &TutorialController::SetWordTutorialHappened);
+}
+
+// A lesson on the quiz's made item: the round stops under the raised canvas, the lesson is
+// stored as given.
+void TutorialController::HoldForLesson(const char* event, void (TutorialController::*given)()) {
+    Analytics::CustomEvent(event);
+    SetOrder();
+    Pause();
+    (this->*given)();
+    inGameTapGuide->SetActive(false);
+}
+
+void TutorialController::OpenSettingsMenu() {
+    Analytics::CustomEvent("OpenSettingsMenuFromTutorial");
+    DisableTutorial();
+    if (GameManager* game = Managers::Game()) {
+        game->SetState<MenuState>();
+    }
+    if (UIManager* ui = Managers::UI()) {
+        ui->popUps->ActivateSettingsPopUp();
+        ui->ShowPanel();
+    }
+}
+
+void TutorialController::DisableTutorial() {
+    PutBackMockBlocks();
+    if (InPlay()) {
+        DisableTutorialObjects();
+        Run();
+    }
+}
+
+void TutorialController::DisableTutorial_NoRun() {
+    PutBackMockBlocks();
+    if (InPlay()) {
+        DisableTutorialObjects();
+        BlockGridController::isRunning = false;
+        engine::Time::timeScale = 1;
+    }
+}
+
+void TutorialController::PlayClickSound() {
+    if (AudioManager* audio = Managers::Audio()) {
+        audio->PlayDropSound();
+    }
 }
 
 }  // namespace zorvane

@@ -129,6 +129,10 @@ void BlockGridController::Awake() {
         blockParent = node().CreateChild("Blocks");
     }
     furiganaType = lastFuriganaType = StoredFurigana();
+    if (!blockAndGridHolder) {
+        blockAndGridHolder = node();
+    }
+    origBlockAndGridHolderPos = blockAndGridHolder->localPosition;
     KanjiQueue::currentRoundScore = [] { return static_cast<int64_t>(CurrentRoundScore()); };
     localizationDone = engine::Subscription(LocalizationView::OnLocalizationCompleteAction,
                                             [this] { Init(false); });
@@ -149,18 +153,22 @@ void BlockGridController::Init(bool initOverride) {
     hasInitBeenCalled = true;
     ++generation;
     HelpMenu::hasBeenRunInThisGame = false;
+    ResetPickerAndPreview();
     NewQueue();
     if (!TutorialController::GetTutorialDoneYet()) {
         AddTutorialWordToQueue(0.01f);
     }
     round.slowdownPowerupScoreOverride = 0;
+    ResetLimitMeter();
     normalTransitionInterval = initNormalTransitionInterval;
     LoadFromJSON(initOverride);
+    UpdateNextDisplay();
 }
 
 void BlockGridController::RestartRound() {
     ++generation;
     roundWork->StopAllRoutines();
+    ResetPickerAndPreview();
     ClearSaveData();
     blockGridModel->ResetGrid();
     if (ScoreManager* score = Managers::Score()) {
@@ -172,9 +180,7 @@ void BlockGridController::RestartRound() {
     DestroyBlockObjects();
     round = Round{};
     HelpMenu::hasBeenRunInThisGame = false;
-    orderedListOfCompositeBlocks.clear();
-    compositeBlocksAtLastLimitBreak.clear();
-    limitMinimum = limitMeterHeight = 0;
+    ResetLimitMeter();
     activatedPoweredUpList.clear();
     NewQueue();
     SetInputActive(true);
@@ -295,6 +301,7 @@ void BlockGridController::Spawn() {
     AdjustNormalTransitionInterval();
     transitionInterval = normalTransitionInterval;
     SpawnNewKanjiBlock();
+    UpdateNextDisplay();
     round.transitionTime = 0;
     round.gameplayState = State::CONTROLLED_FALL;
     if (KanjiBlockController* block = round.controlledBlock.Get()) {
@@ -355,6 +362,7 @@ void BlockGridController::ControlledFall() {
             if (ScoreManager* score = Managers::Score()) {
                 score->OnScore(1);
             }
+            TutorialFastStep();
         }
         round.transitionTime = 0;
         if (blockGridModel->ApplyGravityForOneFrame()) {
@@ -374,6 +382,7 @@ void BlockGridController::ControlledFall() {
                 }
             }
         }
+        TutorialAfterFallStep();
     }
     round.transitionTime += engine::Time::deltaTime;
 }
@@ -423,7 +432,11 @@ void BlockGridController::MoveControlledBlock(int xAmount) {
         return;
     }
     round.current = round.controlledBlock->GetKanjiBlock()->gridPosition;
-    MoveControlledBlockTo({round.current.x + xAmount, round.current.y});
+    const GridPosition target{round.current.x + xAmount, round.current.y};
+    if (blockGridModel->IsGridPositionValid(target)) {
+        TutorialMove(xAmount);
+    }
+    MoveControlledBlockTo(target);
 }
 
 void BlockGridController::MoveControlledBlockTo(GridPosition newPosition) {
@@ -502,6 +515,9 @@ void BlockGridController::CheckKanji() {
 
 void BlockGridController::CheckWords() {
     ReleaseBlock();
+    if (!CheckLimitBreak()) {
+        return;  // a full break holds the round until its payout starts the search
+    }
     round.waitTime = 0;
     round.gameplayState = State::WAITING;
     auto found = std::make_shared<std::optional<WordContainer>>();
@@ -545,6 +561,11 @@ bool BlockGridController::SettleStep(bool withDropSound) {
 
 void BlockGridController::SettleAfterKanji() {
     ReleaseBlock();
+    if (limitMeterHeight >= MAX_COMPOSITE_BLOCKS &&
+        round.transitionTime >= round.settleTransitionInterval) {
+        round.gameplayState = State::CHECK_WORDS;  // the full break comes before any gravity
+        return;
+    }
     if (SettleStep(false)) {
         round.gameplayState =
             round.checkKanjiFirst ? State::CHECK_WORDS : State::CHECK_STATE_CHANGE;

@@ -9,9 +9,9 @@
 #include "src/grid/model/KanjiContainer.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/model/WordContainer.h"
+#include "src/language/JSONNode.h"
 #include "src/language/JapaneseLexigram.h"
 #include "src/language/KanjiHand.h"
-#include "src/language/JSONNode.h"
 
 #include <array>
 #include <cstdint>
@@ -29,9 +29,13 @@ class Text;
 
 namespace zorvane {
 
+class GridInputManager;
 class InputManager;
 class KanjiBlockController;
+class LimitMeterView;
 struct SavedRound;
+class NextDisplayController;
+class TutorialController;
 
 // Runs one round: spawns the next block of the kanji queue at the top of the grid, lets the
 // player steer it while it falls, then alternates the kanji and word checks with settling until
@@ -129,6 +133,13 @@ class BlockGridController : public engine::Behaviour {
 
     engine::Ref<engine::Node> blockParent;
     engine::Ref<InputManager> inputManager;
+    // The cell picker of the swap and remove power-ups, and the preview of the queue's head.
+    engine::Ref<GridInputManager> gridInputManager;
+    engine::Ref<NextDisplayController> nextDisplayController;
+    // The preview shows the queue's next three, the power-ups still at its head marked.
+    void UpdateNextDisplay();
+    // The first-run tutorial the round's steps and moves report to (none: nothing to teach).
+    engine::Ref<TutorialController> tutorialController;
 
     // ---- merges and word clears ----
     // The kanji or word made last and the blocks that made it (their kanji and, entry for
@@ -141,16 +152,6 @@ class BlockGridController : public engine::Behaviour {
                                           const std::vector<int>& numComponentsPerConstituent);
     int ComboCounter() const { return round.comboCounter; }
     int IterationCount() const { return round.iterationCount; }
-
-    // ---- limit meter ----
-    int GetLimitMeterIndex(const KanjiBlockPtr& motherBlock);
-    void SetLimitMeterHeight(const KanjiBlockPtr& motherBlock);
-    void RemoveFromMergedBlockTracker(const KanjiBlockPtr& kb);
-    void ShakeGrid();
-    KanjiBlockList orderedListOfCompositeBlocks;
-    KanjiBlockList compositeBlocksAtLastLimitBreak;
-    int limitMinimum = 0;
-    int limitMeterHeight = 0;
 
     // ---- pending power-ups ----
     struct PowerupContainer {
@@ -178,6 +179,75 @@ class BlockGridController : public engine::Behaviour {
     bool IsSaving() const;
     engine::Ref<engine::Text> warningMessage;
 
+    // ---- limit meter, limit breaks and bombs (BlockGridControllerLimit.cpp) ----
+    // The meter counts the composites made since the last break; at 5, 10 and 15 it breaks and
+    // pays out. Everything here except the view is saved with the round, `isSettingLocks` too,
+    // so a round restored during a full break finishes that break instead of paying it again.
+    enum class LimitMeterType { CURRENT_COUNT = 0, CUMULATIVE = 1, STAGED_COUNT = 2 };
+    static constexpr int firstLimit = 5;
+    static constexpr int secondLimit = 10;
+    static constexpr int MAX_COMPOSITE_BLOCKS = 15;
+    static constexpr int numExplodesLimitBreak = 5;
+    static constexpr int firstLimitUnlockRequirement = 0;
+    static constexpr int secondLimitUnlockRequirement = 0;
+    static constexpr int MAX_BOMBS = 9;
+    static constexpr float shakeStrength = 0.25f;
+
+    static bool IsFirstLimitRequirementMet();
+    static bool IsSecondLimitRequirementMet();
+    static void AddBomb();
+    static void IncrementNumPowerupsAtopQueue();
+    // Recounts; the meter cell (1..15) showing the block, or -1 when it is not counted.
+    int GetLimitMeterIndex(const KanjiBlockPtr& motherBlock);
+    void SetLimitMeterHeight(const KanjiBlockPtr& motherBlock);
+    // A block leaving the grid; nothing for none.
+    void RemoveFromMergedBlockTracker(const KanjiBlockPtr& kb);
+    // Draws a restored meter without recounting; resumes a full break the save caught.
+    void ManuallySetLimitMeter();
+    // The explosion of a break: at most numExplodesLimitBreak blocks around the composites
+    // still in the grid; powered blocks survive. The callback runs once, in this frame.
+    void ActivateBomb(const KanjiBlockList& compositeBlocks, int levelOverride,
+                      std::function<void()> callback);
+    void ShakeGrid();
+    void SetBombForLaunch() { shouldLaunchBomb = true; }
+    void ConsumeBomb();
+    Kanji AddRandomPowerupToQueue(bool doFast);
+
+    engine::Ref<LimitMeterView> limitMeterView;
+    // Shaken by a bomb; the grid's own node when the scene sets none.
+    engine::Ref<engine::Node> blockAndGridHolder;
+    KanjiBlockList orderedListOfCompositeBlocks;
+    KanjiBlockList compositeBlocksAtLastLimitBreak;
+    int limitMinimum = 0;
+    int limitMeterHeight = 0;
+    bool hasHitLowerLimit = false;
+    bool hasHitMiddleLimit = false;
+    bool isSettingLocks = false;
+    int diamondCount = 0;
+    LimitMeterType limitMeterType = LimitMeterType::STAGED_COUNT;
+    bool useSoftLimitBreak = true;
+    bool shouldLaunchBomb = false;
+
+  private:
+    // A break due at the current height starts; false while a full break holds the round.
+    bool CheckLimitBreak();
+    void ResetLimitMeter();
+    KanjiBlockList CountedCompositeBlocks() const;
+    // Repaints the cells above the minimum from the counted composites.
+    void PaintLimitMeter(const KanjiBlockList& counted);
+    void StartLimitBreak(int limit);
+    void StartFullLimitBreak();
+    // Locks the cells up to 15; the payout resets the meter and starts the word search.
+    void LockFullMeter();
+    void LockToLimit(int limit, std::function<void()> completion);
+    void QueuePoweredBlocks();
+    void ExplodeBlock(const KanjiBlockPtr& block, bool emphasis);
+    // The meter's part of the saved round; lists travel as the cells of their blocks.
+    void CaptureLimitMeter(SavedRound& saved) const;
+    void RestoreLimitMeter(const SavedRound& saved);
+    engine::Vector3 origBlockAndGridHolderPos;
+
+  public:
   private:
     // Everything a restart puts back to its construction value.
     struct Round {
@@ -220,11 +290,17 @@ class BlockGridController : public engine::Behaviour {
     void ReleaseBlock();
     void MoveControlledBlockTo(GridPosition newPosition);
     void AddTutorialWordToQueue(float delay);
+    // The tutorial's side of a fall step, a fast step and a sideways move.
+    void TutorialAfterFallStep();
+    void TutorialFastStep();
+    void TutorialMove(int xAmount);
     void AddBlock(const KanjiBlockPtr& block, KanjiBlockController& object);
     KanjiBlockController& CreateBlockObject(const Kanji& kanji, GridPosition cell);
     void DestroyBlockObjects();
     void NewQueue();
     void SetInputActive(bool active);
+    // A new round: the picker closes continuing nothing, the preview goes back to one slot.
+    void ResetPickerAndPreview();
     static int CurrentRoundScore();
 
     // ---- merges and word clears ----

@@ -56,9 +56,10 @@ void BlockGridController::RecordConstituents(const KanjiBlockList& kanjiBlocks) 
 }
 
 bool BlockGridController::IsJustMadeQuizDue(bool isFirstOfItsKind) {
-    return TutorialController::GetHasAllMoved() &&
-           (SettingsMenu::GetShowFLOnMade() || isFirstOfItsKind ||
-            !TutorialController::HasThirdInstructionsHappened(false));
+    TutorialController* tutorial = current ? current->tutorialController.Get() : nullptr;
+    return (!tutorial || tutorial->GetHasAllMoved()) &&
+           (SettingsMenu::GetShowFLOnMade() || isFirstOfItsKind || !tutorial ||
+            !tutorial->HasThirdInstructionsHappened(false));
 }
 
 void BlockGridController::StartJustMadeSpecificQuiz(

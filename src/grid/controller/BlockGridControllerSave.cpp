@@ -166,6 +166,7 @@ SavedRound BlockGridController::CaptureRound() const {
     }
     saved.normalTransitionInterval = normalTransitionInterval;
     saved.comboCounter = round.comboCounter;
+    CaptureLimitMeter(saved);
     if (const ColorManager* palette = Managers::Palette()) {
         saved.firstColorSwap = palette->doFirstSwap;
         saved.secondColorSwap = palette->doSecondSwap;
@@ -213,6 +214,7 @@ void BlockGridController::ApplySavedRound(const SavedRound& saved) {
     round.checkKanjiFirst = saved.checkKanjiFirst;
     kanjiQueue->isAllHard = saved.isAllHard;
     RestoreBlocks(saved);
+    RestoreLimitMeter(saved);
     // A pass saved half-way compares with the dump of its start; the count only knows changes
     // since the restore.
     round.startChanges = saved.startState == blockGridModel->ToString()

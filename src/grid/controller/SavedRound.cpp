@@ -254,13 +254,13 @@ std::optional<SavedRound> SavedRound::FromTree(const JSONNode& tree, const Kanji
     limit.hasHitMiddleLimit = read.Bool(meter, "hasHitMiddleLimit");
     limit.isSettingLocks = read.Bool(meter, "isSettingLocks");
     // Cells that name no block are skipped when applied, as the lists only follow the blocks.
-    for (auto [key, list] :
-         {std::pair{"compositeBlocksAtLastLimitBreak", &limit.compositeBlocksAtLastLimitBreak},
-          std::pair{"orderedListOfCompositeBlocks", &limit.orderedListOfCompositeBlocks}}) {
-        read.Array(meter, key, [&read, list](const JSONNode& entry) {
-            list->push_back(read.Cell(entry).value_or(GridPosition{}));
+    const auto cells = [&read, &meter](const char* key, std::vector<GridPosition>& list) {
+        read.Array(meter, key, [&read, &list](const JSONNode& entry) {
+            list.push_back(read.Cell(entry).value_or(GridPosition{}));
         });
-    }
+    };
+    cells("compositeBlocksAtLastLimitBreak", limit.compositeBlocksAtLastLimitBreak);
+    cells("orderedListOfCompositeBlocks", limit.orderedListOfCompositeBlocks);
     round.controlledBlock =
         read.Cell(read.Object(data, "controlledBlock"), true).value_or(GridPosition{-1, -1});
     round.normalTransitionInterval =

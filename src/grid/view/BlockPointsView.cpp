@@ -5,11 +5,11 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/ui/AnimationStates.h"
-#include "engine/ui/FontLibrary.h"
 #include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/Text.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/view/BlockPointsViewHelper.h"
+#include "src/grid/view/FeedbackText.h"
 
 #include <algorithm>
 
@@ -94,14 +94,7 @@ void BlockPointsView::ShowLabel(const BlockPointsViewHolder& holder) {
 const engine::Template<> PointsLabelTemplate = [](Node& parent) -> Node& {
     Node& label = parent.CreateChild("PointsLabel");
     Node& textNode = label.CreateChild("Text");
-    engine::Text& text = textNode.AddComponent<engine::Text>();
-    text.size = {3, 0.8f};
-    text.settings.font = engine::FontLibrary::Shared().Role(engine::FontRole::Ui);
-    text.settings.size = 0.62f;
-    text.settings.style = engine::FontStyle::Bold;
-    text.settings.align = engine::TextAlign::Center;
-    text.settings.verticalAlign = engine::TextVerticalAlign::Middle;
-    text.settings.wrap = false;
+    engine::Text& text = AddFeedbackText(textNode, {3, 0.8f}, 0.62f);
     text.outline = engine::TextOutline{0.05f, {0.3f, 0.12f, 0, 1}};
     BlockPointsViewHelper& helper = textNode.AddComponent<BlockPointsViewHelper>();
     helper.textMeshColor = LABEL_COLOR;

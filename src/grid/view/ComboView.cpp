@@ -5,10 +5,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
-#include "engine/ui/FontLibrary.h"
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/TemplateRegistry.h"
 #include "src/grid/controller/BlockGridController.h"
+#include "src/grid/view/FeedbackText.h"
 
 #include <algorithm>
 
@@ -44,7 +44,8 @@ void ComboView::Awake() {
 }
 
 float ComboView::ComboBase(int combo) {
-    return std::min(70.0f, static_cast<float>(combo - 1) * 25);
+    // Never below 0: a negative scale would mirror the text.
+    return std::clamp(static_cast<float>(combo - 1) * 25, 0.0f, 70.0f);
 }
 
 float ComboView::ScaleAt(float t, float base) {
@@ -118,15 +119,8 @@ const engine::Template<TMPShadow> ComboTextTemplate = [](Node& parent) -> TMPSha
     TMPShadow& shadowed = root.AddComponent<TMPShadow>();
     const int ui = engine::SortingLayer::ValueOf("UI");
     auto addText = [&](const char* name, int order) -> engine::Text& {
-        engine::Text& text = root.CreateChild(name).AddComponent<engine::Text>();
         // Local units: the animation scales the text by 25 to 87.5.
-        text.size = {0.5f, 0.2f};
-        text.settings.font = engine::FontLibrary::Shared().Role(engine::FontRole::Ui);
-        text.settings.size = 0.03f;
-        text.settings.style = engine::FontStyle::Bold;
-        text.settings.align = engine::TextAlign::Center;
-        text.settings.verticalAlign = engine::TextVerticalAlign::Middle;
-        text.settings.wrap = false;
+        engine::Text& text = AddFeedbackText(root.CreateChild(name), {0.5f, 0.2f}, 0.03f);
         text.sortingLayer = ui;
         text.sortingOrder = order;
         return text;
@@ -138,6 +132,22 @@ const engine::Template<TMPShadow> ComboTextTemplate = [](Node& parent) -> TMPSha
     main.colorGradient = engine::CornerColors::Vertical({1, 1, 0.7f, 1}, {1, 0.72f, 0.1f, 1});
     shadowed.mainText = main;
     shadowed.shadowText = shadow;
+    // Sparks round the text while it grows; they live in world units, unscaled.
+    engine::ParticleSystem& sparks =
+        root.CreateChild("Sparks").AddComponent<engine::ParticleSystem>();
+    engine::ParticleSettings& settings = sparks.main();
+    settings.duration = LIFETIME;
+    settings.looping = false;
+    settings.rateOverTime = 40;
+    settings.startLifetime = {0.3f, 0.5f};
+    settings.startSpeed = {1.5f, 3.5f};
+    settings.startSize = {0.18f, 0.36f};
+    settings.endSizeFactor = 0.3f;
+    settings.startColor = {{1, 0.95f, 0.6f, 1}, {1, 0.7f, 0.1f, 1}};
+    settings.shapeRadius = 2.5f;
+    sparks.sortingLayer = ui;
+    sparks.sortingOrder = 22;
+    shadowed.particleSystem = sparks;
     return shadowed;
 };
 

@@ -30,7 +30,7 @@ class ComboView : public engine::Behaviour {
     // The text's scale `t` seconds into its animation: 0, growing to 125 % of `base`, settling
     // at `base` by 1/2 s and staying there.
     static float ScaleAt(float t, float base);
-    // 25 for a combo of 2, 50 for 3, 70 from 4 on.
+    // 25 for a combo of 2, 50 for 3, 70 from 4 on; 0 below 2.
     static float ComboBase(int combo);
     static void ResetClassState();
 

@@ -11,6 +11,8 @@
 #include "engine/core/Tween.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -37,6 +39,10 @@ const bool registered =
     engine::ClassState::Register("KanjiBlockView", &KanjiBlockView::ResetClassState);
 
 constexpr float TILE = 0.92f;
+constexpr float TILE_RADIUS = 0.16f;
+constexpr float LITERAL_SIZE = 0.6f;
+const engine::CornerColors TILE_SHADE{Color{1, 1, 1, 1}, Color{1, 1, 1, 1},
+                                      Color{0.8f, 0.8f, 0.8f, 1}, Color{0.8f, 0.8f, 0.8f, 1}};
 // Template font sizes are hundredths of this many local units.
 constexpr float FONT_UNIT = 0.0027f;
 constexpr Color POWERUP_FLASH{1, 0.82f, 0.2f, 1};
@@ -109,10 +115,9 @@ KanjiBlockView& KanjiBlockView::Build(Node& node) {
     KanjiBlockView& view = node.AddComponent<KanjiBlockView>();
     engine::Sprite& tile = node.CreateChild("Tile").AddComponent<engine::Sprite>();
     tile.size = {TILE, TILE};
-    tile.radius = 0.16f;
+    tile.radius = TILE_RADIUS;
     tile.sortingOrder = 3;
-    tile.gradient = {Color{1, 1, 1, 1}, Color{1, 1, 1, 1}, Color{0.8f, 0.8f, 0.8f, 1},
-                     Color{0.8f, 0.8f, 0.8f, 1}};
+    tile.gradient = TILE_SHADE;
     view.spriteRenderer = tile;
     Node& sparkle = node.CreateChild("Sparkle");
     engine::Sprite& ring = sparkle.AddComponent<engine::Sprite>();
@@ -123,7 +128,8 @@ KanjiBlockView& KanjiBlockView::Build(Node& node) {
     ring.sortingOrder = 5;
     sparkle.SetActive(false);
     view.sparkle = sparkle;
-    view.textDisplay = AddText(node, "Literal", {TILE, 0.7f}, 0.6f, engine::FontRole::AllLiteral);
+    view.textDisplay =
+        AddText(node, "Literal", {TILE, 0.7f}, LITERAL_SIZE, engine::FontRole::AllLiteral);
     view.textDisplay->settings.wrap = false;
     Text& furigana = AddText(node, "Furigana", {TILE, 0.2f}, 0.115f, engine::FontRole::Ui);
     furigana.node().localPosition = {0, -0.31f, 0};
@@ -146,6 +152,29 @@ KanjiBlockView& KanjiBlockView::Build(Node& node) {
     view.particleObjects = {AddBurst(node, "Burst", Color{1, 1, 1, 1}, 3),
                             AddBurst(node, "PowerupBurst", POWERUP_FLASH, 5)};
     return view;
+}
+
+engine::Image& KanjiBlockView::BuildTile(Node& node, std::string_view literal, Color color,
+                                         float side) {
+    engine::RectTransform::Of(node).SetSizeWithCurrentAnchors(
+        engine::RectTransform::Axis::Horizontal, side);
+    engine::RectTransform::Of(node).SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                                              side);
+    engine::Image& tile = node.AddComponent<engine::Image>();
+    tile.color = color;
+    tile.radius = side * TILE_RADIUS / TILE;
+    tile.gradient = TILE_SHADE;
+    Node& label = node.CreateChild("Literal");
+    engine::RectTransform::Of(label).Stretch();
+    Text& text = label.AddComponent<Text>();
+    text.text = std::string(literal);
+    text.raycastTarget = false;
+    text.settings.font = engine::FontLibrary::Shared().Role(engine::FontRole::AllLiteral);
+    text.settings.size = side * LITERAL_SIZE / TILE;
+    text.settings.align = engine::TextAlign::Center;
+    text.settings.verticalAlign = engine::TextVerticalAlign::Middle;
+    text.settings.wrap = false;
+    return tile;
 }
 
 void KanjiBlockView::SetTextDisplay(const Kanji& kanji, std::string kana, std::string romaji) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace engine {
+class Image;
 class Node;
 class ParticleSystem;
 class Sprite;
@@ -50,6 +51,9 @@ class KanjiBlockView : public engine::Behaviour {
 
     // The block's children and their look, on `node`.
     static KanjiBlockView& Build(engine::Node& node);
+    // The same tile on the interface (guides, explanations): `side` canvas units square.
+    static engine::Image& BuildTile(engine::Node& node, std::string_view literal,
+                                    engine::Color color, float side);
     // The callout's text: places to wrap after "-" and "/" and inside long words.
     static std::string FormatCallout(std::string_view fulltext, const WordBreakHandler* breaks);
 

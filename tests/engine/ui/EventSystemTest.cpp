@@ -75,6 +75,22 @@ TEST_F(EventSystemTest, TopmostTargetGetsTheClickAndChildLabelsPassItUp) {
     EXPECT_EQ(under, 2);
 }
 
+// A panel shrunk to nothing (a closed card) lets taps through to what lies under it.
+TEST_F(EventSystemTest, APanelScaledToNothingCatchesNoTap) {
+    int under = 0, over = 0;
+    MakeButton(*canvas, {0, 0}, under, "under");
+    Button& card = MakeButton(*canvas, {0, 0}, over, "card");
+    for (const Vector3 folded : {Vector3{0, 0, 0}, Vector3{1, 0, 1}, Vector3{0, 1, 1}}) {
+        card.node().localScale = folded;
+        Tap({270, 480});
+    }
+    EXPECT_EQ(over, 0);
+    EXPECT_EQ(under, 3);
+    card.node().localScale = Vector3::One();
+    Tap({270, 480});
+    EXPECT_EQ(over, 1);
+}
+
 TEST_F(EventSystemTest, ANestedCanvasSortsAboveWithoutMovingItsNode) {
     int under = 0, over = 0;
     Button& first = MakeButton(*canvas, {100, 0}, over, "first");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Time.h"
+#include "engine/media/RecordingSpeech.h"
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
@@ -15,6 +16,7 @@
 #include "tests/src/shell/RunUntil.h"
 #include "tests/src/shell/ShellFixture.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +36,12 @@ class RoundFixture : public ShellFixture {
 
     void SetUp() override {
         ShellFixture::SetUp();
+        // eSpeak NG starts once per process; round tests speak into a recording.
+        engine::SpeechService::Install(std::make_unique<engine::RecordingSpeech>());
         PrepareQuietRound(tutorialDone);
         runner.Build(zorvane::BuildStartScene);
         // The round initialises once the language chain's offline start has completed, which
-        // waits for its refused requests in real time.
+        // reads its files on worker threads: the wait is bounded in real time, not frames.
         ASSERT_TRUE(zvtest::RunUntil(
             runner, [] { return BlockGridController::current && Round().HasInitRun(); }));
     }

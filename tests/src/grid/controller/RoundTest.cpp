@@ -186,19 +186,4 @@ TEST_F(RoundTest, MovesIntoAWallOntoABlockDuringTheTweenOrOutsideTheFallChangeNo
     EXPECT_EQ(Falling().x, 0);
 }
 
-class TutorialRound : public RoundFixture {
-  protected:
-    TutorialRound() { tutorialDone = false; }
-};
-
-TEST_F(TutorialRound, TheTutorialWordDealsMeiThenJi) {
-    Play();
-    ASSERT_EQ(Round().BlockCount(), 1u);
-    EXPECT_EQ(Round().ControlledBlock()->GetKanjiBlock()->kanji.Literal(), "明");
-    WaitForInput();
-    Hold(Key::Down, true);
-    ASSERT_TRUE(WaitFor([] { return Round().BlockCount() == 2; }, 3));
-    EXPECT_EQ(Round().ControlledBlock()->GetKanjiBlock()->kanji.Literal(), "自");
-}
-
 }  // namespace

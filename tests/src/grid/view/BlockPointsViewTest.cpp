@@ -50,6 +50,11 @@ TEST_F(BlockPointsViewTest, ABurstComesOutOnePerMoreThanATimeLimitAndALoneLabelA
     EXPECT_EQ(LabelText(1), "+0");
     EXPECT_EQ(LabelText(2), "-50");
     EXPECT_TRUE(BlockPointsView::messageQueue.empty());
+    // Queued once the queue has run empty, right after the last label: it still waits its turn.
+    BlockPointsView::AnimatePoints(450, {1, 0});
+    const std::vector<double> next = ShowTimes(1);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_GT(next[0] - shown[2], BlockPointsView::timeLimit);
 
     runner.WaitSeconds(0.5);  // a pause with the queue empty
     const double lone = engine::Time::time;

@@ -56,7 +56,8 @@ TEST_F(ComboViewTest, TheScaleCurveGrowsTo125PercentOfItsBaseAndSettles) {
         int combo;
         float base;
     };
-    for (const Case c : {Case{2, 25}, Case{3, 50}, Case{4, 70}, Case{9, 70}}) {
+    for (const Case c :
+         {Case{2, 25}, Case{3, 50}, Case{4, 70}, Case{9, 70}, Case{1, 0}, Case{0, 0}}) {
         EXPECT_FLOAT_EQ(ComboView::ComboBase(c.combo), c.base) << c.combo;
     }
     EXPECT_EQ(ComboView::ScaleAt(0.08f, 25), 0);
@@ -142,7 +143,10 @@ TEST_F(TMPShadowTest, CornerAlphasChangeInBothTextsAndKeepTheirColours) {
 }
 
 TEST_F(TMPShadowTest, FadeTakesTheWholeTextsAlphaToZeroAndLeavesTheGradients) {
+    ASSERT_TRUE(text->particleSystem);
+    EXPECT_TRUE(text->particleSystem->isPlaying());
     text->Fade(0.5f);
+    EXPECT_FALSE(text->particleSystem->isPlaying()) << "the sparks stop as the fade begins";
     EXPECT_FLOAT_EQ(text->mainText->color.a, 1) << "opaque on its first frame";
     runner.WaitSeconds(0.26);
     EXPECT_NEAR(text->mainText->color.a, 0.5f, 0.05f);

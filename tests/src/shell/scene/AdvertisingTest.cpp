@@ -2,9 +2,9 @@
 #include "engine/media/AudioDevice.h"
 #include "engine/store/Prefs.h"
 #include "engine/sys/ScriptedAdsBackend.h"
+#include "src/grid/controller/BlockGridController.h"
 #include "src/shell/AdvertisementManager.h"
 #include "src/shell/AudioManager.h"
-#include "src/grid/controller/BlockGridController.h"
 #include "src/shell/CoinsEarnedPopupController.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/OfflineAdvertisementManager.h"
@@ -23,6 +23,7 @@ constexpr const char* PANEL = "Canvas/OfflineAdPanel";
 
 class Advertising : public zvtest::MainSceneFixture {
   protected:
+    Advertising() { tutorialDone = true; }
     void SetUp() override {
         MainSceneFixture::SetUp();
         runner.WaitSeconds(1.5);

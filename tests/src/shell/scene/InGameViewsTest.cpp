@@ -28,6 +28,7 @@ constexpr const char* POPUP = "Canvas/NewKanji/NewKanjiPopup";
 // The main scene in play, with a speech service that writes down what it says.
 class InGameViews : public zvtest::MainSceneFixture {
   protected:
+    InGameViews() { tutorialDone = true; }
     void SetUp() override {
         MainSceneFixture::SetUp();
         speech = dynamic_cast<engine::RecordingSpeech*>(&engine::SpeechService::Current());

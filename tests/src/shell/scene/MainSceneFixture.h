@@ -33,6 +33,10 @@ class MainSceneFixture : public ShellFixture {
         if (languageChosen) {
             engine::Prefs::SetInt("HasInitialLanguageBeenSelected", 1);
         }
+        for (const char* flag : {"inputTutorialHappened", "kanjiTutorialHappened",
+                                 "wordTutorialHappened", "thirdInstructionsHappened"}) {
+            engine::Prefs::SetInt(flag, tutorialDone ? 1 : 0);
+        }
         runner.Build(zorvane::BuildStartScene);
         runner.Wait(2);  // the start scene's frame, then the main scene's first
     }
@@ -49,6 +53,8 @@ class MainSceneFixture : public ShellFixture {
     }
     // A first start shows the language pop-up.
     bool languageChosen = true;
+    // Done: no tutorial page pauses play.
+    bool tutorialDone = false;
     bool Shown(std::string_view path) { return runner.NodeAt(path).ActiveInHierarchy(); }
     const engine::AnalyticsEvent* Event(std::string_view name) const {
         for (const auto& event : analytics->events) {

@@ -2,11 +2,12 @@
 #include "engine/core/Node.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Camera.h"
+#include "src/grid/view/GridItemView.h"
+#include "src/grid/view/GridView.h"
 #include "src/shell/CameraManager.h"
 #include "src/shell/GameOverState.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/GlossaryController.h"
-#include "src/shell/GridView.h"
 #include "src/shell/InGameUI.h"
 #include "src/shell/MenuState.h"
 #include "src/shell/PopUp.h"
@@ -148,7 +149,7 @@ TEST_F(PopUps, TheDarkThemeRecoloursTheSceneAndIsKeptForTheNextStart) {
     EXPECT_EQ(Managers::Cam()->main->backgroundColor, grey);
     EXPECT_EQ(Prefs::GetInt("theme", 0), 1);
     EXPECT_FLOAT_EQ(theme.backgroundImage->color.a, 46 / 255.0f);
-    EXPECT_EQ(theme.gridView->Cells().front()->color, GridView::DARK_CELL);
+    EXPECT_EQ(theme.gridView->GetGridItem({0, 0})->cellSprite->color, GridView::darkThemeColor);
     EXPECT_EQ(UI().inGameUI->score->color, engine::Color::FromBytes(205, 205, 205));
 
     runner.Shutdown();  // closes the store

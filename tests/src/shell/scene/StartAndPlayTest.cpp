@@ -24,6 +24,7 @@ using testing::Field;
 
 class StartAndPlay : public zvtest::MainSceneFixture {
   protected:
+    StartAndPlay() { tutorialDone = true; }
     float CameraSize() { return Managers::Cam()->main->orthographicSize; }
     int Spawns() { return Managers::Spawner()->spawnCount(); }
 };

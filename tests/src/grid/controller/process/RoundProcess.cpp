@@ -28,6 +28,7 @@
 #include "src/shell/ScoreManager.h"
 #include "src/shell/UIManager.h"
 #include "tests/src/grid/controller/RoundFixture.h"
+#include "tests/src/shell/RunUntil.h"
 
 #include <unistd.h>
 #include <algorithm>
@@ -85,8 +86,9 @@ bool WaitFor(engine::HeadlessRunner& runner, const std::function<bool()>& done, 
 void StartScene(engine::HeadlessRunner& runner) {
     zvtest::PrepareQuietRound(true);
     runner.Build(BuildStartScene);
-    if (!WaitFor(
-            runner, [] { return BlockGridController::current && Round().HasInitRun(); }, 10)) {
+    // The offline language start reads on worker threads: bounded in real time, not frames.
+    if (!zvtest::RunUntil(runner,
+                          [] { return BlockGridController::current && Round().HasInitRun(); })) {
         Say("NO-INIT");
         std::exit(3);
     }

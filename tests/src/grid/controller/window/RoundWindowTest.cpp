@@ -9,7 +9,7 @@
 #include "engine/ui/InputRecording.h"
 #include "src/shell/SceneLoader.h"
 #include "tests/src/grid/controller/RoundFixture.h"
-#include "tests/support/TestHome.h"
+#include "tests/src/grid/controller/window/FreshHome.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@
 namespace {
 
 using namespace engine;
-using zvtest::PrepareQuietRound;
+using zvtest::FreshHome;
 
 constexpr uint32_t SEED = 11;
 const std::string EMPTY = "・";
@@ -40,27 +40,6 @@ std::vector<std::string> Rows(const std::string& dump) {
     }
     return rows;
 }
-
-// Each run starts from the same fresh home with a quiet round and the same seed.
-class FreshHome {
-  public:
-    FreshHome() {
-        ClassState::ResetAll();
-        TtfFontBackend::InstallShared();
-        Paths::Configure(home.Path());
-        Prefs::Open(home.Path() / "prefs.sqlite");
-        PrepareQuietRound(true);
-        Prefs::Save();
-    }
-    ~FreshHome() {
-        Prefs::Close();
-        Paths::Configure(std::nullopt);
-    }
-    const std::filesystem::path& Path() const { return home.Path(); }
-
-  private:
-    zvtest::TestHome home;
-};
 
 // Quits a few frames after the driver is through, keeping the grid dump of that moment.
 class StopWhenDone : public Behaviour {
@@ -140,11 +119,11 @@ TEST(WindowRound, ARecordedSessionSteeringThreeBlocksReplaysToTheSameGrid) {
     ASSERT_FALSE(windowDump.empty());
     const std::vector<std::string> rows = Rows(windowDump);
     ASSERT_EQ(rows.size(), 8u) << windowDump;
-    for (size_t row = 5; row < 8; ++row) {
-        EXPECT_NE(rows[row].substr(0, EMPTY.size()), EMPTY) << "column 0 holds the three\n"
-                                                            << windowDump;
-        EXPECT_EQ(rows[row].substr(rows[row].size() - 4 * EMPTY.size()),
-                  EMPTY + EMPTY + EMPTY + EMPTY);
+    // The three went to column 0 (two of them may have merged there); no other column holds any.
+    EXPECT_NE(rows[7].substr(0, EMPTY.size()), EMPTY) << windowDump;
+    for (const std::string& row : rows) {
+        EXPECT_EQ(row.substr(row.size() - 4 * EMPTY.size()), EMPTY + EMPTY + EMPTY + EMPTY)
+            << windowDump;
     }
     std::string error;
     const auto recording = InputRecording::Load(session, error);

@@ -1,0 +1,26 @@
+#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/GridInputManager.h"
+#include "src/grid/view/NextDisplayController.h"
+
+namespace zorvane {
+
+void BlockGridController::UpdateNextDisplay() {
+    if (nextDisplayController && kanjiQueue) {
+        nextDisplayController->SetNextDisplays(kanjiQueue->GetNextInQueue(3));
+        nextDisplayController->TurnOffPowerups(GetNumPowerupsAtopQueue());
+    }
+}
+
+void BlockGridController::ResetPickerAndPreview() {
+    if (gridInputManager) {
+        gridInputManager->Reset();
+    }
+    if (nextDisplayController) {
+        if (nextDisplayController->IsInTripleMode()) {
+            nextDisplayController->TransformFromTripleToSingle();
+        }
+        nextDisplayController->TurnOffPowerups(0);
+    }
+}
+
+}  // namespace zorvane

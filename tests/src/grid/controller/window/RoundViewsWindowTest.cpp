@@ -1,0 +1,129 @@
+#include "engine/backend/sdl/SdlSceneRunner.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/InputRecording.h"
+#include "src/grid/controller/GridInputManager.h"
+#include "src/grid/view/NextDisplayController.h"
+#include "src/shell/ContinueButton.h"
+#include "src/shell/MainScene.h"
+#include "src/shell/SceneLoader.h"
+#include "tests/src/grid/controller/window/FreshHome.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace engine;
+using zorvane::BlockGridController;
+using zorvane::GridPosition;
+
+// Presses Continue, and once the zoom into play is over sets the round's picture up.
+class Stage : public Behaviour {
+  public:
+    std::function<void()> setUp;
+    void Update() override {
+        clock += Time::deltaTime;
+        if (!pressed && clock > 1.6) {
+            pressed = true;
+            node().scene().FindObjectOfType<zorvane::ContinueButton>()->OnClickContinueButton();
+        }
+        if (pressed && !staged && clock > 3.4 && BlockGridController::current) {
+            staged = true;
+            setUp();
+        }
+    }
+
+  private:
+    double clock = 0;
+    bool pressed = false;
+    bool staged = false;
+};
+
+// A few settled blocks to pick from.
+void Stack(BlockGridController& round) {
+    const struct {
+        const char* literal;
+        GridPosition at;
+    } blocks[] = {{"木", {0, 0}}, {"日", {1, 0}}, {"月", {3, 0}},
+                  {"山", {4, 0}}, {"休", {0, 1}}, {"林", {4, 1}}};
+    for (const auto& block : blocks) {
+        round.SpawnKanjiBlock(zorvane::KanjiControl::CreateKanji(block.literal)->Index(), block.at);
+    }
+}
+
+// The main scene in the window at a steady 60 frames a second; the picture is its last frame.
+std::filesystem::path Picture(const std::string& name, double seconds,
+                              const std::function<void()>& setUp) {
+    zvtest::FreshHome home;
+    // No speed check-in over the grid.
+    Prefs::SetInt("HasSpeedCheckinBeenSelected", 1);
+    Prefs::SetInt("SetInputLearningCheckInSelected", 1);
+    Prefs::Save();
+    Random::InitState(5);
+    InputRecording steady;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        steady.Add(1.0 / 60, {});
+    }
+    SceneRunOptions options;
+    options.replay = steady;
+    options.frames.frames = static_cast<int>(steady.Size());
+    const std::filesystem::path png = zvtest::BinaryDir() / "screenshots" / (name + ".png");
+    std::filesystem::create_directories(png.parent_path());
+    std::filesystem::remove(png);
+    options.frames.screenshot = png;
+    const auto build = [&](Scene& start) {
+        zorvane::BuildStartScene(start);
+        zorvane::SceneLoader::mainGame = [&](Scene& scene) {
+            zorvane::BuildMainScene(scene);
+            scene.CreateNode("Stage").AddComponent<Stage>().setUp = setUp;
+        };
+    };
+    EXPECT_EQ(SdlSceneRunner::Run(build, options), 0);
+    return png;
+}
+
+bool HasDisplay() {
+    return std::getenv("DISPLAY") != nullptr;
+}
+
+TEST(WindowRoundViews, TheRoundWithTheNextDisplayInItsTripleLayout) {
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "no display (the xvfb-run CTest entry runs this case)";
+    }
+    bool shown = false;
+    const auto png = Picture("next-display", 4.6, [&] {
+        BlockGridController& round = *BlockGridController::current;
+        Stack(round);
+        round.nextDisplayController->TransformFromSingleToTriple();
+        round.nextDisplayController->SetPowerup(1, true);
+        shown = true;
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+TEST(WindowRoundViews, TheRoundWithThePickerOpenForASwap) {
+    if (!HasDisplay()) {
+        GTEST_SKIP() << "no display (the xvfb-run CTest entry runs this case)";
+    }
+    bool shown = false;
+    const auto png = Picture("picker", 4.2, [&] {
+        BlockGridController& round = *BlockGridController::current;
+        Stack(round);
+        BlockGridController::isRunning = false;  // the falling block waits while the player picks
+        zorvane::GridInputManager& picker = *round.gridInputManager;
+        picker.Open(zorvane::GridInputManager::GRID_CLICK_MODE::OCCUPIED_AND_ONE_ABOVE, "換", 1);
+        picker.ClickAction({1, 0});
+        picker.ClickAction({4, 1});
+        shown = true;
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Screen.h"
+#include "src/settings/SettingsMenu.h"
+#include "src/shell/DownAnimationView.h"
+#include "src/shell/GamePlayState.h"
+#include "src/shell/MenuState.h"
+#include "src/shell/TutorialController.h"
+#include "src/shell/UIManager.h"
+#include "tests/src/grid/controller/RoundFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+using namespace zorvane;
+using engine::Key;
+using engine::Prefs;
+using engine::Time;
+
+constexpr const char* PAGES = "Tutorial/TutorialCanvas";
+constexpr const char* BACK_BUTTON = "Canvas/InGameUI/BackButton";
+constexpr std::array<const char*, 4> FLAGS = {
+    TutorialController::INPUT_KEY, TutorialController::KANJI_KEY, TutorialController::WORD_KEY,
+    TutorialController::THIRD_KEY};
+
+std::array<int, 4> StoredFlags() {
+    std::array<int, 4> stored{};
+    for (size_t i = 0; i < FLAGS.size(); ++i) {
+        stored[i] = Prefs::GetInt(FLAGS[i], -1);
+    }
+    return stored;
+}
+
+std::string Page(const std::string& path) {
+    return std::string(PAGES) + "/" + path;
+}
+
+// A fresh player on the real round: the tutorial word heads the queue and the pages come.
+class TutorialRound : public zvtest::RoundFixture {
+  protected:
+    TutorialRound() { tutorialDone = false; }
+
+    static TutorialController& Tutorial() { return *Round().tutorialController; }
+    bool Shown(const std::string& path) { return runner.NodeAt(Page(path)).ActiveInHierarchy(); }
+    void TapOn(const std::string& path) { runner.Tap(std::string_view(Page(path))); }
+    // Continue, then the first fall step opens the first page.
+    void PlayToTheFirstPage() {
+        Play();
+        ASSERT_TRUE(WaitFor([this] { return Shown("Instructions0a"); }, 3));
+        runner.Wait();  // the canvas order lands at the end of the frame
+    }
+    bool EventSent(std::string_view name) const {
+        for (const auto& event : analytics->events) {
+            if (event.name == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+    std::string FallingLiteral() const {
+        return Round().ControlledBlock()->GetKanjiBlock()->kanji.Literal();
+    }
+};
+
+TEST_F(TutorialRound, ThePagesPauseTheRoundAndTheTapGuidesTeachSteeringOnTheTutorialWord) {
+    PlayToTheFirstPage();
+    EXPECT_EQ(FallingLiteral(), "明");
+    EXPECT_EQ(Time::timeScale, 0);
+    EXPECT_FALSE(BlockGridController::isRunning);
+    EXPECT_EQ(Tutorial().canvas->sortingOrder, TutorialController::tutorialSortingOrder);
+    EXPECT_FALSE(runner.NodeAt(BACK_BUTTON).activeSelf()) << "hidden under the page";
+    EXPECT_TRUE(EventSent("ActivateInstructionsTutorial"));
+    const int row = Falling().y;
+    runner.Wait(120);
+    EXPECT_EQ(Falling().y, row) << "paused";
+
+    for (const char* page : {"Instructions0a", "Instructions0b", "Instructions0c"}) {
+        TapOn(std::string(page) + "/Card/Next");
+        EXPECT_FALSE(Shown(page));
+    }
+    ASSERT_TRUE(Shown("Instructions0d"));
+    TapOn("Instructions0d/Card/Go");
+    ASSERT_TRUE(Shown("LeftTap"));
+    EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_EQ(BlockGridController::transitionInterval,
+              BlockGridController::tutorialTransitionInterval);
+    runner.Wait();
+    EXPECT_EQ(Tutorial().canvas->sortingOrder, TutorialController::tutorialSortingOrder);
+
+    WaitForInput();
+    runner.Key(Key::Left);
+    EXPECT_TRUE(Shown("RightTap"));
+    EXPECT_FALSE(Shown("LeftTap"));
+    WaitForInput();
+    runner.Key(Key::Right);
+    ASSERT_TRUE(Shown("DownTap"));
+    EXPECT_EQ(Prefs::GetInt(TutorialController::INPUT_KEY, 0), 0);
+
+    WaitForInput();
+    Hold(Key::Down, true);
+    ASSERT_TRUE(WaitFor([] { return Prefs::GetInt(TutorialController::INPUT_KEY, 0) == 1; }, 3));
+    EXPECT_EQ(BlockGridController::transitionInterval,
+              BlockGridController::normalTransitionInterval)
+        << "the first fast step ends the drop";
+    runner.Wait();
+    EXPECT_FALSE(Shown("DownTap"));
+    EXPECT_TRUE(Shown("InGameTapGuide/NoArrowsMessage"));
+    EXPECT_FALSE(Shown("InGameTapGuide/ArrowsMessage"));
+    EXPECT_FALSE(Tutorial().pauseButton->interactable()) << "while the guide may show";
+    EXPECT_TRUE(runner.NodeAt(BACK_BUTTON).activeSelf());
+    Hold(Key::Down, false);
+
+    ASSERT_TRUE(WaitFor([] { return Round().BlockCount() == 2; }, 15));
+    EXPECT_EQ(FallingLiteral(), "自");
+    EXPECT_FALSE(Shown("Instructions0a")) << "steering is learnt";
+}
+
+TEST_F(TutorialRound, AMockBlockTappedLeadsToTheNextGuideAfterASecondAndComesBackWhenPutAway) {
+    PlayToTheFirstPage();
+    Tutorial().ActivateInputTutorial();
+    ASSERT_TRUE(Shown("LeftTap"));
+    const engine::Vector2 home = Tutorial().leftMockBlock->anchoredPosition();
+    TapOn("LeftTap/MockBlock");
+    EXPECT_EQ(Tutorial().leftMockBlock->anchoredPosition(),
+              Tutorial().leftToLocation->anchoredPosition());
+    runner.WaitSeconds(0.9);
+    EXPECT_TRUE(Shown("LeftTap"));
+    runner.WaitSeconds(0.2);
+    EXPECT_TRUE(Shown("RightTap"));
+    Tutorial().DisableTutorial();
+    EXPECT_EQ(Tutorial().leftMockBlock->anchoredPosition(), home);
+    EXPECT_FALSE(Tutorial().IsAnyPageShown());
+    EXPECT_TRUE(BlockGridController::isRunning);
+}
+
+TEST_F(TutorialRound, SkippingFromTheSettingsEndsTheTutorialForTheRun) {
+    PlayToTheFirstPage();
+    TapOn("Instructions0a/Card/Settings");
+    EXPECT_TRUE(Managers::Game()->IsIn<MenuState>());
+    EXPECT_FALSE(Tutorial().IsAnyPageShown());
+    EXPECT_EQ(Time::timeScale, 1);
+    const std::string card = "Canvas/PopUps/SettingsPopUpParent/SettingsPopUp";
+    ASSERT_TRUE(runner.NodeAt(card).ActiveInHierarchy());
+    runner.Wait();
+    runner.Tap(std::string_view(card + "/Tabs/MoreTab"));
+    runner.Tap(std::string_view(card + "/Tabs/More/SkipTutorial"));
+    EXPECT_EQ(StoredFlags(), (std::array<int, 4>{1, 1, 1, 1}));
+    EXPECT_TRUE(SettingsMenu::disableTutorialOverride);
+
+    Tutorial().ActivateInstructionsTutorial();
+    EXPECT_FALSE(Tutorial().IsAnyPageShown()) << "not in play";
+    Managers::UI()->ClosePanel(runner.NodeAt(card));
+    runner.WaitSeconds(1.5);  // the menu slides in
+    runner.Tap(zvtest::CONTINUE_BUTTON);
+    runner.WaitSeconds(3);
+    EXPECT_FALSE(Tutorial().IsAnyPageShown());
+    EXPECT_FALSE(Shown("InGameTapGuide"));
+    EXPECT_TRUE(Tutorial().pauseButton->interactable());
+    EXPECT_TRUE(BlockGridController::isRunning);
+}
+
+// The known fault: the kanji tutorial's wait ran on and paused whatever came after it.
+TEST_F(TutorialRound, TheKanjiTutorialAsksAgainAfterItsWait) {
+    PlayToTheFirstPage();
+    Prefs::SetInt(TutorialController::INPUT_KEY, 1);  // no first page again
+    Tutorial().DisableTutorial();
+    Tutorial().ActivateKanjiTutorial();
+    Managers::Game()->SetState<MenuState>();
+    runner.WaitSeconds(2);
+    EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_EQ(Prefs::GetInt(TutorialController::KANJI_KEY, 0), 0);
+
+    Managers::Game()->SetState<GamePlayState>();
+    Tutorial().ActivateKanjiTutorial();
+    runner.Run(200);  // real time: the pause stops game time
+    EXPECT_EQ(Time::timeScale, 0);
+    EXPECT_EQ(Prefs::GetInt(TutorialController::KANJI_KEY, 0), 1);
+}
+
+class ExplainedRound : public zvtest::RoundFixture {
+  protected:
+    static TutorialController& Tutorial() { return *Round().tutorialController; }
+    engine::Node& Overlay() { return runner.NodeAt(Page("UIExplanation/MaskObjects")); }
+    std::string ShownPage() {
+        for (size_t i = 0; i < Overlay().childCount(); ++i) {
+            if (Overlay().GetChild(i).activeSelf()) {
+                return Overlay().GetChild(i).name;
+            }
+        }
+        return "";
+    }
+};
+
+TEST_F(ExplainedRound, TheOverlayStepsThroughItsPagesASecondApartIntoTheThirdInstructions) {
+    Play();
+    Prefs::SetInt(TutorialController::THIRD_KEY, 0);
+    Tutorial().ActivateUIExplanation();
+    EXPECT_FALSE(BlockGridController::isRunning);
+    EXPECT_EQ(Time::timeScale, 1);
+    ASSERT_EQ(ShownPage(), "Score");
+    runner.Tap(std::string_view(Page("UIExplanation/MaskObjects")));
+    EXPECT_EQ(ShownPage(), "Score") << "locked for a second";
+    runner.WaitSeconds(1);
+    runner.Tap(std::string_view(Page("UIExplanation/MaskObjects")));
+    EXPECT_EQ(ShownPage(), "Grid");
+    runner.WaitSeconds(1);
+    const auto counter = [this] {
+        return runner.NodeAt(Page("UIExplanation/LevelUpCounter")).ActiveInHierarchy();
+    };
+    runner.Tap(std::string_view(Page("UIExplanation/MaskObjects")));
+    EXPECT_EQ(ShownPage(), "CounterLevel");
+    EXPECT_TRUE(counter());
+    runner.WaitSeconds(1);
+    runner.Tap(std::string_view(Page("UIExplanation/MaskObjects")));
+    EXPECT_EQ(ShownPage(), "Back");
+    EXPECT_FALSE(counter());
+    runner.WaitSeconds(1);
+    runner.Tap(std::string_view(Page("UIExplanation/MaskObjects")));
+    EXPECT_TRUE(runner.NodeAt(Page("ThirdInstructions")).ActiveInHierarchy());
+    EXPECT_EQ(Prefs::GetInt(TutorialController::THIRD_KEY, 0), 1);
+    EXPECT_EQ(Time::timeScale, 0);
+    runner.Tap(std::string_view(Page("ThirdInstructions/Card/Play")));
+    EXPECT_FALSE(Tutorial().IsAnyPageShown());
+    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_EQ(Time::timeScale, 1);
+}
+
+TEST_F(ExplainedRound, AReloadPutsAFinishedTutorialAwayAndTheScreenShapeChoosesTheMatch) {
+    Play();
+    Tutorial().ActivateInputTutorial();
+    Tutorial().EnableRightTapTutorial();
+    Tutorial().leftMockBlock->SetAnchoredPosition({1, 2});
+    const struct {
+        int width, height;
+        float match;
+    } screens[] = {{1536, 2048, 1}, {900, 1950, 0}, {540, 960, 1}};
+    for (const auto& screen : screens) {
+        engine::Screen::width = screen.width;
+        engine::Screen::height = screen.height;
+        Tutorial().Init(true);
+        EXPECT_EQ(Tutorial().canvasScaler->matchWidthOrHeight, screen.match) << screen.width;
+    }
+    EXPECT_EQ(Tutorial().leftMockBlock->anchoredPosition(), Tutorial().leftOrigLocation);
+    EXPECT_FALSE(Tutorial().IsAnyPageShown());
+    EXPECT_TRUE(BlockGridController::isRunning);
+
+    Prefs::SetInt("totalScore", 4999);
+    Prefs::SetInt(TutorialController::THIRD_KEY, 0);
+    EXPECT_FALSE(Tutorial().HasThirdInstructionsHappened(true));
+    Prefs::SetInt("totalScore", 5000);
+    EXPECT_TRUE(Tutorial().HasThirdInstructionsHappened(true));
+    EXPECT_FALSE(Tutorial().HasThirdInstructionsHappened(false));
+}
+
+// The stored flags at a start: input without both quiz flags, or a quiz flag without input,
+// starts the tutorial over; anything else stays.
+class TutorialStart : public zvtest::ShellFixture,
+                      public testing::WithParamInterface<std::array<std::array<int, 4>, 2>> {};
+
+TEST_P(TutorialStart, RepairsHalfSetFlags) {
+    const auto [stored, expected] = GetParam();
+    zvtest::PrepareQuietRound(false);
+    for (size_t i = 0; i < FLAGS.size(); ++i) {
+        Prefs::SetInt(FLAGS[i], stored[i]);
+    }
+    runner.Build(zorvane::BuildStartScene);
+    runner.Wait(3);
+    EXPECT_EQ(StoredFlags(), expected);
+    runner.Shutdown();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, TutorialStart,
+    testing::Values(std::array<std::array<int, 4>, 2>{{{1, 1, 0, 0}, {}}},
+                    std::array<std::array<int, 4>, 2>{{{0, 0, 1, 0}, {}}},
+                    std::array<std::array<int, 4>, 2>{{{1, 0, 1, 1}, {}}},
+                    std::array<std::array<int, 4>, 2>{{{1, 1, 1, 0}, {1, 1, 1, 0}}},
+                    std::array<std::array<int, 4>, 2>{{{0, 0, 0, 1}, {0, 0, 0, 1}}}));
+
+TEST(DownAnimation, StepsThroughItsPlacesInRealTimeAndSevenTimesFasterOnRequest) {
+    engine::HeadlessRunner runner;
+    engine::Node& root = runner.scene().CreateNode("Guide");
+    engine::Node& block = root.CreateChild("Block");
+    DownAnimationView& fall = root.AddComponent<DownAnimationView>();
+    fall.downMockBlock = engine::RectTransform::Of(block);
+    fall.locations = {{0, 3}, {0, 2}, {0, 1}};
+    Time::timeScale = 0;  // the page holds the game
+    const auto at = [&] {
+        return block.activeSelf() ? fall.downMockBlock->anchoredPosition().y : 0.0f;
+    };
+    runner.Run(50);  // 0.83 s
+    EXPECT_EQ(at(), 2);
+    runner.Run(50);
+    EXPECT_EQ(at(), 1);
+    runner.Run(50);
+    EXPECT_FALSE(block.activeSelf()) << "an empty step after the last";
+    runner.Run(50);
+    EXPECT_EQ(at(), 3);
+    fall.IncreaseSpeed();
+    EXPECT_FLOAT_EQ(fall.currentTransitionInterval, 0.8f / 7);
+    runner.Run(8);  // 0.133 s
+    EXPECT_EQ(at(), 2);
+    Time::timeScale = 1;
+}
+
+}  // namespace
