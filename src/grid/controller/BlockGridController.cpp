@@ -361,8 +361,7 @@ void BlockGridController::AddBlock(const KanjiBlockPtr& block, KanjiBlockControl
 }
 
 bool BlockGridController::HasLiveObject(const KanjiBlockPtr& block) const {
-    const auto found = blocks.find(block);
-    return found != blocks.end() && found->second;
+    return LiveObject(block) != nullptr;
 }
 
 void BlockGridController::ControlledFall() {

@@ -380,6 +380,7 @@ class BlockGridController : public engine::Behaviour {
     static bool IsJustMadeQuizDue(bool isFirstOfItsKind);
     static void OpenJustMadeQuiz();
     void AddPoints(int points, GridPosition gridPosition);
+    // The block's object while it is in `blocks` and alive, else none.
     KanjiBlockController* LiveObject(const KanjiBlockPtr& block) const;
 
     Round round;
