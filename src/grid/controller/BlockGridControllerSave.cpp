@@ -169,11 +169,6 @@ SavedRound BlockGridController::CaptureRound() const {
     }
     saved.nextDisplayTripleMode = nextDisplayController && nextDisplayController->IsInTripleMode();
     saved.slowdownPowerupScoreOverride = round.slowdownPowerupScoreOverride;
-    SavedRound::LimitMeter& meter = saved.limitMeter;
-    meter.limitMeterHeight = limitMeterHeight;
-    meter.limitMinimum = limitMinimum;
-    meter.compositeBlocksAtLastLimitBreak = LiveCells(compositeBlocksAtLastLimitBreak);
-    meter.orderedListOfCompositeBlocks = LiveCells(orderedListOfCompositeBlocks);
     if (const KanjiBlockController* falling = round.controlledBlock.Get();
         falling && HasLiveObject(falling->GetKanjiBlock())) {
         saved.controlledBlock = falling->GetKanjiBlock()->gridPosition;
@@ -245,10 +240,6 @@ void BlockGridController::ApplySavedRound(const SavedRound& saved) {
              KanjiControl::CreateKanji(pending.powerupKanjiIndex).value_or(Kanji())});
     }
     round.slowdownPowerupScoreOverride = saved.slowdownPowerupScoreOverride;
-    limitMeterHeight = saved.limitMeter.limitMeterHeight;
-    limitMinimum = saved.limitMeter.limitMinimum;
-    compositeBlocksAtLastLimitBreak = BlocksAt(saved.limitMeter.compositeBlocksAtLastLimitBreak);
-    orderedListOfCompositeBlocks = BlocksAt(saved.limitMeter.orderedListOfCompositeBlocks);
     RestoreControlledBlock(saved);
     // The falling block goes on at the saved speed, not at the start speed.
     normalTransitionInterval = transitionInterval = saved.normalTransitionInterval;
