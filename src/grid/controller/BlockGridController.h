@@ -401,8 +401,8 @@ class BlockGridController : public engine::Behaviour {
     void RestoreBlocks(const SavedRound& saved);
     void RestoreControlledBlock(const SavedRound& saved);
     void RestorePreview(const SavedRound& saved);
-    std::vector<GridPosition> LiveCells(const KanjiBlockList& list) const;
-    KanjiBlockList BlocksAt(const std::vector<GridPosition>& cells) const;
+    void RestoreSpecials(const SavedRound& saved);
+    void RestoreBonusWords(const SavedRound& saved);
     KanjiBlockController* ObjectAt(GridPosition cell) const;
     std::shared_ptr<SaveLine> saveLine;
 };

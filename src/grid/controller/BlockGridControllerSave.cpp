@@ -5,8 +5,10 @@
 #include "engine/sys/WorkerHop.h"
 #include "engine/ui/Text.h"
 #include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/SavedRound.h"
+#include "src/grid/controller/WordBonusController.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/NextDisplayController.h"
 #include "src/language/DBManager.h"
@@ -161,13 +163,21 @@ SavedRound BlockGridController::CaptureRound() const {
                                          object->View().IsPoweredUp()});
         }
     }
-    for (const PowerupContainer& pending : round.specials.poweredUpBlocksToActivate) {
+    saved.nextDisplayTripleMode = nextDisplayController && nextDisplayController->IsInTripleMode();
+    if (const WordBonusController* bonus = WordBonusController::current.Get()) {
+        saved.bonusWord = bonus->GetBonusWordSaveString();
+    }
+    const SpecialActions& specials = round.specials;
+    for (const PowerupContainer& pending : specials.poweredUpBlocksToActivate) {
         if (HasLiveObject(pending.locationBlock)) {
             saved.poweredUpBlocksToActivate.push_back(
                 {pending.locationBlock->gridPosition, pending.powerupKanji.Index()});
         }
     }
-    saved.nextDisplayTripleMode = nextDisplayController && nextDisplayController->IsInTripleMode();
+    saved.setSwap = specials.setSwap;
+    saved.numSwaps = specials.numSwaps;
+    saved.setManualDestroy = specials.setManualDestroy;
+    saved.numToDestroy = specials.numKanjiToDestroy;
     saved.slowdownPowerupScoreOverride = round.slowdownPowerupScoreOverride;
     if (const KanjiBlockController* falling = round.controlledBlock.Get();
         falling && HasLiveObject(falling->GetKanjiBlock())) {
@@ -234,11 +244,7 @@ void BlockGridController::ApplySavedRound(const SavedRound& saved) {
         Prefs::SetInt("numpowerupsatopqueue", GetNumPowerupsAtopQueue() + 1);
     }
     RestorePreview(saved);
-    for (const SavedRound::Powerup& pending : saved.poweredUpBlocksToActivate) {
-        AddToActivatedPoweredUpList(
-            {blockGridModel->GetBlock(pending.gridPosition.x, pending.gridPosition.y),
-             KanjiControl::CreateKanji(pending.powerupKanjiIndex).value_or(Kanji())});
-    }
+    RestoreSpecials(saved);
     round.slowdownPowerupScoreOverride = saved.slowdownPowerupScoreOverride;
     RestoreControlledBlock(saved);
     // The falling block goes on at the saved speed, not at the start speed.
@@ -251,6 +257,7 @@ void BlockGridController::ApplySavedRound(const SavedRound& saved) {
     } else if (KanjiBlockController* falling = round.controlledBlock.Get()) {
         falling->SetMovingView(true);
     }
+    RestoreBonusWords(saved);
 }
 
 void BlockGridController::RestoreBlocks(const SavedRound& saved) {
@@ -299,25 +306,40 @@ void BlockGridController::RestorePreview(const SavedRound& saved) {
     }
 }
 
-std::vector<GridPosition> BlockGridController::LiveCells(const KanjiBlockList& list) const {
-    std::vector<GridPosition> cells;
-    for (const KanjiBlockPtr& block : list) {
-        if (HasLiveObject(block)) {
-            cells.push_back(block->gridPosition);
-        }
+void BlockGridController::RestoreSpecials(const SavedRound& saved) {
+    SpecialActions& specials = round.specials;
+    for (const SavedRound::Powerup& pending : saved.poweredUpBlocksToActivate) {
+        specials.poweredUpBlocksToActivate.push_back(
+            {blockGridModel->GetBlock(pending.gridPosition.x, pending.gridPosition.y),
+             KanjiControl::CreateKanji(pending.powerupKanjiIndex).value_or(Kanji())});
     }
-    return cells;
+    specials.numSwaps = saved.numSwaps;
+    specials.numKanjiToDestroy = saved.numToDestroy;
+    specials.setSwap = saved.setSwap;
+    specials.setManualDestroy = saved.setManualDestroy;
+    // Open picks come back open; removals win when both were open, as the later one.
+    using Mode = GridInputManager::GRID_CLICK_MODE;
+    if (gridInputManager && specials.setSwap) {
+        gridInputManager->Open(Mode::OCCUPIED_AND_ONE_ABOVE, specials.pickLiteral,
+                               specials.numSwaps);
+    }
+    if (gridInputManager && specials.setManualDestroy) {
+        gridInputManager->Open(Mode::ONLY_OCCUPIED, specials.pickLiteral,
+                               specials.numKanjiToDestroy);
+    }
 }
 
-// The blocks standing in these cells; cells without one are left out.
-KanjiBlockList BlockGridController::BlocksAt(const std::vector<GridPosition>& cells) const {
-    KanjiBlockList list;
-    for (const GridPosition cell : cells) {
-        if (KanjiBlockPtr block = blockGridModel->GetBlock(cell.x, cell.y)) {
-            list.push_back(std::move(block));
-        }
+void BlockGridController::RestoreBonusWords(const SavedRound& saved) {
+    WordBonusController* bonus = WordBonusController::current.Get();
+    if (!bonus) {
+        return;
     }
-    return list;
+    if (saved.bonusWord.empty()) {
+        bonus->SetNumberOfConcurrentBonusWords(1, false);
+        bonus->SetNewBonusWords(true);
+    } else {
+        bonus->ManuallySetBonusWord(saved.bonusWord);
+    }
 }
 
 KanjiBlockController* BlockGridController::ObjectAt(GridPosition cell) const {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/SavedRound.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/DBManager.h"
@@ -149,7 +150,11 @@ TEST_F(SavedRoundTest, WhatARestoreBringsBackIsWhatTheNextSaveWrites) {
     saved.limitMeter.orderedListOfCompositeBlocks = {{0, 0}, {3, 3}};  // no block at (3, 3)
     saved.poweredUpBlocksToActivate = {{{4, 0}, 174}};
     saved.nextDisplayTripleMode = true;
+    saved.setSwap = true;
+    saved.numSwaps = 2;
+    saved.bonusWord = "休日";
     RestoreFrom(Stored(saved.ToTree()));
+    EXPECT_TRUE(Round().gridInputManager->IsActive()) << "the open swap picks are open again";
     runner.WaitSeconds(1);  // the preview's change of layout
 
     const SavedRound again = Round().CaptureRound();
@@ -180,6 +185,9 @@ TEST_F(SavedRoundTest, WhatARestoreBringsBackIsWhatTheNextSaveWrites) {
     EXPECT_EQ(again.poweredUpBlocksToActivate[0].gridPosition, (GridPosition{4, 0}));
     EXPECT_EQ(again.poweredUpBlocksToActivate[0].powerupKanjiIndex, 174);
     EXPECT_TRUE(again.nextDisplayTripleMode);
+    EXPECT_TRUE(again.setSwap);
+    EXPECT_EQ(again.numSwaps, 2);
+    EXPECT_EQ(again.bonusWord, "休日");
 }
 
 TEST_F(SavedRoundTest, ARoundSavedBetweenChecksResumesWithoutAFallingBlock) {
