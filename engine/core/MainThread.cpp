@@ -8,6 +8,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -35,11 +36,12 @@ size_t MainThread::Drain() {
     Queue& queue = TheQueue();
     std::thread::id none{};
     queue.owner.compare_exchange_strong(none, std::this_thread::get_id());
-    std::deque<std::function<void()>> batch;
-    {
-        std::lock_guard lock(queue.mutex);
-        batch.swap(queue.work);
+    std::unique_lock lock(queue.mutex);
+    if (queue.work.empty()) {
+        return 0;  // most frames, which then allocate nothing here
     }
+    std::deque<std::function<void()>> batch = std::exchange(queue.work, {});
+    lock.unlock();
     for (auto& work : batch) {
         try {
             work();

@@ -20,6 +20,7 @@
 #include "src/shell/GameManager.h"
 #include "src/shell/GameOverState.h"
 #include "src/shell/GamePlayState.h"
+#include "src/shell/HelpMenu.h"
 #include "src/shell/LocalizationView.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MessageDisplay.h"
@@ -152,6 +153,7 @@ void BlockGridController::Init(bool initOverride) {
     hasInitBeenCalled = true;
     ++generation;
     ResetPickerAndPreview();
+    HelpMenu::hasBeenRunInThisGame = false;
     NewQueue();
     if (!TutorialController::GetTutorialDoneYet()) {
         AddTutorialWordToQueue(0.01f);
@@ -179,6 +181,7 @@ void BlockGridController::RestartRound() {
     DestroyBlockObjects();
     round = Round{};
     ResetLimitMeter();
+    HelpMenu::hasBeenRunInThisGame = false;
     shouldLaunchBomb = false;
     NewQueue();
     SetInputActive(true);

@@ -399,6 +399,9 @@ class BlockGridController : public engine::Behaviour {
     void ApplySavedRound(const SavedRound& saved);
     void RestoreBlocks(const SavedRound& saved);
     void RestoreControlledBlock(const SavedRound& saved);
+    void RestorePreview(const SavedRound& saved);
+    std::vector<GridPosition> LiveCells(const KanjiBlockList& list) const;
+    KanjiBlockList BlocksAt(const std::vector<GridPosition>& cells) const;
     KanjiBlockController* ObjectAt(GridPosition cell) const;
     std::shared_ptr<SaveLine> saveLine;
 };

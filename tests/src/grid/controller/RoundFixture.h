@@ -13,6 +13,7 @@
 #include "src/shell/MainScene.h"
 #include "src/shell/Managers.h"
 #include "src/shell/ScoreManager.h"
+#include "tests/src/grid/controller/QuietRound.h"
 #include "tests/src/shell/RunUntil.h"
 #include "tests/src/shell/ShellFixture.h"
 
@@ -28,28 +29,6 @@ using zorvane::BlockGridController;
 using State = BlockGridController::GAMEPLAY_STATE;
 
 inline constexpr const char* CONTINUE_BUTTON = "Canvas/MainMenu/MenuButtons/ContinueButton";
-
-// The tutorial done (or not), quizzes and card waits off and words checked first, so a round
-// runs the same every time.
-inline void PrepareQuietRound(bool tutorialDone) {
-    using engine::Prefs;
-    for (const char* key : {"inputTutorialHappened", "kanjiTutorialHappened",
-                            "wordTutorialHappened", "thirdInstructionsHappened"}) {
-        Prefs::SetInt(key, tutorialDone ? 1 : 0);
-    }
-    Prefs::SetInt("level", 431);
-    for (const char* key : {"showflonmade", "showflonmiss", "showminigame", "IsEasyMode",
-                            "numpowerupsatopqueue", "numKanjiToNextLevel"}) {
-        Prefs::SetInt(key, 0);
-    }
-    for (const char* key : {"hasseennskanji", "hasseendiffcompkanji", "hasseenwordwithkana"}) {
-        Prefs::SetInt(key, 1);
-    }
-    Prefs::SetInt("numWordsToNextLevel", 1000);
-    // A returning player, so no first-run pop-up covers the grid.
-    zorvane::LocalizationView::SetInitialLanguageSelected();
-    Prefs::SetInt("HasSpeedChooserBeenSelected", 1);
-}
 
 // The main scene at 120 frames a second, seeded, with a quiet round; the queue's head is set by
 // the test.
