@@ -161,7 +161,7 @@ SavedRound BlockGridController::CaptureRound() const {
                                          object->View().IsPoweredUp()});
         }
     }
-    for (const PowerupContainer& pending : activatedPoweredUpList) {
+    for (const PowerupContainer& pending : round.specials.poweredUpBlocksToActivate) {
         if (HasLiveObject(pending.locationBlock)) {
             saved.poweredUpBlocksToActivate.push_back(
                 {pending.locationBlock->gridPosition, pending.powerupKanji.Index()});
@@ -240,7 +240,7 @@ void BlockGridController::ApplySavedRound(const SavedRound& saved) {
     }
     RestorePreview(saved);
     for (const SavedRound::Powerup& pending : saved.poweredUpBlocksToActivate) {
-        activatedPoweredUpList.push_back(
+        round.specials.poweredUpBlocksToActivate.push_back(
             {blockGridModel->GetBlock(pending.gridPosition.x, pending.gridPosition.y),
              KanjiControl::CreateKanji(pending.powerupKanjiIndex).value_or(Kanji())});
     }
