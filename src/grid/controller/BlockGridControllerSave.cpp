@@ -240,7 +240,7 @@ void BlockGridController::ApplySavedRound(const SavedRound& saved) {
     }
     RestorePreview(saved);
     for (const SavedRound::Powerup& pending : saved.poweredUpBlocksToActivate) {
-        round.specials.poweredUpBlocksToActivate.push_back(
+        AddToActivatedPoweredUpList(
             {blockGridModel->GetBlock(pending.gridPosition.x, pending.gridPosition.y),
              KanjiControl::CreateKanji(pending.powerupKanjiIndex).value_or(Kanji())});
     }

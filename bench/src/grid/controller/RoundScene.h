@@ -17,78 +17,77 @@
 #include "tests/support/TestHome.h"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace zvbench {
 
-using zorvane::BlockGridController;
-using zorvane::GridPosition;
-using zorvane::Managers;
-
-// The main scene in play with a quiet round, in a fresh home, silent.
-class RoundScene {
-  public:
-    RoundScene() {
-        // Fresh-install class state, as every run in this process starts a new scene.
-        engine::ClassState::ResetAll();
-        engine::Log::SetSink([](engine::Log::Level, std::string_view, std::string_view) {});
-        zvtest::DataServerProcess::PointGameOffline();
-        engine::Paths::Configure(home.Path());
-        engine::Prefs::Open(home.Path() / "prefs.sqlite");
-        zvtest::PrepareQuietRound(true);
+// The main scene with a quiet round, in a fresh home, pointed at no server, for `body`; its
+// round controller has initialised. Every call starts from fresh-install class state, as a
+// benchmark runs its function more than once in one process. False when the round did not
+// initialise (and `body` did not run).
+inline bool WithRoundScene(
+    const std::function<void(engine::HeadlessRunner&, zorvane::BlockGridController&)>& body) {
+    using zorvane::BlockGridController;
+    engine::ClassState::ResetAll();
+    engine::Log::SetSink([](engine::Log::Level, std::string_view, std::string_view) {});
+    zvtest::DataServerProcess::PointGameOffline();
+    zvtest::TestHome home;
+    engine::Paths::Configure(home.Path());
+    engine::Prefs::Open(home.Path() / "prefs.sqlite");
+    zvtest::PrepareQuietRound(true);
+    bool initialised = false;
+    {
+        engine::HeadlessRunner runner(
+            engine::RunnerOptions{.step = 1.0 / 120, .inlineHops = false, .seed = 3});
         runner.Build(zorvane::BuildStartScene);
-        // The offline start reads on worker threads: bounded in real time, not frames.
-        isReady = zvtest::RunUntil(
-            runner, [] { return BlockGridController::current && Round().HasInitRun(); });
-        if (isReady) {
-            Managers::Game()->SetState<zorvane::GamePlayState>();
-            // Past the zoom into play and the offline start's last replies.
-            isReady = runner.RunUntil(
-                [] { return Managers::Game()->isGameActive && Round().inputManager->isActive; },
-                480);
+        // The round initialises once the language chain's offline start has completed.
+        // It reads on worker threads: the wait is bounded in real time, not frames.
+        initialised = zvtest::RunUntil(runner, [] {
+            return BlockGridController::current && BlockGridController::current->HasInitRun();
+        });
+        if (initialised) {
+            body(runner, *BlockGridController::current);
         }
-        // The offline start's refused requests answer in real time; their replies are start-up
-        // work, not play.
-        for (int frame = 0; frame < 20; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            runner.Wait(1);
-        }
-    }
-    ~RoundScene() {
         runner.Shutdown();
-        engine::Prefs::Close();
-        engine::Paths::Configure(std::nullopt);
-        engine::Log::SetSink({});
-        zvtest::DataServerProcess::UnsetGameAddresses();
     }
-    static BlockGridController& Round() { return *BlockGridController::current; }
-    // Every cell taken, the spawn cell too unless `keepSpawnFree`.
-    static void FillGrid(bool keepSpawnFree = true) {
-        for (int x = 0; x < BlockGridController::HORIZONTAL_SIZE; ++x) {
-            for (int y = 0; y < BlockGridController::VERTICAL_SIZE; ++y) {
-                if (!keepSpawnFree || GridPosition{x, y} != BlockGridController::spawnPosition) {
-                    Round().SpawnKanjiBlock(1 + x + 5 * y, {x, y});
-                }
+    engine::Prefs::Close();
+    engine::Paths::Configure(std::nullopt);
+    zvtest::DataServerProcess::UnsetGameAddresses();
+    engine::Log::SetSink({});
+    return initialised;
+}
+
+// Into play: past the zoom and input's start, and past the offline start's refused requests,
+// whose replies come in real time and are start-up work, not play. False when play did not
+// start.
+inline bool EnterPlay(engine::HeadlessRunner& runner) {
+    using zorvane::BlockGridController;
+    zorvane::Managers::Game()->SetState<zorvane::GamePlayState>();
+    const bool playing = runner.RunUntil(
+        [] {
+            return zorvane::Managers::Game()->isGameActive &&
+                   BlockGridController::current->inputManager->isActive;
+        },
+        480);
+    for (int frame = 0; frame < 20; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runner.Wait(1);
+    }
+    return playing;
+}
+
+// Every cell taken, the spawn cell too unless `keepSpawnFree`.
+inline void FillGrid(zorvane::BlockGridController& round, bool keepSpawnFree) {
+    using zorvane::BlockGridController;
+    for (int x = 0; x < BlockGridController::HORIZONTAL_SIZE; ++x) {
+        for (int y = 0; y < BlockGridController::VERTICAL_SIZE; ++y) {
+            if (!keepSpawnFree ||
+                zorvane::GridPosition{x, y} != BlockGridController::spawnPosition) {
+                round.SpawnKanjiBlock(1 + x + 5 * y, {x, y});
             }
         }
     }
-    // Frames until a block falls under control again (the next spawn), and half a second more
-    // for the spawn's callout to open.
-    bool UntilFalling() {
-        const auto falling = [] {
-            return Round().State() == BlockGridController::GAMEPLAY_STATE::CONTROLLED_FALL &&
-                   Round().ControlledBlock();
-        };
-        if (!runner.RunUntil(falling, 2400)) {
-            return false;
-        }
-        runner.Wait(60);
-        return falling();
-    }
-
-    zvtest::TestHome home;
-    engine::HeadlessRunner runner{engine::RunnerOptions{.step = 1.0 / 120, .seed = 3}};
-    bool isReady = false;
-};
+}
 
 }  // namespace zvbench

@@ -11,12 +11,12 @@ namespace {
 
 using namespace zorvane;
 
-// The main scene in play with every cell taken (the block in the spawn cell stands for the
-// falling one).
+// The main scene with every cell taken (the block in the spawn cell stands for the falling one).
 void WithFullGrid(const std::function<void(engine::HeadlessRunner&, BlockGridController&)>& body) {
-    zvbench::RoundScene scene;
-    zvbench::RoundScene::FillGrid(false);
-    body(scene.runner, zvbench::RoundScene::Round());
+    zvbench::WithRoundScene([&body](engine::HeadlessRunner& runner, BlockGridController& round) {
+        zvbench::FillGrid(round, false);
+        body(runner, round);
+    });
 }
 
 // What the save does on the main thread: the copy of the round.
