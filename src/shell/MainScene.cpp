@@ -137,8 +137,9 @@ World BuildWorld(Scene& scene) {
     meter.node().localPosition = {-5.55f, -GridView::GetMultiplier() * (GRID_ROWS - 1) / 2.0f, 0};
     round.limitMeterView = meter;
     Node& bonusWords = gridNode.CreateChild("BonusWords");
-    bonusWords.localPosition = {-GridView::GetMultiplier() * GRID_COLUMNS / 2.0f - 1.6f,
-                                GridView::GetMultiplier() * (GRID_ROWS - 1) / 2.0f - 1, 0};
+    // Small, above the next-level column right of the grid's top row.
+    bonusWords.localPosition = {5.6f, 9.3f, 0};
+    bonusWords.localScale = {0.6f, 0.6f, 0.6f};
     WordBonusController::Build(bonusWords);
     BlockGridController::quizParent = gridNode.CreateChild("QuizParent");
     return {camera, background, grid, picker};

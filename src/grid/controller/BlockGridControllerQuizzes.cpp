@@ -5,6 +5,7 @@
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/view/NextDisplayController.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/JapaneseWord.h"
 #include "src/quiz/QuizController.h"
@@ -138,7 +139,8 @@ std::vector<Kanji> BlockGridController::CreateSalientQueue() {
     if (round.controlledBlock) {
         salient.push_back(round.controlledBlock->GetKanjiBlock()->kanji);
     }
-    for (const Kanji& next : kanjiQueue->GetNextInQueue(1)) {
+    const bool triple = nextDisplayController && nextDisplayController->IsInTripleMode();
+    for (const Kanji& next : kanjiQueue->GetNextInQueue(triple ? 3 : 1)) {
         salient.push_back(next);
     }
     return salient;

@@ -334,6 +334,7 @@ void BlockGridController::AddWordmakingKanjiToQueue() {
     if (const std::optional<Kanji> lucky = blockGridModel->FindKanjiThatWillMakeWordInTops()) {
         kanjiQueue->InsertIntoBeginningOfQueue(lucky->Index(), false);
     }
+    UpdateNextDisplay();
 }
 
 // ---- bonus words ----

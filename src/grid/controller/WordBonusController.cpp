@@ -352,6 +352,7 @@ WordBonusController& WordBonusController::Build(engine::Node& node) {
             text.settings.align = engine::TextAlign::Center;
             text.settings.verticalAlign = engine::TextVerticalAlign::Middle;
             text.sortingOrder = 4;
+            text.color = {0.35f, 0.2f, 0, 1};  // dark on the gold block
             text.node().localPosition = {0, -1.1f * static_cast<float>(i), 0};
             bonus.bonusDisplayText[w][i] = text;
         }
