@@ -7,7 +7,9 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -15,6 +17,11 @@ namespace {
 struct Queue {
     std::mutex mutex;
     std::deque<std::function<void()>> work;
+    // What a drain runs, swapped with `work`: the two trade their room back and forth, so
+    // draining allocates nothing once they have grown. A drain from inside posted work uses a
+    // batch of its own.
+    std::deque<std::function<void()>> batch;
+    bool isDraining = false;
     std::atomic<std::thread::id> owner{};
 };
 
@@ -35,11 +42,15 @@ size_t MainThread::Drain() {
     Queue& queue = TheQueue();
     std::thread::id none{};
     queue.owner.compare_exchange_strong(none, std::this_thread::get_id());
-    std::deque<std::function<void()>> batch;
-    {
-        std::lock_guard lock(queue.mutex);
-        batch.swap(queue.work);
+    std::unique_lock lock(queue.mutex);
+    if (queue.work.empty()) {
+        return 0;
     }
+    std::optional<std::deque<std::function<void()>>> nested;
+    std::deque<std::function<void()>>& batch = queue.isDraining ? nested.emplace() : queue.batch;
+    batch.swap(queue.work);
+    lock.unlock();
+    const bool outermost = !std::exchange(queue.isDraining, true);
     for (auto& work : batch) {
         try {
             work();
@@ -49,7 +60,12 @@ size_t MainThread::Drain() {
             LOG_ERROR(MainThread, "posted work threw");
         }
     }
-    return batch.size();
+    const size_t count = batch.size();
+    batch.clear();
+    if (outermost) {
+        queue.isDraining = false;
+    }
+    return count;
 }
 
 void MainThread::Adopt() {

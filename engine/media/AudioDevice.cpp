@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -35,7 +37,9 @@ struct State {
     float listenerGain = 1;
     bool quitHooked = false;
     AudioDevice::VoiceId lastVoice = 0;
-    std::unordered_map<AudioDevice::VoiceId, Voice> voices;
+    // Few at a time and found by a scan; a vector keeps its room, so a sound started during
+    // play allocates nothing once the first few have played.
+    std::vector<std::pair<AudioDevice::VoiceId, Voice>> voices;
     std::unordered_map<const void*, Buffer> buffers;
 };
 
@@ -66,6 +70,10 @@ void Release(const Voice& voice) {
     if (voice.source != 0) {
         alDeleteSources(1, &voice.source);
     }
+}
+
+auto FindVoice(State& state, AudioDevice::VoiceId id) {
+    return std::ranges::find(state.voices, id, &std::pair<AudioDevice::VoiceId, Voice>::first);
 }
 
 // Drops finished voices and the buffers of clips nobody holds any more.
@@ -181,14 +189,14 @@ AudioDevice::VoiceId AudioDevice::Start(const AudioClip& clip, const VoiceSettin
         }
     }
     const VoiceId id = ++state.lastVoice;
-    state.voices.emplace(id, std::move(voice));
+    state.voices.emplace_back(id, std::move(voice));
     OnPlay(Playback{clip, settings});
     return id;
 }
 
 void AudioDevice::Adjust(VoiceId voice, float gain, float pitch) {
     State& state = TheState();
-    auto found = state.voices.find(voice);
+    auto found = FindVoice(state, voice);
     if (found != state.voices.end() && found->second.source != 0) {
         alSourcef(found->second.source, AL_GAIN, gain);
         alSourcef(found->second.source, AL_PITCH, SafePitch(pitch));
@@ -197,13 +205,13 @@ void AudioDevice::Adjust(VoiceId voice, float gain, float pitch) {
 
 bool AudioDevice::IsPlaying(VoiceId voice) {
     State& state = TheState();
-    auto found = state.voices.find(voice);
+    auto found = FindVoice(state, voice);
     return found != state.voices.end() && VoicePlaying(found->second);
 }
 
 void AudioDevice::Stop(VoiceId voice) {
     State& state = TheState();
-    auto found = state.voices.find(voice);
+    auto found = FindVoice(state, voice);
     if (found != state.voices.end()) {
         Release(found->second);
         state.voices.erase(found);

@@ -2,10 +2,10 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
+#include "engine/store/AtomicFile.h"
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
 #include <utility>
 
@@ -118,14 +118,9 @@ std::optional<std::string> Assets::LoadText(std::string_view name) {
     if (!path) {
         return std::nullopt;
     }
-    // Read straight into a string of the file's size: the large tables are copied once.
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(*path, error);
-    std::ifstream in(*path, std::ios::binary);
-    std::string text(error ? 0 : static_cast<size_t>(size), '\0');
-    if (error || !in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+    std::optional<std::string> text = AtomicFile::Read(*path);
+    if (!text) {
         LOG_ERROR(Assets, "cannot read {}", path->string());
-        return std::nullopt;
     }
     return text;
 }

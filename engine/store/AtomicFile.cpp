@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 namespace engine {
@@ -78,6 +79,21 @@ bool AtomicFile::Write(const fs::path& file, std::string_view bytes) {
     }
     SyncFolder(file.parent_path());
     return true;
+}
+
+std::optional<std::string> AtomicFile::Read(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    // Sized first, so a large table is copied once and not grown character by character.
+    const std::uintmax_t size = fs::file_size(file, error);
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(error ? 0 : static_cast<size_t>(size), '\0');
+    if (error || !in || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 }  // namespace engine

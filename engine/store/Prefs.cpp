@@ -21,7 +21,9 @@ struct Store {
     fs::path path;
     std::unique_ptr<PrefsFile> file;
     PrefsFile::Values values;
-    std::set<std::string> changed;  // written, or removed when no longer in values
+    // Written, or removed when no longer in values; each key once. Cleared after a commit but
+    // keeping its room, so the same few keys written again allocate nothing.
+    std::vector<std::string> changed;
     bool clearAll = false;
     bool failing = false;   // the last commit failed: log again only after one succeeds
     bool inMemory = false;  // the file could not be used: nothing outlives the run
@@ -135,29 +137,35 @@ Store& Opened() {
 }
 
 template <class T>
-T Get(const std::string& key, const T& defaultValue) {
+T Get(std::string_view key, const T& defaultValue) {
     const PrefsFile::Values& values = Opened().values;
     const auto found = values.find(key);
     const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
     return value ? *value : defaultValue;
 }
 
+void MarkChanged(Store& store, const std::string& key) {
+    if (std::ranges::find(store.changed, key) == store.changed.end()) {
+        store.changed.push_back(key);
+    }
+}
+
 template <class T>
 void Set(const std::string& key, const T& value) {
     Store& store = Opened();
     store.values.insert_or_assign(key, value);
-    store.changed.insert(key);
+    MarkChanged(store, key);
 }
 
 }  // namespace
 
-int Prefs::GetInt(const std::string& key, int defaultValue) {
+int Prefs::GetInt(std::string_view key, int defaultValue) {
     return Get(key, defaultValue);
 }
-float Prefs::GetFloat(const std::string& key, float defaultValue) {
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
     return Get(key, defaultValue);
 }
-std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
+std::string Prefs::GetString(std::string_view key, const std::string& defaultValue) {
     return Get(key, defaultValue);
 }
 void Prefs::SetInt(const std::string& key, int value) {
@@ -170,14 +178,14 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
     Set(key, value);
 }
 
-bool Prefs::HasKey(const std::string& key) {
+bool Prefs::HasKey(std::string_view key) {
     return Opened().values.contains(key);
 }
 
 void Prefs::DeleteKey(const std::string& key) {
     Store& store = Opened();
     if (store.values.erase(key) > 0) {
-        store.changed.insert(key);
+        MarkChanged(store, key);
     }
 }
 

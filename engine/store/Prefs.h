@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -24,15 +25,16 @@ struct PrefEntry {
 // Save, Close and quit). Main thread only.
 class Prefs {
   public:
-    // A getter of another type than the stored one gives its default.
-    static int GetInt(const std::string& key, int defaultValue = 0);
-    static float GetFloat(const std::string& key, float defaultValue = 0);
-    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    // A getter of another type than the stored one gives its default. Reads make no copy of the
+    // key, so a frame that only reads allocates nothing.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0);
+    static std::string GetString(std::string_view key, const std::string& defaultValue = "");
     // A setter replaces the key's value and type.
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
-    static bool HasKey(const std::string& key);
+    static bool HasKey(std::string_view key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Every key, sorted by key.

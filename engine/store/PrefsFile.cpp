@@ -219,7 +219,8 @@ bool PrefsFile::WriteKey(const std::string& key, const PrefValue* value) {
     return done;
 }
 
-bool PrefsFile::Commit(const Values& values, const std::set<std::string>& keys, bool clearFirst) {
+bool PrefsFile::Commit(const Values& values, const std::vector<std::string>& keys,
+                       bool clearFirst) {
     if (!Execute("BEGIN IMMEDIATE")) {
         lastError = sqlite3_errmsg(db);  // most often another process holding the lock
         return false;

@@ -4,9 +4,10 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,7 +18,14 @@ namespace engine {
 // and written by transactions of changed keys.
 class PrefsFile {
   public:
-    using Values = std::unordered_map<std::string, PrefValue>;
+    // Found by any string form of the key, so a read makes no std::string of it.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const noexcept {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    using Values = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>>;
     // Damaged: the file is not a store (not SQLite, corrupt, foreign schema); moving it aside
     // helps. Failed: it could not be opened for another reason (permissions, locks, I/O).
     enum class Status { Ok, Damaged, Failed };
@@ -39,7 +47,7 @@ class PrefsFile {
 
     // One transaction: everything removed first when clearFirst, then each key of keys written
     // from values, or removed when values lacks it. On failure nothing changes and false returns.
-    bool Commit(const Values& values, const std::set<std::string>& keys, bool clearFirst);
+    bool Commit(const Values& values, const std::vector<std::string>& keys, bool clearFirst);
     std::string LastError() const;
 
   private:

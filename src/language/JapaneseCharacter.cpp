@@ -4,7 +4,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Utf.h"
 #include "src/language/AsciiCase.h"
-#include "src/language/StringUtility.h"
 #include "src/language/WhiteSpace.h"
 
 #include <fmt/format.h>
@@ -73,9 +72,12 @@ std::string JapaneseCharacter::toRomaji(char16_t c) {
     return engine::Utf::FromUnit(c);
 }
 
+// Code units U+EExx and U+FFxx are missing from some fonts, and so is a surrogate's character
+// (its hex code is U+FFFD's); read off the high byte, as the grid dump asks for every cell.
 bool JapaneseCharacter::CanBeDisplayedInAllFonts(char16_t literal) {
-    const std::string hex = StringUtility::GetHexCode(literal);
-    return !(hex.starts_with("EE") || hex.starts_with("FF"));
+    const bool isSurrogate = literal >= 0xD800 && literal <= 0xDFFF;
+    const unsigned high = static_cast<unsigned>(literal) >> 8;
+    return !(isSurrogate || high == 0xEE || high == 0xFF);
 }
 
 std::string JapaneseCharacter::GetRandomHiragana() {

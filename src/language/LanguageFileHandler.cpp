@@ -18,8 +18,6 @@
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace zorvane {
@@ -47,19 +45,6 @@ constexpr std::array<std::string_view, 11> kDataLanguages = {
 
 const bool registered =
     engine::ClassState::Register("LanguageFileHandler", &LanguageFileHandler::ResetClassState);
-
-std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(file), {});
-    if (!file && !file.eof()) {
-        return std::nullopt;
-    }
-    return text;
-}
 
 bool Exists(const std::filesystem::path& path) {
     std::error_code error;
@@ -146,7 +131,7 @@ SharedText LanguageFileHandler::GetFile(std::string_view langcode, FileType file
     if (fileType == FileType::WORD_DB) {
         return std::make_shared<const std::string>();
     }
-    std::optional<std::string> text = ReadWhole(path);
+    std::optional<std::string> text = engine::AtomicFile::Read(path);
     if (!text) {
         LOG_ERROR(LanguageFileHandler, "cannot read {}; using the built-in English data",
                   path.string());
@@ -221,7 +206,8 @@ void LanguageFileHandler::LanguageFileCheck() {
     std::error_code error;
     std::filesystem::create_directories(directory(), error);
     Seed();
-    if (std::optional<std::string> local = ReadWhole(directory() / versionsFileName)) {
+    if (std::optional<std::string> local =
+            engine::AtomicFile::Read(directory() / versionsFileName)) {
         versionDic.Read(*local);
     }
     auto check = std::make_shared<Check>();
@@ -247,7 +233,7 @@ void LanguageFileHandler::Seed() {
         text = "en\t1.01" + (language == "en" ? std::string() : "\n" + language + "\t0.00");
     } else {
         LanguageVersions local;
-        local.Read(ReadWhole(path).value_or(""));
+        local.Read(engine::AtomicFile::Read(path).value_or(""));
         englishOlder = local.Get("en") < seededEnglishVersion;
         if (englishOlder) {
             local.Set("en", seededEnglishVersion);

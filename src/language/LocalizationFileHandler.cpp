@@ -7,9 +7,6 @@
 #include "src/language/DataServerRequest.h"
 #include "src/language/LocalizationText.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace zorvane {
 
 std::filesystem::path LocalizationFileHandler::directory() {
@@ -26,8 +23,7 @@ bool LocalizationFileHandler::DoesFileExist() {
 }
 
 std::string LocalizationFileHandler::GetFileContent() {
-    std::ifstream file(directory() / filename, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
+    return engine::AtomicFile::Read(directory() / filename).value_or("");
 }
 
 void LocalizationFileHandler::DownloadFile(std::function<void(bool)> onDone) {

@@ -12,6 +12,7 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/InputManager.h"
+#include "src/grid/controller/WordBonusController.h"
 #include "src/grid/model/LearningList.h"
 #include "src/grid/view/ArrowCounterView.h"
 #include "src/grid/view/BlockPointsView.h"
@@ -135,6 +136,10 @@ World BuildWorld(Scene& scene) {
     LimitMeterView& meter = Instantiate(LimitMeterTemplate, gridNode);
     meter.node().localPosition = {-5.55f, -GridView::GetMultiplier() * (GRID_ROWS - 1) / 2.0f, 0};
     round.limitMeterView = meter;
+    Node& bonusWords = gridNode.CreateChild("BonusWords");
+    bonusWords.localPosition = {-GridView::GetMultiplier() * GRID_COLUMNS / 2.0f - 1.6f,
+                                GridView::GetMultiplier() * (GRID_ROWS - 1) / 2.0f - 1, 0};
+    WordBonusController::Build(bonusWords);
     BlockGridController::quizParent = gridNode.CreateChild("QuizParent");
     return {camera, background, grid, picker};
 }

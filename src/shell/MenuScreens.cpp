@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/shell/ContinueButton.h"
+#include "src/shell/CopyrightView.h"
 #include "src/shell/GameBackButton.h"
 #include "src/shell/HelpController.h"
 #include "src/shell/InGameUI.h"
@@ -69,6 +70,11 @@ void BuildTitle(UiBuilder& ui, Node& menu, MainMenu& screen) {
     auto version = ui.Label(menu, "VersionDisplay", "", looks.label.Sized(30));
     version.rect().SetAnchors({1, 0}, {1, 0});
     version.At({-130, 30}, {240, 44}).Add<VersionDisplay>();
+    auto copyright =
+        ui.Label(menu, "CopyrightView", "", looks.label.Sized(24).Aligned(engine::TextAlign::Left));
+    copyright.rect().SetAnchors({0, 0}, {0, 0});
+    CopyrightView& view = copyright.At({250, 30}, {460, 44}).Add<CopyrightView>();
+    view.copyrightText = *copyright;
 }
 
 void BuildRows(UiBuilder& ui, Node& menu, MainMenu& screen) {

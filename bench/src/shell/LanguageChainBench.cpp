@@ -64,7 +64,8 @@ void BM_LanguageChain(benchmark::State& state) {
 BENCHMARK(BM_LanguageChain)->Unit(benchmark::kMillisecond);
 
 // A choice of German on a fresh English start: the versions check, four files from the data
-// server process, the derived common-word file and the chain, until the completion event.
+// server process, the derived common-word file and the chain, until the completion event. The
+// downloads are checked, written and derived on worker threads, as in the game.
 void BM_GermanSwitch(benchmark::State& state) {
     zvtest::DataServerProcess server;
     server.PointGameHere();
@@ -73,7 +74,7 @@ void BM_GermanSwitch(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         zvtest::TestHome home;
-        LanguageChainScene scene(home.Path(), {"", 0});
+        LanguageChainScene scene(home.Path(), {"", 0}, {.inlineHops = false, .seed = std::nullopt});
         if (!scene.RunUntilComplete()) {
             state.SkipWithError("the English start did not complete");
             break;

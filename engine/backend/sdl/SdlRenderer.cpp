@@ -131,7 +131,10 @@ void SdlRenderer::DrawMesh(const ShapeMesh& mesh, SDL_Texture* texture) {
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(mesh.vertices.size());
     for (const auto& v : mesh.vertices) {
-        vertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+        // SDL refuses the whole mesh when a coordinate rounds a hair outside the texture.
+        vertices.push_back({{v.position.x, v.position.y},
+                            ToSdl(v.color),
+                            {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
     }
     // Opaque untextured triangles need no blending (much cheaper in the software renderer).
     bool opaque = !texture && std::all_of(vertices.begin(), vertices.end(),

@@ -11,6 +11,7 @@
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/RoundStandIns.h"
+#include "src/grid/controller/WordBonusController.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
@@ -19,6 +20,7 @@
 #include "src/shell/GameManager.h"
 #include "src/shell/GameOverState.h"
 #include "src/shell/GamePlayState.h"
+#include "src/shell/HelpMenu.h"
 #include "src/shell/LocalizationView.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MessageDisplay.h"
@@ -98,7 +100,6 @@ void BlockGridController::ResetClassState() {
     constituentsOfLastMade = KanjiHand();
     constituentComponentCount.clear();
     lastMadeLexigram = JapaneseLexigram();
-    QuizController::justMadeQuizzes.clear();
 }
 
 engine::Vector3 BlockGridController::GridToPosition(GridPosition gridPosition) {
@@ -152,12 +153,14 @@ void BlockGridController::Init(bool initOverride) {
     hasInitBeenCalled = true;
     ++generation;
     ResetPickerAndPreview();
+    HelpMenu::hasBeenRunInThisGame = false;
     NewQueue();
     if (!TutorialController::GetTutorialDoneYet()) {
         AddTutorialWordToQueue(0.01f);
     }
     round.slowdownPowerupScoreOverride = 0;
     ResetLimitMeter();
+    shouldLaunchBomb = false;
     normalTransitionInterval = initNormalTransitionInterval;
     LoadFromJSON(initOverride);
     UpdateNextDisplay();
@@ -178,9 +181,13 @@ void BlockGridController::RestartRound() {
     DestroyBlockObjects();
     round = Round{};
     ResetLimitMeter();
-    activatedPoweredUpList.clear();
+    HelpMenu::hasBeenRunInThisGame = false;
+    shouldLaunchBomb = false;
     NewQueue();
     SetInputActive(true);
+    if (WordBonusController::current) {
+        WordBonusController::current->ResetForNewGame();
+    }
     isRunning = true;
     normalTransitionInterval = transitionInterval = initNormalTransitionInterval;
 }
@@ -249,16 +256,13 @@ void BlockGridController::RunState() {
             SettleAfterWords();
             break;
         case State::ACTIVATE_POWERUP:
-            round.gameplayState = State::SET_STATE_ORDER;
+            ActivatePowerup();
             break;
         case State::POWERUP_BLOCK_CHOOSE:
-            round.gameplayState = State::SETTLE_AFTER_POWERUP;
+            PowerupBlockChoose();
             break;
         case State::SETTLE_AFTER_POWERUP:
-            ReleaseBlock();
-            if (SettleStep(true)) {
-                round.gameplayState = State::SET_STATE_ORDER;
-            }
+            SettleAfterPowerup();
             break;
         case State::CHECK_STATE_CHANGE:
             CheckStateChange();
@@ -303,10 +307,19 @@ void BlockGridController::Spawn() {
     round.gameplayState = State::CONTROLLED_FALL;
     if (KanjiBlockController* block = round.controlledBlock.Get()) {
         MessageDisplay::Display(block->GetKanjiBlock()->kanji.Literal());
+        TutorialController* tutorial = tutorialController.Get();
+        if (ShouldShowRandomQuiz() &&
+            (!tutorial ||
+             (tutorial->GetHasAllMoved() && tutorial->HasThirdInstructionsHappened(true)))) {
+            StartRandomQuiz(this, std::nullopt, CreateSalientQueue());
+        }
         block->View().OpenCallout();
     }
     round.iterationCount = 0;
     ++round.blocksWithoutWordOrKanjiCounter;
+    if (WordBonusController::current) {
+        WordBonusController::current->FeedQueue(*kanjiQueue);
+    }
 }
 
 void BlockGridController::SpawnNewKanjiBlock() {
@@ -353,6 +366,9 @@ bool BlockGridController::HasLiveObject(const KanjiBlockPtr& block) const {
 }
 
 void BlockGridController::ControlledFall() {
+    if (shouldLaunchBomb) {
+        _ConsumeBomb();
+    }
     const bool inputActive = (!inputManager || inputManager->isActive) && !round.isMovingSideways;
     if (round.transitionTime >= transitionInterval && inputActive) {
         if (transitionInterval <= 0.25f * initNormalTransitionInterval) {
@@ -483,7 +499,7 @@ void BlockGridController::SetStateOrder() {
     round.startState = blockGridModel->ToString();
     const int kanjiNeeded = KanjiQueue::GetNumKanjiToNextLevel();
     const int wordsNeeded = KanjiQueue::GetNumWordsToNextLevel();
-    if (kanjiNeeded < 1 && wordsNeeded > 0) {
+    if (AreBonusWordsThroughControlledBlock() || (kanjiNeeded < 1 && wordsNeeded > 0)) {
         round.checkKanjiFirst = false;
     } else if (wordsNeeded < 1 && kanjiNeeded > 0) {
         round.checkKanjiFirst = true;
@@ -511,6 +527,9 @@ void BlockGridController::CheckKanji() {
 }
 
 void BlockGridController::CheckWords() {
+    if (shouldLaunchBomb) {
+        _ConsumeBomb();
+    }
     ReleaseBlock();
     if (!CheckLimitBreak()) {
         return;  // a full break holds the round until its payout starts the search
@@ -521,7 +540,7 @@ void BlockGridController::CheckWords() {
     const auto resolve =
         InThisRound([this, found] { roundWork->StartRoutine(_CheckWords_Async(*found)); });
     blockGridModel->FindWordsInGrid_Async(
-        *roundWork, {}, [found, resolve](const std::optional<WordContainer>& result) {
+        *roundWork, BonusWords(), [found, resolve](const std::optional<WordContainer>& result) {
             *found = result;
             resolve();
         });
@@ -571,6 +590,10 @@ void BlockGridController::SettleAfterKanji() {
 
 void BlockGridController::SettleAfterWords() {
     ReleaseBlock();
+    if (round.specials.numLuckyKanjiToAdd > 0) {
+        AddWordmakingKanjiToQueue();
+        --round.specials.numLuckyKanjiToAdd;
+    }
     if (SettleStep(true)) {
         round.gameplayState =
             round.checkKanjiFirst ? State::CHECK_STATE_CHANGE : State::CHECK_KANJI;
@@ -579,12 +602,14 @@ void BlockGridController::SettleAfterWords() {
 
 void BlockGridController::CheckStateChange() {
     ReleaseBlock();
-    if (blockGridModel->GetBlock(spawnPosition.x, spawnPosition.y)) {
+    if (!round.specials.poweredUpBlocksToActivate.empty()) {
+        round.gameplayState = State::ACTIVATE_POWERUP;
+    } else if (blockGridModel->GetBlock(spawnPosition.x, spawnPosition.y)) {
         Prefs::SetInt("numberOfGames", Prefs::GetInt("numberOfGames", 0) + 1);
         isGameCountIncremented = true;
         round.gameplayState = State::SHOWING_AD;
     } else if (blockGridModel->ChangeCount() == round.startChanges) {
-        round.gameplayState = State::SPAWN;
+        round.gameplayState = OpenPicks() ? State::POWERUP_BLOCK_CHOOSE : State::SPAWN;
     } else {
         round.gameplayState = State::SET_STATE_ORDER;
     }

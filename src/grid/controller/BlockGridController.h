@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
+#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/model/BlockGridModel.h"
 #include "src/grid/model/GridPosition.h"
 #include "src/grid/model/KanjiContainer.h"
@@ -147,20 +148,8 @@ class BlockGridController : public engine::Behaviour {
     static inline KanjiHand constituentsOfLastMade;
     static inline std::vector<int> constituentComponentCount;
     static inline JapaneseLexigram lastMadeLexigram;
-    static void StartJustMadeSpecificQuiz(const JapaneseLexigram& lexigram,
-                                          const KanjiHand& constituents,
-                                          const std::vector<int>& numComponentsPerConstituent);
     int ComboCounter() const { return round.comboCounter; }
     int IterationCount() const { return round.iterationCount; }
-
-    // ---- pending power-ups ----
-    struct PowerupContainer {
-        KanjiBlockPtr locationBlock;
-        Kanji powerupKanji;
-    };
-    void AddToActivatedPoweredUpList(PowerupContainer container);
-    bool ActivatedPoweredUpListContains(const KanjiBlockPtr& block) const;
-    std::vector<PowerupContainer> activatedPoweredUpList;
 
     // The saved round under "gameData" (BlockGridControllerSave.cpp). Saves run one at a time
     // and a save started before a clear never stores, so an older round never replaces a newer
@@ -248,6 +237,81 @@ class BlockGridController : public engine::Behaviour {
     engine::Vector3 origBlockAndGridHolderPos;
 
   public:
+    // ---- special actions: pending power-ups, the picker's swaps and removals, the super bomb ----
+    // A power-up waiting to fire at its block; two are the same when their cells are.
+    struct PowerupContainer {
+        KanjiBlockPtr locationBlock;
+        Kanji powerupKanji;
+    };
+    struct SpecialActions {
+        std::vector<PowerupContainer> poweredUpBlocksToActivate;
+        bool setSwap = false;
+        int numSwaps = 0;
+        bool setManualDestroy = false;
+        int numKanjiToDestroy = 0;
+        int numLuckyKanjiToAdd = 0;
+        // The literal of the power-up that granted the picks, shown by the picker.
+        std::string pickLiteral;
+        // The picker is closing: its continuation comes once, when it has closed.
+        bool isClosingPicker = false;
+        // A swap is on its way: picks made meanwhile are dropped.
+        bool isSwapping = false;
+    };
+    SpecialActions& Specials() { return round.specials; }
+    const SpecialActions& Specials() const { return round.specials; }
+    // Ignored for a cell already listed and for a block on its way out.
+    void AddToActivatedPoweredUpList(PowerupContainer powerupContainer);
+    bool ActivatedPoweredUpListContains(const KanjiBlockPtr& block) const;
+    // Every block of the grid waits as a power-up (true for an empty grid).
+    bool AreAllBlocksPoweredUp() const;
+    void AddNumKanjiToDestroy(int numToAdd) { round.specials.numKanjiToDestroy += numToAdd; }
+    int GetNumKanjiToDestroy() const { return round.specials.numKanjiToDestroy; }
+    void AddNumKanjiToSwap(int numToSwap) { round.specials.numSwaps += numToSwap; }
+    int GetNumSwaps() const { return round.specials.numSwaps; }
+    void AddNumLuckyKanji(int numToAdd) { round.specials.numLuckyKanjiToAdd += numToAdd; }
+    // Stops once the granted removals are spent.
+    void ManuallyRemove(const std::vector<GridPosition>& gridPositions);
+    void Swap(GridPosition a, GridPosition b);
+    void OnManualDestroyComplete();
+    void OnAllSwapsComplete();
+    void OnSwapComplete();
+    void _ConsumeBomb();
+    void AddWordmakingKanjiToQueue();
+
+    // ---- quizzes over the round ----
+    // Open just-made quizzes; with the quiz parent's children they tell whether one is open.
+    static inline std::vector<engine::Ref<engine::Node>> activeQuizObjects;
+    static bool IsQuizOpen();
+    // `justToStart` clears the running flag again after 0.5 s while the quiz is still open.
+    static void StartRandomQuiz(engine::Behaviour* justToStart,
+                                std::optional<Kanji> forcedStartKanji,
+                                std::optional<std::vector<Kanji>> kanjiQueue);
+    static void StartJustMadeSpecificQuiz(const JapaneseLexigram& lexigram,
+                                          const KanjiHand& constituents,
+                                          std::vector<int> numComponentsPerConstituent,
+                                          engine::Behaviour* justToStart, engine::Node* toDestroy);
+    // 0 word, 1 word with kana, 2 standalone kanji, 3 one made with a foreign component,
+    // 4 a component; marks the case as seen.
+    static int ChooseJustMadeType(const JapaneseLexigram& lexigram, const KanjiHand& constituents);
+    bool ShouldShowRandomQuiz() const;
+    std::vector<Kanji> CreateSalientQueue();
+
+  private:
+    void ActivatePowerup();
+    void PowerupBlockChoose();
+    void SettleAfterPowerup();
+    // Opens the picker for the granted swaps or removals; false when none are granted.
+    bool OpenPicks();
+    void ClosePicker(bool& choice);
+    void DeselectAll();
+    void ScorePoints(int points, GridPosition cell);
+    // Out of `blocks` and the merged-block lists at once; `done` runs when it has vanished.
+    void TakeOutBlock(const KanjiBlockPtr& block, bool emphasis, std::function<void()> done);
+    void ExplodeAround(const KanjiBlockPtr& centre);
+    // The bonus words the word search prefers, and whether one reads through the landed block.
+    BlockGridModel::Preferred BonusWords() const;
+    bool AreBonusWordsThroughControlledBlock() const;
+
   private:
     // Everything a restart puts back to its construction value.
     struct Round {
@@ -269,6 +333,7 @@ class BlockGridController : public engine::Behaviour {
         int comboCounter = 0;
         int blocksWithoutWordOrKanjiCounter = 0;
         int slowdownPowerupScoreOverride = 0;
+        SpecialActions specials;
         // The grid dump when this turn's checks began (kept with the saved round).
         std::string startState;
     };
@@ -334,6 +399,9 @@ class BlockGridController : public engine::Behaviour {
     void ApplySavedRound(const SavedRound& saved);
     void RestoreBlocks(const SavedRound& saved);
     void RestoreControlledBlock(const SavedRound& saved);
+    void RestorePreview(const SavedRound& saved);
+    std::vector<GridPosition> LiveCells(const KanjiBlockList& list) const;
+    KanjiBlockList BlocksAt(const std::vector<GridPosition>& cells) const;
     KanjiBlockController* ObjectAt(GridPosition cell) const;
     std::shared_ptr<SaveLine> saveLine;
 };

@@ -13,6 +13,7 @@
 #include "src/grid/view/ComboView.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/LimitMeterView.h"
+#include "src/grid/view/NextDisplayController.h"
 #include "src/language/KanjiControl.h"
 #include "src/quiz/BonusMinigameController.h"
 #include "src/settings/SettingsMenu.h"
@@ -329,6 +330,12 @@ Kanji BlockGridController::AddRandomPowerupToQueue(bool) {
     }
     kanjiQueue->InsertIntoBeginningOfQueue(kanji->Index(), true);
     IncrementNumPowerupsAtopQueue();
+    if (nextDisplayController) {
+        nextDisplayController->SetNextDisplays(kanjiQueue->GetNextInQueue(3));
+        for (int i = 0; i < GetNumPowerupsAtopQueue(); ++i) {
+            nextDisplayController->SetPowerup(i, true);
+        }
+    }
     return *kanji;
 }
 

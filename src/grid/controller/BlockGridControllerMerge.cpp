@@ -62,13 +62,6 @@ bool BlockGridController::IsJustMadeQuizDue(bool isFirstOfItsKind) {
             !tutorial->HasThirdInstructionsHappened(false));
 }
 
-void BlockGridController::StartJustMadeSpecificQuiz(
-    const JapaneseLexigram& lexigram, const KanjiHand& constituents,
-    const std::vector<int>& numComponentsPerConstituent) {
-    QuizController::justMadeQuizzes.push_back(
-        {lexigram, constituents, numComponentsPerConstituent});
-}
-
 // The whole merge happens in the frame of the find; the mother's animation then releases the
 // round.
 engine::Routine BlockGridController::_CheckKanji_Async(
@@ -189,7 +182,8 @@ void BlockGridController::CompleteMerge(const Kanji& kanji, const KanjiBlockPtr&
 
 void BlockGridController::OpenJustMadeQuiz() {
     SettingsMenu::IncrementFLOnAnyCount();
-    StartJustMadeSpecificQuiz(lastMadeLexigram, constituentsOfLastMade, constituentComponentCount);
+    StartJustMadeSpecificQuiz(lastMadeLexigram, constituentsOfLastMade, constituentComponentCount,
+                              current.Get(), nullptr);
 }
 
 }  // namespace zorvane

@@ -8,6 +8,7 @@
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/SavedRound.h"
 #include "src/grid/view/KanjiBlockView.h"
+#include "src/grid/view/NextDisplayController.h"
 #include "src/language/DBManager.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/ColorManager.h"
@@ -16,6 +17,7 @@
 #include "src/shell/ScoreManager.h"
 #include "src/shell/UIManager.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zorvane {
@@ -159,7 +161,19 @@ SavedRound BlockGridController::CaptureRound() const {
                                          object->View().IsPoweredUp()});
         }
     }
+    for (const PowerupContainer& pending : round.specials.poweredUpBlocksToActivate) {
+        if (HasLiveObject(pending.locationBlock)) {
+            saved.poweredUpBlocksToActivate.push_back(
+                {pending.locationBlock->gridPosition, pending.powerupKanji.Index()});
+        }
+    }
+    saved.nextDisplayTripleMode = nextDisplayController && nextDisplayController->IsInTripleMode();
     saved.slowdownPowerupScoreOverride = round.slowdownPowerupScoreOverride;
+    SavedRound::LimitMeter& meter = saved.limitMeter;
+    meter.limitMeterHeight = limitMeterHeight;
+    meter.limitMinimum = limitMinimum;
+    meter.compositeBlocksAtLastLimitBreak = LiveCells(compositeBlocksAtLastLimitBreak);
+    meter.orderedListOfCompositeBlocks = LiveCells(orderedListOfCompositeBlocks);
     if (const KanjiBlockController* falling = round.controlledBlock.Get();
         falling && HasLiveObject(falling->GetKanjiBlock())) {
         saved.controlledBlock = falling->GetKanjiBlock()->gridPosition;
@@ -224,7 +238,17 @@ void BlockGridController::ApplySavedRound(const SavedRound& saved) {
     if (saved.isNextSpawnPoweredUp) {
         Prefs::SetInt("numpowerupsatopqueue", GetNumPowerupsAtopQueue() + 1);
     }
+    RestorePreview(saved);
+    for (const SavedRound::Powerup& pending : saved.poweredUpBlocksToActivate) {
+        AddToActivatedPoweredUpList(
+            {blockGridModel->GetBlock(pending.gridPosition.x, pending.gridPosition.y),
+             KanjiControl::CreateKanji(pending.powerupKanjiIndex).value_or(Kanji())});
+    }
     round.slowdownPowerupScoreOverride = saved.slowdownPowerupScoreOverride;
+    limitMeterHeight = saved.limitMeter.limitMeterHeight;
+    limitMinimum = saved.limitMeter.limitMinimum;
+    compositeBlocksAtLastLimitBreak = BlocksAt(saved.limitMeter.compositeBlocksAtLastLimitBreak);
+    orderedListOfCompositeBlocks = BlocksAt(saved.limitMeter.orderedListOfCompositeBlocks);
     RestoreControlledBlock(saved);
     // The falling block goes on at the saved speed, not at the start speed.
     normalTransitionInterval = transitionInterval = saved.normalTransitionInterval;
@@ -263,6 +287,46 @@ void BlockGridController::RestoreControlledBlock(const SavedRound& saved) {
         round.controlledBlock = *falling;
         falling->View().OpenCallout();
     }
+}
+
+void BlockGridController::RestorePreview(const SavedRound& saved) {
+    UpdateNextDisplay();
+    if (!nextDisplayController) {
+        return;
+    }
+    NextDisplayController& preview = *nextDisplayController;
+    const int marked = std::min<int>(GetNumPowerupsAtopQueue(), NextDisplayController::SLOTS);
+    for (int slot = 0; slot < marked; ++slot) {
+        preview.SetPowerup(slot, true);
+    }
+    if (saved.nextDisplayTripleMode != preview.IsInTripleMode()) {
+        if (saved.nextDisplayTripleMode) {
+            preview.TransformFromSingleToTriple();
+        } else {
+            preview.TransformFromTripleToSingle();
+        }
+    }
+}
+
+std::vector<GridPosition> BlockGridController::LiveCells(const KanjiBlockList& list) const {
+    std::vector<GridPosition> cells;
+    for (const KanjiBlockPtr& block : list) {
+        if (HasLiveObject(block)) {
+            cells.push_back(block->gridPosition);
+        }
+    }
+    return cells;
+}
+
+// The blocks standing in these cells; cells without one are left out.
+KanjiBlockList BlockGridController::BlocksAt(const std::vector<GridPosition>& cells) const {
+    KanjiBlockList list;
+    for (const GridPosition cell : cells) {
+        if (KanjiBlockPtr block = blockGridModel->GetBlock(cell.x, cell.y)) {
+            list.push_back(std::move(block));
+        }
+    }
+    return list;
 }
 
 KanjiBlockController* BlockGridController::ObjectAt(GridPosition cell) const {

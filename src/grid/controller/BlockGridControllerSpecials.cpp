@@ -1,16 +1,356 @@
+#include "engine/core/ClassState.h"
+#include "engine/core/Ease.h"
+#include "engine/core/Node.h"
+#include "engine/core/NodeTweens.h"
+#include "engine/core/Random.h"
 #include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/controller/RoundStandIns.h"
+#include "src/grid/controller/WordBonusController.h"
+#include "src/grid/view/BlockPointsView.h"
+#include "src/grid/view/ComboView.h"
+#include "src/grid/view/KanjiBlockView.h"
+#include "src/shell/AudioManager.h"
+#include "src/shell/Managers.h"
+#include "src/shell/MessageDisplay.h"
+#include "src/shell/ScoreManager.h"
+#include "src/shell/SpeechUtility.h"
 
 #include <algorithm>
 
 namespace zorvane {
 
-void BlockGridController::AddToActivatedPoweredUpList(PowerupContainer container) {
-    activatedPoweredUpList.push_back(std::move(container));
+using State = BlockGridController::GAMEPLAY_STATE;
+using Mode = GridInputManager::GRID_CLICK_MODE;
+
+namespace {
+
+const bool standInRegistered = engine::ClassState::Register(
+    "PowerupCatalogueStandIn", &PowerupCatalogueStandIn::ResetClassState);
+
+constexpr float swapTime = 0.5f;
+
+template <class Play>
+void Sound(Play play) {
+    if (AudioManager* audio = Managers::Audio()) {
+        (audio->*play)();
+    }
+}
+
+}  // namespace
+
+// ---- pending power-ups ----
+
+void BlockGridController::AddToActivatedPoweredUpList(PowerupContainer powerupContainer) {
+    const KanjiBlockPtr& block = powerupContainer.locationBlock;
+    if (!block || !HasLiveObject(block)) {
+        return;
+    }
+    auto& pending = round.specials.poweredUpBlocksToActivate;
+    const bool listed = std::any_of(pending.begin(), pending.end(), [&](const auto& entry) {
+        return entry.locationBlock->gridPosition == block->gridPosition;
+    });
+    if (listed) {
+        return;
+    }
+    blocks.at(block)->View().SetRedOverlay();
+    pending.push_back(std::move(powerupContainer));
 }
 
 bool BlockGridController::ActivatedPoweredUpListContains(const KanjiBlockPtr& block) const {
-    return std::any_of(activatedPoweredUpList.begin(), activatedPoweredUpList.end(),
-                       [&](const PowerupContainer& c) { return c.locationBlock == block; });
+    const auto& pending = round.specials.poweredUpBlocksToActivate;
+    return std::any_of(pending.begin(), pending.end(),
+                       [&](const auto& entry) { return entry.locationBlock == block; });
+}
+
+bool BlockGridController::AreAllBlocksPoweredUp() const {
+    const KanjiBlockList all = blockGridModel->GetAllKanjiBlocks();
+    return std::all_of(all.begin(), all.end(), [this](const KanjiBlockPtr& block) {
+        return ActivatedPoweredUpListContains(block);
+    });
+}
+
+// Fires the first pending power-up; a swap or removal it grants opens the picker.
+void BlockGridController::ActivatePowerup() {
+    auto& pending = round.specials.poweredUpBlocksToActivate;
+    if (pending.empty()) {
+        round.gameplayState = State::SET_STATE_ORDER;
+        return;
+    }
+    const PowerupContainer container = pending.front();
+    pending.erase(pending.begin());
+    if (!container.locationBlock || !PowerupCatalogueStandIn::IsPowerup(container.powerupKanji)) {
+        round.gameplayState = State::SET_STATE_ORDER;
+        return;
+    }
+    PowerupCatalogueStandIn::ActivateSpecialAttack(*this, container);
+    MessageDisplay::Display(container.powerupKanji.Literal());
+    round.specials.pickLiteral = container.powerupKanji.Literal();
+    round.gameplayState = OpenPicks() ? State::POWERUP_BLOCK_CHOOSE : State::SETTLE_AFTER_POWERUP;
+}
+
+bool BlockGridController::OpenPicks() {
+    const SpecialActions& specials = round.specials;
+    if (!specials.setSwap && !specials.setManualDestroy) {
+        return false;
+    }
+    if (gridInputManager) {
+        if (specials.setSwap) {
+            gridInputManager->Open(Mode::OCCUPIED_AND_ONE_ABOVE, specials.pickLiteral,
+                                   specials.numSwaps);
+        }
+        if (specials.setManualDestroy) {
+            gridInputManager->Open(Mode::ONLY_OCCUPIED, specials.pickLiteral,
+                                   specials.numKanjiToDestroy);
+        }
+    }
+    return true;
+}
+
+void BlockGridController::SettleAfterPowerup() {
+    ReleaseBlock();
+    if (SettleStep(true)) {
+        round.gameplayState = State::SET_STATE_ORDER;
+    }
+}
+
+// ---- the picker's choices ----
+
+void BlockGridController::PowerupBlockChoose() {
+    SpecialActions& specials = round.specials;
+    std::vector<GridPosition>& selected = GridInputManager::selectedGridPositions;
+    if (specials.isClosingPicker) {
+        return;
+    }
+    if (specials.setManualDestroy) {
+        if (specials.numKanjiToDestroy < 1 || blockGridModel->IsEmpty() ||
+            AreAllBlocksPoweredUp()) {
+            specials.numKanjiToDestroy = 0;
+            OnManualDestroyComplete();
+        } else {
+            ManuallyRemove(selected);
+        }
+        return;
+    }
+    if (!specials.setSwap) {
+        return;
+    }
+    if (specials.isSwapping) {
+        selected.clear();
+        return;
+    }
+    if (specials.numSwaps < 1 || blockGridModel->IsEmpty()) {
+        specials.numSwaps = 0;
+        OnAllSwapsComplete();
+        return;
+    }
+    if (selected.size() < 2) {
+        return;
+    }
+    for (size_t i = 2; i < selected.size(); ++i) {
+        if (gridInputManager) {
+            gridInputManager->Deselect(selected[i]);
+        }
+    }
+    selected.resize(2);
+    const bool bothEmpty = !blockGridModel->GetBlock(selected[0].x, selected[0].y) &&
+                           !blockGridModel->GetBlock(selected[1].x, selected[1].y);
+    if (bothEmpty) {
+        DeselectAll();
+    } else {
+        Swap(selected[0], selected[1]);
+    }
+}
+
+void BlockGridController::OnManualDestroyComplete() {
+    ClosePicker(round.specials.setManualDestroy);
+}
+
+void BlockGridController::OnAllSwapsComplete() {
+    ClosePicker(round.specials.setSwap);
+}
+
+// Closed once; the round goes on when the picker has closed.
+void BlockGridController::ClosePicker(bool& choice) {
+    round.specials.isClosingPicker = true;
+    auto closed = InThisRound([this, &choice] {
+        round.specials.isClosingPicker = false;
+        choice = false;
+        round.gameplayState = State::SETTLE_AFTER_POWERUP;
+    });
+    if (gridInputManager) {
+        gridInputManager->Close(std::move(closed));
+    } else {
+        closed();
+    }
+}
+
+void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPositions) {
+    SpecialActions& specials = round.specials;
+    for (const GridPosition cell : gridPositions) {
+        if (specials.numKanjiToDestroy < 1) {
+            break;
+        }
+        const KanjiBlockPtr block = blockGridModel->GetBlock(cell.x, cell.y);
+        if (!block || !HasLiveObject(block) || ActivatedPoweredUpListContains(block)) {
+            continue;
+        }
+        Sound(&AudioManager::PlayBlockRemovalSound);
+        KanjiBlockView& view = blocks.at(block)->View();
+        if (view.IsPoweredUp()) {
+            AddToActivatedPoweredUpList({block, block->kanji});
+            const float strength = 1.25f * view.node().localScale.x;
+            engine::DOShakeScale(view.node(), 0.125f, strength, 10, 90, false);
+        } else {
+            TakeOutBlock(block, false, InThisRound([this, block] {
+                             if (blockGridModel->GetBlock(block->gridPosition.x,
+                                                          block->gridPosition.y) == block) {
+                                 blockGridModel->RemoveBlock(block);
+                             }
+                         }));
+        }
+        ScorePoints(25 * round.comboCounter + 50 * block->GetComponentCount() - 25, cell);
+        --specials.numKanjiToDestroy;
+        if (gridInputManager) {
+            gridInputManager->UpdateDestroyCounter(specials.numKanjiToDestroy);
+        }
+    }
+    DeselectAll();
+}
+
+void BlockGridController::Swap(GridPosition a, GridPosition b) {
+    Sound(&AudioManager::PlayPowerupSound);
+    const auto present = [this](GridPosition cell) {
+        const KanjiBlockPtr block = blockGridModel->GetBlock(cell.x, cell.y);
+        return block && HasLiveObject(block) ? blocks.at(block).Get() : nullptr;
+    };
+    KanjiBlockController* atA = present(a);
+    KanjiBlockController* atB = present(b);
+    DeselectAll();
+    if (!atA && !atB) {
+        return;
+    }
+    round.specials.isSwapping = true;
+    const auto done = InThisRound([this, a, b, bothMoved = atA && atB, movedTo = atA ? b : a] {
+        blockGridModel->SwapBlocks(a, b);
+        if (bothMoved) {
+            ScorePoints(100, a);
+            ScorePoints(100, b);
+        } else {
+            ScorePoints(100, movedTo);
+        }
+        round.specials.isSwapping = false;
+        OnSwapComplete();
+    });
+    const auto move = [](KanjiBlockController& object, GridPosition to) {
+        return engine::DOLocalMove(object.node(), GridToPosition(to), swapTime)
+            .SetEase(engine::Ease::InOutCubic);
+    };
+    if (atA) {
+        move(*atA, b);
+    }
+    if (atB) {
+        move(*atB, a).OnComplete(done);
+    } else {
+        move(*atA, b).OnComplete(done);
+    }
+}
+
+void BlockGridController::OnSwapComplete() {
+    --round.specials.numSwaps;
+    if (gridInputManager) {
+        gridInputManager->UpdateSwapCounter(round.specials.numSwaps);
+    }
+}
+
+void BlockGridController::DeselectAll() {
+    if (gridInputManager) {
+        gridInputManager->DeselectAll();
+    } else {
+        GridInputManager::selectedGridPositions.clear();
+    }
+}
+
+// ---- removing and scoring ----
+
+void BlockGridController::ScorePoints(int points, GridPosition cell) {
+    if (ScoreManager* score = Managers::Score()) {
+        score->OnScore(points);
+    }
+    BlockPointsView::AnimatePoints(points, cell);
+}
+
+void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis,
+                                       std::function<void()> done) {
+    const auto found = blocks.find(block);
+    if (found == blocks.end()) {
+        return;
+    }
+    KanjiBlockController* object = found->second.Get();
+    if (round.controlledBlock.Get() == object) {
+        round.controlledBlock.Reset();
+    }
+    blocks.erase(found);
+    RemoveFromMergedBlockTracker(block);
+    if (object) {
+        object->View().AnimateMovement(block->gridPosition, false, emphasis, std::move(done));
+    } else if (done) {
+        done();
+    }
+}
+
+// ---- the super bomb ----
+
+void BlockGridController::_ConsumeBomb() {
+    Sound(&AudioManager::PlayLineClearSound);
+    SpeechUtility::TextToSpeech("SUPER BOMB", "ja", false);
+    ComboView::AnimateLimitBreak("SUPER\nBOMB!");
+    ShakeGrid();
+    const KanjiBlockList all = blockGridModel->GetAllKanjiBlocks();
+    Sound(&AudioManager::PlayLineClearSound);
+    for (size_t i = 0; i < all.size(); i += 2) {
+        ExplodeAround(all[i]);
+    }
+    shouldLaunchBomb = false;
+}
+
+void BlockGridController::ExplodeAround(const KanjiBlockPtr& centre) {
+    for (const PowerupContainer& found : PowerupCatalogueStandIn::FindPowerupInGrid(*this, true)) {
+        AddToActivatedPoweredUpList(found);
+    }
+    for (const KanjiBlockPtr& block : blockGridModel->GetRegion({centre}, 2)) {
+        if (!HasLiveObject(block) || blocks.at(block)->View().IsPoweredUp()) {
+            continue;
+        }
+        blockGridModel->RemoveBlock(block);
+        ScorePoints(block->GetComponentCount() * 100, block->gridPosition);
+        TakeOutBlock(block, block == centre, nullptr);
+    }
+}
+
+// ---- lucky kanji ----
+
+void BlockGridController::AddWordmakingKanjiToQueue() {
+    if (const std::optional<Kanji> lucky = blockGridModel->FindKanjiThatWillMakeWordInTops()) {
+        kanjiQueue->InsertIntoBeginningOfQueue(lucky->Index(), false);
+    }
+}
+
+// ---- bonus words ----
+
+BlockGridModel::Preferred BlockGridController::BonusWords() const {
+    const WordBonusController* bonus = WordBonusController::current.Get();
+    if (!bonus) {
+        return {};
+    }
+    const size_t used = std::min(bonus->bonusWords.size(),
+                                 static_cast<size_t>(std::max(0, bonus->numConcurrentBonusWords)));
+    return {bonus->bonusWords.begin(), bonus->bonusWords.begin() + static_cast<long>(used)};
+}
+
+bool BlockGridController::AreBonusWordsThroughControlledBlock() const {
+    return round.controlledBlock &&
+           blockGridModel->AreWordsInGrid(BonusWords(), round.controlledBlock->GetKanjiBlock());
 }
 
 }  // namespace zorvane

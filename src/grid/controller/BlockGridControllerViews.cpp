@@ -1,5 +1,6 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/GridInputManager.h"
+#include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NextDisplayController.h"
 
 namespace zorvane {
@@ -17,7 +18,11 @@ void BlockGridController::ResetPickerAndPreview() {
     }
     if (nextDisplayController) {
         if (nextDisplayController->IsInTripleMode()) {
+            // The meter scales with the preview.
             nextDisplayController->TransformFromTripleToSingle();
+            if (limitMeterView) {
+                limitMeterView->TransformFromTripleToSingle();
+            }
         }
         nextDisplayController->TurnOffPowerups(0);
     }

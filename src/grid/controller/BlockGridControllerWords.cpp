@@ -3,6 +3,7 @@
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/controller/WordBonusController.h"
 #include "src/grid/view/ComboView.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/JapaneseString.h"
@@ -61,6 +62,9 @@ engine::Routine BlockGridController::_CheckWords_Async(
         settle();
         co_await engine::NextFrame();
         co_return;
+    }
+    if (WordBonusController::current) {
+        WordBonusController::current->ScoreMadeWord(*word);
     }
 
     const KanjiBlockList& wordBlocks = foundWordContainer->kanjiBlocks;

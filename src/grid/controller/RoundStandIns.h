@@ -1,32 +1,70 @@
 #pragma once
 
-#include "src/language/JapaneseLexigram.h"
+#include "engine/core/Random.h"
+#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/view/KanjiBlockView.h"
 #include "src/language/Kanji.h"
-#include "src/language/KanjiHand.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace zorvane {
 
-// The power-up catalogue until the power-ups are built: the three power-up kanji the round
-// deals itself (the two explosions and the slow-down).
+// The power-up catalogue and its effects until the power-ups are built: the three power-up
+// kanji the round deals itself (the two explosions and the slow-down) plus any a caller adds;
+// firing one is recorded and runs the effect a caller set.
 class PowerupCatalogueStandIn {
   public:
-    static bool IsPowerup(const Kanji& kanji) {
-        return kanji.Index() == 174 || kanji.Index() == 1942 || kanji.Literal() == "遅";
-    }
-};
+    using Effect =
+        std::function<void(BlockGridController&, const BlockGridController::PowerupContainer&)>;
 
-// The quizzes until they are built: the round records the just-made quizzes it would open
-// and goes on as if each was answered at once.
-class QuizController {
-  public:
-    struct JustMade {
-        JapaneseLexigram lexigram;
-        KanjiHand constituents;
-        std::vector<int> numComponentsPerConstituent;
-    };
-    static inline std::vector<JustMade> justMadeQuizzes;
+    static inline std::vector<std::string> extraPowerups;
+    static inline Effect effect;
+    static inline std::vector<std::string> activated;
+
+    static bool IsPowerup(const Kanji& kanji) {
+        return kanji.Index() == 174 || kanji.Index() == 1942 || kanji.Literal() == "遅" ||
+               std::find(extraPowerups.begin(), extraPowerups.end(), kanji.Literal()) !=
+                   extraPowerups.end();
+    }
+    static void ActivateSpecialAttack(BlockGridController& round,
+                                      const BlockGridController::PowerupContainer& container) {
+        activated.push_back(container.powerupKanji.Literal());
+        if (effect) {
+            effect(round, container);
+        }
+    }
+    // The powered blocks of the grid, in grid order; with none, one block made powered.
+    static std::vector<BlockGridController::PowerupContainer> FindPowerupInGrid(
+        BlockGridController& round, bool powerupIfFound) {
+        std::vector<BlockGridController::PowerupContainer> found;
+        KanjiBlockList live;
+        for (const KanjiBlockPtr& block : round.Model().GetAllKanjiBlocks()) {
+            if (round.HasLiveObject(block)) {
+                live.push_back(block);
+                if (round.Blocks().at(block)->View().IsPoweredUp()) {
+                    found.push_back({block, block->kanji});
+                }
+            }
+        }
+        if (found.empty() && !live.empty()) {
+            const KanjiBlockPtr& chosen =
+                live[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(live.size())))];
+            if (powerupIfFound) {
+                round.Blocks().at(chosen)->View().SetPowerupView(true);
+            }
+            found.push_back({chosen, chosen->kanji});
+        }
+        return found;
+    }
+    static void ResetClassState() {
+        extraPowerups.clear();
+        effect = nullptr;
+        activated.clear();
+    }
 };
 
 }  // namespace zorvane

@@ -272,7 +272,9 @@ void KanjiBlockView::ControlCallout(bool isOpening, bool isImmediate) {
     Node& callout = *calloutObject;
     engine::DOKill(callout);
     const float x = isOpening ? 1.0f : 0.0f;
-    if (isImmediate) {
+    // Closing one that is shut already (the grid's settled blocks at every landing) needs no
+    // tween.
+    if (isImmediate || (!isOpening && callout.localScale.x == 0)) {
         callout.localScale.x = x;
         if (!isOpening) {
             callout.SetActive(false);

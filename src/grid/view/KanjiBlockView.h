@@ -102,6 +102,9 @@ class KanjiBlockView : public engine::Behaviour {
     void BlowOut(engine::Vector2 disturbanceOrigin);
     bool AreAnyParticlesAlive() const;
     bool IsReadyToDestroy() const { return isReadyToDestroy; }
+    // The pending power-up's red overlay.
+    void SetRedOverlay() { hasRedOverlay = true; }
+    bool HasRedOverlay() const { return hasRedOverlay; }
     // Not pushed aside by a clear nearby.
     bool IsAtRest() const { return shoves == 0; }
 
@@ -130,6 +133,7 @@ class KanjiBlockView : public engine::Behaviour {
     engine::Color previousColor;
     std::vector<engine::Ref<engine::ParticleSystem>> particleObjects;
     bool isReadyToDestroy = false;
+    bool hasRedOverlay = false;
     int shoves = 0;
 };
 

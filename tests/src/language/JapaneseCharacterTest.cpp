@@ -70,6 +70,8 @@ TEST(JapaneseCharacterTest, PrivateUseAndSpecialsNeedTheirOwnFont) {
     EXPECT_FALSE(JC::CanBeDisplayedInAllFonts(0xEE12));
     EXPECT_FALSE(JC::CanBeDisplayedInAllFonts(0xFF01));
     EXPECT_TRUE(JC::CanBeDisplayedInAllFonts(0xED00));
+    EXPECT_TRUE(JC::CanBeDisplayedInAllFonts(0x0EE5)) << "EE not in the high byte";
+    EXPECT_FALSE(JC::CanBeDisplayedInAllFonts(0xD842)) << "half of a character beyond the plane";
 }
 
 TEST(JapaneseCharacterTest, HexToUnicodeTakesOneOrTwoBytes) {

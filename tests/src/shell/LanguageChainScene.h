@@ -34,7 +34,10 @@ class LanguageChainScene {
         int numstarts = 0;     // 0: a first start
     };
 
-    LanguageChainScene(const std::filesystem::path& home, Start start) {
+    // The runner's options: by default worker hops run inline, so a run repeats frame for frame.
+    LanguageChainScene(const std::filesystem::path& home, Start start,
+                       const engine::RunnerOptions& options = {})
+        : runner(options) {
         ResetTables();
         engine::Paths::Configure(home);
         engine::Prefs::Open(home / "prefs.sqlite");

@@ -1,38 +1,78 @@
 #include "bench/src/grid/controller/RoundScene.h"
 #include "engine/core/Time.h"
-#include "src/shell/GameManager.h"
-#include "src/shell/GamePlayState.h"
-#include "src/shell/Managers.h"
+#include "src/language/KanjiControl.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <initializer_list>
+#include <new>
+#include <thread>
+
+// Every heap allocation of the main thread while counting is on; other threads (loaders,
+// speech) are not the frame's.
+namespace {
+std::atomic<int64_t> allocations{0};
+thread_local bool isCounting = false;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (isCounting) {
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    }
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+// The pair of the operator new above, which takes its memory from malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
 using namespace zorvane;
 using State = BlockGridController::GAMEPLAY_STATE;
 
-// The states a round passes through between spawns, searches left out: one frame of each per
-// iteration, so the figure is the mean over them.
+// The states a round passes through between spawns, searches left out: one frame per
+// iteration, each in turn, so the figure is the mean over them.
 constexpr State STATES[] = {State::CONTROLLED_FALL,      State::SET_STATE_ORDER,
                             State::SETTLE_AFTER_KANJI,   State::SETTLE_AFTER_WORDS,
                             State::SETTLE_AFTER_POWERUP, State::CHECK_STATE_CHANGE};
 
 void BM_ControllerFrame(benchmark::State& state) {
-    zvbench::WithRoundScene([&state](engine::HeadlessRunner& runner, BlockGridController& round) {
-        if (state.range(0)) {
-            zvbench::FillGrid(round, true);
-        }
-        Managers::Game()->SetState<GamePlayState>();
-        runner.Wait(1);
-        engine::Time::deltaTime = 1.0f / 120;
-        for (auto _ : state) {
-            for (State each : STATES) {
-                round.SetState(each);
-                round.Update();
+    const bool ran = zvbench::WithRoundScene(
+        [&state](engine::HeadlessRunner& runner, BlockGridController& round) {
+            if (!zvbench::EnterPlay(runner)) {
+                state.SkipWithError("play did not start");
+                return;
             }
-        }
-        state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(std::size(STATES)));
-    });
+            if (state.range(0)) {
+                zvbench::FillGrid(round, true);
+            }
+            engine::Time::deltaTime = 1.0f / 120;
+            size_t next = 0;
+            for (auto _ : state) {
+                round.SetState(STATES[next]);
+                round.Update();
+                next = (next + 1) % std::size(STATES);
+            }
+        });
+    if (!ran) {
+        state.SkipWithError("the round did not start");
+    }
 }
 BENCHMARK(BM_ControllerFrame)
     ->Arg(0)
@@ -41,5 +81,146 @@ BENCHMARK(BM_ControllerFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// Frames until a block falls under control again (the next spawn), and half a second more for
+// the spawn's callout to open.
+bool UntilFalling(engine::HeadlessRunner& runner, const BlockGridController& round) {
+    const auto falling = [&round] {
+        return round.State() == State::CONTROLLED_FALL && round.ControlledBlock();
+    };
+    if (!runner.RunUntil(falling, 2400)) {
+        return false;
+    }
+    runner.Wait(60);
+    return falling();
+}
+
+// Whole headless frames while a block falls through an empty grid, fall steps included; the
+// landing frame ends the fall and the round starts again. Reports the main thread's heap
+// allocations per frame.
+void BM_FallingFrame(benchmark::State& state) {
+    const bool ran = zvbench::WithRoundScene(
+        [&state](engine::HeadlessRunner& runner, BlockGridController& round) {
+            // Past the start count too, written once 2 s of real time after the start.
+            const auto countedStart = [] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return engine::Prefs::HasKey("numstarts");
+            };
+            const bool started = zvbench::EnterPlay(runner) && runner.RunUntil(countedStart, 1000);
+            if (!started || !UntilFalling(runner, round)) {
+                state.SkipWithError("no block falls");
+                return;
+            }
+            int64_t frames = 0;
+            int64_t counted = 0;
+            for (auto _ : state) {
+                const int64_t before = allocations.load();
+                isCounting = true;
+                runner.Wait(1);
+                isCounting = false;
+                if (round.State() == State::CONTROLLED_FALL) {
+                    ++frames;
+                    counted += allocations.load() - before;
+                    continue;
+                }
+                state.PauseTiming();
+                round.RestartRound();  // an empty grid again
+                if (!UntilFalling(runner, round)) {
+                    state.SkipWithError("no block falls after a landing");
+                    break;
+                }
+                state.ResumeTiming();
+            }
+            state.counters["allocsPerFrame"] =
+                frames > 0 ? static_cast<double>(counted) / static_cast<double>(frames) : -1;
+        });
+    if (!ran) {
+        state.SkipWithError("the round did not start");
+    }
+}
+BENCHMARK(BM_FallingFrame)->Unit(benchmark::kMicrosecond);
+
+// The main thread's processor time, which other programs on a loaded machine do not stretch.
+double ThreadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// 39 blocks: 亻 everywhere but the spawn cell, with 木 in a corner to merge with the 亻 beside it
+// and 休日 on the floor to clear.
+bool FillForMergeAndClear(BlockGridController& round) {
+    const auto index = [](const char* literal) {
+        const std::optional<Kanji> kanji = KanjiControl::CreateKanji(literal);
+        return kanji ? kanji->Index() : 0;
+    };
+    const int person = index("亻");
+    const int tree = index("木");
+    const int rest = index("休");
+    const int day = index("日");
+    if (person == 0 || tree == 0 || rest == 0 || day == 0) {
+        return false;
+    }
+    for (int x = 0; x < BlockGridController::HORIZONTAL_SIZE; ++x) {
+        for (int y = 0; y < BlockGridController::VERTICAL_SIZE; ++y) {
+            const GridPosition cell{x, y};
+            if (cell == BlockGridController::spawnPosition) {
+                continue;
+            }
+            const int kanji = cell == GridPosition{0, 7}   ? tree
+                              : cell == GridPosition{3, 0} ? rest
+                              : cell == GridPosition{4, 0} ? day
+                                                           : person;
+            round.SpawnKanjiBlock(kanji, cell);
+        }
+    }
+    round.SetState(State::SET_STATE_ORDER);
+    return true;
+}
+
+// Whole headless frames over a grid of 39 blocks from the turn's first check until the next
+// spawn, while the merge and the clear animate: the mean frame, and the longest frame's
+// processor time as a counter.
+void BM_MergeAndClearFrame(benchmark::State& state) {
+    const bool ran = zvbench::WithRoundScene(
+        [&state](engine::HeadlessRunner& runner, BlockGridController& round) {
+            if (!zvbench::EnterPlay(runner) || !UntilFalling(runner, round)) {
+                state.SkipWithError("play did not start");
+                return;
+            }
+            const auto startTurn = [&] {
+                round.RestartRound();
+                runner.Wait(1);  // the old objects go at the frame's end
+                return FillForMergeAndClear(round);
+            };
+            if (!startTurn()) {
+                state.SkipWithError("the kanji of the grid are missing");
+                return;
+            }
+            double longest = 0;
+            for (auto _ : state) {
+                const double start = ThreadCpuMicroseconds();
+                runner.Wait(1);
+                longest = std::max(longest, ThreadCpuMicroseconds() - start);
+                const State now = round.State();
+                if (now != State::SPAWN && now != State::CONTROLLED_FALL) {
+                    continue;
+                }
+                state.PauseTiming();
+                const bool resolved = engine::Prefs::GetInt("NumKanjiMadeThisGame") > 0 &&
+                                      engine::Prefs::GetInt("NumWordsMadeThisGame") > 0;
+                if (!resolved || !startTurn()) {
+                    state.SkipWithError("the turn made no kanji and word");
+                    break;
+                }
+                state.ResumeTiming();
+            }
+            state.counters["longestFrameCpuUs"] = longest;
+        });
+    if (!ran) {
+        state.SkipWithError("the round did not start");
+    }
+}
+BENCHMARK(BM_MergeAndClearFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/WordBreakHandler.h"
+#include "src/shell/ColorManager.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 
 #include <gmock/gmock.h>
@@ -131,6 +132,81 @@ TEST_F(BlockObjectTest, AHeldKeyRepeatsAndASlideInTheLandingGraceIsTaken) {
     runner.Key(Key::Left);
     ASSERT_TRUE(WaitFor([this] { return Falling().x == 3; }, 0.3)) << "taken in the grace";
     EXPECT_EQ(Round().State(), State::CONTROLLED_FALL);
+}
+
+// A clear's shove: nearer blocks shrink more, none is pushed from its own place or from more
+// than three units away, and each comes back to rest where it was.
+TEST_F(BlockObjectTest, AShoveShrinksNearBlocksAwayFromTheClearAndBringsThemBack) {
+    struct Case {
+        GridPosition cell;
+        float distance;
+        float towardScale;  // the scale the first half heads for; 2 means no shove
+    };
+    const Case cases[] = {
+        {{0, 0}, 0, 2}, {{1, 1}, 1, 0.75f}, {{2, 2}, 2, 1.5f}, {{3, 3}, 3, 2}, {{4, 4}, 3.5f, 2}};
+    std::vector<KanjiBlockView*> views;
+    for (const Case& c : cases) {
+        KanjiBlockView& view = Block("木", c.cell).View();
+        const engine::Vector3 at = view.node().localPosition;
+        view.BlowOut(engine::Vector2{at.x - c.distance, at.y});
+        views.push_back(&view);
+    }
+    runner.WaitSeconds(0.1);
+    for (size_t i = 0; i < views.size(); ++i) {
+        const Case& c = cases[i];
+        const float scale = views[i]->node().localScale.x;
+        const float moved =
+            views[i]->node().localPosition.x - BlockGridController::GridToPosition(c.cell).x;
+        if (c.distance == 0 || c.distance > 3) {
+            EXPECT_EQ(scale, 2) << c.distance;
+            EXPECT_EQ(moved, 0) << c.distance;
+            continue;
+        }
+        EXPECT_GT(moved, 0) << "pushed away from the clear, " << c.distance;
+        EXPECT_FALSE(views[i]->IsAtRest());
+        EXPECT_GE(scale, c.towardScale) << c.distance;
+        EXPECT_LE(scale, 2) << c.distance;
+        if (c.towardScale < 2) {
+            EXPECT_LT(scale, 2) << c.distance;
+        }
+    }
+    runner.WaitSeconds(0.55);
+    for (size_t i = 0; i < views.size(); ++i) {
+        const engine::Node& node = views[i]->node();
+        EXPECT_EQ(node.localScale.x, 2) << cases[i].distance;
+        EXPECT_EQ(node.localEulerAngles.z, 0);
+        EXPECT_EQ(node.localPosition.x, BlockGridController::GridToPosition(cases[i].cell).x);
+        EXPECT_TRUE(views[i]->IsAtRest());
+    }
+}
+
+// The merge: the literal flips to the new kanji half-way through the settle, the callback comes
+// at its end, and only a merge of plain blocks sends a tile to the meter.
+TEST_F(BlockObjectTest, AMergeFlipsTheLiteralCallsBackOnceAndSendsATileOnlyWhenNothingWasPowered) {
+    for (const bool powered : {false, true}) {
+        KanjiBlockView& view = Block("亻", {powered ? 1 : 0, 0}).View();
+        int calls = 0;
+        const engine::Color green = zorvane::ColorManager::GetGramColor(2);
+        view.AnimateColorAndText(
+            green, Make("休"), "きゅう", "kyuu", [&] { ++calls; }, false, powered, 0.75f, -1);
+        const double started = engine::Time::time;
+        runner.WaitSeconds(0.75 + 0.2);
+        EXPECT_EQ(view.Literal().text, "亻") << "before the flip's middle";
+        runner.WaitSeconds(0.1);
+        EXPECT_EQ(view.Literal().text, "休");
+        EXPECT_EQ(calls, 0);
+        ASSERT_TRUE(WaitFor([&] { return calls > 0; }, 1));
+        EXPECT_NEAR(engine::Time::time - started, 1.25, 2.0 / 120);
+        EXPECT_EQ(view.GetColor(), green);
+        EXPECT_EQ(view.node().localScale.x, KanjiBlockView::m);
+        bool flying = false;
+        for (size_t i = 0; i < Round().blockParent->childCount(); ++i) {
+            flying |= Round().blockParent->GetChild(i).name == "MeterProjectile";
+        }
+        EXPECT_EQ(flying, !powered) << (powered ? "powered" : "plain");
+        runner.WaitSeconds(0.5);
+        EXPECT_EQ(calls, 1);
+    }
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 #include "engine/core/Time.h"
 #include "engine/media/AudioDevice.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/AnimationStates.h"
 #include "engine/ui/Text.h"
 #include "src/grid/controller/SavedRound.h"
 #include "src/grid/view/BombView.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/LimitMeterView.h"
+#include "src/grid/view/NextDisplayController.h"
 #include "src/language/DBManager.h"
 #include "src/language/KanjiHand.h"
 #include "src/quiz/BonusMinigameController.h"
@@ -136,6 +138,9 @@ TEST_F(LimitMeterMergeTest, AMergeOnAMeterAtFourBreaksTheLowerLimitAtTheNextWord
     EXPECT_EQ(LockedCells(), 5);
     EXPECT_EQ(Round().GetKanjiQueue()->ToIndexList().front(), 174);
     EXPECT_EQ(Prefs::GetInt("numpowerupsatopqueue", 0), 1);
+    const zorvane::NextDisplayController& next = *Round().nextDisplayController;
+    EXPECT_TRUE(next.anims[0]->IsPlaying()) << "the power-up's slot flashes";
+    EXPECT_FALSE(next.anims[1]->IsPlaying());
 }
 
 TEST_F(LimitMeterMergeTest, AMergeOnAMeterAtFourteenBreaksTheFullMeter) {
@@ -250,8 +255,8 @@ TEST_F(LimitMeterTest, AFullMeterHoldsTheRoundThenExplodesAtMostFiveUnpoweredBlo
     EXPECT_EQ(removed, 5);
     EXPECT_EQ(Score() - scoreBefore, 100 * removedComponents);
     EXPECT_EQ(Round().Model().GetBlock(2, 0), powered) << "powered blocks survive";
-    ASSERT_EQ(Round().activatedPoweredUpList.size(), 1u);
-    EXPECT_EQ(Round().activatedPoweredUpList[0].locationBlock, powered);
+    ASSERT_EQ(Round().Specials().poweredUpBlocksToActivate.size(), 1u);
+    EXPECT_EQ(Round().Specials().poweredUpBlocksToActivate[0].locationBlock, powered);
 
     EXPECT_EQ(Round().limitMeterHeight, 0);
     EXPECT_EQ(Round().limitMinimum, 0);

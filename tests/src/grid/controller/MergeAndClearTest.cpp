@@ -172,7 +172,7 @@ TEST_F(MergeAndClearTest, AComponentPairMergesThenTheKanjiSpellsAWordThatClears)
     EXPECT_EQ(BlockGridController::constituentsOfLastMade.GetKanjiList().size(), 2u);
     EXPECT_EQ(BlockGridController::constituentComponentCount, (std::vector<int>{1, 1}));
     EXPECT_EQ(Round().orderedListOfCompositeBlocks.size(), 1u);
-    EXPECT_TRUE(zorvane::QuizController::justMadeQuizzes.empty()) << "quizzes are off";
+    EXPECT_FALSE(BlockGridController::IsQuizOpen()) << "quizzes are off";
 
     // The absorbed block goes invisible first and only then, with its particles, away.
     ASSERT_TRUE(absorbedRef);
@@ -263,7 +263,7 @@ TEST_F(MergeAndClearTest, PoweredBlocksStayInAClearAndPassTheirPowerUpOnInAMerge
     Play();
     DropInto(4);
     ASSERT_TRUE(WaitFor([] { return Made() == 1; }, 5)) << Round().Model().ToString();
-    const auto& pending = Round().activatedPoweredUpList;
+    const auto& pending = Round().Specials().poweredUpBlocksToActivate;
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_EQ(pending[0].powerupKanji.Literal(), "日");
     EXPECT_EQ(pending[0].locationBlock->gridPosition, (GridPosition{1, 0}));

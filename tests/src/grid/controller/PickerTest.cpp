@@ -4,6 +4,7 @@
 #include "src/grid/controller/GridInputManager.h"
 #include "src/grid/view/GridItemView.h"
 #include "src/grid/view/GridView.h"
+#include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NextDisplayController.h"
 #include "src/grid/view/PickInstructionPanel.h"
 #include "src/shell/MenuState.h"
@@ -236,12 +237,13 @@ TEST_F(NextDisplayRoundTest, ShowsTheNextThreeOfTheQueueAfterEachSpawn) {
     EXPECT_EQ(Slots(), "月山川");
 }
 
-// A restart right after the change to three slots: one slot again, no flash, and the new
-// round's queue on it from its first spawn.
+// A restart right after the change to three slots: one slot again with the meter at its size,
+// no flash, and the new round's queue on it from its first spawn.
 TEST_F(NextDisplayRoundTest, ARestartRightAfterTheTripleLayoutGoesBackToOneSlot) {
     SetQueue({"木", "日", "月", "山", "川", "田"});
     Play();
     Display().TransformFromSingleToTriple();
+    Round().limitMeterView->TransformFromSingleToTriple();
     Display().SetPowerup(0, true);
     runner.WaitSeconds(0.1);
     Round().RestartRound();
@@ -249,6 +251,7 @@ TEST_F(NextDisplayRoundTest, ARestartRightAfterTheTripleLayoutGoesBackToOneSlot)
     EXPECT_FALSE(Display().anims[0]->IsPlaying());
     runner.WaitSeconds(1);
     EXPECT_TRUE(Display().IsInSingleMode());
+    EXPECT_FLOAT_EQ(Round().limitMeterView->node().localScale.x, 1);
     EXPECT_FLOAT_EQ(Display().node().localPosition.y, Display().singleY);
     for (size_t i = 1; i < 3; ++i) {
         EXPECT_FLOAT_EQ(Display().nextDisplayTransform[i]->localPosition.y, 0) << i;

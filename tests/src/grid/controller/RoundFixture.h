@@ -6,15 +6,18 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/view/BlockPointsView.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/LocalizationView.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/Managers.h"
 #include "src/shell/ScoreManager.h"
+#include "tests/src/grid/controller/QuietRound.h"
 #include "tests/src/shell/RunUntil.h"
 #include "tests/src/shell/ShellFixture.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,28 +30,6 @@ using State = BlockGridController::GAMEPLAY_STATE;
 
 inline constexpr const char* CONTINUE_BUTTON = "Canvas/MainMenu/MenuButtons/ContinueButton";
 
-// The tutorial done (or not), quizzes and card waits off and words checked first, so a round
-// runs the same every time.
-inline void PrepareQuietRound(bool tutorialDone) {
-    using engine::Prefs;
-    for (const char* key : {"inputTutorialHappened", "kanjiTutorialHappened",
-                            "wordTutorialHappened", "thirdInstructionsHappened"}) {
-        Prefs::SetInt(key, tutorialDone ? 1 : 0);
-    }
-    Prefs::SetInt("level", 431);
-    for (const char* key : {"showflonmade", "showflonmiss", "showminigame", "IsEasyMode",
-                            "numpowerupsatopqueue", "numKanjiToNextLevel"}) {
-        Prefs::SetInt(key, 0);
-    }
-    for (const char* key : {"hasseennskanji", "hasseendiffcompkanji", "hasseenwordwithkana"}) {
-        Prefs::SetInt(key, 1);
-    }
-    Prefs::SetInt("numWordsToNextLevel", 1000);
-    // A returning player, so no first-run pop-up covers the grid.
-    zorvane::LocalizationView::SetInitialLanguageSelected();
-    Prefs::SetInt("HasSpeedChooserBeenSelected", 1);
-}
-
 // The main scene at 120 frames a second, seeded, with a quiet round; the queue's head is set by
 // the test.
 class RoundFixture : public ShellFixture {
@@ -57,6 +38,8 @@ class RoundFixture : public ShellFixture {
 
     void SetUp() override {
         ShellFixture::SetUp();
+        // No data server: the language check fails at once rather than after a name lookup.
+        setenv("ZORVANE_SERVER_DATABASEURL", "", 1);
         // eSpeak NG starts once per process; round tests speak into a recording.
         engine::SpeechService::Install(std::make_unique<engine::RecordingSpeech>());
         PrepareQuietRound(tutorialDone);
@@ -101,6 +84,10 @@ class RoundFixture : public ShellFixture {
     }
     void WaitForInput() {
         ASSERT_TRUE(WaitFor([] { return Input().isActive; }));
+    }
+    // Points labels stay queued, so a test reads every one it caused, in order.
+    void HoldLabels() {
+        runner.scene().FindObjectOfType<zorvane::BlockPointsView>()->SetEnabled(false);
     }
     void Hold(engine::Key key, bool down) { runner.NextInput().keys.push_back({key, down}); }
     bool tutorialDone = true;

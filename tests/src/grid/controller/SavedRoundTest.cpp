@@ -8,9 +8,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -137,6 +139,47 @@ TEST_F(SavedRoundTest, ARestoredFallingBlockShowsItselfAndFallsAtTheSavedSpeed) 
         ++frames;
     }
     EXPECT_NEAR(frames / 120.0, 0.3, 0.02) << "the next step comes at the saved interval";
+}
+
+TEST_F(SavedRoundTest, WhatARestoreBringsBackIsWhatTheNextSaveWrites) {
+    SavedRound saved = Crafted();
+    saved.checkKanjiFirst = true;
+    saved.slowdownPowerupScoreOverride = 50000;
+    saved.limitMeter.limitMeterHeight = 4;
+    saved.limitMeter.orderedListOfCompositeBlocks = {{0, 0}, {3, 3}};  // no block at (3, 3)
+    saved.poweredUpBlocksToActivate = {{{4, 0}, 174}};
+    saved.nextDisplayTripleMode = true;
+    RestoreFrom(Stored(saved.ToTree()));
+    runner.WaitSeconds(1);  // the preview's change of layout
+
+    const SavedRound again = Round().CaptureRound();
+    const auto cells = [](const SavedRound& round) {
+        std::vector<std::tuple<int, int, int, int, bool>> blocks;
+        for (const SavedRound::Block& b : round.kanjiBlocks) {
+            blocks.emplace_back(b.gridPosition.x, b.gridPosition.y, b.kanjiIndex, b.componentCount,
+                                b.isPoweredUp);
+        }
+        std::sort(blocks.begin(), blocks.end());
+        return blocks;
+    };
+    EXPECT_EQ(cells(again), cells(saved));
+    ASSERT_GE(again.indexQueue.size(), saved.indexQueue.size());
+    EXPECT_TRUE(
+        std::equal(saved.indexQueue.begin(), saved.indexQueue.end(), again.indexQueue.begin()))
+        << "the preview's refill only adds at the back";
+    EXPECT_EQ(again.score, saved.score);
+    EXPECT_EQ(again.gamePlayState, saved.gamePlayState);
+    EXPECT_EQ(again.checkKanjiFirst, true);
+    EXPECT_EQ(again.comboCounter, saved.comboCounter);
+    EXPECT_EQ(again.slowdownPowerupScoreOverride, 50000);
+    EXPECT_EQ(again.controlledBlock, saved.controlledBlock);
+    EXPECT_FLOAT_EQ(again.normalTransitionInterval, 0.3f);
+    EXPECT_EQ(again.limitMeter.limitMeterHeight, 4);
+    EXPECT_EQ(again.limitMeter.orderedListOfCompositeBlocks, (std::vector<GridPosition>{{0, 0}}));
+    ASSERT_EQ(again.poweredUpBlocksToActivate.size(), 1u);
+    EXPECT_EQ(again.poweredUpBlocksToActivate[0].gridPosition, (GridPosition{4, 0}));
+    EXPECT_EQ(again.poweredUpBlocksToActivate[0].powerupKanjiIndex, 174);
+    EXPECT_TRUE(again.nextDisplayTripleMode);
 }
 
 TEST_F(SavedRoundTest, ARoundSavedBetweenChecksResumesWithoutAFallingBlock) {

@@ -3,8 +3,10 @@
 #include "engine/store/Settings.h"
 #include "engine/sys/SystemInfo.h"
 #include "engine/ui/Text.h"
+#include "src/grid/controller/BlockGridController.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/shell/CoinsEarnedPopupController.h"
+#include "src/shell/CopyrightView.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/HelpMenu.h"
 #include "src/shell/MenuState.h"
@@ -40,7 +42,7 @@ class HelpPopUp : public zvtest::MainSceneFixture {
     }
 };
 
-TEST_F(HelpPopUp, RestartingTheTutorialTwiceAtAnAdvancedLevelClearsItOnlyOnce) {
+TEST_F(HelpPopUp, RestartingTheTutorialAtAnAdvancedLevelClearsItOncePerGame) {
     Prefs::SetInt("totalScore", 10'000'000);  // every kanji unlocked
     ASSERT_GE(KanjiQueue::GetKanjiFromLevel(KanjiQueue::CalculateLevel(false)), 100);
     MarkTutorialDone();
@@ -54,6 +56,11 @@ TEST_F(HelpPopUp, RestartingTheTutorialTwiceAtAnAdvancedLevelClearsItOnlyOnce) {
     runner.WaitSeconds(1.5);
     Restart();
     EXPECT_EQ(Prefs::GetInt("inputTutorialHappened", 0), 1) << "once per game";
+    BlockGridController::Restart();  // a new game
+    Game().SetState<MenuState>();
+    runner.WaitSeconds(1.5);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("inputTutorialHappened", 1), 0) << "again in the new game";
 }
 
 TEST_F(HelpPopUp, TheRecommendationMailIsEscaped) {
@@ -132,10 +139,36 @@ TEST_F(MenuExtras, TheSaleSashFollowsTheDiscount) {
     EXPECT_TRUE(sash.activeSelf()) << "stored when the button is enabled";
 }
 
-TEST_F(MenuExtras, TheVersionShowsUnderTheMenu) {
+TEST_F(MenuExtras, TheVersionAndTheCopyrightLineShowUnderTheMenu) {
     runner.Wait();
     EXPECT_EQ(runner.NodeAt("Canvas/MainMenu/VersionDisplay").GetComponent<engine::Text>()->text,
               "Ver. " + engine::SystemInfo::AppVersion());
+    const std::string line =
+        runner.NodeAt("Canvas/MainMenu/CopyrightView").GetComponent<engine::Text>()->text;
+    EXPECT_EQ(line.rfind("© 2026", 0), 0u) << line;
+    EXPECT_NE(line.find("Ondrathi"), std::string::npos) << line;
+}
+
+TEST(CopyrightLine, SpansFromTheFirstYearAndAddsTheContact) {
+    struct Case {
+        const char* firstYear;
+        const char* contact;
+        int thisYear;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{"2026", "", 2026, "© 2026 Ondrathi"}, Case{"2026", "", 2031, "© 2026–2031 Ondrathi"},
+          Case{"2035", "", 2031, "© 2031 Ondrathi"}, Case{"soon", "", 2031, "© 2031 Ondrathi"},
+          Case{"2026", "help@zorvane.example", 2027,
+               "© 2026–2027 Ondrathi · help@zorvane.example"}}) {
+        setenv("ZORVANE_COPYRIGHT_FIRSTYEAR", c.firstYear, 1);
+        setenv("ZORVANE_COPYRIGHT_CONTACT", c.contact, 1);
+        engine::Settings::Reload();
+        EXPECT_EQ(zorvane::CopyrightView::CopyrightLine(c.thisYear), c.line) << c.firstYear;
+    }
+    unsetenv("ZORVANE_COPYRIGHT_FIRSTYEAR");
+    unsetenv("ZORVANE_COPYRIGHT_CONTACT");
+    engine::Settings::Reload();
 }
 
 }  // namespace

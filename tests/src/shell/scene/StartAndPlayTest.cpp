@@ -11,7 +11,6 @@
 #include "src/shell/InGameUI.h"
 #include "src/shell/MainMenu.h"
 #include "src/shell/MenuState.h"
-#include "src/shell/PlayerStats.h"
 #include "src/shell/SpawnManager.h"
 #include "tests/src/shell/scene/MainSceneFixture.h"
 
@@ -85,7 +84,9 @@ TEST_F(StartAndPlay, ContinueReportsZoomsInAndStartsTheRoundOnceAtTheEnd) {
                                      Field(&engine::AnalyticsField::key, "unlockedKanji"),
                                      Field(&engine::AnalyticsField::key, "timeSpent"),
                                      Field(&engine::AnalyticsField::key, "numberOfGames")));
-    EXPECT_EQ(play->payload[3].value, engine::AnalyticsValue(PlayerStats::UnlockedKanjiText()));
+    // The round's queue was built when the start-up completed: outside a progress reset its
+    // first level lies beyond the last, so every kanji is unlocked.
+    EXPECT_EQ(play->payload[3].value, engine::AnalyticsValue(std::string("2200/2200")));
     EXPECT_EQ(play->payload[4].value, engine::AnalyticsValue(std::string("00:00:00")));
     EXPECT_TRUE(Game().IsIn<GamePlayState>());
     EXPECT_TRUE(BlockGridController::isRunning);
@@ -106,7 +107,7 @@ TEST_F(StartAndPlay, ContinueReportsZoomsInAndStartsTheRoundOnceAtTheEnd) {
     EXPECT_FALSE(UI().mainMenu->node().activeSelf());
     EXPECT_FLOAT_EQ(AnchoredY("Canvas/InGameUI/SCORE"), -45);
     EXPECT_FLOAT_EQ(AnchoredY("Canvas/InGameUI/SCORE value"), -105);
-    EXPECT_EQ(display.numKanji->text, PlayerStats::UnlockedKanjiText());
+    EXPECT_EQ(display.numKanji->text, "2200/2200");
     EXPECT_EQ(Spawns(), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/InputRecording.h"
 #include "src/grid/controller/GridInputManager.h"
+#include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NextDisplayController.h"
 #include "src/shell/ContinueButton.h"
 #include "src/shell/MainScene.h"
@@ -100,6 +101,7 @@ TEST(WindowRoundViews, TheRoundWithTheNextDisplayInItsTripleLayout) {
         BlockGridController& round = *BlockGridController::current;
         Stack(round);
         round.nextDisplayController->TransformFromSingleToTriple();
+        round.limitMeterView->TransformFromSingleToTriple();  // the meter scales with it
         round.nextDisplayController->SetPowerup(1, true);
         shown = true;
     });

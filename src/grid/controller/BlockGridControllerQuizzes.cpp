@@ -1,0 +1,147 @@
+#include "engine/core/ClassState.h"
+#include "engine/core/Node.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/store/Prefs.h"
+#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/KanjiBlockController.h"
+#include "src/language/JapaneseString.h"
+#include "src/language/JapaneseWord.h"
+#include "src/quiz/QuizController.h"
+#include "src/settings/SettingsMenu.h"
+#include "src/shell/AudioManager.h"
+#include "src/shell/GameManager.h"
+#include "src/shell/GamePlayState.h"
+#include "src/shell/Managers.h"
+
+#include <algorithm>
+
+namespace zorvane {
+
+using engine::Prefs;
+
+namespace {
+
+void ResetQuizzes() {
+    BlockGridController::activeQuizObjects.clear();
+}
+const bool registered = engine::ClassState::Register("BlockGridControllerQuizzes", &ResetQuizzes);
+
+// A quiz pop-up under the quiz parent, drawn beneath later ones; the round waits for it.
+QuizController* OpenQuiz(const char* name, engine::Behaviour* justToStart) {
+    engine::Node* parent = BlockGridController::quizParent.Get();
+    if (!parent) {
+        return nullptr;
+    }
+    BlockGridController::isRunning = false;
+    if (AudioManager* audio = Managers::Audio()) {
+        audio->PlayPopUpOpenSound(0);
+    }
+    engine::Node& overlay = parent->CreateChild(name);
+    overlay.SetAsFirstSibling();
+    QuizController& quiz = overlay.AddComponent<QuizController>();
+    quiz.completion = [] {
+        GameManager* game = Managers::Game();
+        if (!game || game->IsIn<GamePlayState>()) {
+            BlockGridController::isRunning = true;
+        }
+    };
+    if (justToStart) {
+        // A quiz closed within the half second must not leave the round stopped.
+        justToStart->StartRoutine([open = engine::Ref<QuizController>(quiz)]() -> engine::Routine {
+            co_await engine::Wait(0.5);
+            if (open) {
+                BlockGridController::isRunning = false;
+            }
+        });
+    }
+    return &quiz;
+}
+
+}  // namespace
+
+bool BlockGridController::IsQuizOpen() {
+    std::erase_if(activeQuizObjects, [](const engine::Ref<engine::Node>& quiz) { return !quiz; });
+    return !activeQuizObjects.empty() || (quizParent && quizParent->childCount() > 0);
+}
+
+void BlockGridController::StartRandomQuiz(engine::Behaviour* justToStart,
+                                          std::optional<Kanji> forcedStartKanji,
+                                          std::optional<std::vector<Kanji>> kanjiQueue) {
+    if (IsQuizOpen()) {
+        return;
+    }
+    QuizController* quiz = OpenQuiz("RandomQuiz", justToStart);
+    if (!quiz) {
+        return;
+    }
+    if (kanjiQueue) {
+        quiz->ForceSetRandomKanji(std::move(*kanjiQueue));
+    } else if (forcedStartKanji) {
+        quiz->ForceSetRandomKanji({*forcedStartKanji});
+    }
+}
+
+void BlockGridController::StartJustMadeSpecificQuiz(const JapaneseLexigram& lexigram,
+                                                    const KanjiHand& constituents,
+                                                    std::vector<int> numComponentsPerConstituent,
+                                                    engine::Behaviour* justToStart,
+                                                    engine::Node* toDestroy) {
+    if (IsQuizOpen()) {
+        return;
+    }
+    const int type = ChooseJustMadeType(lexigram, constituents);
+    QuizController* quiz = OpenQuiz("JustMadeQuiz", justToStart);
+    if (!quiz) {
+        return;
+    }
+    quiz->Setup(lexigram, constituents, std::move(numComponentsPerConstituent), type);
+    activeQuizObjects.emplace_back(quiz->node());
+    if (toDestroy) {
+        engine::Destroy(*toDestroy);
+    }
+}
+
+int BlockGridController::ChooseJustMadeType(const JapaneseLexigram& lexigram,
+                                            const KanjiHand& constituents) {
+    if (lexigram.isKanji && lexigram.kanji) {
+        const Kanji& made = *lexigram.kanji;
+        if (!made.IsStandalone()) {
+            Prefs::SetInt("hasseennskanji", 1);
+            return 4;
+        }
+        const bool foreign = std::any_of(
+            constituents.begin(), constituents.end(),
+            [&](const Kanji& part) { return !made.ContainedInDealOrPrimeComponents(part); });
+        if (foreign) {
+            Prefs::SetInt("hasseendiffcompkanji", 1);
+            return 3;
+        }
+        return 2;
+    }
+    const std::string literal = lexigram.ToLiteralString();
+    if (JapaneseString::hasHiragana(literal) || JapaneseString::hasKatakana(literal)) {
+        Prefs::SetInt("hasseenwordwithkana", 1);
+        return 1;
+    }
+    return 0;
+}
+
+// After 5, 15, 25, ... blocks without a made kanji or word.
+bool BlockGridController::ShouldShowRandomQuiz() const {
+    const int count = round.blocksWithoutWordOrKanjiCounter;
+    return count > 4 && count % 10 == 5 && SettingsMenu::GetShowFLOnMiss();
+}
+
+std::vector<Kanji> BlockGridController::CreateSalientQueue() {
+    std::vector<Kanji> salient;
+    if (round.controlledBlock) {
+        salient.push_back(round.controlledBlock->GetKanjiBlock()->kanji);
+    }
+    for (const Kanji& next : kanjiQueue->GetNextInQueue(1)) {
+        salient.push_back(next);
+    }
+    return salient;
+}
+
+}  // namespace zorvane

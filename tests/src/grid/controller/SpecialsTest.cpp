@@ -1,0 +1,223 @@
+#include "engine/core/Time.h"
+#include "engine/media/RecordingSpeech.h"
+#include "src/grid/controller/GridInputManager.h"
+#include "src/grid/controller/RoundStandIns.h"
+#include "src/grid/view/BlockPointsView.h"
+#include "src/grid/view/KanjiBlockView.h"
+#include "src/grid/view/PickInstructionPanel.h"
+#include "src/grid/view/TMPShadow.h"
+#include "src/shell/MessageDisplay.h"
+#include "tests/src/grid/controller/RoundFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace zvtest;
+using zorvane::BlockPointsView;
+using zorvane::GridInputManager;
+using zorvane::GridPosition;
+using zorvane::KanjiBlockPtr;
+using zorvane::PowerupCatalogueStandIn;
+
+std::vector<std::pair<int, GridPosition>> Labels() {
+    std::vector<std::pair<int, GridPosition>> labels;
+    for (const auto& label : BlockPointsView::messageQueue) {
+        labels.emplace_back(label.points, label.gridPos);
+    }
+    return labels;
+}
+
+// A crafted grid with one power-up waiting on it; the round starts at its state check, so
+// the power-up fires in the first play frame.
+class SpecialsTest : public RoundFixture {
+  protected:
+    void SetUp() override {
+        RoundFixture::SetUp();
+        HoldLabels();
+    }
+    KanjiBlockPtr Place(std::string_view literal, GridPosition cell, int count = 1,
+                        bool powered = false) {
+        Round().SpawnKanjiBlock(Index(literal), cell);
+        KanjiBlockPtr block = Round().Model().GetBlock(cell.x, cell.y);
+        block->ManuallySetComponentCount(count);
+        Round().Blocks().at(block)->View().SetPowerupView(powered);
+        return block;
+    }
+    // The power-up `literal` on `at` grants what `effect` does when it fires.
+    void Pending(std::string_view literal, const KanjiBlockPtr& at,
+                 PowerupCatalogueStandIn::Effect effect) {
+        PowerupCatalogueStandIn::extraPowerups.emplace_back(literal);
+        PowerupCatalogueStandIn::effect = std::move(effect);
+        Round().AddToActivatedPoweredUpList({at, Make(literal)});
+        Round().SetState(State::CHECK_STATE_CHANGE);
+    }
+    void PlayToThePicks() {
+        SetQueue({"木", "木", "木"});
+        Play();
+        runner.Wait(1);  // the state check, then the power-up
+        ASSERT_EQ(Round().State(), State::POWERUP_BLOCK_CHOOSE);
+    }
+    static GridInputManager& Picker() { return *Round().gridInputManager; }
+    static std::vector<GridPosition>& Picks() { return GridInputManager::selectedGridPositions; }
+    // Frames over `seconds` in which the round entered `state`.
+    int Entries(State state, double seconds) {
+        int entries = 0;
+        State last = Round().State();
+        runner.RunUntil(
+            [&] {
+                if (Round().State() == state && last != state) {
+                    ++entries;
+                }
+                last = Round().State();
+                return false;
+            },
+            static_cast<int>(seconds * 120));
+        return entries;
+    }
+};
+
+TEST_F(SpecialsTest, ARemovalGrantOfThreeScoresKeepsThePoweredBlockAndClosesOnce) {
+    const KanjiBlockPtr wood = Place("木", {0, 0});
+    const KanjiBlockPtr forest = Place("林", {1, 0}, 2);
+    const KanjiBlockPtr sun = Place("休", {2, 0}, 1, true);
+    const KanjiBlockPtr moon = Place("森", {3, 0});
+    Pending("除", moon, [](BlockGridController& round, const auto&) {
+        round.Specials().setManualDestroy = true;
+        round.AddNumKanjiToDestroy(3);
+    });
+    PlayToThePicks();
+    EXPECT_EQ(PowerupCatalogueStandIn::activated, std::vector<std::string>{"除"});
+    EXPECT_EQ(zorvane::MessageDisplay::displayed.back(), "除");
+    EXPECT_TRUE(Picker().IsActive());
+    EXPECT_EQ(Picker().GetClickMode(), GridInputManager::GRID_CLICK_MODE::ONLY_OCCUPIED);
+    EXPECT_EQ(Picker().destroyInstructions->kanjiLiteral->text, "除")
+        << "the picker shows the power-up's literal";
+    EXPECT_EQ(Picker().destroyInstructions->counterText->text, "3");
+
+    runner.Wait(30);
+    EXPECT_EQ(Round().State(), State::POWERUP_BLOCK_CHOOSE) << "held until the picks are made";
+    EXPECT_EQ(Round().BlockCount(), 4u) << "no spawn meanwhile";
+
+    // An empty cell, a repeated pick of a removed block and a pick past the grant cost nothing.
+    Picks() = {{3, 1}, {0, 0}, {0, 0}, {1, 0}, {2, 0}, {2, 0}, {3, 0}};
+    const int before = Score();
+    runner.Wait(1);
+    EXPECT_EQ(Score() - before, 25 + 75 + 25);
+    EXPECT_EQ(Labels(), (std::vector<std::pair<int, GridPosition>>{
+                            {25, {0, 0}}, {75, {1, 0}}, {25, {2, 0}}}));
+    EXPECT_EQ(Round().GetNumKanjiToDestroy(), 0);
+    EXPECT_TRUE(Picks().empty());
+    EXPECT_TRUE(Round().ActivatedPoweredUpListContains(sun)) << "a powered block waits instead";
+    EXPECT_EQ(Round().Model().GetBlock(2, 0), sun);
+    EXPECT_TRUE(Round().HasLiveObject(moon));
+    EXPECT_FALSE(Round().HasLiveObject(wood)) << "out of the round's blocks at once";
+    EXPECT_EQ(Round().Model().GetBlock(0, 0), wood) << "in the grid until its fade ends";
+
+    // The picker closes over 0.375 s; its continuation comes once, then the next pass.
+    const double closing = engine::Time::time;
+    ASSERT_TRUE(WaitFor([] { return Round().State() == State::SETTLE_AFTER_POWERUP; }, 1));
+    EXPECT_NEAR(engine::Time::time - closing, 0.375, 2.5 / 120);
+    EXPECT_FALSE(Picker().IsActive());
+    EXPECT_EQ(Entries(State::SETTLE_AFTER_POWERUP, 1.5), 0) << "the continuation ran once";
+    EXPECT_EQ(Round().Model().GetBlock(0, 0), nullptr);
+    EXPECT_EQ(Round().Model().GetBlock(1, 0), nullptr);
+    EXPECT_FALSE(Round().ActivatedPoweredUpListContains(sun)) << "the pending one fired";
+    ASSERT_TRUE(WaitFor([] { return Round().ControlledBlock() != nullptr; }, 3))
+        << "the round spawns again";
+    EXPECT_EQ(Round().Model().GetBlock(0, 0), nullptr);
+    (void)forest;
+}
+
+TEST_F(SpecialsTest, ASwapTradesTwoBlocksForTwoHundredAndOneIntoAnEmptyCellForAHundred) {
+    const KanjiBlockPtr wood = Place("休", {0, 0});
+    const KanjiBlockPtr forest = Place("森", {1, 0}, 2);
+    Pending("換", forest, [](BlockGridController& round, const auto&) {
+        round.Specials().setSwap = true;
+        round.AddNumKanjiToSwap(2);
+    });
+    PlayToThePicks();
+    EXPECT_EQ(Picker().GetClickMode(), GridInputManager::GRID_CLICK_MODE::OCCUPIED_AND_ONE_ABOVE);
+
+    Picks() = {{3, 0}, {4, 0}};  // two empty cells: only the selection goes
+    runner.Wait(1);
+    EXPECT_TRUE(Picks().empty());
+    EXPECT_EQ(Round().GetNumSwaps(), 2);
+
+    const int before = Score();
+    Picks() = {{0, 0}, {1, 0}, {2, 0}};  // a third pick is dropped
+    runner.Wait(1);
+    EXPECT_TRUE(Picks().empty());
+    runner.WaitSeconds(0.25);
+    Picks() = {{0, 0}, {1, 0}};  // refused while the swap is on its way
+    runner.Wait(1);
+    EXPECT_EQ(Round().Model().GetBlock(0, 0), wood) << "the model changes when the tweens end";
+    ASSERT_TRUE(WaitFor([&] { return Round().Model().GetBlock(0, 0) == forest; }, 1));
+    runner.Wait(2);
+    EXPECT_EQ(Round().Model().GetBlock(1, 0), wood);
+    EXPECT_EQ(Score() - before, 200);
+    EXPECT_EQ(Labels(), (std::vector<std::pair<int, GridPosition>>{{100, {0, 0}}, {100, {1, 0}}}));
+    EXPECT_EQ(Round().GetNumSwaps(), 1);
+    EXPECT_EQ(Round().Blocks().at(forest)->node().localPosition,
+              BlockGridController::GridToPosition({0, 0}));
+
+    Picks() = {{4, 0}, {1, 0}};  // an empty cell first: the block moves there
+    ASSERT_TRUE(WaitFor([&] { return Round().Model().GetBlock(4, 0) == wood; }, 1));
+    EXPECT_EQ(Score() - before, 300);
+    EXPECT_EQ(Labels().back(), (std::pair<int, GridPosition>{100, {4, 0}}));
+    EXPECT_EQ(Round().GetNumSwaps(), 0);
+    ASSERT_TRUE(WaitFor([] { return Round().State() == State::SETTLE_AFTER_POWERUP; }, 1));
+    EXPECT_EQ(Entries(State::SETTLE_AFTER_POWERUP, 1), 0);
+}
+
+class SuperBombTest : public SpecialsTest {
+  protected:
+    void SetUp() override {
+        SpecialsTest::SetUp();
+        speech = dynamic_cast<engine::RecordingSpeech*>(&engine::SpeechService::Current());
+        ASSERT_NE(speech, nullptr) << "round tests speak into a recording";
+    }
+    engine::RecordingSpeech* speech = nullptr;
+};
+
+TEST_F(SuperBombTest, ASuperBombOverAFullBottomRowExplodesAroundEveryOtherBlock) {
+    const char* row[] = {"木", "林", "日", "月", "森"};
+    std::vector<KanjiBlockPtr> bottom;
+    for (int x = 0; x < 5; ++x) {
+        bottom.push_back(Place(row[x], {x, 0}, x == 3 ? 3 : 1, x == 1));
+    }
+    SetQueue({"木", "木", "木"});
+    Play();
+    ASSERT_EQ(Round().State(), State::CONTROLLED_FALL);
+    const KanjiBlockPtr falling = Round().ControlledBlock()->GetKanjiBlock();
+    Round().SetBombForLaunch();
+    const int before = Score();
+    runner.Wait(1);
+    EXPECT_FALSE(Round().shouldLaunchBomb);
+    EXPECT_EQ(Score() - before, 100 + 100 + 300 + 100);
+    EXPECT_EQ(Labels(), (std::vector<std::pair<int, GridPosition>>{
+                            {100, {0, 0}}, {100, {2, 0}}, {300, {3, 0}}, {100, {4, 0}}}));
+    for (int x : {0, 2, 3, 4}) {
+        EXPECT_EQ(Round().Model().GetBlock(x, 0), nullptr) << x;
+    }
+    EXPECT_EQ(Round().Model().GetBlock(1, 0), bottom[1]) << "the powered block stays";
+    EXPECT_TRUE(Round().ActivatedPoweredUpListContains(bottom[1])) << "and waits to fire";
+    EXPECT_EQ(Round().Specials().poweredUpBlocksToActivate.size(), 1u);
+    EXPECT_TRUE(Round().HasLiveObject(falling)) << "out of reach of every centre";
+    std::vector<std::string> banners;
+    for (const zorvane::TMPShadow* text : runner.scene().FindObjectsOfType<zorvane::TMPShadow>()) {
+        banners.push_back(text->mainText->text);
+    }
+    EXPECT_EQ(banners, std::vector<std::string>{"<line-height=75%>SUPER\nBOMB!"});
+    EXPECT_EQ(Round().State(), State::CONTROLLED_FALL) << "the fall goes on";
+    runner.Wait(2);
+    ASSERT_FALSE(speech->Calls().empty());
+    const engine::RecordingSpeech::Call& said = speech->Calls().back();
+    EXPECT_EQ(said.kind, engine::RecordingSpeech::Call::Kind::Speak);
+    EXPECT_EQ(said.language.substr(0, 2), "ja");
+    EXPECT_FALSE(said.queue);
+}
+
+}  // namespace
