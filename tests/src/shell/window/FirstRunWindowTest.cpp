@@ -40,6 +40,11 @@ TEST_F(WindowSettings, TheSettingsPopUpShowsTheStoredValues) {
 
 TEST_F(WindowSettings, ALevelUpNamesTheNewKanjiOverTheGame) {
     zorvane::SettingsMenu::SetShowingLearningWords(false);
+    // A returning player: no tutorial page stops the game under the pop-up.
+    for (const char* flag : {"inputTutorialHappened", "kanjiTutorialHappened",
+                             "wordTutorialHappened", "thirdInstructionsHappened"}) {
+        Prefs::SetInt(flag, 1);
+    }
     Picture shot(Shoot("level-up-popup", 200, Later([] {
                            zorvane::Managers::Game()->SetState<zorvane::GamePlayState>();
                            Prefs::SetInt("totalScore", 1'000'000);
