@@ -130,8 +130,18 @@ std::optional<char16_t> Utf::Utf16At(std::string_view utf8, size_t index) {
     return unit;
 }
 
+// Only the first sequence is read: as in the sanitised text, an ill-formed one reads as U+FFFD.
 char16_t Utf::FirstUnit(std::string_view utf8) {
-    return Utf16At(utf8, 0).value_or(u'\0');
+    if (utf8.empty()) {
+        return u'\0';
+    }
+    auto it = utf8.begin();
+    uint32_t c = 0;
+    if (utf8::internal::validate_next(it, utf8.end(), c) != utf8::internal::UTF8_OK) {
+        return static_cast<char16_t>(ReplacementCharacter);
+    }
+    return c <= 0xFFFF ? static_cast<char16_t>(c)
+                       : static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
 }
 
 std::string Utf::Utf16Substring(std::string_view utf8, size_t start, size_t length) {

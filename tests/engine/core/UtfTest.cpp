@@ -43,6 +43,11 @@ TEST(UtfTest, IndexesByUtf16Unit) {
     EXPECT_EQ(Utf::Utf16At(text, 4), std::nullopt);
     EXPECT_EQ(Utf::FirstUnit(kNichi), char16_t{0x65E5});
     EXPECT_EQ(Utf::FirstUnit(""), u'\0');
+    // The first unit of the sanitised text, read from the first sequence alone.
+    for (const std::string& each : {text, std::string("\xFF") + kNichi, std::string("\xE6\x97"),
+                                    std::string("\xC0\xAF"), kNichi + "\xFF"}) {
+        EXPECT_EQ(Utf::FirstUnit(each), Utf::Utf16At(each, 0).value_or(u'\0')) << each;
+    }
 }
 
 TEST(UtfTest, SubstringsClampAndReplaceCutPairs) {
