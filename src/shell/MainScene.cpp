@@ -130,7 +130,7 @@ World BuildWorld(Scene& scene) {
     round.gridInputManager = picker;
     // The preview stands left of the grid's top rows, in the cells' frame.
     Node& preview = gridNode.CreateChild("NextDisplayHolder");
-    preview.localPosition = grid.rowParent->localPosition + Vector3{-1.55f, 0, 0};
+    preview.localPosition = grid.rowParent->localPosition + Vector3{-1.55f, 0.5f, 0};
     round.nextDisplayController = Instantiate(NextDisplayTemplate, preview);
     // Beside the grid's left edge (the next-level column stands at the right), level with it.
     LimitMeterView& meter = Instantiate(LimitMeterTemplate, gridNode);
