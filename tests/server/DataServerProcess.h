@@ -1,6 +1,7 @@
 #pragma once
 
-#include <sys/types.h>
+#include "tests/support/ChildProcess.h"
+
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ class DataServerProcess {
     static void PointGameOffline();
 
   private:
-    pid_t pid = -1;
+    ChildProcess server;
     int port = 0;
 };
 

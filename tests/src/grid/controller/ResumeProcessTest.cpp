@@ -1,5 +1,5 @@
 #include <gmock/gmock.h>
-#include "tests/src/grid/controller/process/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestHome.h"
 
 #include <chrono>

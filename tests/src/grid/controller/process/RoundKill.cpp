@@ -2,7 +2,7 @@
 // what each start finds: the store opens, and the saved round is the newest one stored (or a
 // fresh round after a restart), never a damaged or an older one.
 //   RoundKill RUNS ROUND_PROCESS [SEED]
-#include "tests/src/grid/controller/process/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <chrono>
 #include <cstdio>

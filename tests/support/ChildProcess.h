@@ -19,11 +19,11 @@ extern char** environ;
 
 namespace zvtest {
 
-// A program run with its standard output read line by line (standard error discarded); it is
-// killed with SIGKILL when the object goes, unless it ended before.
+// A program run with its standard output read line by line (standard error discarded unless
+// `keepErrors`); it is killed with SIGKILL when the object goes, unless it ended before.
 class ChildProcess {
   public:
-    explicit ChildProcess(std::vector<std::string> words) {
+    explicit ChildProcess(std::vector<std::string> words, bool keepErrors = false) {
         std::vector<char*> argv;
         for (std::string& word : words) {
             argv.push_back(word.data());
@@ -37,7 +37,9 @@ class ChildProcess {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        if (!keepErrors) {
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        }
         const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
@@ -95,6 +97,13 @@ class ChildProcess {
             Reap();
         }
         return Lines(std::chrono::milliseconds(0));
+    }
+    // SIGTERM, then waits for the end.
+    void Terminate() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            Reap();
+        }
     }
     // Waits for the end; the exit code, or -1 for a signal.
     int Wait() { return pid > 0 ? Reap() : -1; }
