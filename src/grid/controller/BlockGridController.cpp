@@ -589,9 +589,9 @@ void BlockGridController::SettleAfterKanji() {
 
 void BlockGridController::SettleAfterWords() {
     ReleaseBlock();
-    if (round.specials.numLuckyKanjiToAdd > 0) {
+    if (round.powerupActions.numLuckyKanjiToAdd > 0) {
         AddWordmakingKanjiToQueue();
-        --round.specials.numLuckyKanjiToAdd;
+        --round.powerupActions.numLuckyKanjiToAdd;
     }
     if (SettleStep(true)) {
         round.gameplayState =
@@ -601,7 +601,7 @@ void BlockGridController::SettleAfterWords() {
 
 void BlockGridController::CheckStateChange() {
     ReleaseBlock();
-    if (!round.specials.poweredUpBlocksToActivate.empty()) {
+    if (!round.powerupActions.poweredUpBlocksToActivate.empty()) {
         round.gameplayState = State::ACTIVATE_POWERUP;
     } else if (blockGridModel->GetBlock(spawnPosition.x, spawnPosition.y)) {
         Prefs::SetInt("numberOfGames", Prefs::GetInt("numberOfGames", 0) + 1);

@@ -237,13 +237,13 @@ class BlockGridController : public engine::Behaviour {
     engine::Vector3 origBlockAndGridHolderPos;
 
   public:
-    // ---- special actions: pending power-ups, the picker's swaps and removals, the super bomb ----
-    // A power-up waiting to fire at its block; two are the same when their cells are.
+    // ---- power-up actions: pending power-ups, the picker's swaps and removals, the super bomb
+    // ---- A power-up waiting to fire at its block; two are the same when their cells are.
     struct PowerupContainer {
         KanjiBlockPtr locationBlock;
         Kanji powerupKanji;
     };
-    struct SpecialActions {
+    struct PowerupActions {
         std::vector<PowerupContainer> poweredUpBlocksToActivate;
         bool setSwap = false;
         int numSwaps = 0;
@@ -257,18 +257,18 @@ class BlockGridController : public engine::Behaviour {
         // A swap is on its way: picks made meanwhile are dropped.
         bool isSwapping = false;
     };
-    SpecialActions& Specials() { return round.specials; }
-    const SpecialActions& Specials() const { return round.specials; }
+    PowerupActions& Powerups() { return round.powerupActions; }
+    const PowerupActions& Powerups() const { return round.powerupActions; }
     // Ignored for a cell already listed and for a block on its way out.
     void AddToActivatedPoweredUpList(PowerupContainer powerupContainer);
     bool ActivatedPoweredUpListContains(const KanjiBlockPtr& block) const;
     // Every block of the grid waits as a power-up (true for an empty grid).
     bool AreAllBlocksPoweredUp() const;
-    void AddNumKanjiToDestroy(int numToAdd) { round.specials.numKanjiToDestroy += numToAdd; }
-    int GetNumKanjiToDestroy() const { return round.specials.numKanjiToDestroy; }
-    void AddNumKanjiToSwap(int numToSwap) { round.specials.numSwaps += numToSwap; }
-    int GetNumSwaps() const { return round.specials.numSwaps; }
-    void AddNumLuckyKanji(int numToAdd) { round.specials.numLuckyKanjiToAdd += numToAdd; }
+    void AddNumKanjiToDestroy(int numToAdd) { round.powerupActions.numKanjiToDestroy += numToAdd; }
+    int GetNumKanjiToDestroy() const { return round.powerupActions.numKanjiToDestroy; }
+    void AddNumKanjiToSwap(int numToSwap) { round.powerupActions.numSwaps += numToSwap; }
+    int GetNumSwaps() const { return round.powerupActions.numSwaps; }
+    void AddNumLuckyKanji(int numToAdd) { round.powerupActions.numLuckyKanjiToAdd += numToAdd; }
     // Stops once the granted removals are spent.
     void ManuallyRemove(const std::vector<GridPosition>& gridPositions);
     void Swap(GridPosition a, GridPosition b);
@@ -333,7 +333,7 @@ class BlockGridController : public engine::Behaviour {
         int comboCounter = 0;
         int blocksWithoutWordOrKanjiCounter = 0;
         int slowdownPowerupScoreOverride = 0;
-        SpecialActions specials;
+        PowerupActions powerupActions;
         // The grid dump when this turn's checks began (kept with the saved round).
         std::string startState;
     };
@@ -401,7 +401,7 @@ class BlockGridController : public engine::Behaviour {
     void RestoreBlocks(const SavedRound& saved);
     void RestoreControlledBlock(const SavedRound& saved);
     void RestorePreview(const SavedRound& saved);
-    void RestoreSpecials(const SavedRound& saved);
+    void RestorePowerupActions(const SavedRound& saved);
     void RestoreBonusWords(const SavedRound& saved);
     KanjiBlockController* ObjectAt(GridPosition cell) const;
     std::shared_ptr<SaveLine> saveLine;

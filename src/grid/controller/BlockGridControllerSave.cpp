@@ -167,17 +167,17 @@ SavedRound BlockGridController::CaptureRound() const {
     if (const WordBonusController* bonus = WordBonusController::current.Get()) {
         saved.bonusWord = bonus->GetBonusWordSaveString();
     }
-    const SpecialActions& specials = round.specials;
-    for (const PowerupContainer& pending : specials.poweredUpBlocksToActivate) {
+    const PowerupActions& powerupActions = round.powerupActions;
+    for (const PowerupContainer& pending : powerupActions.poweredUpBlocksToActivate) {
         if (HasLiveObject(pending.locationBlock)) {
             saved.poweredUpBlocksToActivate.push_back(
                 {pending.locationBlock->gridPosition, pending.powerupKanji.Index()});
         }
     }
-    saved.setSwap = specials.setSwap;
-    saved.numSwaps = specials.numSwaps;
-    saved.setManualDestroy = specials.setManualDestroy;
-    saved.numToDestroy = specials.numKanjiToDestroy;
+    saved.setSwap = powerupActions.setSwap;
+    saved.numSwaps = powerupActions.numSwaps;
+    saved.setManualDestroy = powerupActions.setManualDestroy;
+    saved.numToDestroy = powerupActions.numKanjiToDestroy;
     saved.slowdownPowerupScoreOverride = round.slowdownPowerupScoreOverride;
     if (const KanjiBlockController* falling = round.controlledBlock.Get();
         falling && HasLiveObject(falling->GetKanjiBlock())) {
@@ -244,7 +244,7 @@ void BlockGridController::ApplySavedRound(const SavedRound& saved) {
         Prefs::SetInt("numpowerupsatopqueue", GetNumPowerupsAtopQueue() + 1);
     }
     RestorePreview(saved);
-    RestoreSpecials(saved);
+    RestorePowerupActions(saved);
     round.slowdownPowerupScoreOverride = saved.slowdownPowerupScoreOverride;
     RestoreControlledBlock(saved);
     // The falling block goes on at the saved speed, not at the start speed.
@@ -306,26 +306,26 @@ void BlockGridController::RestorePreview(const SavedRound& saved) {
     }
 }
 
-void BlockGridController::RestoreSpecials(const SavedRound& saved) {
-    SpecialActions& specials = round.specials;
+void BlockGridController::RestorePowerupActions(const SavedRound& saved) {
+    PowerupActions& powerupActions = round.powerupActions;
     for (const SavedRound::Powerup& pending : saved.poweredUpBlocksToActivate) {
-        specials.poweredUpBlocksToActivate.push_back(
+        powerupActions.poweredUpBlocksToActivate.push_back(
             {blockGridModel->GetBlock(pending.gridPosition.x, pending.gridPosition.y),
              KanjiControl::CreateKanji(pending.powerupKanjiIndex).value_or(Kanji())});
     }
-    specials.numSwaps = saved.numSwaps;
-    specials.numKanjiToDestroy = saved.numToDestroy;
-    specials.setSwap = saved.setSwap;
-    specials.setManualDestroy = saved.setManualDestroy;
+    powerupActions.numSwaps = saved.numSwaps;
+    powerupActions.numKanjiToDestroy = saved.numToDestroy;
+    powerupActions.setSwap = saved.setSwap;
+    powerupActions.setManualDestroy = saved.setManualDestroy;
     // Open picks come back open; removals win when both were open, as the later one.
     using Mode = GridInputManager::GRID_CLICK_MODE;
-    if (gridInputManager && specials.setSwap) {
-        gridInputManager->Open(Mode::OCCUPIED_AND_ONE_ABOVE, specials.pickLiteral,
-                               specials.numSwaps);
+    if (gridInputManager && powerupActions.setSwap) {
+        gridInputManager->Open(Mode::OCCUPIED_AND_ONE_ABOVE, powerupActions.pickLiteral,
+                               powerupActions.numSwaps);
     }
-    if (gridInputManager && specials.setManualDestroy) {
-        gridInputManager->Open(Mode::ONLY_OCCUPIED, specials.pickLiteral,
-                               specials.numKanjiToDestroy);
+    if (gridInputManager && powerupActions.setManualDestroy) {
+        gridInputManager->Open(Mode::ONLY_OCCUPIED, powerupActions.pickLiteral,
+                               powerupActions.numKanjiToDestroy);
     }
 }
 

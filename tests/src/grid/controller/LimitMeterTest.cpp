@@ -255,8 +255,8 @@ TEST_F(LimitMeterTest, AFullMeterHoldsTheRoundThenExplodesAtMostFiveUnpoweredBlo
     EXPECT_EQ(removed, 5);
     EXPECT_EQ(Score() - scoreBefore, 100 * removedComponents);
     EXPECT_EQ(Round().Model().GetBlock(2, 0), powered) << "powered blocks survive";
-    ASSERT_EQ(Round().Specials().poweredUpBlocksToActivate.size(), 1u);
-    EXPECT_EQ(Round().Specials().poweredUpBlocksToActivate[0].locationBlock, powered);
+    ASSERT_EQ(Round().Powerups().poweredUpBlocksToActivate.size(), 1u);
+    EXPECT_EQ(Round().Powerups().poweredUpBlocksToActivate[0].locationBlock, powered);
 
     EXPECT_EQ(Round().limitMeterHeight, 0);
     EXPECT_EQ(Round().limitMinimum, 0);

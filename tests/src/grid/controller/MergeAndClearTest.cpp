@@ -263,7 +263,7 @@ TEST_F(MergeAndClearTest, PoweredBlocksStayInAClearAndPassTheirPowerUpOnInAMerge
     Play();
     DropInto(4);
     ASSERT_TRUE(WaitFor([] { return Made() == 1; }, 5)) << Round().Model().ToString();
-    const auto& pending = Round().Specials().poweredUpBlocksToActivate;
+    const auto& pending = Round().Powerups().poweredUpBlocksToActivate;
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_EQ(pending[0].powerupKanji.Literal(), "日");
     EXPECT_EQ(pending[0].locationBlock->gridPosition, (GridPosition{1, 0}));

@@ -32,7 +32,7 @@ std::vector<std::pair<int, GridPosition>> Labels() {
 
 // A crafted grid with one power-up waiting on it; the round starts at its state check, so
 // the power-up fires in the first play frame.
-class SpecialsTest : public RoundFixture {
+class PowerupActionsTest : public RoundFixture {
   protected:
     void SetUp() override {
         RoundFixture::SetUp();
@@ -79,13 +79,13 @@ class SpecialsTest : public RoundFixture {
     }
 };
 
-TEST_F(SpecialsTest, ARemovalGrantOfThreeScoresKeepsThePoweredBlockAndClosesOnce) {
+TEST_F(PowerupActionsTest, ARemovalGrantOfThreeScoresKeepsThePoweredBlockAndClosesOnce) {
     const KanjiBlockPtr wood = Place("木", {0, 0});
     const KanjiBlockPtr forest = Place("林", {1, 0}, 2);
     const KanjiBlockPtr sun = Place("休", {2, 0}, 1, true);
     const KanjiBlockPtr moon = Place("森", {3, 0});
     Pending("除", moon, [](BlockGridController& round, const auto&) {
-        round.Specials().setManualDestroy = true;
+        round.Powerups().setManualDestroy = true;
         round.AddNumKanjiToDestroy(3);
     });
     PlayToThePicks();
@@ -131,11 +131,11 @@ TEST_F(SpecialsTest, ARemovalGrantOfThreeScoresKeepsThePoweredBlockAndClosesOnce
     (void)forest;
 }
 
-TEST_F(SpecialsTest, ASwapTradesTwoBlocksForTwoHundredAndOneIntoAnEmptyCellForAHundred) {
+TEST_F(PowerupActionsTest, ASwapTradesTwoBlocksForTwoHundredAndOneIntoAnEmptyCellForAHundred) {
     const KanjiBlockPtr wood = Place("休", {0, 0});
     const KanjiBlockPtr forest = Place("森", {1, 0}, 2);
     Pending("換", forest, [](BlockGridController& round, const auto&) {
-        round.Specials().setSwap = true;
+        round.Powerups().setSwap = true;
         round.AddNumKanjiToSwap(2);
     });
     PlayToThePicks();
@@ -172,10 +172,10 @@ TEST_F(SpecialsTest, ASwapTradesTwoBlocksForTwoHundredAndOneIntoAnEmptyCellForAH
     EXPECT_EQ(Entries(State::SETTLE_AFTER_POWERUP, 1), 0);
 }
 
-class SuperBombTest : public SpecialsTest {
+class SuperBombTest : public PowerupActionsTest {
   protected:
     void SetUp() override {
-        SpecialsTest::SetUp();
+        PowerupActionsTest::SetUp();
         speech = dynamic_cast<engine::RecordingSpeech*>(&engine::SpeechService::Current());
         ASSERT_NE(speech, nullptr) << "round tests speak into a recording";
     }
@@ -204,7 +204,7 @@ TEST_F(SuperBombTest, ASuperBombOverAFullBottomRowExplodesAroundEveryOtherBlock)
     }
     EXPECT_EQ(Round().Model().GetBlock(1, 0), bottom[1]) << "the powered block stays";
     EXPECT_TRUE(Round().ActivatedPoweredUpListContains(bottom[1])) << "and waits to fire";
-    EXPECT_EQ(Round().Specials().poweredUpBlocksToActivate.size(), 1u);
+    EXPECT_EQ(Round().Powerups().poweredUpBlocksToActivate.size(), 1u);
     EXPECT_TRUE(Round().HasLiveObject(falling)) << "out of reach of every centre";
     std::vector<std::string> banners;
     for (const zorvane::TMPShadow* text : runner.scene().FindObjectsOfType<zorvane::TMPShadow>()) {

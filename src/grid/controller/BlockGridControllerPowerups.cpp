@@ -46,7 +46,7 @@ void BlockGridController::AddToActivatedPoweredUpList(PowerupContainer powerupCo
     if (!block || !HasLiveObject(block)) {
         return;
     }
-    auto& pending = round.specials.poweredUpBlocksToActivate;
+    auto& pending = round.powerupActions.poweredUpBlocksToActivate;
     const bool listed = std::any_of(pending.begin(), pending.end(), [&](const auto& entry) {
         return entry.locationBlock->gridPosition == block->gridPosition;
     });
@@ -58,7 +58,7 @@ void BlockGridController::AddToActivatedPoweredUpList(PowerupContainer powerupCo
 }
 
 bool BlockGridController::ActivatedPoweredUpListContains(const KanjiBlockPtr& block) const {
-    const auto& pending = round.specials.poweredUpBlocksToActivate;
+    const auto& pending = round.powerupActions.poweredUpBlocksToActivate;
     return std::any_of(pending.begin(), pending.end(),
                        [&](const auto& entry) { return entry.locationBlock == block; });
 }
@@ -72,7 +72,7 @@ bool BlockGridController::AreAllBlocksPoweredUp() const {
 
 // Fires the first pending power-up; a swap or removal it grants opens the picker.
 void BlockGridController::ActivatePowerup() {
-    auto& pending = round.specials.poweredUpBlocksToActivate;
+    auto& pending = round.powerupActions.poweredUpBlocksToActivate;
     if (pending.empty()) {
         round.gameplayState = State::SET_STATE_ORDER;
         return;
@@ -85,23 +85,23 @@ void BlockGridController::ActivatePowerup() {
     }
     PowerupCatalogueStandIn::ActivateSpecialAttack(*this, container);
     MessageDisplay::Display(container.powerupKanji.Literal());
-    round.specials.pickLiteral = container.powerupKanji.Literal();
+    round.powerupActions.pickLiteral = container.powerupKanji.Literal();
     round.gameplayState = OpenPicks() ? State::POWERUP_BLOCK_CHOOSE : State::SETTLE_AFTER_POWERUP;
 }
 
 bool BlockGridController::OpenPicks() {
-    const SpecialActions& specials = round.specials;
-    if (!specials.setSwap && !specials.setManualDestroy) {
+    const PowerupActions& powerupActions = round.powerupActions;
+    if (!powerupActions.setSwap && !powerupActions.setManualDestroy) {
         return false;
     }
     if (gridInputManager) {
-        if (specials.setSwap) {
-            gridInputManager->Open(Mode::OCCUPIED_AND_ONE_ABOVE, specials.pickLiteral,
-                                   specials.numSwaps);
+        if (powerupActions.setSwap) {
+            gridInputManager->Open(Mode::OCCUPIED_AND_ONE_ABOVE, powerupActions.pickLiteral,
+                                   powerupActions.numSwaps);
         }
-        if (specials.setManualDestroy) {
-            gridInputManager->Open(Mode::ONLY_OCCUPIED, specials.pickLiteral,
-                                   specials.numKanjiToDestroy);
+        if (powerupActions.setManualDestroy) {
+            gridInputManager->Open(Mode::ONLY_OCCUPIED, powerupActions.pickLiteral,
+                                   powerupActions.numKanjiToDestroy);
         }
     }
     return true;
@@ -117,30 +117,30 @@ void BlockGridController::SettleAfterPowerup() {
 // ---- the picker's choices ----
 
 void BlockGridController::PowerupBlockChoose() {
-    SpecialActions& specials = round.specials;
+    PowerupActions& powerupActions = round.powerupActions;
     std::vector<GridPosition>& selected = GridInputManager::selectedGridPositions;
-    if (specials.isClosingPicker) {
+    if (powerupActions.isClosingPicker) {
         return;
     }
-    if (specials.setManualDestroy) {
-        if (specials.numKanjiToDestroy < 1 || blockGridModel->IsEmpty() ||
+    if (powerupActions.setManualDestroy) {
+        if (powerupActions.numKanjiToDestroy < 1 || blockGridModel->IsEmpty() ||
             AreAllBlocksPoweredUp()) {
-            specials.numKanjiToDestroy = 0;
+            powerupActions.numKanjiToDestroy = 0;
             OnManualDestroyComplete();
         } else {
             ManuallyRemove(selected);
         }
         return;
     }
-    if (!specials.setSwap) {
+    if (!powerupActions.setSwap) {
         return;
     }
-    if (specials.isSwapping) {
+    if (powerupActions.isSwapping) {
         selected.clear();
         return;
     }
-    if (specials.numSwaps < 1 || blockGridModel->IsEmpty()) {
-        specials.numSwaps = 0;
+    if (powerupActions.numSwaps < 1 || blockGridModel->IsEmpty()) {
+        powerupActions.numSwaps = 0;
         OnAllSwapsComplete();
         return;
     }
@@ -163,18 +163,18 @@ void BlockGridController::PowerupBlockChoose() {
 }
 
 void BlockGridController::OnManualDestroyComplete() {
-    ClosePicker(round.specials.setManualDestroy);
+    ClosePicker(round.powerupActions.setManualDestroy);
 }
 
 void BlockGridController::OnAllSwapsComplete() {
-    ClosePicker(round.specials.setSwap);
+    ClosePicker(round.powerupActions.setSwap);
 }
 
 // Closed once; the round goes on when the picker has closed.
 void BlockGridController::ClosePicker(bool& choice) {
-    round.specials.isClosingPicker = true;
+    round.powerupActions.isClosingPicker = true;
     auto closed = InThisRound([this, &choice] {
-        round.specials.isClosingPicker = false;
+        round.powerupActions.isClosingPicker = false;
         choice = false;
         round.gameplayState = State::SETTLE_AFTER_POWERUP;
     });
@@ -186,9 +186,9 @@ void BlockGridController::ClosePicker(bool& choice) {
 }
 
 void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPositions) {
-    SpecialActions& specials = round.specials;
+    PowerupActions& powerupActions = round.powerupActions;
     for (const GridPosition cell : gridPositions) {
-        if (specials.numKanjiToDestroy < 1) {
+        if (powerupActions.numKanjiToDestroy < 1) {
             break;
         }
         const KanjiBlockPtr block = blockGridModel->GetBlock(cell.x, cell.y);
@@ -210,9 +210,9 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
                          }));
         }
         ScorePoints(25 * round.comboCounter + 50 * block->GetComponentCount() - 25, cell);
-        --specials.numKanjiToDestroy;
+        --powerupActions.numKanjiToDestroy;
         if (gridInputManager) {
-            gridInputManager->UpdateDestroyCounter(specials.numKanjiToDestroy);
+            gridInputManager->UpdateDestroyCounter(powerupActions.numKanjiToDestroy);
         }
     }
     DeselectAll();
@@ -230,7 +230,7 @@ void BlockGridController::Swap(GridPosition a, GridPosition b) {
     if (!atA && !atB) {
         return;
     }
-    round.specials.isSwapping = true;
+    round.powerupActions.isSwapping = true;
     const auto done = InThisRound([this, a, b, bothMoved = atA && atB, movedTo = atA ? b : a] {
         blockGridModel->SwapBlocks(a, b);
         if (bothMoved) {
@@ -239,7 +239,7 @@ void BlockGridController::Swap(GridPosition a, GridPosition b) {
         } else {
             ScorePoints(100, movedTo);
         }
-        round.specials.isSwapping = false;
+        round.powerupActions.isSwapping = false;
         OnSwapComplete();
     });
     const auto move = [](KanjiBlockController& object, GridPosition to) {
@@ -257,9 +257,9 @@ void BlockGridController::Swap(GridPosition a, GridPosition b) {
 }
 
 void BlockGridController::OnSwapComplete() {
-    --round.specials.numSwaps;
+    --round.powerupActions.numSwaps;
     if (gridInputManager) {
-        gridInputManager->UpdateSwapCounter(round.specials.numSwaps);
+        gridInputManager->UpdateSwapCounter(round.powerupActions.numSwaps);
     }
 }
 
