@@ -13,6 +13,7 @@
 #include "src/shell/SceneLoader.h"
 #include "src/shell/TutorialController.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/WindowDriver.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -21,9 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -166,11 +165,8 @@ TEST(WindowFirstStart, LanguageSpeedAndTheTutorialsFirstStepsMakeOneStrip) {
 
     FirstStartHome home;
     Random::InitState(3);
-    std::atomic<bool> done = false;
     Answers answers;
-    int status = -1;
-    std::ofstream(home.Path() / "drive.sh") << script;
-    std::thread driver;
+    zvtest::WindowDriver driver(home.Path() / "drive.sh", script);
     SceneRunOptions options;
     options.frames.frames = 20000;  // a stop should the driver hang
     const auto build = [&](Scene& start) {
@@ -178,19 +174,13 @@ TEST(WindowFirstStart, LanguageSpeedAndTheTutorialsFirstStepsMakeOneStrip) {
         zorvane::SceneLoader::mainGame = [&](Scene& scene) {
             zorvane::BuildMainScene(scene);
             StopWhenDone& stop = scene.CreateNode("Stop").AddComponent<StopWhenDone>();
-            stop.done = &done;
+            stop.done = &driver.done;
             stop.answers = &answers;
-            // Started once the window is up, so no fork of the start-up shares its pipes.
-            driver = std::thread([&] {
-                status = std::system(("bash " + (home.Path() / "drive.sh").string()).c_str());
-                done = true;
-            });
+            driver.Start();
         };
     };
     EXPECT_EQ(SdlSceneRunner::Run(build, options), 0);
-    ASSERT_TRUE(driver.joinable());
-    driver.join();
-    ASSERT_EQ(status, 0);
+    ASSERT_EQ(driver.Finish(), 0);
     EXPECT_EQ(answers.languageChosen, 1);
     EXPECT_EQ(answers.easyMode, 1) << "slow";
     EXPECT_EQ(answers.steeringLearnt, 1);

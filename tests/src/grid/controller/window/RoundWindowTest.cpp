@@ -10,6 +10,7 @@
 #include "src/shell/SceneLoader.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 #include "tests/src/grid/controller/window/FreshHome.h"
+#include "tests/support/WindowDriver.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -18,8 +19,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -92,13 +91,7 @@ TEST(WindowRound, ARecordedSessionSteeringThreeBlocksReplaysToTheSameGrid) {
     {
         FreshHome windowHome;
         Random::InitState(SEED);
-        std::atomic<bool> done = false;
-        int status = -1;
-        std::ofstream(windowHome.Path() / "drive.sh") << script;
-        std::thread driver([&] {
-            status = std::system(("bash " + (windowHome.Path() / "drive.sh").string()).c_str());
-            done = true;
-        });
+        zvtest::WindowDriver driver(windowHome.Path() / "drive.sh", script);
         SceneRunOptions options;
         options.record = session;
         options.frames.frames = 6000;  // a stop should the driver hang
@@ -107,14 +100,14 @@ TEST(WindowRound, ARecordedSessionSteeringThreeBlocksReplaysToTheSameGrid) {
             zorvane::SceneLoader::mainGame = [&](Scene& scene) {
                 zorvane::BuildMainScene(scene);
                 StopWhenDone& stop = scene.CreateNode("Stop").AddComponent<StopWhenDone>();
-                stop.done = &done;
+                stop.done = &driver.done;
                 stop.dump = &windowDump;
+                driver.Start();
             };
         };
         EXPECT_EQ(SdlSceneRunner::Run(build, options), 0);
-        driver.join();
-        ASSERT_EQ(status, 0);
-        ASSERT_TRUE(done);
+        ASSERT_EQ(driver.Finish(), 0);
+        ASSERT_TRUE(driver.done);
     }
     ASSERT_FALSE(windowDump.empty());
     const std::vector<std::string> rows = Rows(windowDump);
