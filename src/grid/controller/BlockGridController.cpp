@@ -152,15 +152,12 @@ void BlockGridController::Init(bool initOverride) {
     }
     hasInitBeenCalled = true;
     ++generation;
-    ResetPickerAndPreview();
-    HelpMenu::hasBeenRunInThisGame = false;
+    ResetBesideRound();
     NewQueue();
     if (!TutorialController::GetTutorialDoneYet()) {
         AddTutorialWordToQueue(0.01f);
     }
     round.slowdownPowerupScoreOverride = 0;
-    ResetLimitMeter();
-    shouldLaunchBomb = false;
     normalTransitionInterval = initNormalTransitionInterval;
     LoadFromJSON(initOverride);
     UpdateNextDisplay();
@@ -169,7 +166,6 @@ void BlockGridController::Init(bool initOverride) {
 void BlockGridController::RestartRound() {
     ++generation;
     roundWork->StopAllRoutines();
-    ResetPickerAndPreview();
     ClearSaveData();
     blockGridModel->ResetGrid();
     if (ScoreManager* score = Managers::Score()) {
@@ -180,9 +176,7 @@ void BlockGridController::RestartRound() {
     MessageDisplay::Reset(false);
     DestroyBlockObjects();
     round = Round{};
-    ResetLimitMeter();
-    HelpMenu::hasBeenRunInThisGame = false;
-    shouldLaunchBomb = false;
+    ResetBesideRound();
     NewQueue();
     SetInputActive(true);
     if (WordBonusController::current) {
@@ -190,6 +184,13 @@ void BlockGridController::RestartRound() {
     }
     isRunning = true;
     normalTransitionInterval = transitionInterval = initNormalTransitionInterval;
+}
+
+void BlockGridController::ResetBesideRound() {
+    ResetPickerAndPreview();
+    ResetLimitMeter();
+    shouldLaunchBomb = false;
+    HelpMenu::hasBeenRunInThisGame = false;
 }
 
 void BlockGridController::NewQueue() {

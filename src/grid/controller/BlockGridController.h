@@ -362,6 +362,9 @@ class BlockGridController : public engine::Behaviour {
     void AddBlock(const KanjiBlockPtr& block, KanjiBlockController& object);
     KanjiBlockController& CreateBlockObject(const Kanji& kanji, GridPosition cell);
     void DestroyBlockObjects();
+    // What a new round puts back outside `Round`: the picker and preview, the meter, an armed
+    // bomb and the help menu's once-a-game flag.
+    void ResetBesideRound();
     void NewQueue();
     void SetInputActive(bool active);
     // A new round: the picker closes continuing nothing, the preview goes back to one slot.
