@@ -513,17 +513,11 @@ void BlockGridController::SetStateOrder() {
 // A search's completion belongs to its pass: a restart or a time-out in between drops it.
 void BlockGridController::CheckKanji() {
     ReleaseBlock();
-    round.waitTime = 0;
-    round.gameplayState = State::WAITING;
-    auto found = std::make_shared<std::optional<KanjiContainer>>();
-    const auto resolve =
-        InThisRound([this, found] { roundWork->StartRoutine(_CheckKanji_Async(*found)); });
-    blockGridModel->FindAllCompoundKanjiInGrid_Async(
-        *roundWork, [found, resolve](const std::optional<KanjiContainer>& result) {
-            *found = result;
-            resolve();
-        });
-    round.transitionTime = 0;
+    WaitForSearch<KanjiContainer>(
+        [this](BlockGridModel::KanjiCallback done) {
+            blockGridModel->FindAllCompoundKanjiInGrid_Async(*roundWork, std::move(done));
+        },
+        &BlockGridController::_CheckKanji_Async);
 }
 
 void BlockGridController::CheckWords() {
@@ -534,16 +528,26 @@ void BlockGridController::CheckWords() {
     if (!CheckLimitBreak()) {
         return;  // a full break holds the round until its payout starts the search
     }
+    WaitForSearch<WordContainer>(
+        [this](BlockGridModel::WordCallback done) {
+            blockGridModel->FindWordsInGrid_Async(*roundWork, BonusWords(), std::move(done));
+        },
+        &BlockGridController::_CheckWords_Async);
+}
+
+template <typename Found>
+void BlockGridController::WaitForSearch(
+    const std::function<void(std::function<void(const std::optional<Found>&)>)>& search,
+    engine::Routine (BlockGridController::*resolve)(std::optional<Found>)) {
     round.waitTime = 0;
     round.gameplayState = State::WAITING;
-    auto found = std::make_shared<std::optional<WordContainer>>();
-    const auto resolve =
-        InThisRound([this, found] { roundWork->StartRoutine(_CheckWords_Async(*found)); });
-    blockGridModel->FindWordsInGrid_Async(
-        *roundWork, BonusWords(), [found, resolve](const std::optional<WordContainer>& result) {
-            *found = result;
-            resolve();
-        });
+    auto found = std::make_shared<std::optional<Found>>();
+    const auto start = InThisRound(
+        [this, found, resolve] { roundWork->StartRoutine((this->*resolve)(std::move(*found))); });
+    search([found, start](const std::optional<Found>& result) {
+        *found = result;
+        start();
+    });
     round.transitionTime = 0;
 }
 

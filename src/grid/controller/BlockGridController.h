@@ -344,6 +344,12 @@ class BlockGridController : public engine::Behaviour {
     void ControlledFall();
     void SetStateOrder();
     void CheckKanji();
+    // The round waits until `search` reports; its result starts `resolve` only in the round the
+    // search was started in.
+    template <typename Found>
+    void WaitForSearch(
+        const std::function<void(std::function<void(const std::optional<Found>&)>)>& search,
+        engine::Routine (BlockGridController::*resolve)(std::optional<Found>));
     void CheckWords();
     // One gravity step when the settle interval is up; true once a step moved nothing.
     bool SettleStep(bool withDropSound);
