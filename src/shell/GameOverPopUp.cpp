@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/store/Prefs.h"
 #include "engine/sys/Analytics.h"
+#include "src/grid/controller/BlockGridController.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GridManager.h"
@@ -39,11 +40,13 @@ void GameOverPopUp::OpenStore() {
     storeController->OnClickStoreButton();
 }
 
+// The lost round is done with: the menu shows an empty grid and Continue starts a new round.
 void GameOverPopUp::LeaveToMenu() {
     Managers::Grid()->ClearBoard();
     Managers::Audio()->PlayUIClick();
     Managers::UI()->panel->SetActive(false);
     Managers::Game()->SetState<MenuState>();
+    BlockGridController::Restart();
     node().SetActive(false);
 }
 

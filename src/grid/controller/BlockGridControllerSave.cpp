@@ -207,6 +207,8 @@ void BlockGridController::LoadFromJSON(bool /*loadFromNewLogin*/) {
         }
         if (!saved) {
             LOG_WARNING(Round, "the saved round is damaged, a new round starts: {}", problem);
+        } else if (saved->gamePlayState == static_cast<int>(State::GAME_OVER)) {
+            saved.reset();  // the player has seen it end: Continue starts the next one
         }
     }
     if (!saved) {
