@@ -13,6 +13,7 @@
 #include "src/shell/Managers.h"
 #include "src/shell/MenuState.h"
 #include "src/shell/ScoreManager.h"
+#include "src/shell/TutorialController.h"
 
 #include <cstdint>
 #include <random>
@@ -54,11 +55,14 @@ class PlayerBot {
             return true;
         }
         if (game.IsIn<zorvane::MenuState>()) {
+            runner.WaitSeconds(Between(random, 10, 30) / 10.0);
             runner.Tap(continuePath);
             return true;
         }
-        Steer();
-        runner.Wait(1);
+        if (!AnswerTutorial() && !MaybeLeave()) {
+            Steer();
+            runner.Wait(1);
+        }
         return Watch();
     }
 
@@ -74,8 +78,18 @@ class PlayerBot {
         return "state " + std::to_string(static_cast<int>(round.State())) + ", running " +
                std::to_string(zorvane::BlockGridController::isRunning) + ", time scale " +
                std::to_string(engine::Time::timeScale) + ", input " +
-               std::to_string(round.inputManager && round.inputManager->isActive) + "\n" +
-               round.Model().ToString();
+               std::to_string(round.inputManager && round.inputManager->isActive) +
+               ", tutorial flags " + TutorialFlags() + "\n" + round.Model().ToString();
+    }
+
+    static std::string TutorialFlags() {
+        std::string flags;
+        for (const char* key :
+             {zorvane::TutorialController::INPUT_KEY, zorvane::TutorialController::KANJI_KEY,
+              zorvane::TutorialController::WORD_KEY, zorvane::TutorialController::THIRD_KEY}) {
+            flags += std::to_string(engine::Prefs::GetInt(key, 0));
+        }
+        return flags;
     }
 
     Tally tally;
@@ -90,6 +104,68 @@ class PlayerBot {
     int Frames(double low, double high) {
         const double step = runner.step();
         return Between(random, static_cast<int>(low / step), static_cast<int>(high / step));
+    }
+
+    // A page of the tutorial is read for a moment, then answered with its button, or with the
+    // key a tap guide teaches.
+    bool AnswerTutorial() {
+        const zorvane::TutorialController* tutorial = Round::current->tutorialController.Get();
+        if (!tutorial || !tutorial->IsAnyPageShown()) {
+            reading = -1;
+            return false;
+        }
+        if (reading < 0) {
+            reading = Frames(0.8, 2.0);
+        }
+        if (--reading > 0) {
+            runner.Wait(1);
+            return true;
+        }
+        reading = -1;
+        const auto shown = [this](const char* page) {
+            return runner.NodeAt(std::string(pages) + page).ActiveInHierarchy();
+        };
+        const auto tap = [this](const char* button) {
+            runner.Tap(std::string_view(std::string(pages) + button));
+        };
+        ReleaseAll();
+        if (shown("LeftTap")) {
+            runner.Key(engine::Key::Left);
+        } else if (shown("RightTap")) {
+            runner.Key(engine::Key::Right);
+        } else if (shown("DownTap")) {
+            Hold(engine::Key::Down, true);
+            runner.Wait(1);
+        } else if (shown("UIExplanation")) {
+            tap("UIExplanation/MaskObjects");
+        } else {
+            for (const char* button :
+                 {"Instructions0a/Card/Next", "Instructions0b/Card/Next",
+                  "Instructions0c/Card/Next", "Instructions0d/Card/Go",
+                  "SecondInstructions/Card/Next", "ThirdInstructions/Card/Play"}) {
+                const std::string page(button, std::string_view(button).find('/'));
+                if (shown(page.c_str())) {
+                    tap(button);
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Now and then the player goes back to the menu for a moment, by the key or the button.
+    bool MaybeLeave() {
+        if (--untilLeaving > 0) {
+            return false;
+        }
+        untilLeaving = Frames(60, 180);
+        ReleaseAll();
+        if (Between(random, 0, 1)) {
+            runner.Key(engine::Key::Escape);
+        } else {
+            runner.Tap("Canvas/InGameUI/BackButton");
+        }
+        return true;
     }
 
     void Steer() {
@@ -178,7 +254,9 @@ class PlayerBot {
             round.Model().ChangeCount(), zorvane::Managers::Score()->currentScore,
             static_cast<int>(round.State()), falling,
             falling ? falling->GetKanjiBlock()->gridPosition : zorvane::GridPosition{-1, -1});
-        if (now != last) {
+        // A tutorial page holds the round while the player reads it.
+        const zorvane::TutorialController* tutorial = round.tutorialController.Get();
+        if (now != last || (tutorial && tutorial->IsAnyPageShown())) {
             last = now;
             still = 0;
             return true;
@@ -191,6 +269,9 @@ class PlayerBot {
     std::mt19937 random;
     static constexpr const char* continuePath = "Canvas/MainMenu/MenuButtons/ContinueButton";
     bool wasFalling = false;
+    int reading = -1;
+    int untilLeaving = Frames(60, 180);
+    static constexpr const char* pages = "Tutorial/TutorialCanvas/";
     int target = 2;
     int wait = 0;
     int holdFor = 0;

@@ -3,6 +3,7 @@
 #include "engine/store/Prefs.h"
 #include "src/quiz/BonusMinigameController.h"
 #include "src/quiz/QuizController.h"
+#include "src/shell/TutorialController.h"
 #include "tests/src/grid/controller/PlayerBot.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 
@@ -34,12 +35,16 @@ std::vector<uint32_t> Seeds() {
     return seeds;
 }
 
-// Ten minutes of a person's play per seed on a returning player's settings, half the seeds with
-// the practice switches (quizzes after a match and a miss, the bonus minigame) on and half with
-// them off; nothing may stand still or be logged as a fault.
+// Ten minutes of a person's play per seed on a returning player's settings: half the seeds
+// with the practice switches (quizzes after a match and a miss, the bonus minigame) on and half
+// with them off, a third with the tutorial still to do; nothing may stand still or be logged as
+// a fault.
 class PlayerBotTest : public RoundFixture, public testing::WithParamInterface<uint32_t> {
   protected:
-    PlayerBotTest() { quietRound = false; }
+    PlayerBotTest() {
+        quietRound = false;
+        tutorialDone = GetParam() % 3 != 0;
+    }
     void SetUp() override {
         RoundFixture::SetUp();
         engine::Log::SetSink(
@@ -74,13 +79,15 @@ TEST_P(PlayerBotTest, TenMinutesOfPlayNeverStandStill) {
     bot.CountRound();
     const PlayerBot::Tally& met = bot.tally;
     std::printf(
-        "seed %u (practice %s): %d rounds, %d blocks, %d kanji, %d words, %d quizzes, "
-        "%zu minigames\n",
-        seed, practice ? "on" : "off", met.rounds, met.spawns, met.kanji, met.words,
-        zorvane::QuizController::completions, zorvane::BonusMinigameController::requests.size());
+        "seed %u (practice %s, tutorial %s): %d rounds, %d blocks, %d kanji, %d words, "
+        "%d quizzes, %zu minigames\n",
+        seed, practice ? "on" : "off", tutorialDone ? "done" : "to do", met.rounds, met.spawns,
+        met.kanji, met.words, zorvane::QuizController::completions,
+        zorvane::BonusMinigameController::requests.size());
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_GT(met.kanji + met.words, 20) << "the bot plays to make things";
     EXPECT_LE(met.words, met.spawns) << "each word scores once";
+    EXPECT_TRUE(zorvane::TutorialController::GetTutorialDoneYet()) << "the tutorial ends";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlayerBotTest, testing::ValuesIn(Seeds()));
