@@ -45,8 +45,8 @@ void GameOverPopUp::LeaveToMenu() {
     Managers::Grid()->ClearBoard();
     Managers::Audio()->PlayUIClick();
     Managers::UI()->panel->SetActive(false);
+    BlockGridController::Restart();  // first, so the menu offers no round to restart
     Managers::Game()->SetState<MenuState>();
-    BlockGridController::Restart();
     node().SetActive(false);
 }
 

@@ -217,8 +217,16 @@ void TutorialController::PutAwayOutsidePlay() {
 
 bool TutorialController::ResumeLeftPage() {
     engine::Node* page = pageToResume.Get();
-    if (!page || !InPlay()) {
+    if (!InPlay()) {
         return false;
+    }
+    if (!page) {
+        // Left between the quiz and the third instructions in an earlier run: from the second.
+        ReadFlags();
+        if (!CanExplainTheScreen() || IsAnyPageShown()) {
+            return false;
+        }
+        page = &*secondInstructionsObject;
     }
     pageToResume.Reset();
     if (page == &*secondInstructionsObject) {

@@ -138,7 +138,8 @@ class TutorialController : public engine::Behaviour, public engine::Wiring {
 
     // Any page is up (the in-game tap guide is not a page).
     bool IsAnyPageShown() const;
-    // A page put away when play was left comes back (the round's fall step in play); false
+    // A page put away when play was left comes back (the round's fall step in play), or the
+    // second instructions when an earlier run stopped between the quiz and the third; false
     // when there was none.
     bool ResumeLeftPage();
 

@@ -7,6 +7,7 @@
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/GameOverState.h"
 #include "src/shell/GamePlayState.h"
+#include "src/shell/MainMenu.h"
 #include "src/shell/MenuState.h"
 #include "src/shell/MessageDisplay.h"
 #include "src/shell/PopUp.h"
@@ -176,6 +177,7 @@ TEST_F(RoundTest, AfterAGameOverTheMenuShowsAnEmptyGridAndContinueStartsANewRoun
     EXPECT_EQ(Round().BlockCount(), 0u);
     EXPECT_EQ(Score(), 0);
     EXPECT_EQ(Prefs::GetString(BlockGridController::gameDataKey, ""), "");
+    EXPECT_FALSE(zorvane::Managers::UI()->mainMenu->restartButton->activeSelf());
 
     runner.WaitSeconds(1.5);
     runner.Tap(CONTINUE_BUTTON);

@@ -5,6 +5,8 @@
 #include "src/grid/controller/SavedRound.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/DBManager.h"
+#include "src/shell/MainMenu.h"
+#include "src/shell/UIManager.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 
 #include <sqlite3.h>
@@ -339,6 +341,8 @@ TEST_F(SavedRoundTest, ARoundSavedAtItsGameOverIsNotResumed) {
     EXPECT_EQ(Round().BlockCount(), 0u);
     EXPECT_EQ(Round().State(), State::SPAWN);
     EXPECT_EQ(Score(), 0);
+    EXPECT_EQ(Prefs::GetString(BlockGridController::gameDataKey, ""), "");
+    EXPECT_FALSE(zorvane::Managers::UI()->mainMenu->restartButton->activeSelf());
 }
 
 TEST_F(SavedRoundTest, TheTextFormStillLoadsAndAClearedSaveReadsAsNone) {

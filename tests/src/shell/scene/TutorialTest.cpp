@@ -256,6 +256,18 @@ TEST_F(TutorialRound, TheBackKeyLeavesAnyPageAndThePageComesBackInTheNextRound) 
     EXPECT_FALSE(Shown("InGameTapGuide"));
 }
 
+// A run that ended between the quiz and the third instructions goes on from the second.
+TEST_F(TutorialRound, ARunStoppedAfterTheQuizGoesOnFromTheSecondInstructions) {
+    for (const char* key : {TutorialController::INPUT_KEY, TutorialController::KANJI_KEY,
+                            TutorialController::WORD_KEY}) {
+        Prefs::SetInt(key, 1);
+    }
+    Play();
+    ASSERT_TRUE(WaitFor([this] { return Shown("SecondInstructions"); }, 3));
+    EXPECT_FALSE(Shown("Instructions0a"));
+    EXPECT_EQ(StoredFlags(), (std::array<int, 4>{1, 1, 1, 0}));
+}
+
 // The known fault: the kanji tutorial's wait ran on and paused whatever came after it.
 TEST_F(TutorialRound, TheKanjiTutorialAsksAgainAfterItsWait) {
     PlayToTheFirstPage();
