@@ -15,8 +15,8 @@ std::vector<std::string> Words(std::vector<std::string> arguments) {
 
 }  // namespace
 
-DataServerProcess::DataServerProcess(std::vector<std::string> arguments)
-    : server(Words(std::move(arguments)), std::getenv("ZV_TEST_LOG") != nullptr) {
+DataServerProcess::DataServerProcess(std::vector<std::string> arguments, bool readRequests)
+    : server(Words(std::move(arguments)), std::getenv("ZV_TEST_LOG") != nullptr, readRequests) {
     // The first line it prints: "listening on HOST:PORT".
     const std::string line = server.NextLine(std::chrono::seconds(10)).value_or("");
     const size_t colon = line.rfind(':');
@@ -29,6 +29,11 @@ DataServerProcess::DataServerProcess(std::vector<std::string> arguments)
 DataServerProcess::~DataServerProcess() {
     server.Terminate();
 }
+
+std::optional<std::string> DataServerProcess::NextRequest(std::chrono::milliseconds within) {
+    return server.NextLine(within);
+}
+
 std::string DataServerProcess::BaseUrl() const {
     return "http://127.0.0.1:" + std::to_string(port) + "/";
 }
@@ -36,17 +41,20 @@ std::string DataServerProcess::BaseUrl() const {
 void DataServerProcess::PointGameHere() const {
     setenv("ZORVANE_SERVER_DATABASEURL", BaseUrl().c_str(), 1);
     setenv("ZORVANE_SERVER_TEXTBOOKBASEURL", (BaseUrl() + "app/textbook/").c_str(), 1);
+    setenv("ZORVANE_SERVER_STROKEANIMATIONBASEURL", (BaseUrl() + "images/strokegifs/").c_str(), 1);
 }
 
 void DataServerProcess::UnsetGameAddresses() {
     unsetenv("ZORVANE_SERVER_DATABASEURL");
     unsetenv("ZORVANE_SERVER_TEXTBOOKBASEURL");
+    unsetenv("ZORVANE_SERVER_STROKEANIMATIONBASEURL");
 }
 
 void DataServerProcess::PointGameOffline() {
     // Port 1 on the loopback address: refused at once.
     setenv("ZORVANE_SERVER_DATABASEURL", "http://127.0.0.1:1/", 1);
     setenv("ZORVANE_SERVER_TEXTBOOKBASEURL", "http://127.0.0.1:1/app/textbook/", 1);
+    setenv("ZORVANE_SERVER_STROKEANIMATIONBASEURL", "http://127.0.0.1:1/images/strokegifs/", 1);
 }
 
 }  // namespace zvtest

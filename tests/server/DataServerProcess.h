@@ -2,6 +2,8 @@
 
 #include "tests/support/ChildProcess.h"
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,8 @@ namespace zvtest {
 class DataServerProcess {
   public:
     // Extra arguments, for example {"--junk", "html"} or {"--mount", "/app/zorvane/=DIR"}.
-    explicit DataServerProcess(std::vector<std::string> arguments = {});
+    // With `readRequests` its request log is read through NextRequest instead.
+    explicit DataServerProcess(std::vector<std::string> arguments = {}, bool readRequests = false);
     ~DataServerProcess();
     DataServerProcess(const DataServerProcess&) = delete;
     DataServerProcess& operator=(const DataServerProcess&) = delete;
@@ -20,8 +23,11 @@ class DataServerProcess {
     int Port() const { return port; }
     // "http://127.0.0.1:PORT/"
     std::string BaseUrl() const;
-    // Points the game's data and textbook addresses here (environment overrides of the
-    // settings) until UnsetGameAddresses.
+    // The next line of the request log ("[zorvane-server] GET /path -> 200 (n bytes)"), or
+    // none when `within` passes first.
+    std::optional<std::string> NextRequest(std::chrono::milliseconds within);
+    // Points the game's data, textbook and stroke-animation addresses here (environment
+    // overrides of the settings) until UnsetGameAddresses.
     void PointGameHere() const;
     static void UnsetGameAddresses();
     // An address where nothing listens: the game is offline.

@@ -20,10 +20,12 @@ extern char** environ;
 namespace zvtest {
 
 // A program run with its standard output read line by line (standard error discarded unless
-// `keepErrors`); it is killed with SIGKILL when the object goes, unless it ended before.
+// `keepErrors`, or read among the output lines with `errorsAsOutput`); it is killed with SIGKILL
+// when the object goes, unless it ended before.
 class ChildProcess {
   public:
-    explicit ChildProcess(std::vector<std::string> words, bool keepErrors = false) {
+    explicit ChildProcess(std::vector<std::string> words, bool keepErrors = false,
+                          bool errorsAsOutput = false) {
         std::vector<char*> argv;
         for (std::string& word : words) {
             argv.push_back(word.data());
@@ -37,7 +39,9 @@ class ChildProcess {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        if (!keepErrors) {
+        if (errorsAsOutput) {
+            posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+        } else if (!keepErrors) {
             posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         }
         const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
