@@ -1,15 +1,19 @@
 #include "src/study/GifTextureCached.h"
 
 #include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/backend/sdl/SdlSceneRunner.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/sys/SystemInfo.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Theme.h"
 #include "src/language/Kanji.h"
 #include "tests/engine/net/TestServer.h"
 #include "tests/server/DataServerProcess.h"
@@ -19,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -297,6 +302,97 @@ TEST(StrokeAnimationFiles, EveryStandaloneKanjiHasItsFileUnderThePlayersName) {
             << literal;
     }
 }
+
+}  // namespace
+}  // namespace zorvane
+
+namespace zorvane {
+namespace {
+
+// Ends the window's run once the condition holds: its last frame is the screenshot.
+class QuitWhen : public engine::Behaviour {
+  public:
+    std::function<bool()> condition;
+    void Update() override {
+        if (condition && condition()) {
+            engine::FrameLoop::Quit();
+        }
+    }
+};
+
+struct WindowCase {
+    const char* name;
+    int width;
+    int height;
+    bool dark;
+    const char* literal;
+    bool online;
+};
+
+void PrintTo(const WindowCase& shown, std::ostream* out) {
+    *out << shown.name;
+}
+
+class WindowStrokeAnimation : public PrefsFixture, public testing::WithParamInterface<WindowCase> {
+  protected:
+    void TearDown() override {
+        zvtest::DataServerProcess::UnsetGameAddresses();
+        PrefsFixture::TearDown();
+    }
+};
+
+// The card on a light and a dark background, narrow and wide, playing to its held last frame;
+// without the server, the literal.
+TEST_P(WindowStrokeAnimation, ScreenshotShowsTheCardWhenItHasSettled) {
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "no display (the xvfb-run CTest entry runs this case)";
+    }
+    const WindowCase& shown = GetParam();
+    std::optional<zvtest::DataServerProcess> server;
+    if (shown.online) {
+        server.emplace();
+        server->PointGameHere();
+    } else {
+        zvtest::DataServerProcess::PointGameOffline();
+    }
+    const std::filesystem::path png =
+        zvtest::BinaryDir() / "screenshots" / (std::string("stroke-") + shown.name + ".png");
+    std::filesystem::create_directories(png.parent_path());
+    std::filesystem::remove(png);
+    engine::SceneRunOptions options;
+    options.window.width = shown.width;
+    options.window.height = shown.height;
+    options.frames.frames = 3000;
+    options.frames.screenshot = png;
+    GifTextureCached* player = nullptr;
+    auto build = [&](engine::Scene& scene) {
+        engine::Node& camera = scene.CreateNode("Main Camera");
+        camera.tag = "MainCamera";
+        camera.AddComponent<engine::Camera>().backgroundColor =
+            (shown.dark ? engine::Theme::Dark() : engine::Theme::Light()).colors.background;
+        engine::Node& canvas = scene.CreateNode("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        canvas.AddComponent<engine::CanvasScaler>();
+        player = &engine::Instantiate(StrokeAnimationTemplate, canvas);
+        player->UpdateLiteral(shown.literal, true);
+        const int last = 6 * 4;  // 日's held frame
+        scene.CreateNode("Quit").AddComponent<QuitWhen>().condition = [&player, last] {
+            return player->m_CurrentFrameIndex == last || player->backupText->node().activeSelf();
+        };
+    };
+    EXPECT_EQ(engine::SdlSceneRunner::Run(build, options), 0);
+    EXPECT_GT(std::filesystem::file_size(png), 1000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowStrokeAnimation,
+                         testing::Values(WindowCase{"narrow-light", 540, 960, false, "日", true},
+                                         WindowCase{"wide-dark", 1280, 800, true, "日", true},
+                                         WindowCase{"offline-text", 540, 960, false, "日", false}),
+                         [](const testing::TestParamInfo<WindowCase>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace zorvane
