@@ -122,7 +122,7 @@ class StrokeTabAgainstTheDataServer : public GifTextureCachedTest {
         const std::string wanted =
             "GET /images/strokegifs/" + GifTextureCached::GifFileName(literal) + " ";
         int count = 0;
-        while (const std::optional<std::string> line = server->NextRequest(5s)) {
+        while (const std::optional<std::string> line = server->NextLogLine(5s)) {
             if (line->find("/sentinel") != std::string::npos) {
                 break;
             }
