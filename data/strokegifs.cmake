@@ -27,4 +27,5 @@ add_custom_command(
   COMMENT "Making the stroke-order animations"
   VERBATIM)
 add_custom_target(zv_strokegifs DEPENDS "${ZV_STROKE_GIF_STAMP}")
+add_dependencies(zv_strokegifs zv_tables)  # defined by tables.cmake, read after this file
 add_dependencies(zv_data zv_strokegifs)
