@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "src/language/KanjiControl.h"
+#include "tests/support/LanguageModelScene.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvane {
+
+// The language model on the real tables at level 0: the unlock limit is 50 and the learning
+// list is empty, so weighted draws are uniform over the kanji 1 to 49.
+class QuizModelTest : public testing::Test {
+  protected:
+    static constexpr int unlockLimit = 50;
+
+    explicit QuizModelTest(LanguageModelScene::Words words = LanguageModelScene::Words::None)
+        : model(words) {
+        KanjiControl::unlockLimit = [] { return unlockLimit; };
+    }
+
+    LanguageModelScene model;
+};
+
+// The same with the word dictionaries loaded.
+class QuizWordsTest : public QuizModelTest {
+  protected:
+    QuizWordsTest() : QuizModelTest(LanguageModelScene::Words::Loaded) {}
+};
+
+}  // namespace zorvane
