@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "src/language/JapaneseWord.h"
+#include "src/language/JapaneseWordControl.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/KanjiHand.h"
 #include "src/language/ListUtility.h"
@@ -12,9 +13,19 @@ namespace zorvane {
 
 namespace {
 
-bool HoldsWord(const std::vector<JapaneseLexigram>& round, const JapaneseLexigram& word) {
+using WordPtr = std::shared_ptr<JapaneseWord>;
+
+// Every word of at least one kanji that contains the kanji, shuffled. The shuffle moves
+// pointers: 人 alone has 1,673 words.
+std::vector<WordPtr> ShuffledWordsOf(const Kanji& kanji) {
+    std::vector<WordPtr> words = JapaneseWordControl::CachedAllNewJapaneseWords(kanji.Index(), 1);
+    ListUtility::Shuffle(words);
+    return words;
+}
+
+bool HoldsWord(const std::vector<JapaneseLexigram>& round, const WordPtr& word) {
     return std::any_of(round.begin(), round.end(), [&](const JapaneseLexigram& entry) {
-        return entry.word && word.word && entry.word->Literal() == word.word->Literal();
+        return entry.word && entry.word->Literal() == word->Literal();
     });
 }
 
@@ -34,32 +45,19 @@ std::vector<JapaneseLexigram> QuizAnswers::ComponentAnswers(const Kanji& kanji, 
     return answers;
 }
 
-std::vector<JapaneseLexigram> QuizAnswers::GetValidWordLexigrams(std::optional<Kanji> tk) {
-    const Kanji kanji = tk ? *tk : KanjiControl::GetRandomKanji(true);
-    std::vector<JapaneseLexigram> words;
-    for (std::shared_ptr<JapaneseWord>& word : kanji.GetWordsContainingThisKanji(1)) {
-        words.emplace_back(std::move(word));
-    }
-    return words;
-}
-
 std::vector<JapaneseLexigram> QuizAnswers::WordRound(const Kanji& kanji, bool refuseRepeats) {
-    std::vector<JapaneseLexigram> words = GetValidWordLexigrams(kanji);
-    ListUtility::Shuffle(words);
-    if (words.size() >= static_cast<size_t>(wordmatchCount)) {
-        words.resize(static_cast<size_t>(wordmatchCount));
-        return words;
+    const std::vector<WordPtr> found = ShuffledWordsOf(kanji);
+    std::vector<JapaneseLexigram> words;
+    for (size_t i = 0; i < found.size() && words.size() < static_cast<size_t>(wordmatchCount);
+         ++i) {
+        words.emplace_back(found[i]);
     }
     for (int draw = 0; !words.empty() && words.size() < static_cast<size_t>(wordmatchCount) &&
                        draw < wordmatchCount * maxPaddingDraws;
          ++draw) {
-        std::vector<JapaneseLexigram> padding = GetValidWordLexigrams(std::nullopt);
-        if (padding.empty()) {
-            continue;
-        }
-        ListUtility::Shuffle(padding);
-        if (!refuseRepeats || !HoldsWord(words, padding.front())) {
-            words.push_back(std::move(padding.front()));
+        const std::vector<WordPtr> padding = ShuffledWordsOf(KanjiControl::GetRandomKanji(true));
+        if (!padding.empty() && (!refuseRepeats || !HoldsWord(words, padding.front()))) {
+            words.emplace_back(padding.front());
         }
     }
     return words;

@@ -3,7 +3,6 @@
 #include "src/language/JapaneseLexigram.h"
 #include "src/language/Kanji.h"
 
-#include <optional>
 #include <vector>
 
 namespace zorvane {
@@ -23,8 +22,6 @@ class QuizAnswers {
     // The kanji, its deal components in hand order, then one deal component of a kanji drawn
     // uniformly below unlockLimit per attempt until compGridCount + 1 entries.
     static std::vector<JapaneseLexigram> ComponentAnswers(const Kanji& kanji, int unlockLimit);
-    // Every word of at least one kanji that contains tk (a weighted random kanji when none).
-    static std::vector<JapaneseLexigram> GetValidWordLexigrams(std::optional<Kanji> tk);
     // Three of the kanji's words, shuffled; one or two padded with the first word of a random
     // kanji's shuffled words (refusing a word already in the round when refuseRepeats); none
     // when the kanji has no word.

@@ -119,8 +119,8 @@ void WordMatchQuiz::SetupSingle(int toggleCount) {
     infoText = word->GetPronunciation(0);
     add(QuizletText::ShortDefinition(*word), JapaneseLexigram(word));
     for (int draw = 0; static_cast<int>(options.size()) < toggleCount && draw < maxDraws; ++draw) {
-        const std::vector<WordPtr> words =
-            KanjiControl::GetRandomKanji(true).GetWordsContainingThisKanji(1);
+        const std::vector<WordPtr>& words = JapaneseWordControl::CachedAllNewJapaneseWords(
+            KanjiControl::GetRandomKanji(true).Index(), 1);
         if (words.empty()) {
             continue;
         }

@@ -101,11 +101,10 @@ TEST_F(BonusMinigameRoundsTest, WordRoundsHoldThreeWordsOfTheKanjiOrPadding) {
     }
 
     int single = 1;
-    while (QuizAnswers::GetValidWordLexigrams(Kanji(single)).size() != 1) {
+    while (Kanji(single).GetWordsContainingThisKanji(1).size() != 1) {
         ++single;
     }
-    const std::string only =
-        QuizAnswers::GetValidWordLexigrams(Kanji(single)).front().ToLiteralString();
+    const std::string only = Kanji(single).GetWordsContainingThisKanji(1).front()->Literal();
     KanjiControl::includedKanjiByRank = [single] { return std::vector<Kanji>(2, Kanji(single)); };
     const std::vector<JapaneseLexigram> padded = QuizAnswers::WordRound(Kanji(single), false);
     EXPECT_EQ(padded.size(), 3u);

@@ -8,14 +8,6 @@
 namespace zorvane {
 namespace {
 
-std::vector<JapaneseLexigram> Lexigrams(std::initializer_list<const char*> literals) {
-    std::vector<JapaneseLexigram> lexigrams;
-    for (const char* literal : literals) {
-        lexigrams.emplace_back(Kanji(literal));
-    }
-    return lexigrams;
-}
-
 // The toggles that carry the literal, in toggle order.
 std::vector<int> TogglesOf(const ComponentQuiz& quiz, const std::string& literal) {
     std::vector<int> toggles;

@@ -9,14 +9,6 @@
 namespace zorvane {
 namespace {
 
-std::vector<JapaneseLexigram> Lexigrams(std::initializer_list<const char*> literals) {
-    std::vector<JapaneseLexigram> lexigrams;
-    for (const char* literal : literals) {
-        lexigrams.emplace_back(Kanji(literal));
-    }
-    return lexigrams;
-}
-
 int ToggleLabelled(const MeaningQuiz& quiz, const std::string& label) {
     const auto at = std::find(quiz.Labels().begin(), quiz.Labels().end(), label);
     return at == quiz.Labels().end() ? -1 : static_cast<int>(at - quiz.Labels().begin());
@@ -56,8 +48,12 @@ TEST_F(MeaningQuizTest, AnswersWithTheAskedMeaningAllCount) {
     EXPECT_EQ(std::count(result.isCorrect.begin(), result.isCorrect.end(), true), 2);
 }
 
-// A meaning over ten letters is hyphenated on its button and still recognised.
+// A hyphenated meaning and one over ten letters are broken on their buttons and still
+// recognised.
 TEST_F(MeaningQuizTest, AHyphenatedMeaningIsStillTheAskedOne) {
+    MeaningQuiz fortune(Lexigrams({"占", "明", "林", "品"}), 4, &breaks);
+    EXPECT_TRUE(fortune.Judge(ToggleLabelled(fortune, "Fortune- telling"))->isAnswerCorrect);
+
     int longMeaning = 1;
     while (QuizletText::CutMeaning(Kanji(longMeaning)).size() <= 10 ||
            QuizletText::CutMeaning(Kanji(longMeaning)).find_first_of(" -") != std::string::npos) {

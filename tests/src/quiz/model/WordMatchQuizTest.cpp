@@ -3,7 +3,6 @@
 #include "src/language/JapaneseWordControl.h"
 #include "src/language/LocalizationController.h"
 #include "src/language/StringUtility.h"
-#include "src/quiz/model/QuizAnswers.h"
 #include "src/quiz/model/QuizletText.h"
 #include "src/quiz/model/WordMatchQuiz.h"
 #include "tests/src/quiz/model/QuizModelFixture.h"
@@ -23,9 +22,9 @@ JapaneseLexigram Word(const char* literal) {
 // 明日 and two more words of 明, as the quiz pop-up hands them.
 std::vector<JapaneseLexigram> TomorrowRound() {
     std::vector<JapaneseLexigram> round{Word("明日")};
-    for (const JapaneseLexigram& word : QuizAnswers::GetValidWordLexigrams(Kanji("明"))) {
-        if (round.size() < 3 && word.word->Literal() != "明日") {
-            round.push_back(word);
+    for (const auto& word : Kanji("明").GetWordsContainingThisKanji(1)) {
+        if (round.size() < 3 && word->Literal() != "明日") {
+            round.emplace_back(word);
         }
     }
     return round;
