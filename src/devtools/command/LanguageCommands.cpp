@@ -94,7 +94,8 @@ void RegisterLanguageCommands(CLI::App& app) {
         ->check(CLI::IsMember({"u:", "v", "ü"}));
     pinyin->add_option("--case", options->letterCase, "lower or upper")
         ->check(CLI::IsMember({"lower", "upper"}));
-    pinyin->callback([options] { DormantCommandRun::Finish("pinyin", [&] { return Pinyin(*options); }); });
+    pinyin->callback(
+        [options] { DormantCommandRun::Finish("pinyin", [&] { return Pinyin(*options); }); });
 
     CLI::App* hangul = app.add_subcommand("hangul", "Hangul letters and syllables");
     hangul->require_subcommand(1);
@@ -105,7 +106,8 @@ void RegisterLanguageCommands(CLI::App& app) {
     });
     hangul->add_subcommand("decompose", "syllables of standard input into letters")->callback([] {
         DormantCommandRun::Finish("hangul decompose", [] {
-            return EachLine([](const std::string& line) { return KoreanCharacter::decompose(line); });
+            return EachLine(
+                [](const std::string& line) { return KoreanCharacter::decompose(line); });
         });
     });
 
@@ -113,10 +115,12 @@ void RegisterLanguageCommands(CLI::App& app) {
     uiTable->require_subcommand(1);
     CLI::App* find = uiTable->add_subcommand("find", "rows whose column holds the text exactly");
     find->add_option("--table", options->table, "the sheet (CSV, header row first)")->required();
-    find->add_option("--column", options->column, "KEY, en, ja, es, fr, de, pt, ko, ru, zh_CN or zh_TW");
+    find->add_option("--column", options->column,
+                     "KEY, en, ja, es, fr, de, pt, ko, ru, zh_CN or zh_TW");
     find->add_option("--text", options->text, "the text")->required();
     find->add_flag("--all", options->all, "every matching row, not the first only");
-    find->callback([options] { DormantCommandRun::Finish("ui-table find", [&] { return Find(*options); }); });
+    find->callback(
+        [options] { DormantCommandRun::Finish("ui-table find", [&] { return Find(*options); }); });
 }
 
 }  // namespace zorvane

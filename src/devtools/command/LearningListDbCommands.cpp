@@ -76,10 +76,14 @@ void RegisterLearningListDbCommands(CLI::App& app) {
     group->require_subcommand(1);
     CLI::App* exportList = group->add_subcommand("export", "the home's list into LearningList.db");
     exportList->add_option("--home", *home, "the game home")->required();
-    exportList->callback([home] { DormantCommandRun::Finish("learning-list-db export", [&] { return Export(*home); }); });
+    exportList->callback([home] {
+        DormantCommandRun::Finish("learning-list-db export", [&] { return Export(*home); });
+    });
     CLI::App* importList = group->add_subcommand("import", "LearningList.db into the home's list");
     importList->add_option("--home", *home, "the game home")->required();
-    importList->callback([home] { DormantCommandRun::Finish("learning-list-db import", [&] { return Import(*home); }); });
+    importList->callback([home] {
+        DormantCommandRun::Finish("learning-list-db import", [&] { return Import(*home); });
+    });
 }
 
 }  // namespace zorvane
