@@ -8,7 +8,9 @@
 #include "engine/store/Paths.h"
 #include "engine/ui/InputRecording.h"
 #include "src/grid/model/ModelWiring.h"
+#include "src/shell/DormantDemo.h"
 #include "src/shell/MainScene.h"
+#include "src/shell/SceneLoader.h"
 
 #include <CLI/CLI.hpp>
 
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
     RunRequest run;
     bool headless = false;
     bool demo = false;
+    bool dormantDemo = false;
     std::optional<uint32_t> seed;
     std::string replayFile;
     cli.set_version_flag("--version", std::string("zorvane ") + ZV_VERSION);
@@ -77,6 +80,8 @@ int main(int argc, char** argv) {
         ->needs("--frames")
         ->excludes("--headless");
     cli.add_flag("--demo", demo, "Show the toolkit demo scene");
+    cli.add_flag("--dormant-demo", dormantDemo, "Play the older falling-shape engine")
+        ->excludes("--demo");
     cli.add_option("--seed", seed, "Seed the game's and the decoration's random draws");
     cli.add_option("--record", run.record, "Write the session's input to this file")
         ->excludes("--headless");
@@ -107,5 +112,11 @@ int main(int argc, char** argv) {
     LOG(App, "zorvane {} starting{}, seed {}", ZV_VERSION, headless ? " headless" : "", seedUsed);
     run.build = demo ? engine::SceneBuild(zorvane::BuildDemoScene)
                      : engine::SceneBuild(zorvane::BuildStartScene);
+    if (dormantDemo) {
+        run.build = [](engine::Scene& scene) {
+            zorvane::BuildStartScene(scene);
+            zorvane::SceneLoader::mainGame = zorvane::BuildDormantDemoScene;
+        };
+    }
     return headless ? RunHeadless(run) : RunWindow(std::move(run));
 }
