@@ -38,7 +38,8 @@ void BuildDormantDemoScene(engine::Scene& scene) {
     node.AddComponent<DormantDemo>();
     // The well behind the shapes: cells 0..9 by 0..19, a cell a unit.
     engine::Sprite& well = node.CreateChild("Well").AddComponent<engine::Sprite>();
-    well.node().localPosition = {(GridManager::COLUMNS - 1) / 2.0f, (GridManager::ROWS - 1) / 2.0f, 0};
+    well.node().localPosition = {(GridManager::COLUMNS - 1) / 2.0f, (GridManager::ROWS - 1) / 2.0f,
+                                 0};
     well.size = {GridManager::COLUMNS + 0.1f, GridManager::ROWS + 0.1f};
     well.color = {0.1f, 0.12f, 0.2f, 0.55f};
     well.radius = 0.2f;

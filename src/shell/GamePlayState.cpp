@@ -5,8 +5,8 @@
 #include "src/dormant/tumblor/ShapeMovementController.h"
 #include "src/dormant/tumblor/TumblorShape.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/shell/GameManager.h"
 #include "src/shell/CameraManager.h"
+#include "src/shell/GameManager.h"
 #include "src/shell/Managers.h"
 #include "src/shell/UIManager.h"
 

@@ -167,7 +167,8 @@ std::optional<GridKanjiModel::Word> GridKanjiModel::FindWordsInGrid(
             Blocks window(run.begin() + static_cast<long>(start),
                           run.begin() + static_cast<long>(start + length));
             const std::string forward = GetStringFromBlockList(window);
-            const std::string backward = GetStringFromBlockList(Blocks(window.rbegin(), window.rend()));
+            const std::string backward =
+                GetStringFromBlockList(Blocks(window.rbegin(), window.rend()));
             LOG(GridKanjiModel, "Word check: {}; {}", forward, backward);
             const auto forwardWord = JapaneseWordControl::CreateNewJapaneseWord(forward);
             const auto backwardWord = JapaneseWordControl::CreateNewJapaneseWord(backward);

@@ -57,7 +57,8 @@ bool GridManager::IsValidGridPosition(const engine::Node& obj) const {
 void GridManager::UpdateGrid(const engine::Node& obj) {
     for (int y = 0; y < ROWS; ++y) {
         for (int x = 0; x < COLUMNS; ++x) {
-            engine::Ref<engine::Node>& cell = gameGridcol[static_cast<size_t>(x)].row[static_cast<size_t>(y)];
+            engine::Ref<engine::Node>& cell =
+                gameGridcol[static_cast<size_t>(x)].row[static_cast<size_t>(y)];
             if (cell && cell->parent() == &obj) {
                 cell.Reset();
             }
@@ -119,7 +120,8 @@ void GridManager::DeleteRow(int y) {
         host->OnScore(ROW_POINTS);
     }
     for (int x = 0; x < COLUMNS; ++x) {
-        engine::Ref<engine::Node>& cell = gameGridcol[static_cast<size_t>(x)].row[static_cast<size_t>(y)];
+        engine::Ref<engine::Node>& cell =
+            gameGridcol[static_cast<size_t>(x)].row[static_cast<size_t>(y)];
         engine::Destroy(cell.Get());
         cell.Reset();
     }

@@ -47,9 +47,8 @@ void PlayerInputManager::KeyboardInput() {
         mover->transitionInterval = mover->normalTransitionInterval;
     } else if (Input::GetKeyDown(Key::Down) || Input::GetKeyUp(Key::Down)) {
         isActive = false;
-        mover->transitionInterval = Input::GetKeyDown(Key::Down)
-                                        ? mover->fastTransitionInterval
-                                        : mover->normalTransitionInterval;
+        mover->transitionInterval = Input::GetKeyDown(Key::Down) ? mover->fastTransitionInterval
+                                                                 : mover->normalTransitionInterval;
     }
 }
 
@@ -75,9 +74,9 @@ void PlayerInputManager::Released(engine::Vector2 position) {
         return;
     }
     endPressPosition = position;
-    const Release release = ReleaseOf(startPressPosition, position,
-                                       engine::Time::time - buttonDownPhaseStart, tapInterval,
-                                       engine::Screen::width);
+    const Release release =
+        ReleaseOf(startPressPosition, position, engine::Time::time - buttonDownPhaseStart,
+                  tapInterval, engine::Screen::width);
     if (release == Release::TurnCw || release == Release::TurnCcw) {
         mover->RotateClockWise(release == Release::TurnCw);
     } else if (release == Release::Left || release == Release::Right) {

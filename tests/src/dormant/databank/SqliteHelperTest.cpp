@@ -37,7 +37,9 @@ class SqliteHelperTest : public ::testing::Test {
         engine::Paths::Configure(home.Path());
         std::filesystem::create_directories(SqliteHelper::Folder());
     }
-    void TearDown() override { engine::Log::SetSink({}); }
+    void TearDown() override {
+        engine::Log::SetSink([](engine::Log::Level, std::string_view, std::string_view) {});
+    }
     static void WriteFile(const std::string& name, const std::string& text) {
         std::ofstream(SqliteHelper::Folder() / name, std::ios::binary) << text;
     }

@@ -72,7 +72,7 @@ TEST(PinyinFormatterTest, AToneOutsideTheSchemeLogsAndGivesTheFirstColour) {
     EXPECT_EQ(PinyinFormatter::GetColor(3, pleco), (engine::Color{0, 0, 1, 1}));
     EXPECT_EQ(PinyinFormatter::GetColor(0, pleco), (engine::Color{1, 0, 0, 1}));
     EXPECT_EQ(logged, "[Zorvane] Out of range -- colorscheme=PLECO; toneNumber=0");
-    engine::Log::SetSink({});
+    engine::Log::SetSink([](engine::Log::Level, std::string_view, std::string_view) {});
 }
 
 // The usual placement: a or e; the o of "ou"; otherwise the last vowel.
