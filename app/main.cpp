@@ -7,6 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/store/Paths.h"
 #include "engine/ui/InputRecording.h"
+#include "src/dormant/demo/FadeDemoPage.h"
+#include "src/dormant/demo/ObserverDemoPage.h"
 #include "src/grid/model/ModelWiring.h"
 #include "src/shell/DormantDemo.h"
 #include "src/shell/MainScene.h"
@@ -110,7 +112,10 @@ int main(int argc, char** argv) {
     const uint32_t seedUsed = seed.value_or(TimeSeed());
     engine::Random::InitState(seedUsed);
     LOG(App, "zorvane {} starting{}, seed {}", ZV_VERSION, headless ? " headless" : "", seedUsed);
-    run.build = demo ? engine::SceneBuild(zorvane::BuildDemoScene)
+    run.build = demo ? engine::SceneBuild([](engine::Scene& scene) {
+        zorvane::BuildDemoSceneWith(scene, {{"観察\nEvents", zorvane::ObserverDemoPage::Build},
+                                            {"暗転\nFade", zorvane::FadeDemoPage::Build}});
+    })
                      : engine::SceneBuild(zorvane::BuildStartScene);
     if (dormantDemo) {
         run.build = [](engine::Scene& scene) {
