@@ -9,7 +9,9 @@
 #include "engine/ui/InputRecording.h"
 #include "src/dormant/demo/FadeDemoPage.h"
 #include "src/dormant/demo/ObserverDemoPage.h"
+#include "src/dormant/databank/SqliteHelper.h"
 #include "src/grid/model/ModelWiring.h"
+#include "src/language/LanguageFileHandler.h"
 #include "src/shell/DormantDemo.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneLoader.h"
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
         return 106;  // CLI11's code for a missing requirement
     }
     const zorvane::ModelWiring wiring;
+    zorvane::LanguageFileHandler::openDatabases = &zorvane::DataBank::SqliteHelper::ConnectionList();
 
     engine::Paths::Configure(home.empty() ? std::nullopt
                                           : std::optional<std::filesystem::path>(home));
