@@ -7,9 +7,9 @@
 #include "engine/core/Scene.h"
 #include "engine/store/Paths.h"
 #include "engine/ui/InputRecording.h"
+#include "src/dormant/databank/SqliteHelper.h"
 #include "src/dormant/demo/FadeDemoPage.h"
 #include "src/dormant/demo/ObserverDemoPage.h"
-#include "src/dormant/databank/SqliteHelper.h"
 #include "src/grid/model/ModelWiring.h"
 #include "src/language/LanguageFileHandler.h"
 #include "src/shell/DormantDemo.h"
@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
         return 106;  // CLI11's code for a missing requirement
     }
     const zorvane::ModelWiring wiring;
-    zorvane::LanguageFileHandler::openDatabases = &zorvane::DataBank::SqliteHelper::ConnectionList();
+    zorvane::LanguageFileHandler::openDatabases =
+        &zorvane::DataBank::SqliteHelper::ConnectionList();
 
     engine::Paths::Configure(home.empty() ? std::nullopt
                                           : std::optional<std::filesystem::path>(home));

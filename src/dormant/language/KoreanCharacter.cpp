@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 
+#include <array>
+#include <map>
+
 namespace zorvane {
 
 const std::array<char32_t, KoreanCharacter::NUMBER_OF_LEADING_CONSONANTS>
@@ -24,13 +27,28 @@ const std::array<char32_t, KoreanCharacter::NUMBER_OF_TRAILING_CONSONANTS>
 
 namespace {
 
-// Filled at first use, so a composition never finds them empty.
+constexpr char32_t FIRST_JAMO = 0x3131;
+constexpr char32_t LAST_JAMO = 0x3163;
+
+// Filled at first use, so a composition never finds them empty; the letters' positions by
+// code point, -1 for a letter of another kind.
 struct IndexMaps {
-    std::map<char32_t, int> leading =
-        KoreanCharacter::CreateIndexDic(KoreanCharacter::LEADING_CONSONANTS);
-    std::map<char32_t, int> vowel = KoreanCharacter::CreateIndexDic(KoreanCharacter::VOWELS);
-    std::map<char32_t, int> trailing =
-        KoreanCharacter::CreateIndexDic(KoreanCharacter::TRAILING_CONSONANTS);
+    using Positions = std::array<int, LAST_JAMO - FIRST_JAMO + 1>;
+    Positions leading = From(KoreanCharacter::CreateIndexDic(KoreanCharacter::LEADING_CONSONANTS));
+    Positions vowel = From(KoreanCharacter::CreateIndexDic(KoreanCharacter::VOWELS));
+    Positions trailing =
+        From(KoreanCharacter::CreateIndexDic(KoreanCharacter::TRAILING_CONSONANTS));
+
+    static Positions From(const std::map<char32_t, int>& index) {
+        Positions positions;
+        positions.fill(-1);
+        for (const auto& [letter, position] : index) {
+            if (letter >= FIRST_JAMO) {
+                positions[letter - FIRST_JAMO] = position;
+            }
+        }
+        return positions;
+    }
 };
 
 const IndexMaps& Maps() {
@@ -38,14 +56,61 @@ const IndexMaps& Maps() {
     return maps;
 }
 
+int PositionIn(const IndexMaps::Positions& positions, char32_t c) {
+    return c >= FIRST_JAMO && c <= LAST_JAMO ? positions[c - FIRST_JAMO] : -1;
+}
+
 bool IsLeading(char32_t c) {
-    return Maps().leading.count(c) != 0;
+    return PositionIn(Maps().leading, c) >= 0;
 }
 bool IsVowel(char32_t c) {
-    return Maps().vowel.count(c) != 0;
+    return PositionIn(Maps().vowel, c) >= 0;
 }
 bool IsTrailing(char32_t c) {
-    return c != 0 && Maps().trailing.count(c) != 0;
+    return PositionIn(Maps().trailing, c) >= 0;
+}
+
+// UTF-8 of one code point, appended.
+void Append(std::string& text, char32_t c) {
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += engine::Utf::FromCodePoint(c);
+    }
+}
+
+// Calls f with each code point of the text (a broken sequence as U+FFFD), allocating nothing.
+template <class F>
+void EachCodePoint(std::string_view text, F f) {
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : 4;
+        if (length == 1) {
+            f(static_cast<char32_t>(lead));
+            ++i;
+            continue;
+        }
+        if (i + length > text.size()) {
+            f(engine::Utf::ReplacementCharacter);
+            return;
+        }
+        char32_t c = lead & (0x7F >> length);
+        bool valid = true;
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = valid && (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        f(valid ? c : engine::Utf::ReplacementCharacter);
+        i += valid ? length : 1;
+    }
 }
 
 }  // namespace
@@ -56,16 +121,15 @@ bool KoreanCharacter::is_syllable(char32_t syllable) {
 }
 
 bool KoreanCharacter::is_jamo_character(char32_t character) {
-    return IsLeading(character) || IsVowel(character) || Maps().trailing.count(character) != 0;
+    return character == 0 || IsLeading(character) || IsVowel(character) || IsTrailing(character);
 }
 
 char32_t KoreanCharacter::compose_jamo_characters(char32_t leading_consonant, char32_t vowel,
                                                   char32_t trailing_consonant) {
-    const IndexMaps& maps = Maps();
-    const auto l = maps.leading.find(leading_consonant);
-    const auto v = maps.vowel.find(vowel);
-    const auto t = maps.trailing.find(trailing_consonant);
-    if (l == maps.leading.end() || v == maps.vowel.end() || t == maps.trailing.end()) {
+    const int l = PositionIn(Maps().leading, leading_consonant);
+    const int v = PositionIn(Maps().vowel, vowel);
+    const int t = trailing_consonant == 0 ? 0 : PositionIn(Maps().trailing, trailing_consonant);
+    if (l < 0 || v < 0 || t < 0) {
         LOG_ERROR(KoreanCharacter,
                   "Given jamo character contains invalid Hangul jamo character: U+{:04X} U+{:04X} "
                   "U+{:04X}",
@@ -74,8 +138,19 @@ char32_t KoreanCharacter::compose_jamo_characters(char32_t leading_consonant, ch
         return 0;
     }
     return BASE_OF_SYLLABLES +
-           static_cast<char32_t>(l->second * NUMBER_OF_SYLLABLES_FOR_EACH_LEADING_CONSONANT +
-                                 v->second * NUMBER_OF_TRAILING_CONSONANTS + t->second);
+           static_cast<char32_t>(l * NUMBER_OF_SYLLABLES_FOR_EACH_LEADING_CONSONANT +
+                                 v * NUMBER_OF_TRAILING_CONSONANTS + t);
+}
+
+size_t KoreanCharacter::Letters(char32_t syllable, std::array<char32_t, 3>& letters) {
+    const int a = static_cast<int>(syllable - BASE_OF_SYLLABLES);
+    const int trailing = a % NUMBER_OF_TRAILING_CONSONANTS;
+    letters[0] =
+        LEADING_CONSONANTS[static_cast<size_t>(a / NUMBER_OF_SYLLABLES_FOR_EACH_LEADING_CONSONANT)];
+    letters[1] = VOWELS[static_cast<size_t>(a % NUMBER_OF_SYLLABLES_FOR_EACH_LEADING_CONSONANT /
+                                            NUMBER_OF_TRAILING_CONSONANTS)];
+    letters[2] = TRAILING_CONSONANTS[static_cast<size_t>(trailing)];
+    return trailing != 0 ? 3 : 2;
 }
 
 std::vector<char32_t> KoreanCharacter::decompose_syllable(char32_t syllable) {
@@ -84,30 +159,26 @@ std::vector<char32_t> KoreanCharacter::decompose_syllable(char32_t syllable) {
                   engine::Utf::FromCodePoint(syllable));
         return {};
     }
-    const int a = static_cast<int>(syllable - BASE_OF_SYLLABLES);
-    const int trailing = a % NUMBER_OF_TRAILING_CONSONANTS;
-    std::vector<char32_t> letters = {
-        LEADING_CONSONANTS[static_cast<size_t>(a / NUMBER_OF_SYLLABLES_FOR_EACH_LEADING_CONSONANT)],
-        VOWELS[static_cast<size_t>(a % NUMBER_OF_SYLLABLES_FOR_EACH_LEADING_CONSONANT /
-                                   NUMBER_OF_TRAILING_CONSONANTS)]};
-    if (trailing != 0) {
-        letters.push_back(TRAILING_CONSONANTS[static_cast<size_t>(trailing)]);
-    }
-    return letters;
+    std::array<char32_t, 3> letters;
+    const size_t count = Letters(syllable, letters);
+    return {letters.begin(), letters.begin() + static_cast<long>(count)};
 }
 
 std::string KoreanCharacter::compose(std::string_view text) {
     std::string result;
+    result.reserve(text.size());
     std::deque<char32_t> queue;
-    for (char32_t c : engine::Utf::CodePoints(text)) {
+    EachCodePoint(text, [&](char32_t c) {
         if (is_jamo_character(c)) {
             queue.push_back(c);
         } else {
-            result += do_compose(queue);
-            result += engine::Utf::FromCodePoint(c);
+            if (!queue.empty()) {
+                result += do_compose(queue);
+            }
+            Append(result, c);
         }
-    }
-    return result + do_compose(queue);
+    });
+    return queue.empty() ? result : result + do_compose(queue);
 }
 
 bool KoreanCharacter::Composes(const std::deque<char32_t>& queue, size_t count) {
@@ -132,9 +203,9 @@ std::string KoreanCharacter::do_compose(std::deque<char32_t>& queue) {
             }
             take = Composes(queue, 2) ? 2 : 1;
         }
-        result += engine::Utf::FromCodePoint(
-            take == 1 ? queue.front()
-                      : compose_jamo_characters(queue[0], queue[1], take == 3 ? queue[2] : 0));
+        Append(result, take == 1
+                           ? queue.front()
+                           : compose_jamo_characters(queue[0], queue[1], take == 3 ? queue[2] : 0));
         queue.erase(queue.begin(), queue.begin() + static_cast<long>(take));
     }
     return result;
@@ -142,15 +213,17 @@ std::string KoreanCharacter::do_compose(std::deque<char32_t>& queue) {
 
 std::string KoreanCharacter::decompose(std::string_view text) {
     std::string result;
-    for (char32_t c : engine::Utf::CodePoints(text)) {
-        if (is_syllable(c)) {
-            for (char32_t letter : decompose_syllable(c)) {
-                result += engine::Utf::FromCodePoint(letter);
-            }
-        } else {
-            result += engine::Utf::FromCodePoint(c);
+    result.reserve(text.size() * 3);
+    EachCodePoint(text, [&](char32_t c) {
+        if (!is_syllable(c)) {
+            Append(result, c);
+            return;
         }
-    }
+        std::array<char32_t, 3> letters;
+        for (size_t i = 0, n = Letters(c, letters); i < n; ++i) {
+            Append(result, letters[i]);
+        }
+    });
     return result;
 }
 

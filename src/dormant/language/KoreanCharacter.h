@@ -49,6 +49,8 @@ class KoreanCharacter {
     static std::string decompose(std::string_view text);
 
   private:
+    // The letters of a syllable; returns their number.
+    static size_t Letters(char32_t syllable, std::array<char32_t, 3>& letters);
     static bool Composes(const std::deque<char32_t>& queue, size_t count);
 };
 

@@ -45,8 +45,8 @@ class HandlerConnections : public ::testing::Test {
 TEST_F(HandlerConnections, ADownloadedDatabaseReplacesAnOpenOneAfterItsConnectionIsClosed) {
     ChineseWordDb_TradFL before("en");
     ASSERT_TRUE(before.ContainsKey("中國"));
-    ASSERT_TRUE(handler->SaveDatabaseLocally("ChineseWordDB_Trad_en.db",
-                                             Bytes(home.Path() / "other" / "ChineseWordDB_Trad_en.db")));
+    ASSERT_TRUE(handler->SaveDatabaseLocally(
+        "ChineseWordDB_Trad_en.db", Bytes(home.Path() / "other" / "ChineseWordDB_Trad_en.db")));
     EXPECT_TRUE(SqliteHelper::openConnections().empty());
     EXPECT_THROW(before.ContainsKey("中國"), DbError);
     ChineseWordDb_TradFL after("en");
