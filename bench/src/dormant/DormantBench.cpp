@@ -8,41 +8,13 @@
 #include "src/dormant/tumblor/ShapeMovementController.h"
 #include "src/dormant/tumblor/ShapeSpawner.h"
 #include "tests/src/dormant/tumblor/RecordingTumblorHost.h"
+#include "tests/support/AllocationCount.h"
 #include "tests/support/TestHome.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <fstream>
-#include <new>
 #include <sstream>
-
-// Heap allocations of the main thread while counting is on.
-namespace {
-std::atomic<int64_t> allocations{0};
-thread_local bool isCounting = false;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (isCounting) {
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-// The pair of the operator new above, which takes its memory from malloc.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -158,15 +130,15 @@ void BM_FreeFallStep(benchmark::State& state) {
     ShapeMovementController& mover = *shape.movementController;
     mover.transitionInterval = 0;
     runner.Wait(1);
-    allocations = 0;
+    int64_t allocations = 0;
     for (auto _ : state) {
-        isCounting = true;
+        zvtest::AllocationCount::Start();
         mover.FreeFall();
-        isCounting = false;
+        allocations += zvtest::AllocationCount::Stop();
         shape.node().localPosition.y = 10;
     }
     state.counters["allocations/step"] =
-        static_cast<double>(allocations.load()) / static_cast<double>(state.iterations());
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     runner.Shutdown();
 }
 BENCHMARK(BM_FreeFallStep)->Unit(benchmark::kNanosecond);
