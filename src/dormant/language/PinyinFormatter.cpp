@@ -61,8 +61,22 @@ constexpr std::array<std::string_view, 8> SCHEME_NAMES = {
 
 }  // namespace
 
+// Lower case, then "u:" and "v" as "ü", in one pass.
 std::string PinyinFormatter::Normalise(std::string_view pinyin) {
-    return ReplaceAll(ReplaceAll(AsciiLower(pinyin), "u:", U_UMLAUT), "v", U_UMLAUT);
+    const std::string lower = AsciiLower(pinyin);
+    std::string out;
+    out.reserve(lower.size() + 2);
+    for (size_t i = 0; i < lower.size(); ++i) {
+        if (lower[i] == 'v') {
+            out += U_UMLAUT;
+        } else if (lower[i] == 'u' && i + 1 < lower.size() && lower[i + 1] == ':') {
+            out += U_UMLAUT;
+            ++i;
+        } else {
+            out += lower[i];
+        }
+    }
+    return out;
 }
 
 // ^[a-zü]*[1-5]$
