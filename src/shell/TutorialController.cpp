@@ -243,13 +243,13 @@ bool TutorialController::ResumeLeftPage() {
     return true;
 }
 
-// The in-game tap guide stays while the player may still need it.
+// The in-game tap guide shows in running play from the steering lesson until the kanji and
+// word lessons, also again after a pause, the menu or a new start.
 void TutorialController::UpdateTapGuide() {
     const bool learnt = inputTutorialHappened && kanjiTutorialHappened && wordTutorialHappened;
-    if (IsAnyPageShown() || learnt || !BlockGridController::isRunning || !InPlay() ||
-        SettingsMenu::disableTutorialOverride) {
-        inGameTapGuide->SetActive(false);
-    }
+    inGameTapGuide->SetActive(inputTutorialHappened && !learnt && !IsAnyPageShown() &&
+                              BlockGridController::isRunning && InPlay() &&
+                              !SettingsMenu::disableTutorialOverride);
     const bool shown = inGameTapGuide->activeSelf();
     const bool markers = gridView && gridView->AreBlockMarkersPresent();
     arrows_message->SetActive(shown && markers);

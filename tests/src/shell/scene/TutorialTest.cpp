@@ -254,6 +254,10 @@ TEST_F(TutorialRound, TheBackKeyLeavesAnyPageAndThePageComesBackInTheNextRound) 
     EXPECT_TRUE(Managers::Game()->IsIn<MenuState>()) << "the back button works beside the guide";
     runner.Wait();
     EXPECT_FALSE(Shown("InGameTapGuide"));
+    runner.WaitSeconds(1.5);
+    runner.Tap(zvtest::CONTINUE_BUTTON);
+    runner.Wait();
+    EXPECT_TRUE(Shown("InGameTapGuide")) << "back with the round";
 }
 
 // A run that ended between the quiz and the third instructions goes on from the second.
