@@ -29,6 +29,8 @@ class DataServer {
     // Serves until Stop (from another thread or a signal handler's thread).
     bool Run();
     void Stop();
+    // For the services that add routes of their own.
+    httplib::Server& Http() { return *http; }
 
   private:
     void ServeFile(const std::string& path, const std::string& authorization, int& status,
