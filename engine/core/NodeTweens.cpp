@@ -44,71 +44,71 @@ Tween Shake(Node& node, Vector3& part, float duration, Vector3 strength, int vib
 
 }  // namespace
 
-Tween DOMove(Node& node, Vector3 world, float duration) {
+Tween TweenMove(Node& node, Vector3 world, float duration) {
     return Tied(Tween::To<Vector3>([&node] { return node.position(); },
                                    [&node](Vector3 v) { node.SetPosition(v); }, world, duration),
                 node, node.localPosition, TweenProperty::AllChannels);
 }
 
-Tween DOMoveX(Node& node, float worldX, float duration) {
+Tween TweenMoveX(Node& node, float worldX, float duration) {
     return WorldAxis(node, &Vector3::x, worldX, duration);
 }
 
-Tween DOMoveY(Node& node, float worldY, float duration) {
+Tween TweenMoveY(Node& node, float worldY, float duration) {
     return WorldAxis(node, &Vector3::y, worldY, duration);
 }
 
-Tween DOLocalMove(Node& node, Vector3 local, float duration) {
+Tween TweenLocalMove(Node& node, Vector3 local, float duration) {
     return Tween::ToField(node.localPosition, local, duration, node.LifeToken());
 }
 
-Tween DOLocalMoveX(Node& node, float x, float duration) {
+Tween TweenLocalMoveX(Node& node, float x, float duration) {
     return LocalAxis(node, node.localPosition, &Vector3::x, x, duration);
 }
 
-Tween DOLocalMoveY(Node& node, float y, float duration) {
+Tween TweenLocalMoveY(Node& node, float y, float duration) {
     return LocalAxis(node, node.localPosition, &Vector3::y, y, duration);
 }
 
-Tween DOScale(Node& node, Vector3 scale, float duration) {
+Tween TweenScale(Node& node, Vector3 scale, float duration) {
     return Tween::ToField(node.localScale, scale, duration, node.LifeToken());
 }
 
-Tween DOScale(Node& node, float uniformScale, float duration) {
-    return DOScale(node, Vector3{uniformScale, uniformScale, uniformScale}, duration);
+Tween TweenScale(Node& node, float uniformScale, float duration) {
+    return TweenScale(node, Vector3{uniformScale, uniformScale, uniformScale}, duration);
 }
 
-Tween DOScaleX(Node& node, float x, float duration) {
+Tween TweenScaleX(Node& node, float x, float duration) {
     return LocalAxis(node, node.localScale, &Vector3::x, x, duration);
 }
 
-Tween DOScaleY(Node& node, float y, float duration) {
+Tween TweenScaleY(Node& node, float y, float duration) {
     return LocalAxis(node, node.localScale, &Vector3::y, y, duration);
 }
 
-Tween DOLocalRotate(Node& node, Vector3 eulerDegrees, float duration) {
+Tween TweenLocalRotate(Node& node, Vector3 eulerDegrees, float duration) {
     return Tween::ToField(node.localEulerAngles, eulerDegrees, duration, node.LifeToken());
 }
 
-Tween DOShakePosition(Node& node, float duration, float strength, int vibrato, float randomness,
-                      bool fadeOut) {
+Tween TweenShakePosition(Node& node, float duration, float strength, int vibrato, float randomness,
+                         bool fadeOut) {
     return Shake(node, node.localPosition, duration, {strength, strength, 0}, vibrato, randomness,
                  fadeOut);
 }
 
-Tween DOShakeRotation(Node& node, float duration, float strength, int vibrato, float randomness,
-                      bool fadeOut) {
+Tween TweenShakeRotation(Node& node, float duration, float strength, int vibrato, float randomness,
+                         bool fadeOut) {
     return Shake(node, node.localEulerAngles, duration, {0, 0, strength}, vibrato, randomness,
                  fadeOut);
 }
 
-Tween DOShakeScale(Node& node, float duration, float strength, int vibrato, float randomness,
-                   bool fadeOut) {
+Tween TweenShakeScale(Node& node, float duration, float strength, int vibrato, float randomness,
+                      bool fadeOut) {
     return Shake(node, node.localScale, duration, {strength, strength, strength}, vibrato,
                  randomness, fadeOut);
 }
 
-size_t DOKill(Node& node, bool complete) {
+size_t KillTweens(Node& node, bool complete) {
     return TweenEngine::KillTweensOf(node.LifeToken(), complete);
 }
 

@@ -28,7 +28,7 @@ void EventSystem::OnDisable() {
     }
 }
 
-void EventSystem::SetSelectedGameObject(Node* node) {
+void EventSystem::SetSelected(Node* node) {
     if (node == selected.Get()) {
         return;
     }
@@ -48,7 +48,7 @@ Node* EventSystem::HitNode(Vector2 point) const {
     return hit ? &hit->node() : nullptr;
 }
 
-bool EventSystem::IsPointerOverGameObject() const {
+bool EventSystem::IsPointerOverUi() const {
     for (const Touch& touch : Input::touches()) {
         if (HitNode(touch.position)) {
             return true;
@@ -133,7 +133,7 @@ void EventSystem::Press(PointerEvent& event) {
         pressed = ExecuteHierarchy<PointerClickHandler>(over);
     }
     if (!pressed || !pressed->GetComponent<Selectable>()) {
-        SetSelectedGameObject(nullptr);
+        SetSelected(nullptr);
     }
     event.pointerPress = pressed;
     event.pointerDrag = ExecuteHierarchy<DragHandler>(over);

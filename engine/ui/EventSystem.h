@@ -25,10 +25,10 @@ class EventSystem : public Behaviour {
     // Back to the fresh-install values of the class-wide fields: none current.
     static void ResetClassState();
 
-    Node* currentSelectedGameObject() const { return selected.Get(); }
-    void SetSelectedGameObject(Node* node);
+    Node* currentSelected() const { return selected.Get(); }
+    void SetSelected(Node* node);
     // Whether a pointer is over any raycast target (the game ignores taps on the interface).
-    bool IsPointerOverGameObject() const;
+    bool IsPointerOverUi() const;
 
     // The nearest node at or above `start` with a component of type H, or null; with `call`,
     // every such component on it gets the call.

@@ -215,7 +215,7 @@ void InputField::OnPointerClick(PointerEvent&) {
 void InputField::SelectionChanged() {
     Selectable::SelectionChanged();
     const auto* events = EventSystem::current();
-    if (focused && events && events->currentSelectedGameObject() != &node()) {
+    if (focused && events && events->currentSelected() != &node()) {
         DeactivateInputField();
     }
 }

@@ -17,14 +17,14 @@ Tween Keyed(Tween tween, RectTransform& rect, uint32_t channels, bool snapping) 
 
 }  // namespace
 
-Tween DOAnchorPos(RectTransform& rect, Vector2 end, float duration, bool snapping) {
+Tween TweenAnchorPos(RectTransform& rect, Vector2 end, float duration, bool snapping) {
     return Keyed(
         Tween::To<Vector2>([&rect] { return rect.anchoredPosition(); },
                            [&rect](Vector2 v) { rect.SetAnchoredPosition(v); }, end, duration),
         rect, TweenProperty::X | TweenProperty::Y, snapping);
 }
 
-Tween DOAnchorPosX(RectTransform& rect, float x, float duration, bool snapping) {
+Tween TweenAnchorPosX(RectTransform& rect, float x, float duration, bool snapping) {
     return Keyed(Tween::To<float>([&rect] { return rect.anchoredPosition().x; },
                                   [&rect](float v) {
                                       rect.SetAnchoredPosition({v, rect.anchoredPosition().y});
@@ -33,7 +33,7 @@ Tween DOAnchorPosX(RectTransform& rect, float x, float duration, bool snapping) 
                  rect, TweenProperty::X, snapping);
 }
 
-Tween DOAnchorPosY(RectTransform& rect, float y, float duration, bool snapping) {
+Tween TweenAnchorPosY(RectTransform& rect, float y, float duration, bool snapping) {
     return Keyed(Tween::To<float>([&rect] { return rect.anchoredPosition().y; },
                                   [&rect](float v) {
                                       rect.SetAnchoredPosition({rect.anchoredPosition().x, v});

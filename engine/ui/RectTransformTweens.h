@@ -10,8 +10,8 @@ class RectTransform;
 // Tweens of a rect's anchored position, tied to its node's life and keyed to the node's local
 // x and y, so they and node moves take turns by the last started. With snapping every written
 // position is whole units.
-Tween DOAnchorPos(RectTransform& rect, Vector2 end, float duration, bool snapping = false);
-Tween DOAnchorPosX(RectTransform& rect, float x, float duration, bool snapping = false);
-Tween DOAnchorPosY(RectTransform& rect, float y, float duration, bool snapping = false);
+Tween TweenAnchorPos(RectTransform& rect, Vector2 end, float duration, bool snapping = false);
+Tween TweenAnchorPosX(RectTransform& rect, float x, float duration, bool snapping = false);
+Tween TweenAnchorPosY(RectTransform& rect, float y, float duration, bool snapping = false);
 
 }  // namespace engine

@@ -34,7 +34,7 @@ Selectable::SelectionState Selectable::CurrentSelectionState() const {
         return SelectionState::Pressed;
     }
     const auto* events = EventSystem::current();
-    if (events && events->currentSelectedGameObject() == &node()) {
+    if (events && events->currentSelected() == &node()) {
         return SelectionState::Selected;
     }
     return pointerInside ? SelectionState::Highlighted : SelectionState::Normal;
@@ -42,7 +42,7 @@ Selectable::SelectionState Selectable::CurrentSelectionState() const {
 
 void Selectable::Select() {
     if (auto* events = EventSystem::current()) {
-        events->SetSelectedGameObject(&node());
+        events->SetSelected(&node());
     }
 }
 

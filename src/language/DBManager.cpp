@@ -118,7 +118,7 @@ void DBManager::Init() {
 
 std::string DBManager::StoredText() const {
     switch (storageTarget) {
-        case StorageTarget::PlayerPrefs:
+        case StorageTarget::Prefs:
             return engine::Prefs::GetString(std::string(prefsKey));
         case StorageTarget::File:
             return ReadFile(StoreFile());
@@ -175,7 +175,7 @@ void DBManager::KeepUnreadable(const std::string& stored) const {
 
 bool DBManager::Store(const std::string& text) const {
     switch (storageTarget) {
-        case StorageTarget::PlayerPrefs:
+        case StorageTarget::Prefs:
             engine::Prefs::SetString(std::string(prefsKey), text);
             return engine::Prefs::Save();
         case StorageTarget::File:

@@ -17,7 +17,7 @@ namespace zorvane {
 // its cipher to the saved round and the cloud payload. Init runs when the store wakes.
 class DBManager : public engine::Behaviour {
   public:
-    enum class StorageTarget { PlayerPrefs = 0, File = 1, Memory = 2 };
+    enum class StorageTarget { Prefs = 0, File = 1, Memory = 2 };
 
     struct Currency {
         std::string ID;
@@ -33,7 +33,7 @@ class DBManager : public engine::Behaviour {
     static constexpr std::string_view currencyKey = "Currency";
     static constexpr std::string_view playerKey = "Player";
 
-    StorageTarget storageTarget = StorageTarget::PlayerPrefs;
+    StorageTarget storageTarget = StorageTarget::Prefs;
     bool encrypt = false;
     // The store password; the setting "store.password" unless the scene sets another.
     std::string obfuscKey;

@@ -214,7 +214,7 @@ void LanguageFileHandler::LanguageFileCheck() {
     checks.push_back(check);
     check->pending = 1;
     ++numCurrentDownloadingFiles;
-    StartRoutine(_DownloadVersions(check));
+    StartRoutine(DownloadVersions(check));
 }
 
 // A first start (no versions file, or no start counted yet) seeds the English files from the
@@ -262,7 +262,7 @@ engine::HttpClient& LanguageFileHandler::Client() const {
     return client ? *client : engine::HttpClient::Default();
 }
 
-engine::Routine LanguageFileHandler::_DownloadVersions(std::shared_ptr<Check> check) {
+engine::Routine LanguageFileHandler::DownloadVersions(std::shared_ptr<Check> check) {
     LoadingMessageBox* box = dataLoadMessageView.Get();
     if (box && !forceSwitchToEnglish) {
         if (!box->IsOpen()) {
@@ -348,17 +348,17 @@ void LanguageFileHandler::StartUpdate(const std::shared_ptr<Check>& check,
     // Four files; the common-word file derived from the word file counts once that arrived.
     check->pending += 4;
     numCurrentDownloadingFiles += 4;
-    StartRoutine(_DownloadFile(check, update, line.wordFile, FileType::WORD_ALL));
-    StartRoutine(_DownloadFile(check, update, line.kanjiFile, FileType::KANJI));
-    StartRoutine(_DownloadFile(check, update, line.storiesFile, FileType::STORIES));
-    StartRoutine(_DownloadFile(check, update, line.negKanjiFile, FileType::NEG_KANJI));
+    StartRoutine(DownloadFile(check, update, line.wordFile, FileType::WORD_ALL));
+    StartRoutine(DownloadFile(check, update, line.kanjiFile, FileType::KANJI));
+    StartRoutine(DownloadFile(check, update, line.storiesFile, FileType::STORIES));
+    StartRoutine(DownloadFile(check, update, line.negKanjiFile, FileType::NEG_KANJI));
 }
 
 // One file: fetched, checked, written beside the old one and renamed over it on a worker
 // thread (the word file with its common-word file), so a bad reply never replaces a good file.
-engine::Routine LanguageFileHandler::_DownloadFile(std::shared_ptr<Check> check,
-                                                   std::shared_ptr<LanguageUpdate> update,
-                                                   std::string serverName, FileType type) {
+engine::Routine LanguageFileHandler::DownloadFile(std::shared_ptr<Check> check,
+                                                  std::shared_ptr<LanguageUpdate> update,
+                                                  std::string serverName, FileType type) {
     engine::HttpRequest request = DataServerRequest::Get(baseURL() + serverName);
     request.auth = DataServerRequest::Credentials();
     request.lowSpeedBytes = lowSpeedBytes;

@@ -124,10 +124,10 @@ class LanguageFileHandler : public engine::Behaviour {
     void CloseBox();
     engine::HttpClient& Client() const;
 
-    engine::Routine _DownloadVersions(std::shared_ptr<Check> check);
-    engine::Routine _DownloadFile(std::shared_ptr<Check> check,
-                                  std::shared_ptr<LanguageUpdate> update, std::string serverName,
-                                  FileType type);
+    engine::Routine DownloadVersions(std::shared_ptr<Check> check);
+    engine::Routine DownloadFile(std::shared_ptr<Check> check,
+                                 std::shared_ptr<LanguageUpdate> update, std::string serverName,
+                                 FileType type);
 
     static SharedText Fallback(FileType fileType);
 

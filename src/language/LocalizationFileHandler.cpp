@@ -30,10 +30,10 @@ void LocalizationFileHandler::DownloadFile(std::function<void(bool)> onDone) {
     if (IS_DEBUG) {
         LOG(LocalizationFileHandler, "Download File");
     }
-    StartRoutine(_DownloadFile(std::move(onDone)));
+    StartRoutine(DownloadFileRoutine(std::move(onDone)));
 }
 
-engine::Routine LocalizationFileHandler::_DownloadFile(std::function<void(bool)> onDone) {
+engine::Routine LocalizationFileHandler::DownloadFileRoutine(std::function<void(bool)> onDone) {
     engine::HttpRequest request = DataServerRequest::Get(baseURL() + std::string(filename));
     request.timeout = timeout;
     engine::HttpClient& http = client ? *client : engine::HttpClient::Default();

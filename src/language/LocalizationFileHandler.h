@@ -41,7 +41,7 @@ class LocalizationFileHandler : public engine::Behaviour {
     engine::HttpClient* client = nullptr;
 
   private:
-    engine::Routine _DownloadFile(std::function<void(bool)> onDone);
+    engine::Routine DownloadFileRoutine(std::function<void(bool)> onDone);
 };
 
 }  // namespace zorvane

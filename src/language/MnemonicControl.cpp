@@ -58,8 +58,8 @@ void MnemonicControl::Awake() {
     if (!_mnemonicTextAsset.empty()) {
         mnemonicTextAsset = _mnemonicTextAsset;
     }
-    if (!_StoryKeywords.empty()) {
-        StoryKeywords = _StoryKeywords;
+    if (!storyKeywordsText.empty()) {
+        StoryKeywords = storyKeywordsText;
     }
 }
 

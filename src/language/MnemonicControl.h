@@ -43,7 +43,7 @@ class MnemonicControl : public Singleton<MnemonicControl> {
     static void ResetClassState();
 
     std::string _mnemonicTextAsset;
-    std::string _StoryKeywords;
+    std::string storyKeywordsText;
 
     static inline std::string mnemonicTextAsset;
     static inline std::optional<std::string> StoryKeywords;

@@ -22,10 +22,10 @@ void InGameUI::InGameUIEndAnimation() {
 
 void InGameUI::Slide(float labelsTo, float valuesTo, float duration) {
     for (engine::Text* label : {&*scoreLabel, &*highScoreLabel, &*numKanjiLabel}) {
-        engine::DOAnchorPosY(engine::RectTransform::Of(label->node()), labelsTo, duration, true);
+        engine::TweenAnchorPosY(engine::RectTransform::Of(label->node()), labelsTo, duration, true);
     }
     for (engine::Text* value : {&*score, &*highScore, &*numKanji}) {
-        engine::DOAnchorPosY(engine::RectTransform::Of(value->node()), valuesTo, duration, true);
+        engine::TweenAnchorPosY(engine::RectTransform::Of(value->node()), valuesTo, duration, true);
     }
 }
 

@@ -46,10 +46,11 @@ void MainMenu::MainMenuEndAnimation() {
 
 void MainMenu::Animate(const Placement& to, float duration, float scaleDuration) {
     placedFor = GetCalculatedHeight();
-    engine::DOAnchorPosY(RectTransform::Of(*menuButtons), to.menuButtons, duration, true);
-    engine::DOScale(*middleMenuButtons, to.middleScale, scaleDuration);
-    engine::DOAnchorPosY(RectTransform::Of(*upperMenuButtons), to.upperMenuButtons, duration, true);
-    engine::DOAnchorPosY(RectTransform::Of(*title), to.title, duration, true);
+    engine::TweenAnchorPosY(RectTransform::Of(*menuButtons), to.menuButtons, duration, true);
+    engine::TweenScale(*middleMenuButtons, to.middleScale, scaleDuration);
+    engine::TweenAnchorPosY(RectTransform::Of(*upperMenuButtons), to.upperMenuButtons, duration,
+                            true);
+    engine::TweenAnchorPosY(RectTransform::Of(*title), to.title, duration, true);
 }
 
 void MainMenu::Place(const Placement& at) {
@@ -70,7 +71,7 @@ void MainMenu::Update() {
     }
     placedFor = h;
     for (engine::Node* n : {&*menuButtons, &*upperMenuButtons, &*title, &*middleMenuButtons}) {
-        engine::DOKill(*n);
+        engine::KillTweens(*n);
     }
     Place(shown ? Shown(static_cast<float>(h)) : Hidden(static_cast<float>(h)));
 }

@@ -245,8 +245,8 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     node.AddComponent<GridKanjiController>();
     ThemeManager& theme = node.AddComponent<ThemeManager>();
     SpeedChooserController& speed = node.AddComponent<SpeedChooserController>();
-    ui.gc = node.AddComponent<GlossaryController>();
-    ui.sc = node.AddComponent<StoreController>();
+    ui.glossaryController = node.AddComponent<GlossaryController>();
+    ui.storeController = node.AddComponent<StoreController>();
     Node& states = node.CreateChild("States");
     states.AddComponent<MenuState>();
     states.AddComponent<GamePlayState>();
@@ -255,7 +255,8 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
 
     const Frame frame = BuildCanvas(scene, ui, game, speed);
     ads.offlineAdManager = frame.offlineAd.node();
-    frame.popUps.gameOverPopUp->GetComponent<GameOverPopUp>()->storeController = *ui.sc;
+    frame.popUps.gameOverPopUp->GetComponent<GameOverPopUp>()->storeController =
+        *ui.storeController;
     frame.popUps.settingsPopUp->GetComponentInChildren<ThemeSelectView>(true)->themeManager = theme;
     theme.gridView = world.grid;
     world.picker.swapInstructions = Instantiate(SwapInstructionsTemplate, ui.inGameUI->node());

@@ -29,7 +29,7 @@ class Managers : public engine::Behaviour {
     static ScoreManager* Score() { return scoreManager.Get(); }
     static PlayerInputManager* Input() { return inputManager.Get(); }
     static AdvertisementManager* Adv() { return advertisementManager.Get(); }
-    static AnalyticsManager* Anal() { return analyticManager.Get(); }
+    static AnalyticsManager* Analytics() { return analyticManager.Get(); }
     static CameraManager* Cam() { return cameraManager.Get(); }
     static GridManager* Grid() { return gridManager.Get(); }
     static SpawnManager* Spawner() { return spawnManager.Get(); }

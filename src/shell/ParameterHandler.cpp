@@ -48,10 +48,10 @@ void ParameterHandler::Update() {
 }
 
 void ParameterHandler::DownloadFile() {
-    StartRoutine(_DownloadFile());
+    StartRoutine(DownloadFileRoutine());
 }
 
-engine::Routine ParameterHandler::_DownloadFile() {
+engine::Routine ParameterHandler::DownloadFileRoutine() {
     engine::HttpRequest request = DataServerRequest::Get(baseURL() + std::string(filename));
     request.connectTimeout = timeout;
     request.timeout = timeout;

@@ -44,7 +44,7 @@ class ParameterHandler : public engine::Behaviour {
     engine::HttpClient* client = nullptr;
 
   private:
-    engine::Routine _DownloadFile();
+    engine::Routine DownloadFileRoutine();
     void DownloadTexts(float locver);
 };
 

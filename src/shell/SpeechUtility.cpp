@@ -119,10 +119,10 @@ void SpeechUtility::OnTTSInit(std::string_view message) {
 void SpeechUtility::TextToSpeech(std::string_view textToRead, std::string_view language,
                                  bool useQueue) {
     if (IS_DEBUG) {
-        LOG(SpeechUtility, "Speech: {}; {}; useQueue? {}", textToRead, language, useQueue);
+        LOG(SpeechUtility, "_Speech: {}; {}; useQueue? {}", textToRead, language, useQueue);
     }
     if (instance && !WhiteSpace::Trim(textToRead).empty()) {
-        instance->_TextToSpeech(std::string(textToRead), std::string(language), useQueue);
+        instance->TextToSpeechNow(std::string(textToRead), std::string(language), useQueue);
     }
 }
 
@@ -198,7 +198,8 @@ std::optional<SpeechUtility::Slot> SpeechUtility::SlotFor(std::string_view langu
     return std::nullopt;
 }
 
-void SpeechUtility::_TextToSpeech(std::string rawTextToRead, std::string language, bool useQueue) {
+void SpeechUtility::TextToSpeechNow(std::string rawTextToRead, std::string language,
+                                    bool useQueue) {
     if (WhiteSpace::Trim(rawTextToRead).empty()) {
         return;
     }

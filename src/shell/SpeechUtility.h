@@ -54,7 +54,7 @@ class SpeechUtility : public engine::Behaviour {
     void Awake() override;
     void OnDestroy() override;
     void OnTTSInit(std::string_view message);
-    void _TextToSpeech(std::string rawTextToRead, std::string language, bool useQueue);
+    void TextToSpeechNow(std::string rawTextToRead, std::string language, bool useQueue);
 
   private:
     struct Request {

@@ -70,7 +70,7 @@ void SpeedChooserController::SetSelected() {
     Prefs::SetInt(CHOOSER_KEY, 1);
 }
 
-void SpeedChooserController::_SetCheckinSelected() {
+void SpeedChooserController::SetCheckinSelected() {
     Prefs::SetInt(CHECKIN_KEY, 1);
 }
 
@@ -167,7 +167,7 @@ void SpeedChooserController::SetPage(bool isFirstPage) {
     runDisplayLoop = true;
     // A cycle still playing carries the loop on: starting another would run two at once.
     if (!seq.IsActive()) {
-        _Display();
+        Display();
     }
 }
 
@@ -194,7 +194,7 @@ void SpeedChooserController::SwapItem() {
     }
 }
 
-void SpeedChooserController::_Display() {
+void SpeedChooserController::Display() {
     if (!runDisplayLoop || !_displayInfoBlock) {
         return;
     }
@@ -206,7 +206,7 @@ void SpeedChooserController::_Display() {
     const engine::Ref<SpeedChooserController> self(this);
     seq = engine::Sequence::Create()
               .Append(engine::Tween::ToField(group.alpha, 0, FADE, life))
-              .Join(engine::DOScale(card, engine::Vector3{0, 0.25f, 1}, FADE))
+              .Join(engine::TweenScale(card, engine::Vector3{0, 0.25f, 1}, FADE))
               .AppendCallback([self, showWord] {
                   if (self) {
                       const std::string literal = self->ldo.ToLiteralString();
@@ -214,12 +214,12 @@ void SpeedChooserController::_Display() {
                           literal.empty() ? (showWord ? WORD : KANJI) : literal;
                   }
               })
-              .Append(engine::DOScale(card, engine::Vector3{0.5f, 0.5f, 0.5f}, FADE))
+              .Append(engine::TweenScale(card, engine::Vector3{0.5f, 0.5f, 0.5f}, FADE))
               .Join(engine::Tween::ToField(group.alpha, 1, FADE, life))
               .AppendInterval(SettingsMenu::GetEasyModeInterval())
               .AppendCallback([self] {
                   if (self) {
-                      self->_Display();
+                      self->Display();
                   }
               });
     seq.SetTarget(life);

@@ -37,7 +37,7 @@ class SpeedChooserController : public engine::Behaviour, public engine::Wiring {
     static bool IsCheckinSelectedYet();
     static bool IsInputLearningCheckInSelected();
     static void SetSelected();
-    static void _SetCheckinSelected();
+    static void SetCheckinSelected();
     static void SetInputLearningCheckInSelected();
     // The speed question put off by a touch outside its pop-up.
     static void SetAskLater_ClickedOutside();
@@ -57,7 +57,6 @@ class SpeedChooserController : public engine::Behaviour, public engine::Wiring {
     void ClickSound();
     void SetPage(bool isFirstPage);
     void CloseCheckin();
-    void SetCheckinSelected() { _SetCheckinSelected(); }
     void OnSliderValueChanged(float value);
     void OnIntervalInputValueChanged(const std::string& text);
 
@@ -66,7 +65,7 @@ class SpeedChooserController : public engine::Behaviour, public engine::Wiring {
 
   private:
     void ShowStoredInterval();
-    void _Display();
+    void Display();
     void SwapItem();
     engine::Subscription localizationComplete;
 };

@@ -24,8 +24,8 @@ void StoreButtonController::OnEnable() {
 }
 
 void StoreButtonController::OnClickStoreButton() {
-    if (UIManager* ui = Managers::UI(); ui && ui->sc) {
-        ui->sc->OnClickStoreButton();
+    if (UIManager* ui = Managers::UI(); ui && ui->storeController) {
+        ui->storeController->OnClickStoreButton();
     }
 }
 

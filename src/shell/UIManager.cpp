@@ -120,7 +120,8 @@ void UIManager::HideIfClickedOutside(Node& outsidePanel) {
     }
     const bool speedQuestion = PopUpIs(outsidePanel, &PopUp::speedChooserPopUp);
     ClosePanel(outsidePanel);
-    for (bool* fromGame : {&gc->wasOpenedFromGame, &sc->wasOpenedFromGame}) {
+    for (bool* fromGame :
+         {&glossaryController->wasOpenedFromGame, &storeController->wasOpenedFromGame}) {
         if (*fromGame) {
             *fromGame = false;
             continueButton->OnClickContinueButton();

@@ -32,8 +32,8 @@ class UIManager : public engine::Behaviour, public engine::Wiring {
     engine::Wired<engine::Canvas> canvas{this, "canvas"};
     engine::Wired<engine::Node> outsideClickBlocker{this, "outsideClickBlocker"};
     engine::Wired<engine::Node> middleMenuButtons{this, "middleMenuButtons"};
-    engine::Wired<GlossaryController> gc{this, "gc"};
-    engine::Wired<StoreController> sc{this, "sc"};
+    engine::Wired<GlossaryController> glossaryController{this, "glossaryController"};
+    engine::Wired<StoreController> storeController{this, "storeController"};
     engine::Wired<ContinueButton> continueButton{this, "continueButton"};
     // Overlay messages over a pop-up: while one is shown, an outside touch closes nothing.
     std::vector<engine::Ref<engine::Node>> overlayMessageObjects;

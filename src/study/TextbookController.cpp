@@ -102,14 +102,14 @@ void TextbookController::Update() {
 }
 
 void TextbookController::DownloadTextbookList() {
-    StartRoutine(_DownloadTextbookList());
+    StartRoutine(DownloadTextbookListRoutine());
 }
 
 void TextbookController::DownloadTextbook(const TextbookInfo& textbook) {
-    StartRoutine(_DownloadTextbook(textbook.index, textbook.fileName));
+    StartRoutine(DownloadTextbookRoutine(textbook.index, textbook.fileName));
 }
 
-engine::Routine TextbookController::_DownloadTextbookList() {
+engine::Routine TextbookController::DownloadTextbookListRoutine() {
     const engine::HttpResponse response =
         co_await Client().Fetch(TextRequest(BaseURL() + std::string(textbookListFilename)));
     if (response.Ok()) {
@@ -123,7 +123,7 @@ engine::Routine TextbookController::_DownloadTextbookList() {
     }
 }
 
-engine::Routine TextbookController::_DownloadTextbook(int index, std::string fileName) {
+engine::Routine TextbookController::DownloadTextbookRoutine(int index, std::string fileName) {
     const engine::HttpResponse response =
         co_await Client().Fetch(TextRequest(BaseURL() + fileName));
     std::string text;

@@ -60,8 +60,8 @@ class TextbookController : public engine::Behaviour {
     static bool IsPlainFileName(std::string_view name);
 
   private:
-    engine::Routine _DownloadTextbookList();
-    engine::Routine _DownloadTextbook(int index, std::string fileName);
+    engine::Routine DownloadTextbookListRoutine();
+    engine::Routine DownloadTextbookRoutine(int index, std::string fileName);
     engine::HttpClient& Client() const;
 
     std::string textbookList;

@@ -5,11 +5,9 @@
 #include <filesystem>
 #include <string>
 
-namespace httplib {
-class Server;
-}
-
 namespace zorvane::server {
+
+class DataServer;
 
 // The makers' upload experiments and their test page, served only with --test-scripts: a
 // screenshot upload that is answered and dropped, a level upload kept in a folder of its own
@@ -30,8 +28,8 @@ class TestScripts {
     // Six upper-case letters or digits and ".xml".
     static bool IsLevelName(std::string_view name);
     FileMount LevelsMount() const;
-    // The two uploads; the test page is answered before any mount is asked for it.
-    void AddRoutes(httplib::Server& http) const;
+    // The two uploads and the test page, which comes before the language files' mount.
+    void AddRoutes(DataServer& server) const;
 
   private:
     std::filesystem::path levelFolder;

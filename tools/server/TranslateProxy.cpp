@@ -1,8 +1,8 @@
 #include "tools/server/TranslateProxy.h"
 
 #include "engine/core/Utf.h"
-
-#include <httplib.h>
+#include "tools/server/DataServer.h"
+#include "tools/server/MultipartBody.h"
 
 #include <cstdio>
 
@@ -30,32 +30,6 @@ std::string JsonString(std::string_view text) {
 
 }  // namespace
 
-std::map<std::string, std::string> TranslateProxy::FieldsOf(std::string_view body) {
-    std::map<std::string, std::string> fields;
-    const size_t lineEnd = body.find("\r\n");
-    if (!body.starts_with("--") || lineEnd == std::string_view::npos) {
-        return fields;
-    }
-    const std::string delimiter = "\r\n" + std::string(body.substr(0, lineEnd));
-    size_t at = lineEnd + 2;
-    while (at < body.size()) {
-        const size_t headersEnd = body.find("\r\n\r\n", at);
-        const size_t partEnd = body.find(delimiter, headersEnd);
-        if (headersEnd == std::string_view::npos || partEnd == std::string_view::npos) {
-            break;
-        }
-        const std::string_view headers = body.substr(at, headersEnd - at);
-        const size_t nameAt = headers.find("name=\"");
-        if (nameAt != std::string_view::npos) {
-            const size_t nameEnd = headers.find('"', nameAt + 6);
-            fields[std::string(headers.substr(nameAt + 6, nameEnd - nameAt - 6))] =
-                std::string(body.substr(headersEnd + 4, partEnd - headersEnd - 4));
-        }
-        at = partEnd + delimiter.size() + 2;  // past the delimiter's line end or "--"
-    }
-    return fields;
-}
-
 std::string TranslateProxy::Reply(std::string_view payload) const {
     std::string translations;
     for (const std::string& language : languages) {
@@ -66,29 +40,24 @@ std::string TranslateProxy::Reply(std::string_view payload) const {
     return "[{\"translations\":[" + translations + "]}]";
 }
 
-void TranslateProxy::AddRoutes(httplib::Server& http) const {
-    http.Post(
-        std::string(path), [this](const httplib::Request& request, httplib::Response& response) {
-            std::map<std::string, std::string> fields;
-            if (request.is_multipart_form_data()) {
-                for (const auto& [name, part] : request.files) {
-                    fields[name] = part.content;
-                }
-            } else {
-                fields = FieldsOf(request.body);
-            }
+void TranslateProxy::AddRoutes(DataServer& server) const {
+    server.AddRoute(
+        "POST", std::string(path), {maxBodyBytes},
+        [this](const httplib::Request& request, httplib::Response& response) {
             const auto reply = [&response](int status, const std::string& body) {
                 response.status = status;
                 response.set_content(body, "application/json; charset=utf-8");
             };
-            if (key.empty() || fields["key"] != key) {
+            const std::vector<MultipartBody::Part> parts = MultipartBody::Of(request);
+            const MultipartBody::Part* given = MultipartBody::Find(parts, "key");
+            const MultipartBody::Part* payload = MultipartBody::Find(parts, "payload");
+            if (key.empty() || !given || given->content != key || !payload) {
                 return reply(403, "{\"error\":{\"code\":401000,\"message\":\"bad key\"}}");
             }
-            const std::string& payload = fields["payload"];
-            if (engine::Utf::Utf16Length(payload) > maxPayloadCharacters) {
+            if (engine::Utf::Utf16Length(payload->content) > maxPayloadCharacters) {
                 return reply(413, "{\"error\":{\"code\":400050,\"message\":\"text too long\"}}");
             }
-            reply(200, Reply(payload));
+            reply(200, Reply(payload->content));
         });
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace httplib {
-class Server;
-}
-
 namespace zorvane::server {
+
+class DataServer;
 
 // A stand-in for the makers' translation proxy, served only with --test-scripts: the form's
 // "key" and "payload" (multipart; also a multipart body sent under the url-encoded content type
@@ -20,15 +17,14 @@ class TranslateProxy {
   public:
     static constexpr std::string_view path = "/loc/azuretranslate.php";
     static constexpr size_t maxPayloadCharacters = 5000;
+    static constexpr size_t maxBodyBytes = 64u << 10;
 
     TranslateProxy(std::string key, std::vector<std::string> languages)
         : key(std::move(key)), languages(std::move(languages)) {}
 
-    void AddRoutes(httplib::Server& http) const;
+    void AddRoutes(DataServer& server) const;
     // `[{"translations":[{"text":"<lang>: payload","to":"<lang>"}, ...]}]`
     std::string Reply(std::string_view payload) const;
-    // The fields of a multipart body, its boundary read from its first line.
-    static std::map<std::string, std::string> FieldsOf(std::string_view body);
 
   private:
     std::string key;

@@ -367,7 +367,7 @@ bool BlockGridController::HasLiveObject(const KanjiBlockPtr& block) const {
 
 void BlockGridController::ControlledFall() {
     if (shouldLaunchBomb) {
-        _ConsumeBomb();
+        ConsumeBombEffect();
     }
     const bool inputActive = (!inputManager || inputManager->isActive) && !round.isMovingSideways;
     if (round.transitionTime >= transitionInterval && inputActive) {
@@ -517,12 +517,12 @@ void BlockGridController::CheckKanji() {
         [this](BlockGridModel::KanjiCallback done) {
             blockGridModel->FindAllCompoundKanjiInGrid_Async(*roundWork, std::move(done));
         },
-        &BlockGridController::_CheckKanji_Async);
+        &BlockGridController::CheckKanji_Async);
 }
 
 void BlockGridController::CheckWords() {
     if (shouldLaunchBomb) {
-        _ConsumeBomb();
+        ConsumeBombEffect();
     }
     ReleaseBlock();
     if (!CheckLimitBreak()) {
@@ -532,7 +532,7 @@ void BlockGridController::CheckWords() {
         [this](BlockGridModel::WordCallback done) {
             blockGridModel->FindWordsInGrid_Async(*roundWork, BonusWords(), std::move(done));
         },
-        &BlockGridController::_CheckWords_Async);
+        &BlockGridController::CheckWords_Async);
 }
 
 template <typename Found>

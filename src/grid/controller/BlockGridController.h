@@ -275,7 +275,7 @@ class BlockGridController : public engine::Behaviour {
     void OnManualDestroyComplete();
     void OnAllSwapsComplete();
     void OnSwapComplete();
-    void _ConsumeBomb();
+    void ConsumeBombEffect();
     void AddWordmakingKanjiToQueue();
 
     // ---- quizzes over the round ----
@@ -378,10 +378,10 @@ class BlockGridController : public engine::Behaviour {
     static int CurrentRoundScore();
 
     // ---- merges and word clears ----
-    engine::Routine _CheckKanji_Async(std::optional<KanjiContainer> foundKanjiContainer);
+    engine::Routine CheckKanji_Async(std::optional<KanjiContainer> foundKanjiContainer);
     void CompleteMerge(const Kanji& kanji, const KanjiBlockPtr& motherBlock, bool wereAnyPoweredUp,
                        bool hasDiffComp);
-    engine::Routine _CheckWords_Async(std::optional<WordContainer> foundWordContainer);
+    engine::Routine CheckWords_Async(std::optional<WordContainer> foundWordContainer);
     // Records the blocks' kanji and counts as what made the last kanji or word.
     static void RecordConstituents(const KanjiBlockList& kanjiBlocks);
     // The just-made quiz follows when the moves were learnt and the setting, the tutorial or

@@ -395,7 +395,7 @@ void BlockGridController::ExplodeBlock(const KanjiBlockPtr& block, bool emphasis
 void BlockGridController::ShakeGrid() {
     engine::Node& holder = blockAndGridHolder ? *blockAndGridHolder : node();
     const engine::Ref<engine::Node> shaken(holder);
-    engine::DOShakePosition(holder, 1, shakeStrength, 10, 45, true)
+    engine::TweenShakePosition(holder, 1, shakeStrength, 10, 45, true)
         .OnComplete([shaken, rest = origBlockAndGridHolderPos] {
             if (shaken) {
                 shaken->localPosition = rest;

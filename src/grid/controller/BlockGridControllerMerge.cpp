@@ -64,7 +64,7 @@ bool BlockGridController::IsJustMadeQuizDue(bool isFirstOfItsKind) {
 
 // The whole merge happens in the frame of the find; the mother's animation then releases the
 // round.
-engine::Routine BlockGridController::_CheckKanji_Async(
+engine::Routine BlockGridController::CheckKanji_Async(
     std::optional<KanjiContainer> foundKanjiContainer) {
     if (!foundKanjiContainer || foundKanjiContainer->kanjiBlocks.empty()) {
         round.gameplayState = State::SETTLE_AFTER_KANJI;

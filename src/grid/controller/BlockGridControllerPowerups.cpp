@@ -200,7 +200,7 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
         if (view.IsPoweredUp()) {
             AddToActivatedPoweredUpList({block, block->kanji});
             const float strength = 1.25f * view.node().localScale.x;
-            engine::DOShakeScale(view.node(), 0.125f, strength, 10, 90, false);
+            engine::TweenShakeScale(view.node(), 0.125f, strength, 10, 90, false);
         } else {
             TakeOutBlock(block, false, InThisRound([this, block] {
                              if (blockGridModel->GetBlock(block->gridPosition.x,
@@ -243,7 +243,7 @@ void BlockGridController::Swap(GridPosition a, GridPosition b) {
         OnSwapComplete();
     });
     const auto move = [](KanjiBlockController& object, GridPosition to) {
-        return engine::DOLocalMove(object.node(), GridToPosition(to), swapTime)
+        return engine::TweenLocalMove(object.node(), GridToPosition(to), swapTime)
             .SetEase(engine::Ease::InOutCubic);
     };
     if (atA) {
@@ -301,7 +301,7 @@ void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis
 
 // ---- the super bomb ----
 
-void BlockGridController::_ConsumeBomb() {
+void BlockGridController::ConsumeBombEffect() {
     Sound(&AudioManager::PlayLineClearSound);
     SpeechUtility::TextToSpeech("SUPER BOMB", "ja", false);
     ComboView::AnimateLimitBreak("SUPER\nBOMB!");

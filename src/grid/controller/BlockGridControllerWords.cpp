@@ -34,7 +34,7 @@ bool Contains(const KanjiBlockList& list, const KanjiBlockPtr& block) {
 
 // One region block per frame in each pass, so a big clear spreads over frames; the round
 // waits until the last pass has scored every block.
-engine::Routine BlockGridController::_CheckWords_Async(
+engine::Routine BlockGridController::CheckWords_Async(
     std::optional<WordContainer> foundWordContainer) {
     const auto settle = [this] {
         round.transitionTime = 0;
@@ -80,10 +80,10 @@ engine::Routine BlockGridController::_CheckWords_Async(
         numComps += block->GetComponentCount();
         co_await engine::NextFrame();
     }
-    std::vector<engine::Ref<engine::Node>> regionGOs;
+    std::vector<engine::Ref<engine::Node>> regionNodes;
     for (const KanjiBlockPtr& block : region) {
         if (KanjiBlockController* object = LiveObject(block)) {
-            regionGOs.emplace_back(object->node());
+            regionNodes.emplace_back(object->node());
         }
         co_await engine::NextFrame();
     }
@@ -91,7 +91,7 @@ engine::Routine BlockGridController::_CheckWords_Async(
     ShakeGrid();
     for (const KanjiBlockPtr& block : blockGridModel->GetAllKanjiBlocks()) {
         if (KanjiBlockController* object = LiveObject(block)) {
-            object->View().BlowOut(regionGOs);
+            object->View().BlowOut(regionNodes);
         }
     }
     co_await engine::NextFrame();

@@ -33,7 +33,7 @@ constexpr float counterShrinkTime = 0.1f;
 
 bool OverInterface() {
     const engine::EventSystem* events = engine::EventSystem::current();
-    return events && events->IsPointerOverGameObject();
+    return events && events->IsPointerOverUi();
 }
 
 bool IsPlaying() {
@@ -59,7 +59,7 @@ void GridInputManager::Open(Mode mode, std::string literal, int count) {
     isActive = true;
     gridClickMode = mode;
     if (PickInstructionPanel* panel = PanelOf(mode)) {
-        engine::DOKill(panel->node());
+        engine::KillTweens(panel->node());
         panel->node().localScale = engine::Vector3::One();
         panel->counterText->text = std::to_string(count);
         panel->kanjiLiteral->text = std::move(literal);
@@ -88,7 +88,7 @@ void GridInputManager::Close(std::function<void()> continuation) {
     // One continuation however many panels shrink: the last tween to end runs it.
     auto remaining = std::make_shared<size_t>(showing.size());
     for (PickInstructionPanel* panel : showing) {
-        engine::DOScale(panel->node(), 0, closeTime)
+        engine::TweenScale(panel->node(), 0, closeTime)
             .SetEase(engine::Ease::InOutCubic)
             .OnComplete([this, self = engine::Ref<GridInputManager>(*this), closeId, remaining,
                          continuation] {
@@ -121,7 +121,7 @@ void GridInputManager::Reset() {
 void GridInputManager::HidePanels() {
     for (PickInstructionPanel* panel : {swapInstructions.Get(), destroyInstructions.Get()}) {
         if (panel) {
-            engine::DOKill(panel->node());
+            engine::KillTweens(panel->node());
             panel->node().SetActive(false);
             panel->node().localScale = engine::Vector3::One();
             panel->kanjiLiteral->text.clear();
@@ -143,12 +143,12 @@ void GridInputManager::AnimateCounter(PickInstructionPanel* panel, int counter) 
         return;
     }
     engine::Node& text = panel->counterText->node();
-    engine::DOScale(text, counterGrowth, counterGrowTime)
+    engine::TweenScale(text, counterGrowth, counterGrowTime)
         .SetEase(engine::Ease::InOutCubic)
         .OnComplete([label = engine::Ref<engine::Text>(*panel->counterText), counter] {
             if (label) {
                 label->text = std::to_string(counter);
-                engine::DOScale(label->node(), 1, counterShrinkTime);
+                engine::TweenScale(label->node(), 1, counterShrinkTime);
             }
         });
 }

@@ -42,7 +42,7 @@ Vector2 Unit(Vector2 from, Vector2 to) {
 
 bool OverInterface() {
     const engine::EventSystem* events = engine::EventSystem::current();
-    return events && events->IsPointerOverGameObject();
+    return events && events->IsPointerOverUi();
 }
 
 }  // namespace

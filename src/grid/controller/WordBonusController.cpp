@@ -430,7 +430,7 @@ void WordBonusController::SetupBonusWordView(int bonusWordIndex, bool playEffect
         const float duration = time * 0.25f;
         engine::Sprite* block = blockSpriteRenderers[index == 1 ? 1 : 0].Get();
         if (block) {
-            engine::DOLocalMoveY(block->node(), targetY, duration).OnComplete([this] {
+            engine::TweenLocalMoveY(block->node(), targetY, duration).OnComplete([this] {
                 SetEffect(false);
             });
             const float startHeight = block->size.y;

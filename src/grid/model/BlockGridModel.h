@@ -163,9 +163,9 @@ class BlockGridModel {
     std::optional<std::pair<State, GridPosition>> TrialDrop(
         const Kanji& kanji, int colNumber, const KanjiBlockPtr& controlledKanjiBlock) const;
 
-    static engine::Routine _FindWordsInGrid_Async(Chains groups, Preferred preferredMatches,
-                                                  WordCallback callback);
-    static engine::Routine _FindAllCompoundKanjiInGrid_Async(Chains groups, KanjiCallback callback);
+    static engine::Routine FindWordsInGrid_Async(Chains groups, Preferred preferredMatches,
+                                                 WordCallback callback);
+    static engine::Routine FindAllCompoundKanjiInGrid_Async(Chains groups, KanjiCallback callback);
 
     int horizontalSize;
     int verticalSize;

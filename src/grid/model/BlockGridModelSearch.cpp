@@ -523,18 +523,18 @@ std::optional<KanjiContainer> BlockGridModel::FindCompoundKanjiInGrid(
 void BlockGridModel::FindWordsInGrid_Async(engine::Behaviour& justToStart,
                                            Preferred preferredMatches,
                                            WordCallback callback) const {
-    justToStart.StartRoutine(_FindWordsInGrid_Async(
-        FindGroupsInGrid(2), std::move(preferredMatches), std::move(callback)));
+    justToStart.StartRoutine(FindWordsInGrid_Async(FindGroupsInGrid(2), std::move(preferredMatches),
+                                                   std::move(callback)));
 }
 
 void BlockGridModel::FindAllCompoundKanjiInGrid_Async(engine::Behaviour& justToStart,
                                                       KanjiCallback callback) const {
     justToStart.StartRoutine(
-        _FindAllCompoundKanjiInGrid_Async(FindGroupsInGrid(2), std::move(callback)));
+        FindAllCompoundKanjiInGrid_Async(FindGroupsInGrid(2), std::move(callback)));
 }
 
-engine::Routine BlockGridModel::_FindWordsInGrid_Async(Chains groups, Preferred preferredMatches,
-                                                       WordCallback callback) {
+engine::Routine BlockGridModel::FindWordsInGrid_Async(Chains groups, Preferred preferredMatches,
+                                                      WordCallback callback) {
     std::pmr::string text;
     for (const KanjiBlockList& group : groups) {
         for (const KanjiBlockList& window : GetConsecutiveSublists(group, 2)) {
@@ -553,8 +553,8 @@ engine::Routine BlockGridModel::_FindWordsInGrid_Async(Chains groups, Preferred 
     callback(std::nullopt);
 }
 
-engine::Routine BlockGridModel::_FindAllCompoundKanjiInGrid_Async(Chains groups,
-                                                                  KanjiCallback callback) {
+engine::Routine BlockGridModel::FindAllCompoundKanjiInGrid_Async(Chains groups,
+                                                                 KanjiCallback callback) {
     for (const KanjiBlockList& group : groups) {
         const Window run(group);
         if (std::optional<KanjiContainer> found = CompoundIn(

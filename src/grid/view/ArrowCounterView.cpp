@@ -54,9 +54,9 @@ void ArrowCounterView::AnimateArrowViewsLeft(int numLeft) {
     }
     engine::RectTransform& panel = *view.arrowViewTransform;
     engine::Sequence::Create()
-        .Append(engine::DOAnchorPosX(panel, view.PanelX(shown), SLIDE_IN))
+        .Append(engine::TweenAnchorPosX(panel, view.PanelX(shown), SLIDE_IN))
         .AppendInterval(STAY)
-        .Append(engine::DOAnchorPosX(panel, view.PanelX(offScreen), SLIDE_OUT))
+        .Append(engine::TweenAnchorPosX(panel, view.PanelX(offScreen), SLIDE_OUT))
         .SetTarget(panel.node().LifeToken());
 }
 

@@ -12,8 +12,8 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "src/grid/controller/BlockGridController.h"
@@ -270,7 +270,7 @@ void KanjiBlockView::SetCalloutTextColor(bool standalone) {
 
 void KanjiBlockView::ControlCallout(bool isOpening, bool isImmediate) {
     Node& callout = *calloutObject;
-    engine::DOKill(callout);
+    engine::KillTweens(callout);
     const float x = isOpening ? 1.0f : 0.0f;
     // Closing one that is shut already (the grid's settled blocks at every landing) needs no
     // tween.
@@ -281,7 +281,7 @@ void KanjiBlockView::ControlCallout(bool isOpening, bool isImmediate) {
         }
         return;
     }
-    engine::Tween tween = engine::DOScaleX(callout, x, calloutTime);
+    engine::Tween tween = engine::TweenScaleX(callout, x, calloutTime);
     if (!isOpening) {
         tween.OnComplete([callout = engine::Ref<Node>(callout)] {
             if (callout) {
@@ -337,7 +337,7 @@ void KanjiBlockView::Update() {
 
 void KanjiBlockView::AnimateLateralMovement(engine::Vector3 newPosition,
                                             std::function<void()> callback) {
-    engine::DOLocalMove(node(), newPosition, InputManager::GetKeyTimeLimit())
+    engine::TweenLocalMove(node(), newPosition, InputManager::GetKeyTimeLimit())
         .SetEase(engine::Ease::OutQuad)
         .OnComplete(std::move(callback));
 }
@@ -374,12 +374,12 @@ void KanjiBlockView::AnimateColorAndText(Color color, const Kanji& kanji, std::s
         SetLiteralColor(MERGE_FLASH);
         const std::weak_ptr<void> life = node().LifeToken();
         engine::Tween::ToField(spriteRenderer->color, color, vanishTime, life);
-        engine::DOScale(node(), m, vanishTime);
+        engine::TweenScale(node(), m, vanishTime);
         engine::Tween::ToField(textDisplay->color, Color{1, 1, 1, 1}, vanishTime, life);
         engine::Sequence::Create()
-            .Append(engine::DOScale(literal, {0, f, f}, vanishTime / 2))
+            .Append(engine::TweenScale(literal, {0, f, f}, vanishTime / 2))
             .AppendCallback([this, kanji, kana, romaji] { SetTextDisplay(kanji, kana, romaji); })
-            .Append(engine::DOScale(literal, {f, f, f}, vanishTime / 2))
+            .Append(engine::TweenScale(literal, {f, f, f}, vanishTime / 2))
             .AppendCallback(std::move(callback));
         if (!isWord && !wereAnyPoweredUp) {
             FlyToMeter(color, limitMeterIndex);
@@ -400,19 +400,22 @@ void KanjiBlockView::FlyToMeter(Color color, int limitMeterIndex) {
                                      ? LimitMeterView::GetPositionOfNext()
                                      : LimitMeterView::GetPositionByIndex(limitMeterIndex);
     const engine::Ref<Node> flying(copy);
-    engine::DOMove(copy, cell, vanishTime).SetEase(engine::Ease::InOutCubic).OnComplete([flying] {
-        if (!flying) {
-            return;
-        }
-        engine::DOScale(*flying, 1, 0.25f);
-        engine::Sprite* tile = flying->GetComponent<engine::Sprite>();
-        engine::Tween::ToField(tile->color, WithAlpha(tile->color, 0), 0.25f, flying->LifeToken())
-            .OnComplete([flying] {
-                if (flying) {
-                    engine::Destroy(*flying);
-                }
-            });
-    });
+    engine::TweenMove(copy, cell, vanishTime)
+        .SetEase(engine::Ease::InOutCubic)
+        .OnComplete([flying] {
+            if (!flying) {
+                return;
+            }
+            engine::TweenScale(*flying, 1, 0.25f);
+            engine::Sprite* tile = flying->GetComponent<engine::Sprite>();
+            engine::Tween::ToField(tile->color, WithAlpha(tile->color, 0), 0.25f,
+                                   flying->LifeToken())
+                .OnComplete([flying] {
+                    if (flying) {
+                        engine::Destroy(*flying);
+                    }
+                });
+        });
 }
 
 void KanjiBlockView::AnimateMovement(GridPosition gridPosition, bool isWord, bool emphasis,
@@ -443,8 +446,8 @@ void KanjiBlockView::AnimateMovement(engine::Vector3 newPosition, bool isWord, b
                                life);
         engine::Tween::ToField(furiganaTextDisplay->color, WithAlpha(furiganaTextDisplay->color, 0),
                                vanishTime, life);
-        engine::DOLocalMove(node(), newPosition, vanishTime);
-        engine::DOScale(node(), 0.5f * m, vanishTime);
+        engine::TweenLocalMove(node(), newPosition, vanishTime);
+        engine::TweenScale(node(), 0.5f * m, vanishTime);
         // The block may go only after the fade (and its callback): before, it would stay a
         // ghost that the round still draws.
         engine::Tween::ToField(spriteRenderer->color, WithAlpha(GetColor(), 0), vanishTime, life)
@@ -502,13 +505,13 @@ void KanjiBlockView::BlowOut(engine::Vector2 disturbanceOrigin) {
         d < 0.00001f ? engine::Vector3{} : engine::Vector3{dx / d, dy / d, 0} * 0.5f;
     ++shoves;
     StartRoutine([this, p0, d, away]() -> engine::Routine {
-        engine::DOLocalRotate(node(), {0, 0, 12.5f}, SHOVE_TIME);
-        engine::DOScale(node(), std::min(0.75f * d, 2.0f), SHOVE_TIME);
-        engine::DOLocalMove(node(), {p0.x + away.x, p0.y + away.y, 0}, SHOVE_TIME);
+        engine::TweenLocalRotate(node(), {0, 0, 12.5f}, SHOVE_TIME);
+        engine::TweenScale(node(), std::min(0.75f * d, 2.0f), SHOVE_TIME);
+        engine::TweenLocalMove(node(), {p0.x + away.x, p0.y + away.y, 0}, SHOVE_TIME);
         co_await engine::Wait(0.1);
-        engine::DOLocalRotate(node(), {0, 0, 0}, SHOVE_TIME);
-        engine::DOScale(node(), m, SHOVE_TIME);
-        engine::DOLocalMove(node(), p0, SHOVE_TIME)
+        engine::TweenLocalRotate(node(), {0, 0, 0}, SHOVE_TIME);
+        engine::TweenScale(node(), m, SHOVE_TIME);
+        engine::TweenLocalMove(node(), p0, SHOVE_TIME)
             .OnComplete([this, alive = engine::Ref<KanjiBlockView>(*this)] {
                 if (alive) {
                     --shoves;

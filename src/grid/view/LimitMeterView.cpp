@@ -91,7 +91,7 @@ void PlaceLock(int index, bool locked) {
         return;
     }
     Node& lock = LockOf(*cell);
-    engine::DOKill(lock);
+    engine::KillTweens(lock);
     lock.localScale = locked ? engine::Vector3{1, 1, 1} : engine::Vector3{0, 0, 0};
     lock.localEulerAngles = {};
     lock.SetActive(locked);
@@ -172,7 +172,7 @@ void LimitMeterView::SetLocks(int startIndex, int endIndex, bool state,
     StartRoutine(
         [this, startIndex, endIndex, state, callback = std::move(callback)]() -> engine::Routine {
             if (IS_DEBUG) {
-                LOG(LimitMeterView, "_SetLocks. startIndex={}; endIndex={}", startIndex, endIndex);
+                LOG(LimitMeterView, "SetLocks. startIndex={}; endIndex={}", startIndex, endIndex);
             }
             for (int i = startIndex; i < endIndex; ++i) {
                 if (state) {
@@ -203,12 +203,12 @@ void LimitMeterView::SetLock(int index, bool state) {
     Node& lock = LockOf(*cell);
     lock.localScale = {0, 0, 0};
     engine::Sequence::Create()
-        .Append(engine::DOScale(lock, 1.25f, 0.3f))
-        .Append(engine::DOScale(lock, 1, 0.2f));
+        .Append(engine::TweenScale(lock, 1.25f, 0.3f))
+        .Append(engine::TweenScale(lock, 1, 0.2f));
     engine::Ref<Node> locked(lock);
     engine::Sequence::Create()
-        .Append(engine::DOLocalRotate(lock, {0, 0, 1260}, 0.1f).SetRelative())
-        .Append(engine::DOLocalRotate(lock, {0, 0, 180}, 0.4f)
+        .Append(engine::TweenLocalRotate(lock, {0, 0, 1260}, 0.1f).SetRelative())
+        .Append(engine::TweenLocalRotate(lock, {0, 0, 180}, 0.4f)
                     .SetRelative()
                     .SetEase(engine::Ease::OutQuart))
         .AppendCallback([locked] {
@@ -240,11 +240,11 @@ bool LimitMeterView::IsLocked(int index) {
 }
 
 void LimitMeterView::TransformFromSingleToTriple() {
-    engine::DOScale(node(), tripleNextScale, time);
+    engine::TweenScale(node(), tripleNextScale, time);
 }
 
 void LimitMeterView::TransformFromTripleToSingle() {
-    engine::DOScale(node(), singleNextScale, time);
+    engine::TweenScale(node(), singleNextScale, time);
 }
 
 void LimitMeterView::ShowDueGems(bool introduce) {
@@ -285,7 +285,7 @@ void LimitMeterView::AnimateGem(int index) {
     }
     const float s = cell->localScale.x;
     engine::Ref<Node> shaken(*cell);
-    engine::DOShakeScale(*cell, 0.5f, 1.25f * s, 10, 90, false).OnComplete([shaken, s] {
+    engine::TweenShakeScale(*cell, 0.5f, 1.25f * s, 10, 90, false).OnComplete([shaken, s] {
         if (shaken) {
             shaken->localScale = {s, s, s};
         }

@@ -95,9 +95,9 @@ void NewKanjiPopupController::Activate() {
     SpeechUtility::TextToSpeech(sentence.text, sentence.language, false);
     Activate(UnlockedKanjiText());
     UIManager* ui = Managers::UI();
-    if (SettingsMenu::IsShowingLearningWords() && ui && ui->gc) {
-        ui->gc->OpenLearningList(true);
-        ui->gc->SetOpenedFromGameFlag(true);
+    if (SettingsMenu::IsShowingLearningWords() && ui && ui->glossaryController) {
+        ui->glossaryController->OpenLearningList(true);
+        ui->glossaryController->SetOpenedFromGameFlag(true);
     }
 }
 

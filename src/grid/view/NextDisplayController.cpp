@@ -136,13 +136,13 @@ void NextDisplayController::BeginChange(bool toTriple) {
     const uint64_t change = ++changeCount;
     particleTransitionEffect->node().SetActive(true);
     particleTransitionEffect->Play();
-    engine::DOScale(node(), toTriple ? tripleNextScale : singleNextScale, time);
-    engine::DOLocalMoveY(node(), toTriple ? tripleY : singleY, time);
+    engine::TweenScale(node(), toTriple ? tripleNextScale : singleNextScale, time);
+    engine::TweenLocalMoveY(node(), toTriple ? tripleY : singleY, time);
     Node& last = *nextDisplayTransform[2];
     if (!toTriple) {
-        engine::DOScaleY(last, 0, time * 0.25f);
+        engine::TweenScaleY(last, 0, time * 0.25f);
     }
-    engine::DOLocalMoveY(last, deltaY, time * 0.25f)
+    engine::TweenLocalMoveY(last, deltaY, time * 0.25f)
         .OnComplete([this, self = engine::Ref<NextDisplayController>(*this), change, toTriple] {
             if (self) {
                 SecondStage(change, toTriple);
@@ -158,11 +158,11 @@ void NextDisplayController::SecondStage(uint64_t change, bool toTriple) {
     const float unfolded = toTriple ? 1.0f : 0.0f;
     Node& middle = *nextDisplayTransform[1];
     Node& last = *nextDisplayTransform[2];
-    engine::DOLocalMoveY(middle, toTriple ? deltaY : 0, step);
-    engine::DOScaleY(middle, unfolded, step);
-    engine::DOLocalMoveY(last, toTriple ? 2 * deltaY : 0, step);
+    engine::TweenLocalMoveY(middle, toTriple ? deltaY : 0, step);
+    engine::TweenScaleY(middle, unfolded, step);
+    engine::TweenLocalMoveY(last, toTriple ? 2 * deltaY : 0, step);
     if (toTriple) {
-        engine::DOScaleY(last, 1, step);
+        engine::TweenScaleY(last, 1, step);
     }
     particleTransitionEffect->Stop();
 }

@@ -61,7 +61,7 @@ void PowerupExplanationView::SetExplanation(const Explanation& explanation) {
 void PowerupExplanationView::AnimateOpen(std::function<void()> callback) {
     isOpen = true;
     animation = engine::Sequence::Create()
-                    .Append(engine::DOScale(*textHolderTransform, startScale, animTime)
+                    .Append(engine::TweenScale(*textHolderTransform, startScale, animTime)
                                 .SetEase(engine::Ease::OutQuad))
                     .AppendInterval(opentime)
                     .AppendCallback(std::move(callback));
@@ -69,7 +69,7 @@ void PowerupExplanationView::AnimateOpen(std::function<void()> callback) {
 
 void PowerupExplanationView::AnimateClose(std::function<void()> callback) {
     animation = engine::Sequence::Create()
-                    .Append(engine::DOScale(*textHolderTransform, 0.0f, animTime)
+                    .Append(engine::TweenScale(*textHolderTransform, 0.0f, animTime)
                                 .SetEase(engine::Ease::OutQuad))
                     .AppendCallback(std::move(callback));
 }

@@ -27,10 +27,10 @@ class NodeTweensTest : public ::testing::Test {
 };
 
 TEST_F(NodeTweensTest, ADestroyedNodeIsLeftAloneButTheRoundStillGetsItsCompletions) {
-    DOLocalMove(node, {10, 0, 0}, 1).OnComplete([&] { log.push_back("moved"); });
+    TweenLocalMove(node, {10, 0, 0}, 1).OnComplete([&] { log.push_back("moved"); });
     Sequence::Create()
-        .Append(DOScale(node, 0, 0.5f))
-        .Append(DOShakeRotation(node, 0.25f, 90))
+        .Append(TweenScale(node, 0, 0.5f))
+        .Append(TweenShakeRotation(node, 0.25f, 90))
         .AppendCallback([&] { log.push_back("cleared"); });
     Run(2);
     const auto token = node.LifeToken();
@@ -46,19 +46,19 @@ TEST_F(NodeTweensTest, ADestroyedNodeIsLeftAloneButTheRoundStillGetsItsCompletio
 
 TEST_F(NodeTweensTest, TheTransformTweenStartedLastWins) {
     // A shove and its return, started 0.125 s into the shove.
-    DOLocalMove(node, {4, 4, 0}, 0.5f);
-    DOLocalRotate(node, {0, 0, 12.5f}, 0.5f);
+    TweenLocalMove(node, {4, 4, 0}, 0.5f);
+    TweenLocalRotate(node, {0, 0, 12.5f}, 0.5f);
     Run(1);
-    DOLocalMove(node, {0, 0, 0}, 0.5f);
-    DOLocalRotate(node, {0, 0, 0}, 0.5f);
+    TweenLocalMove(node, {0, 0, 0}, 0.5f);
+    TweenLocalRotate(node, {0, 0, 0}, 0.5f);
     Run(6);
     EXPECT_EQ(node.localPosition, (Vector3{0, 0, 0}));
     EXPECT_EQ(node.localEulerAngles, (Vector3{0, 0, 0}));
 
     // One axis takes that axis over; the older whole-scale tween writes nothing more.
-    DOScale(node, 2, 1);
+    TweenScale(node, 2, 1);
     Run(2);
-    DOScaleY(node, 0, 0.25f);
+    TweenScaleY(node, 0, 0.25f);
     Run(1);  // the newer one starts in this frame
     const float x = node.localScale.x;
     Run(7);
@@ -71,12 +71,12 @@ TEST_F(NodeTweensTest, WorldMovesAndRelativeTurnsLandWhereAsked) {
     parent.localPosition = {5, 0, 0};
     parent.localScale = {2, 2, 2};
     node.SetParent(&parent, false);
-    DOMoveX(node, 9, 0.5f);
-    DOMoveY(node, -4, 0.5f);
-    DOLocalRotate(node, {0, 0, 1260}, 0.5f).SetRelative();
+    TweenMoveX(node, 9, 0.5f);
+    TweenMoveY(node, -4, 0.5f);
+    TweenLocalRotate(node, {0, 0, 1260}, 0.5f).SetRelative();
     Node& holder = scene.CreateNode("holder");
     holder.localPosition = {1, 2, 3};
-    DOShakePosition(holder, 0.5f, 1);
+    TweenShakePosition(holder, 0.5f, 1);
     Run(4);
     EXPECT_EQ(holder.localPosition, (Vector3{1, 2, 3}));  // the shake ended where it began
     EXPECT_NEAR(node.position().x, 9, 1e-4f);
@@ -85,8 +85,8 @@ TEST_F(NodeTweensTest, WorldMovesAndRelativeTurnsLandWhereAsked) {
     EXPECT_EQ(node.localEulerAngles.z, 1260);
 
     bool done = false;
-    DOLocalMoveY(node, 100, 1).OnComplete([&] { done = true; });
-    EXPECT_EQ(DOKill(node, true), 1u);
+    TweenLocalMoveY(node, 100, 1).OnComplete([&] { done = true; });
+    EXPECT_EQ(KillTweens(node, true), 1u);
     EXPECT_TRUE(done);
     EXPECT_EQ(node.localPosition.y, 100);
 }

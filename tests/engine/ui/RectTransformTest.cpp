@@ -105,13 +105,13 @@ TEST_F(RectTransformTest, AScreenResizeReplacesAnchoredRects) {
 TEST_F(RectTransformTest, AnchoredPositionTweensSnapAndYieldToLaterNodeMoves) {
     Node& box = Box(*canvas, {0, 0}, {10, 10});
     auto& rect = *box.GetComponent<RectTransform>();
-    DOAnchorPos(rect, {101, 50}, 1, true).SetEase(Ease::Linear);
+    TweenAnchorPos(rect, {101, 50}, 1, true).SetEase(Ease::Linear);
     for (int i = 0; i < 20; ++i) {
         Frame();
         EXPECT_EQ(rect.anchoredPosition().x, std::round(rect.anchoredPosition().x));
     }
     // A node move started later wins: the rect tween stops writing (whole, as any overlap does).
-    DOLocalMoveY(box, -30, 0.1f);
+    TweenLocalMoveY(box, -30, 0.1f);
     Frame();
     const float x = rect.anchoredPosition().x;
     for (int i = 0; i < 60; ++i) {

@@ -9,16 +9,10 @@
 namespace zvtest {
 
 DevtoolsRun Devtools(const std::vector<std::string>& arguments, bool withErrors) {
-    std::string command = "exec '" ZV_DEVTOOLS_PROGRAM "'";
-    for (const std::string& argument : arguments) {
-        std::string quoted;
-        for (const char c : argument) {
-            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        }
-        command += " '" + quoted + "'";
-    }
-    command += withErrors ? " 2>&1" : " 2>/dev/null";
-    ChildProcess process({"/bin/sh", "-c", command}, false);
+    std::vector<std::string> words{ZV_DEVTOOLS_PROGRAM};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    ChildProcess process(words, withErrors ? ChildProcess::Errors::IntoOutput
+                                           : ChildProcess::Errors::Discard);
     DevtoolsRun run;
     run.lines = process.Lines(std::chrono::minutes(5));
     run.exitCode = process.Wait();

@@ -134,11 +134,11 @@ TEST_F(FirstStartPopUps, ClosingTheFirstLanguageChoiceOutsideOpensTheSpeedChoose
 }
 
 TEST_F(PopUps, AnOutsideCloseOfTheGlossaryOpenedFromPlayResumesIt) {
-    UI().gc->SetOpenedFromGameFlag(true);
-    UI().gc->OpenLearningList(false);
+    UI().glossaryController->SetOpenedFromGameFlag(true);
+    UI().glossaryController->OpenLearningList(false);
     EXPECT_TRUE(UI().popUps->glossaryPopUp->ActiveInHierarchy());
     runner.Tap(Outside());
-    EXPECT_FALSE(UI().gc->wasOpenedFromGame);
+    EXPECT_FALSE(UI().glossaryController->wasOpenedFromGame);
     EXPECT_TRUE(Game().IsIn<GamePlayState>());
 }
 
