@@ -89,6 +89,22 @@ TEST(DevtoolsCommandLineTest, AMissingInputOrAWrongArgumentEndsWithOneLineAndExi
     }
 }
 
+TEST(DevtoolsCommandLineTest, TheTextDocumentIsBuiltFromTheTableAndOneLanguageExported) {
+    const zvtest::TestHome home;
+    ASSERT_EQ(
+        Devtools({"ui-texts", "--table", (zvtest::SourceDir() / "data" / "ui-texts.csv").string(),
+                  "--out", home.Path().string()})
+            .exitCode,
+        0);
+    EXPECT_EQ(ReadText(home.Path() / "LocalizationText.xml"),
+              ReadText(std::filesystem::path(ZV_BUILD_DATA_DIR) / "LocalizationText.xml"));
+    ASSERT_EQ(Devtools({"export", "--xml", (home.Path() / "LocalizationText.xml").string(),
+                        "--language", "de", "--out", home.Path().string()})
+                  .exitCode,
+              0);
+    EXPECT_NE(ReadText(home.Path() / "loc_de.txt").find("\tWeiter\t"), std::string::npos);
+}
+
 // The built tables with one kanji decomposed into 日 alone, as 夕 was into 勺: a kanji no other
 // kanji holds, so that it alone breaks. Its index is returned.
 int WriteOnePartFixture(const std::filesystem::path& tables) {
