@@ -71,7 +71,12 @@ TEST(DevtoolsCommandLineTest, HelpListsEveryCommandOnALineOfItsOwn) {
                                             "get-test-page",
                                             "grid-scenario",
                                             "flyin",
-                                            "convert"};
+                                            "convert",
+                                            "chinese-db",
+                                            "learning-list-db",
+                                            "pinyin",
+                                            "hangul",
+                                            "ui-table"};
     EXPECT_EQ(listed, commands);
 }
 
