@@ -168,12 +168,12 @@ LanguageScriptTest::Integrity LanguageScriptTest::TestIndexIntegrity() {
 }
 
 const LanguageScriptTest::Probe& LanguageScriptTest::DefaultProbe() {
-    // The walkthrough's inputs where our tables hold what they ask about: 氵 (-25) refers to 水,
-    // 日 + 月 make 明, 日本 is a word.
+    // The walkthrough's inputs, changed where our tables hold other things: component -14 is
+    // 丆 here, so 氵 (-25), which refers to 水; 12 and -1 make nothing, so 日 + 月, which make 明.
     static const Probe probe = {{"standaloneWord", "肘"},      {"referringComponent", "-25"},
                                 {"mergePair", "12,13"},        {"matchPair", "3,5"},
-                                {"singleMatch", "5"},          {"wordPair", "12,224"},
-                                {"testWord", "日本"},          {"mixedTextBlock", ""},
+                                {"singleMatch", "5"},          {"wordPair", "50,51"},
+                                {"testWord", "買占"},          {"mixedTextBlock", ""},
                                 {"primeLiterals", "錬稲船"},   {"meaningSearch", "dragon"},
                                 {"readingSearch", "shou"},     {"componentFind", "-1,-2,-1,-2"},
                                 {"componentFind2", "1,5,7,9"}, {"rabbit", "免"},

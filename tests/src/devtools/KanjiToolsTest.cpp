@@ -212,10 +212,13 @@ TEST(HarnessQueriesTest, EquationsBlogAndTheWalkthroughOverOurTables) {
     EXPECT_EQ(walk.exitCode, 0);
     for (const char* expected :
          {"Language Script Test Start", "肘 exists as standalone word? True", "one: 一",
-          "water? 水", "12+-1= 明", "testWord found: 日本", "1: test_one"}) {
+          "water? 水", "12+-1= 明", "testWord found: 買占め", "1: test_one"}) {
         EXPECT_NE(std::find(walk.lines.begin(), walk.lines.end(), expected), walk.lines.end())
             << expected;
     }
+    EXPECT_TRUE(std::any_of(walk.lines.begin(), walk.lines.end(), [](const std::string& line) {
+        return line.starts_with("jword_i: 上下, ");
+    }));
 }
 
 TEST(LanguageScriptTestTest, BlogTextIsEscapedAndHiddenCharactersBecomeImages) {
