@@ -1,0 +1,123 @@
+#include "tests/support/LayoutCheck.h"
+
+#include "engine/ui/Screen.h"
+
+namespace zvtest {
+
+using engine::DrawRecord;
+using engine::Rect;
+
+namespace {
+
+bool Seeable(const DrawRecord& record) {
+    return record.visible && record.color.a > 0.05f;
+}
+
+std::string Quoted(const DrawRecord& text) {
+    return "\"" + text.text + "\"";
+}
+
+bool Inside(const Rect& inner, const Rect& outer, float tolerance) {
+    return inner.x >= outer.x - tolerance && inner.y >= outer.y - tolerance &&
+           inner.Right() <= outer.Right() + tolerance &&
+           inner.Bottom() <= outer.Bottom() + tolerance;
+}
+
+}  // namespace
+
+Rect LayoutCheck::Seen(const DrawRecord& record) {
+    Rect area{0, 0, static_cast<float>(engine::Screen::width),
+              static_cast<float>(engine::Screen::height)};
+    if (record.clip) {
+        area = area.Intersect(*record.clip);
+    }
+    return area.Intersect(record.bounds);
+}
+
+bool LayoutCheck::Overlap(const Rect& a, const Rect& b) const {
+    const Rect common = a.Intersect(b);
+    return common.width > tolerance && common.height > tolerance;
+}
+
+// A text wholly under a shape drawn later lies behind a layer (a pop-up's dimming panel, a
+// closed page) and is not checked.
+bool LayoutCheck::Behind(size_t index) const {
+    const Rect seen = Seen(frame[index]);
+    for (size_t k = index + 1; k < frame.size(); ++k) {
+        const DrawRecord& shape = frame[k];
+        if (shape.kind != DrawRecord::Kind::Text && Seeable(shape) &&
+            Inside(seen, Seen(shape), tolerance)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<size_t> LayoutCheck::Texts() const {
+    std::vector<size_t> texts;
+    for (size_t i = 0; i < frame.size(); ++i) {
+        if (frame[i].kind == DrawRecord::Kind::Text && Seeable(frame[i]) && !Behind(i)) {
+            texts.push_back(i);
+        }
+    }
+    return texts;
+}
+
+std::vector<std::string> LayoutCheck::CutWords() const {
+    std::vector<std::string> faults;
+    for (size_t i : Texts()) {
+        if (frame[i].wordsCut) {
+            faults.push_back(Quoted(frame[i]) + " cuts a word");
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> LayoutCheck::OutsideTheirBox() const {
+    std::vector<std::string> faults;
+    for (size_t i : Texts()) {
+        if (!Inside(frame[i].bounds, frame[i].box, tolerance)) {
+            faults.push_back(Quoted(frame[i]) + " spills out of its box");
+        }
+    }
+    return faults;
+}
+
+// A shape drawn later that covers some of a text.
+std::vector<std::string> LayoutCheck::PartlyCovered() const {
+    std::vector<std::string> faults;
+    for (size_t i : Texts()) {
+        for (size_t k = i + 1; k < frame.size(); ++k) {
+            const DrawRecord& shape = frame[k];
+            if (shape.kind != DrawRecord::Kind::Text && Seeable(shape) &&
+                Overlap(Seen(frame[i]), Seen(shape))) {
+                faults.push_back(Quoted(frame[i]) + " is partly under a shape");
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> LayoutCheck::OverlappingTexts() const {
+    std::vector<std::string> faults;
+    const std::vector<size_t> texts = Texts();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t k = i + 1; k < texts.size(); ++k) {
+            if (Overlap(Seen(frame[texts[i]]), Seen(frame[texts[k]]))) {
+                faults.push_back(Quoted(frame[texts[i]]) + " overlaps " + Quoted(frame[texts[k]]));
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> LayoutCheck::Faults() const {
+    std::vector<std::string> faults = CutWords();
+    for (auto more : {OutsideTheirBox(), PartlyCovered()}) {
+        faults.insert(faults.end(), more.begin(), more.end());
+    }
+    return faults;
+}
+
+}  // namespace zvtest
