@@ -39,18 +39,27 @@ bool LayoutCheck::Overlap(const Rect& a, const Rect& b) const {
     return common.width > tolerance && common.height > tolerance;
 }
 
-// A text wholly under a shape drawn later lies behind a layer (a pop-up's dimming panel, a
-// closed page) and is not checked.
+// A text wholly under shapes drawn later lies behind a layer (a pop-up's dimming panel, a closed
+// page, the dimmed rectangles round a hole) and is not checked. Points spread over the text
+// stand for it.
 bool LayoutCheck::Behind(size_t index) const {
     const Rect seen = Seen(frame[index]);
-    for (size_t k = index + 1; k < frame.size(); ++k) {
-        const DrawRecord& shape = frame[k];
-        if (shape.kind != DrawRecord::Kind::Text && Seeable(shape) &&
-            Inside(seen, Seen(shape), tolerance)) {
-            return true;
+    constexpr int STEPS = 8;
+    for (int i = 0; i <= STEPS; ++i) {
+        for (int k = 0; k <= STEPS; ++k) {
+            const engine::Vector2 point{seen.x + seen.width * (0.02f + 0.96f * i / STEPS),
+                                        seen.y + seen.height * (0.02f + 0.96f * k / STEPS)};
+            bool covered = false;
+            for (size_t s = index + 1; s < frame.size() && !covered; ++s) {
+                covered = frame[s].kind != DrawRecord::Kind::Text && Seeable(frame[s]) &&
+                          Seen(frame[s]).Contains(point);
+            }
+            if (!covered) {
+                return false;
+            }
         }
     }
-    return false;
+    return true;
 }
 
 std::vector<size_t> LayoutCheck::Texts() const {
@@ -106,6 +115,20 @@ std::vector<std::string> LayoutCheck::OverlappingTexts() const {
         for (size_t k = i + 1; k < texts.size(); ++k) {
             if (Overlap(Seen(frame[texts[i]]), Seen(frame[texts[k]]))) {
                 faults.push_back(Quoted(frame[texts[i]]) + " overlaps " + Quoted(frame[texts[k]]));
+            }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> LayoutCheck::OverTheWorld() const {
+    std::vector<std::string> faults;
+    for (size_t i : Texts()) {
+        for (const DrawRecord& world : frame) {
+            if (world.order.group == 0 && Seeable(world) && Overlap(Seen(frame[i]), Seen(world)) &&
+                !Inside(Seen(frame[i]), Seen(world), tolerance)) {
+                faults.push_back(Quoted(frame[i]) + " stands over the round");
+                break;
             }
         }
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/backend/headless/RecordingRenderer.h"
-#include "engine/backend/sdl/TtfFontBackend.h"
 #include "engine/core/Node.h"
 #include "engine/media/RecordingSpeech.h"
 #include "engine/ui/RectTransform.h"
@@ -11,10 +9,11 @@
 #include "src/shell/Managers.h"
 #include "src/shell/UIManager.h"
 #include "tests/src/shell/ShellFixture.h"
-#include "tests/support/LayoutCheck.h"
+#include "tests/support/DrawnFrames.h"
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace zvtest {
@@ -45,7 +44,7 @@ class MainSceneFixture : public ShellFixture {
         runner.Wait(2);  // the start scene's frame, then the main scene's first
     }
     void TearDown() override {
-        drawing = {};
+        drawn.reset();
         runner.Shutdown();
         unsetenv("ZORVANE_SERVER_DATABASEURL");
         ShellFixture::TearDown();
@@ -56,21 +55,14 @@ class MainSceneFixture : public ShellFixture {
     float AnchoredY(std::string_view path) {
         return engine::RectTransform::Of(runner.NodeAt(path)).anchoredPosition().y;
     }
-    // From now on every frame is recorded as the window would draw it, with the window's fonts.
-    void RecordDrawing() {
-        ASSERT_TRUE(engine::TtfFontBackend::InstallShared());
-        drawing = engine::Subscription(runner.OnAfterFrame,
-                                       [this](int) { drawn.DrawScene(runner.scene()); });
-    }
+    // From now on every frame is recorded as the window would draw it.
+    void RecordDrawing() { drawn.emplace(runner); }
     // The interface in another language from the next frame on.
     void SpeakLanguage(const char* code) {
         zorvane::LocalizationController::SetLanguage(code);
         runner.Wait(2);
     }
-    // The last frame's layout faults.
-    std::vector<std::string> LayoutFaults() { return LayoutCheck(drawn.LastFrame()).Faults(); }
-    engine::RecordingRenderer drawn{{540, 960}};
-    engine::Subscription drawing;
+    std::optional<DrawnFrames> drawn;
     // A first start shows the language pop-up.
     bool languageChosen = true;
     // Done: no tutorial page pauses play.

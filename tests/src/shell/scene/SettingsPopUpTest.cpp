@@ -236,7 +236,7 @@ TEST_F(SettingsPopUp, EveryNamedLabelOfTheSettingsAndFirstRunCardsHasAnEnglishTe
 TEST_F(SettingsPopUp, EveryPageReadsWhole) {
     RecordDrawing();
     for (engine::Vector2 size : {engine::Vector2{540, 960}, engine::Vector2{1280, 960}}) {
-        drawn.SetOutputSize(size);
+        drawn->Resize(size);
         for (const char* language : {"EN", "DE"}) {
             SpeakLanguage(language);
             if (!Shown(CARD)) {
@@ -247,7 +247,7 @@ TEST_F(SettingsPopUp, EveryPageReadsWhole) {
                 runner.Wait(2);
                 SCOPED_TRACE(std::string(language) + " " + page + " " +
                              std::to_string(static_cast<int>(size.x)));
-                EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
+                EXPECT_THAT(drawn->Faults(), testing::IsEmpty());
                 const float tabsBottom =
                     runner.ScreenRect(std::string(CARD) + "/Tabs/GameTab").Bottom();
                 engine::Node& content = runner.NodeAt(std::string(CARD) + "/Tabs/" + page);
