@@ -264,8 +264,14 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
         Instantiate(DestroyInstructionsTemplate, ui.inGameUI->node());
     theme.backgroundImage = world.background;
     InGameUI& inGame = *ui.inGameUI;
-    for (Text* text : {&*inGame.scoreLabel, &*inGame.highScoreLabel, &*inGame.numKanjiLabel,
-                       &*inGame.score, &*inGame.highScore, &*inGame.numKanji}) {
+    NextLevelUpView& nextLevel = *inGame.node().GetComponentInChildren<NextLevelUpView>(true);
+    nextLevel.gridView = world.grid;
+    nextLevel.themeManager = theme;
+    Node& menu = ui.mainMenu->node();
+    for (Text* text :
+         {&*inGame.scoreLabel, &*inGame.highScoreLabel, &*inGame.numKanjiLabel, &*inGame.score,
+          &*inGame.highScore, &*inGame.numKanji, menu.Find("CopyrightView")->GetComponent<Text>(),
+          menu.Find("VersionDisplay")->GetComponent<Text>()}) {
         theme.themeAffectedText.emplace_back(*text);
     }
     return ui;

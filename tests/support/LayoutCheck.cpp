@@ -121,12 +121,25 @@ std::vector<std::string> LayoutCheck::OverlappingTexts() const {
     return faults;
 }
 
+// Some of the round's world (drawn first) under a text, not hidden by an opaque shape between
+// them.
 std::vector<std::string> LayoutCheck::OverTheWorld() const {
     std::vector<std::string> faults;
     for (size_t i : Texts()) {
-        for (const DrawRecord& world : frame) {
-            if (world.order.group == 0 && Seeable(world) && Overlap(Seen(frame[i]), Seen(world)) &&
-                !Inside(Seen(frame[i]), Seen(world), tolerance)) {
+        const Rect seen = Seen(frame[i]);
+        for (size_t w = 0; w < i; ++w) {
+            const DrawRecord& world = frame[w];
+            if (world.order.group != 0 || !Seeable(world) || !Overlap(seen, Seen(world)) ||
+                Inside(seen, Seen(world), tolerance)) {
+                continue;
+            }
+            const Rect part = seen.Intersect(Seen(world));
+            bool hidden = false;
+            for (size_t s = w + 1; s < i && !hidden; ++s) {
+                hidden = frame[s].kind != DrawRecord::Kind::Text && frame[s].color.a > 0.99f &&
+                         Inside(part, Seen(frame[s]), tolerance);
+            }
+            if (!hidden) {
                 faults.push_back(Quoted(frame[i]) + " stands over the round");
                 break;
             }

@@ -21,8 +21,9 @@ class LayoutCheck {
     std::vector<std::string> OutsideTheirBox() const;
     std::vector<std::string> PartlyCovered() const;
     std::vector<std::string> OverlappingTexts() const;
-    // Texts over some of the round's world (blocks, callouts, the grid's cells), which shows
-    // through and muddles them; what lies under all of a text (the background) does not count.
+    // Texts over some of the round's world (blocks, callouts, the grid's cells) that shows
+    // through and muddles them: what lies under all of a text (the background) or is hidden by
+    // an opaque shape between them does not count.
     std::vector<std::string> OverTheWorld() const;
     // The first three: what every screen must be free of.
     std::vector<std::string> Faults() const;
