@@ -2,6 +2,7 @@
 #include "engine/backend/sdl/TtfFontBackend.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/ComboView.h"
+#include "src/grid/view/KanjiBlockView.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 
 #include <gmock/gmock.h>
@@ -60,3 +61,58 @@ TEST_F(FeedbackInRound, LabelsAndComboTextsStandOnTheirCellsOfTheRoundsGrid) {
 }
 
 }  // namespace
+
+// Labels scored at once: a column of three, as a word down a column scores them, and one on
+// each of two blocks of either parity. Each stays clear of the other labels, and of the literal
+// of the block it scores, all the way up.
+TEST_F(FeedbackInRound, LabelsRiseClearOfEachOtherAndOfTheirBlocksLiteral) {
+    ASSERT_TRUE(engine::TtfFontBackend::InstallShared());
+    engine::RecordingRenderer drawn{{540, 960}};
+    engine::Subscription drawing{runner.OnAfterFrame,
+                                 [&](int) { drawn.DrawScene(runner.scene()); }};
+    SetQueue({"口", "口", "口"});
+    Play();
+    Round().SpawnKanjiBlock(Index("休"), {0, 0});  // its label stands half a unit up
+    Round().SpawnKanjiBlock(Index("体"), {3, 0});  // and this one half a unit down
+    for (zorvane::GridPosition cell :
+         {zorvane::GridPosition{0, 0}, {3, 0}, {1, 0}, {1, 1}, {1, 2}}) {
+        BlockPointsView::AnimatePoints(1450, cell);
+    }
+    for (int frame = 0; frame < 180; ++frame) {
+        runner.Wait(1);
+        const auto labels = drawn.FindTexts("+1450");
+        for (size_t i = 0; i < labels.size(); ++i) {
+            for (size_t k = i + 1; k < labels.size(); ++k) {
+                EXPECT_TRUE(labels[i]->bounds.Intersect(labels[k]->bounds).Empty())
+                    << "frame " << frame;
+            }
+            for (const char* literal : {"休", "体"}) {
+                for (const engine::DrawRecord* block : drawn.FindTexts(literal)) {
+                    EXPECT_TRUE(labels[i]->bounds.Intersect(block->bounds).Empty())
+                        << literal << " at frame " << frame;
+                }
+            }
+        }
+    }
+}
+
+// A settled block's callout reaches into the cell above, where the next block lands: that
+// block is drawn over it.
+TEST_F(FeedbackInRound, ASettledBlocksCalloutStaysUnderTheBlockAboveIt) {
+    ASSERT_TRUE(engine::TtfFontBackend::InstallShared());
+    engine::RecordingRenderer drawn{{540, 960}};
+    engine::Subscription drawing{runner.OnAfterFrame,
+                                 [&](int) { drawn.DrawScene(runner.scene()); }};
+    SetQueue({"口", "口", "口"});
+    Play();
+    zorvane::KanjiBlockView& merged = Round().SpawnKanjiBlock(Index("休"), {0, 0}).View();
+    Round().SpawnKanjiBlock(Index("林"), {0, 1});
+    merged.ShowSettledKanjiCallout();
+    runner.WaitSeconds(0.3);
+    const auto callout = drawn.FindTexts(merged.CalloutText().text);
+    const auto above = drawn.FindTexts("林");
+    ASSERT_EQ(callout.size(), 1u);
+    ASSERT_EQ(above.size(), 1u);
+    EXPECT_FALSE(callout[0]->bounds.Intersect(above[0]->bounds).Empty()) << "they meet";
+    EXPECT_LT(callout[0]->order, above[0]->order);
+}
