@@ -46,6 +46,7 @@
 #include "src/shell/InGameUI.h"
 #include "src/shell/LanguagePopUp.h"
 #include "src/shell/LanguageStartUp.h"
+#include "src/shell/LinkOpener.h"
 #include "src/shell/MainMenu.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MenuScreens.h"
@@ -212,6 +213,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game, SpeedChooserCo
     // Over the pop-ups: a level-up names its kanji above the learning list it opens.
     Instantiate(NewKanjiPopupTemplate, canvasNode);
     OfflineAdvertisementManager& offlineAd = Instantiate(OfflineAdTemplate, canvasNode);
+    Instantiate(LinkOpenerTemplate, canvasNode);
     Node& blocker = canvasNode.CreateChild("OutsideClickBlocker");
     blocker.SetActive(false);
 

@@ -4,7 +4,6 @@
 #include "engine/media/AudioListener.h"
 #include "engine/store/Prefs.h"
 #include "engine/sys/Analytics.h"
-#include "engine/sys/Shell.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TabGroup.h"
@@ -24,6 +23,7 @@
 #include "src/shell/FuriganaYomiSelectView.h"
 #include "src/shell/HelpMenu.h"
 #include "src/shell/IntervalControls.h"
+#include "src/shell/LinkOpener.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MeaningModeSelectView.h"
 #include "src/shell/MessageDisplay.h"
@@ -338,14 +338,14 @@ void SettingsMenuScreen::OpenLink(const char* event, const char* link) {
     Analytics::CustomEvent(event);
     const std::string url = Constants::Url(link);
     if (!url.empty()) {
-        engine::Shell::OpenUrl(url);
+        LinkOpener::Open(url);
     }
 }
 
 void SettingsMenuScreen::OpenFAQ() {
     const std::string url = Constants::FaqUrl();
     if (!url.empty()) {
-        engine::Shell::OpenUrl(url);
+        LinkOpener::Open(url);
     }
 }
 
