@@ -218,9 +218,10 @@ void BuildTapGuides(UiBuilder& ui, Node& root, TutorialController& t) {
     GuideMessage(ui, down, "Words", "Tap low in the middle, or hold ↓, to drop the block fast");
     NoRaycasts(down);
     DownAnimationView& fall = down.AddComponent<DownAnimationView>();
-    Node& mock = Tile(ui, down, "MockBlock", "自", false, {380, 120});
+    // Down the grid's right column, clear of the next-level columns beside it.
+    Node& mock = Tile(ui, down, "MockBlock", "自", false, {360, 120});
     fall.downMockBlock = RectTransform::Of(mock);
-    fall.locations = {{380, 120}, {380, -80}, {380, -280}};
+    fall.locations = {{360, 120}, {360, -80}, {360, -280}};
     mock.AddComponent<Button>().onClick.Add([&fall] { fall.IncreaseSpeed(); });
 }
 
