@@ -15,6 +15,7 @@
 #include "src/language/LanguageFileContent.h"
 #include "src/language/LoadingMessageBox.h"
 #include "src/language/LocalizationController.h"
+#include "src/language/TextSplit.h"
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
@@ -39,9 +40,6 @@ struct LanguageFileHandler::LanguageUpdate {
 };
 
 namespace {
-
-constexpr std::array<std::string_view, 11> kDataLanguages = {
-    "de", "en", "es", "fr", "ko", "pt", "ru", "zh_hans", "zh_hant", "ar", "id"};
 
 const bool registered =
     engine::ClassState::Register("LanguageFileHandler", &LanguageFileHandler::ResetClassState);
@@ -96,8 +94,7 @@ std::string LanguageFileHandler::DataLanguage(std::string_view langcode) {
 }
 
 bool LanguageFileHandler::HasFiles(std::string_view dataLanguage) {
-    return std::find(kDataLanguages.begin(), kDataLanguages.end(), dataLanguage) !=
-           kDataLanguages.end();
+    return LanguageVersions::IsDataLanguage(dataLanguage);
 }
 
 std::string LanguageFileHandler::FileName(std::string_view dataLanguage, FileType fileType) {
@@ -303,11 +300,12 @@ void LanguageFileHandler::CheckVersion(const std::shared_ptr<Check>& check,
                                        const std::string& versionData) {
     const std::vector<ServerVersions::Line> lines = ServerVersions::Parse(versionData);
     if (lines.size() != lang_codes.size()) {
-        SetBoxMessage("Version file missing lines:\n" + versionData);
+        SetBoxMessage("Version file missing lines:\n" +
+                      std::string(TextSplit::Head(versionData, '\n', lang_codes.size() + 1)));
     }
     const std::string language = InterfaceDataLanguage();
     for (const ServerVersions::Line& line : lines) {
-        if (line.code.empty()) {
+        if (!HasFiles(line.code)) {
             continue;
         }
         versionDic.AddIfAbsent(line.code, 0);
@@ -371,21 +369,23 @@ engine::Routine LanguageFileHandler::DownloadFile(std::shared_ptr<Check> check,
     const DataServerRequest::SharedResponse reply =
         co_await DataServerRequest::FetchShared(Client(), std::move(request));
     const engine::HttpResponse& response = *reply;
+    const bool arrived = response.Ok() && DataServerRequest::IsWhole(response);
     // A word file that arrived starts its common-word derivation, one more job.
-    const int jobs = type == FileType::WORD_ALL && response.Ok() ? 2 : 1;
+    const int jobs = type == FileType::WORD_ALL && arrived ? 2 : 1;
     check->pending += jobs - 1;
     enum class Result { Saved, Refused, WriteFailed } result = Result::Refused;
     const std::filesystem::path target = directory() / FileName(update->code, type);
     const std::filesystem::path common =
         directory() / FileName(update->code, FileType::WORD_COMMON);
-    if (response.Ok()) {
+    if (arrived) {
         if (type == FileType::WORD_ALL) {
             LoadDerivationTables();
         }
         co_await engine::ToWorker();
         const std::string_view body(reinterpret_cast<const char*>(response.body.data()),
                                     response.body.size());
-        if (LanguageFileContent::IsAcceptable(type, body)) {
+        if (LanguageFileContent::IsAcceptable(type, body,
+                                              engine::AtomicFile::Read(target).value_or(""))) {
             result = engine::AtomicFile::Write(target, body) ? Result::Saved : Result::WriteFailed;
             if (result == Result::Saved && type == FileType::WORD_ALL) {
                 const std::string derived = LanguageFileContent::DeriveCommonWords(
@@ -399,8 +399,9 @@ engine::Routine LanguageFileHandler::DownloadFile(std::shared_ptr<Check> check,
     check->pending -= jobs;
     if (result != Result::Saved) {
         LOG_WARNING(LanguageFileHandler, "ERROR IN DOWNLOAD: {}: {}", serverName,
-                    response.Ok() ? "the reply is not a file of its kind; the old file stays"
-                                  : response.error);
+                    !response.Ok() ? response.error
+                    : !arrived     ? "the reply was cut short; the old file stays"
+                                   : "the reply is not a file of its kind; the old file stays");
         update->failed = true;
         check->failed = true;
     }
