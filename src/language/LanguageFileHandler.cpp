@@ -1,7 +1,6 @@
 #include "src/language/LanguageFileHandler.h"
 
 #include "engine/core/ClassState.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/Assets.h"
@@ -15,10 +14,12 @@
 #include "src/language/LanguageFileContent.h"
 #include "src/language/LoadingMessageBox.h"
 #include "src/language/LocalizationController.h"
+#include "src/language/LocalizationText.h"
 #include "src/language/TextSplit.h"
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 namespace zorvane {
@@ -54,10 +55,6 @@ std::string InterfaceDataLanguage() {
     std::replace(code.begin(), code.end(), '-', '_');
     return code;
 }
-
-constexpr std::string_view kStorageFull =
-    "Problem downloading file. Perhaps your storage is full? Quit app, clear space, and "
-    "retry/reinstall app. Thank you. \n Let developer know of exception: ";
 
 }  // namespace
 
@@ -201,7 +198,9 @@ void LanguageFileHandler::Awake() {
 
 void LanguageFileHandler::LanguageFileCheck() {
     std::error_code error;
-    std::filesystem::create_directories(directory(), error);
+    if (!std::filesystem::create_directories(directory(), error) && error) {
+        ReportStorageProblem(error);  // the first failed write would only see a missing folder
+    }
     Seed();
     if (std::optional<std::string> local =
             engine::AtomicFile::Read(directory() / versionsFileName)) {
@@ -373,7 +372,8 @@ engine::Routine LanguageFileHandler::DownloadFile(std::shared_ptr<Check> check,
     // A word file that arrived starts its common-word derivation, one more job.
     const int jobs = type == FileType::WORD_ALL && arrived ? 2 : 1;
     check->pending += jobs - 1;
-    enum class Result { Saved, Refused, WriteFailed } result = Result::Refused;
+    bool saved = false;
+    std::error_code writeError;
     const std::filesystem::path target = directory() / FileName(update->code, type);
     const std::filesystem::path common =
         directory() / FileName(update->code, FileType::WORD_COMMON);
@@ -386,18 +386,18 @@ engine::Routine LanguageFileHandler::DownloadFile(std::shared_ptr<Check> check,
                                     response.body.size());
         if (LanguageFileContent::IsAcceptable(type, body,
                                               engine::AtomicFile::Read(target).value_or(""))) {
-            result = engine::AtomicFile::Write(target, body) ? Result::Saved : Result::WriteFailed;
-            if (result == Result::Saved && type == FileType::WORD_ALL) {
-                const std::string derived = LanguageFileContent::DeriveCommonWords(
-                    body, goodLiteralsReference, goodLiteralsConversionFile);
-                result = engine::AtomicFile::Write(common, derived) ? Result::Saved
-                                                                    : Result::WriteFailed;
+            writeError = engine::AtomicFile::TryWrite(target, body);
+            if (!writeError && type == FileType::WORD_ALL) {
+                writeError = engine::AtomicFile::TryWrite(
+                    common, LanguageFileContent::DeriveCommonWords(body, goodLiteralsReference,
+                                                                   goodLiteralsConversionFile));
             }
+            saved = !writeError;
         }
         co_await engine::ToMain();
     }
     check->pending -= jobs;
-    if (result != Result::Saved) {
+    if (!saved) {
         LOG_WARNING(LanguageFileHandler, "ERROR IN DOWNLOAD: {}: {}", serverName,
                     !response.Ok() ? response.error
                     : !arrived     ? "the reply was cut short; the old file stays"
@@ -405,12 +405,15 @@ engine::Routine LanguageFileHandler::DownloadFile(std::shared_ptr<Check> check,
         update->failed = true;
         check->failed = true;
     }
-    if (result == Result::WriteFailed) {
-        ShowStorageFull("cannot write " + target.string());
+    if (writeError) {
+        ReportStorageProblem(writeError);
     }
 }
 
 void LanguageFileHandler::Update() {
+    if (storageProblem) {
+        ShowStorageProblem();
+    }
     int pending = 0;
     int downloading = 0;  // of checks whose versions file was handled
     for (const auto& check : checks) {
@@ -498,26 +501,38 @@ void LanguageFileHandler::WriteVersions() {
 
 bool LanguageFileHandler::WriteAllText(const std::filesystem::path& path,
                                        std::string_view contents) {
-    if (engine::AtomicFile::Write(path, contents)) {
-        return true;
+    const std::error_code error = engine::AtomicFile::TryWrite(path, contents);
+    if (error) {
+        ReportStorageProblem(error);
     }
-    ShowStorageFull("cannot write " + path.string());
-    return false;
+    return !error;
 }
 
-// The box waits for OK (its countdown is switched off after opening, which restarts it).
-void LanguageFileHandler::ShowStorageFull(const std::string& error) {
-    LOG_ERROR(LanguageFileHandler, "{}", error);
+void LanguageFileHandler::ReportStorageProblem(std::error_code error) {
+    if (!storageProblem) {
+        storageProblem = error;
+    }
+}
+
+// Says what failed; OK closes the box and the game goes on with the built-in data (the file
+// and its cause are in the log already). A box showing an error keeps the first.
+void LanguageFileHandler::ShowStorageProblem() {
+    const std::error_code error = std::exchange(storageProblem, {});
     LoadingMessageBox* box = dataLoadMessageView.Get();
-    if (!box) {
+    if (!box || box->HoldsError()) {
         return;
     }
-    box->SetMessage(std::string(kStorageFull) + error);
+    const std::string_view key = error == std::errc::read_only_file_system ? "storagereadonly"
+                                 : error == std::errc::no_space_on_device || error.value() == EDQUOT
+                                     ? "storagefull"
+                                     : "storageproblem";
+    box->SetMessage(LocalizationText::GetTextOrEnglish(key));
     box->ActivateButton(
         -1,
-        [] {
-            LOG_ERROR(LanguageFileHandler, "STORAGE FULL: QUIT");
-            engine::FrameLoop::Quit();
+        [box = dataLoadMessageView] {
+            if (box) {
+                box->Close();
+            }
         },
         false, true);
     box->IgnoreTimeLimit();

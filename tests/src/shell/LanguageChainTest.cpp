@@ -206,7 +206,7 @@ TEST_F(LanguageChainTest, ALanguageWithoutServerFilesKeepsItsCode) {
 }
 
 // A file that cannot be written (a folder stands in its place): the box says so and waits for
-// OK, which quits; the old files stay.
+// OK, which closes it; the old files stay and the game goes on.
 TEST_F(LanguageChainTest, AFailedWriteShowsTheStorageBoxUntilOK) {
     zvtest::DataServerProcess server;
     server.PointGameHere();
@@ -214,16 +214,15 @@ TEST_F(LanguageChainTest, AFailedWriteShowsTheStorageBoxUntilOK) {
     fs::create_directories(Local("kanjiMeaning_de.txt"));
     LanguageChainScene scene(home.Path(), {"DE", 0});
     ASSERT_TRUE(scene.RunUntilComplete());
-    EXPECT_TRUE(scene.box->message().starts_with(
-        "Problem downloading file. Perhaps your storage is full?"));
+    EXPECT_EQ(scene.box->message(), LocalizationText::GetTextOrEnglish("storageproblem"));
     EXPECT_TRUE(scene.box->IsOpen());
     EXPECT_TRUE(scene.box->errorFlag);
     EXPECT_TRUE(scene.box->ignoreTimeLimit);
     EXPECT_TRUE(scene.box->SetMessage("later progress"));  // the error message stays
     EXPECT_TRUE(fs::is_directory(Local("kanjiMeaning_de.txt")));
-    EXPECT_FALSE(engine::FrameLoop::IsQuitRequested());
     scene.box->PressOK();
-    EXPECT_TRUE(engine::FrameLoop::IsQuitRequested());
+    EXPECT_FALSE(scene.box->IsOpen());
+    EXPECT_FALSE(engine::FrameLoop::IsQuitRequested());
 }
 
 // Each junk mode spoils what it serves (an error page, nothing, a line cut off, a word file
