@@ -63,6 +63,8 @@ class ParameterHandlerTest : public testing::Test {
         server.PointGameHere();
         engine::HttpClient http;
         engine::HeadlessRunner runner;
+        LocalizationFileHandler* texts = nullptr;
+        ParameterHandler* parameters = nullptr;
         runner.Build([&](engine::Scene& s) {
             engine::Node& node = s.CreateNode("managers");
             texts = &node.AddComponent<LocalizationFileHandler>();
@@ -82,16 +84,17 @@ class ParameterHandlerTest : public testing::Test {
             runner.Run(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        // Read while the scene lives: its components go with the runner.
         textsDownloaded = texts->isFileSuccessfullyDownloaded;
+        parametersDownloaded = parameters->isFileSuccessfullyDownloaded;
         http.Shutdown();
     }
 
     zvtest::TestHome home;
     fs::path site = home.Path() / "site";
     std::vector<std::string> errors;
-    LocalizationFileHandler* texts = nullptr;
-    ParameterHandler* parameters = nullptr;
     bool textsDownloaded = false;
+    bool parametersDownloaded = false;
 };
 
 TEST_F(ParameterHandlerTest, ParametersAreStoredAndANewerTextVersionFetchesTheTextsOnce) {
@@ -100,7 +103,7 @@ TEST_F(ParameterHandlerTest, ParametersAreStoredAndANewerTextVersionFetchesTheTe
         "menuName\tstring\tstandard\r\nshaded\tFloat\t2\nbroken line\n");
     EXPECT_EQ(LocalizationText::GetText("continue"), "Continue");
     Start();
-    ASSERT_TRUE(parameters->isFileSuccessfullyDownloaded);
+    ASSERT_TRUE(parametersDownloaded);
     EXPECT_TRUE(textsDownloaded);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("locver", 0), 140);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("androidSpeechRate", 0), 1.2f);
