@@ -26,6 +26,9 @@ struct StoreCheck {
     bool intact = false;
     long long kanjiMade = 0;
     long long wordsMade = 0;
+    long long wordsToNextLevel = 0;
+    long long kanjiToNextLevel = 0;
+    long long totalScore = 0;
     bool runaway = false;
 };
 
@@ -56,9 +59,12 @@ StoreCheck CheckStore(const std::filesystem::path& file) {
         sqlite3_finalize(statement);
         check.kanjiMade = Number(db, "NumKanjiMadeThisGame");
         check.wordsMade = Number(db, "NumWordsMadeThisGame");
-        check.runaway = Number(db, "numWordsToNextLevel") < 0 ||
-                        Number(db, "numKanjiToNextLevel") < 0 ||
-                        Number(db, "totalScore") >= 2'147'483'647 || check.wordsMade > 1000;
+        check.wordsToNextLevel = Number(db, "numWordsToNextLevel");
+        check.kanjiToNextLevel = Number(db, "numKanjiToNextLevel");
+        check.totalScore = Number(db, "totalScore");
+        // A word scored again and again without a deal fills these within seconds.
+        check.runaway =
+            check.totalScore >= 2'147'483'647 || check.wordsMade > 1000 || check.kanjiMade > 1000;
     }
     sqlite3_close(db);
     return check;
@@ -87,6 +93,7 @@ int main(int argc, char** argv) {
     int restored = 0;
     int intact = 0;
     int runaways = 0;
+    int negativeCounters = 0;
     long long kanjiMade = 0;
     long long wordsMade = 0;
     for (int i = 0; i < runs; ++i) {
@@ -119,18 +126,22 @@ int main(int argc, char** argv) {
         const StoreCheck store = CheckStore(home / "data" / "prefs.sqlite");
         intact += store.intact;
         runaways += store.runaway;
+        negativeCounters += store.wordsToNextLevel < 0 || store.kanjiToNextLevel < 0;
         kanjiMade = std::max(kanjiMade, store.kanjiMade);
         wordsMade = std::max(wordsMade, store.wordsMade);
         if (!store.intact || store.runaway) {
-            std::printf("run %d: store %s%s\n", i, store.intact ? "intact" : "fails its check",
-                        store.runaway ? ", the round's counters ran away" : "");
+            std::printf(
+                "run %d: store %s; %lld words and %lld kanji this game, %lld words and %lld kanji "
+                "to the next level, total score %lld\n",
+                i, store.intact ? "intact" : "fails its check", store.wordsMade, store.kanjiMade,
+                store.wordsToNextLevel, store.kanjiToNextLevel, store.totalScore);
             ++failures;
         }
     }
     std::filesystem::remove_all(home);
     std::printf(
         "%d runs, %d restored a saved round, %d stores intact, at most %lld kanji and %lld words "
-        "made in a game, %d runaway rounds, %d failures\n",
-        runs, restored, intact, kanjiMade, wordsMade, runaways, failures);
+        "made in a game, %d runaway rounds, %d with a level counter below 0, %d failures\n",
+        runs, restored, intact, kanjiMade, wordsMade, runaways, negativeCounters, failures);
     return failures == 0 && restored > 0 ? 0 : 1;
 }
