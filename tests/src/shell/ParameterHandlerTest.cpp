@@ -156,5 +156,27 @@ TEST_F(ParameterHandlerTest, AMalformedTextDocumentKeepsTheOldCopy) {
     EXPECT_FALSE(Prefs::HasKey("locver"));
 }
 
+// A file of many thousand keys would set each (every set searching the frame's changes):
+// only its first lines are read.
+TEST(ParameterHandlerLines, OnlyTheFirstLinesOfALongFileAreRead) {
+    zvtest::TestHome home;
+    engine::Paths::Configure(home.Path());
+    Prefs::Open(home.Path() / "prefs.sqlite");
+    std::string many;
+    for (size_t i = 0; i < 20 * ParameterHandler::maxLines; ++i) {
+        many += "key" + std::to_string(i) + "\tint\t1\n";
+    }
+    engine::HeadlessRunner runner;
+    ParameterHandler* parameters = nullptr;
+    runner.Build([&](engine::Scene& s) {
+        parameters = &s.CreateNode("managers").AddComponent<ParameterHandler>();
+    });
+    parameters->ProcessParameters(many);
+    EXPECT_TRUE(Prefs::HasKey("key" + std::to_string(ParameterHandler::maxLines - 1)));
+    EXPECT_FALSE(Prefs::HasKey("key" + std::to_string(ParameterHandler::maxLines)));
+    runner.Shutdown();
+    Prefs::Close();
+}
+
 }  // namespace
 }  // namespace zorvane
