@@ -26,8 +26,8 @@ TEST(LocalizationTableTest, TheProjectsSheetIsFoundByAnyColumn) {
     LocalizationTable table;
     const std::string sheet = ProjectSheet();
     ASSERT_TRUE(table.Load(sheet));
-    // One row a line after the header; the sheet grows with every text key.
-    const auto rows = static_cast<size_t>(std::count(sheet.begin(), sheet.end(), '\n')) - 1;
+    // One row a line under the header: the sheet grows with every new interface text.
+    const size_t rows = static_cast<size_t>(std::count(sheet.begin(), sheet.end(), '\n')) - 1;
     EXPECT_EQ(table.NumRows(), rows);
     EXPECT_FALSE(table.GetAt(static_cast<int>(rows)));
     EXPECT_FALSE(table.GetAt(-1));
