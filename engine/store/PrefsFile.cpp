@@ -1,5 +1,7 @@
 #include "engine/store/PrefsFile.h"
 
+#include "engine/core/Log.h"
+
 #include <sqlite3.h>
 
 #include <fmt/format.h>
@@ -80,10 +82,14 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& path) {
         sqlite3_close(db);
         return opened;
     }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     std::unique_ptr<PrefsFile> file(new PrefsFile(db));
     opened.status = file->Prepare(opened.reason, opened.values);
     if (opened.status == Status::Ok) {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         opened.file = std::move(file);
+    } else if (opened.status == Status::Damaged) {
+        opened.values = file->Salvage();
     } else {
         opened.values.clear();
     }
@@ -158,25 +164,47 @@ PrefsFile::Status PrefsFile::Check(std::string& reason, bool& empty) const {
 }
 
 PrefsFile::Status PrefsFile::ReadAll(std::string& reason, Values& values) const {
-    sqlite3_stmt* rows = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &rows, nullptr) !=
-        SQLITE_OK) {
+    const int step = ReadRows("SELECT key, type, value FROM prefs", values);
+    if (step == SQLITE_ERROR) {
         reason = std::string("wrong schema: ") + sqlite3_errmsg(db);
         return Status::Damaged;
+    }
+    return step == SQLITE_DONE ? Status::Ok : Failure(reason);
+}
+
+int PrefsFile::ReadRows(const char* sql, Values& values) const {
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &rows, nullptr) != SQLITE_OK) {
+        return sqlite3_errcode(db);
     }
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(rows)) == SQLITE_ROW) {
         const int type = sqlite3_column_int(rows, 1);
         std::optional<PrefValue> value = ReadValue(rows, type);
         if (!value) {
-            reason = fmt::format("key \"{}\" has unknown type {}", ColumnText(rows, 0), type);
-            sqlite3_finalize(rows);
-            return Status::Damaged;
+            LOG_WARNING(Prefs, "key \"{}\" has unknown type {}; skipped", ColumnText(rows, 0),
+                        type);
+            continue;
         }
-        values.insert_or_assign(std::string(ColumnText(rows, 0)), std::move(*value));
+        values.try_emplace(std::string(ColumnText(rows, 0)), std::move(*value));
     }
     sqlite3_finalize(rows);
-    return step == SQLITE_DONE ? Status::Ok : Failure(reason);
+    return step;
+}
+
+// A damaged page stops a scan, so the table and its key index are read from both ends: what
+// lies before and after the damage still comes back. Only a store that is ours is read.
+PrefsFile::Values PrefsFile::Salvage() const {
+    Values values;
+    if (QueryOne(db, "PRAGMA application_id") != std::to_string(applicationId)) {
+        return values;
+    }
+    for (const char* order : {"rowid", "rowid DESC", "key", "key DESC"}) {
+        const std::string sql =
+            fmt::format("SELECT key, type, value FROM prefs ORDER BY {}", order);
+        ReadRows(sql.c_str(), values);
+    }
+    return values;
 }
 
 PrefsFile::Status PrefsFile::PrepareStatements(std::string& reason) {
