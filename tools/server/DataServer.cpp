@@ -35,18 +35,20 @@ DataServer::DataServer(std::vector<FileMount> mounts, BasicAuthCheck auth, JunkM
       auth(std::move(auth)),
       junk(junk),
       http(std::make_unique<httplib::Server>()) {
-    http->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-        int status = 404;
-        std::string body;
-        std::string contentType = "text/plain; charset=utf-8";
-        ServeFile(request.path, request.get_header_value("Authorization"), status, body,
-                  contentType);
-        response.status = status;
-        if (status == 401) {
-            response.set_header("WWW-Authenticate", "Basic realm=\"zorvane\"");
-        }
-        response.set_content(std::move(body), contentType.c_str());
-    });
+    // Paths under /account/ belong to the account service's routes, added later.
+    http->Get("(?!/account/).*",
+              [this](const httplib::Request& request, httplib::Response& response) {
+                  int status = 404;
+                  std::string body;
+                  std::string contentType = "text/plain; charset=utf-8";
+                  ServeFile(request.path, request.get_header_value("Authorization"), status, body,
+                            contentType);
+                  response.status = status;
+                  if (status == 401) {
+                      response.set_header("WWW-Authenticate", "Basic realm=\"zorvane\"");
+                  }
+                  response.set_content(std::move(body), contentType.c_str());
+              });
     // The path and the outcome only: never a header (the credentials travel in one).
     http->set_logger([](const httplib::Request& request, const httplib::Response& response) {
         fmt::print(stderr, "[zorvane-server] {} {} -> {} ({} bytes)\n", request.method,

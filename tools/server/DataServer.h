@@ -16,7 +16,7 @@ namespace zorvane::server {
 
 // The data server: GET of files from its mounts (the longest matching prefix wins), Basic
 // authentication where a mount asks for it, hostile replies in a junk mode, one log line per
-// request on standard error. Later services (accounts) add their own routes to it.
+// request on standard error. The account service adds its routes (under /account/) to it.
 class DataServer {
   public:
     DataServer(std::vector<FileMount> mounts, BasicAuthCheck auth, JunkMode junk);
@@ -29,6 +29,7 @@ class DataServer {
     // Serves until Stop (from another thread or a signal handler's thread).
     bool Run();
     void Stop();
+    httplib::Server& Http() { return *http; }
 
   private:
     void ServeFile(const std::string& path, const std::string& authorization, int& status,

@@ -1,4 +1,5 @@
 #include "engine/store/Settings.h"
+#include "tools/server/AccountCommand.h"
 #include "tools/server/DataServer.h"
 
 #include <fmt/format.h>
@@ -48,7 +49,11 @@ int main(int argc, char** argv) {
     app.add_option("--junk", junkName,
                    fmt::format("hostile replies: {}", zorvane::server::JunkMode::Names()))
         ->capture_default_str();
+    zorvane::server::AccountCommand accounts(app);
     CLI11_PARSE(app, argc, argv);
+    if (accounts.IsAdmin()) {
+        return accounts.RunAdmin();
+    }
 
     const auto junk = zorvane::server::JunkMode::Parse(junkName);
     if (!junk) {
@@ -74,6 +79,16 @@ int main(int argc, char** argv) {
     if (bound < 0) {
         fmt::print(stderr, "zorvane-server: cannot listen on {}:{}\n", host, port);
         return 1;
+    }
+    std::unique_ptr<zorvane::server::AccountService> accountService;
+    try {
+        accountService = accounts.Service(host, bound);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zorvane-server: {}\n", error.what());
+        return 1;
+    }
+    if (accountService) {
+        accountService->AddRoutes(server.Http());
     }
     fmt::print("listening on {}:{}\n", host, bound);
     std::fflush(stdout);
