@@ -18,6 +18,8 @@ class DataServerProcess {
     DataServerProcess& operator=(const DataServerProcess&) = delete;
 
     int Port() const { return port; }
+    // SIGKILL at once, as a crash would end it.
+    void Kill() { server.Kill(); }
     // "http://127.0.0.1:PORT/"
     std::string BaseUrl() const;
     // Points the game's data and textbook addresses here (environment overrides of the

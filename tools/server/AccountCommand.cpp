@@ -32,6 +32,9 @@ AccountCommand::AccountCommand(CLI::App& app) {
     app.add_option("--requests-per-minute", requestsPerMinute,
                    "account requests one address may make a minute (0: no limit)")
         ->capture_default_str();
+    app.add_option("--uploads-per-minute", uploadsPerMinute,
+                   "uploads one account may make a minute")
+        ->capture_default_str();
     admin = app.add_subcommand("accounts", "administer the account store");
     admin->add_option("--db", adminDatabase, "the account service's SQLite file")->required();
     admin->add_option("action", action, "ban ADDRESS | unban ADDRESS | ban-account EMAIL | list")
@@ -95,6 +98,7 @@ std::unique_ptr<AccountService> AccountCommand::Service(const std::string& host,
     settings.storePassword = engine::Settings::Get("store.password");
     settings.loginWindowSeconds = loginWindow;
     settings.requestsPerMinute = requestsPerMinute;
+    settings.uploadsPerMinute = uploadsPerMinute;
     if (settings.secureValue.empty()) {
         throw std::runtime_error("the setting accounts.secureValue is empty");
     }

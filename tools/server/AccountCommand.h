@@ -33,6 +33,7 @@ class AccountCommand {
     std::string publicUrl;
     int64_t loginWindow = 15 * 60;
     int requestsPerMinute = 120;
+    int uploadsPerMinute = 10;
     std::string adminDatabase;
     std::string action;
     std::string subject;

@@ -37,7 +37,6 @@ constexpr RateLimiter::Limit kResetMailsPerDay{5, kDay};
 constexpr RateLimiter::Limit kResetMailsPerAddress{10, kHour};
 constexpr RateLimiter::Limit kWrongResetCodes{10, kHour};
 constexpr RateLimiter::Limit kActivationChecks{60, kHour};
-constexpr RateLimiter::Limit kUploads{10, kMinute};
 
 // Texts the game shows as they come: no comma (a reply is split on commas), never a leading
 // digit (that would read as a code).
@@ -439,7 +438,8 @@ AccountService::Reply AccountService::Upload(const Request& request) {
     if (auto refused = RefusedBan(request.address, &*account)) {
         return *refused;
     }
-    if (limiter.Take(fmt::format("upload:{}", account->id), kUploads, request.now)) {
+    if (limiter.Take(fmt::format("upload:{}", account->id), {settings.uploadsPerMinute, kMinute},
+                     request.now)) {
         return {429, kTryLater};
     }
     const std::string& payload = fields->at("payload");

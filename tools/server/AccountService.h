@@ -28,6 +28,7 @@ struct AccountSettings {
     std::string storePassword;  // deciphers uploads
     int64_t loginWindowSeconds = 15 * 60;
     int requestsPerMinute = 120;  // any account request from one address; 0: no limit
+    int uploadsPerMinute = 10;    // of one account (the game's cycle needs 4)
 };
 
 // The account service of zorvane-server: the game's account requests (ban check, login,
