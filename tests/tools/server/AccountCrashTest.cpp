@@ -1,4 +1,4 @@
-#include "tests/tools/server/AccountServer.h"
+#include "tests/server/AccountServer.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

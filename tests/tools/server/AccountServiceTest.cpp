@@ -1,4 +1,4 @@
-#include "tests/tools/server/AccountServer.h"
+#include "tests/server/AccountServer.h"
 
 #include "src/language/AES.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/store/Settings.h"
 #include "src/language/JSONNode.h"
-#include "tests/tools/server/AccountServer.h"
+#include "tests/server/AccountServer.h"
 
 #include <gtest/gtest.h>
 

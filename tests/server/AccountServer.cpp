@@ -1,4 +1,4 @@
-#include "tests/tools/server/AccountServer.h"
+#include "tests/server/AccountServer.h"
 
 #include "engine/net/MultipartForm.h"
 #include "engine/store/Settings.h"
