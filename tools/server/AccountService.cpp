@@ -1,9 +1,11 @@
 #include "tools/server/AccountService.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "src/language/WhiteSpace.h"
 #include "tools/server/AccountPages.h"
 #include "tools/server/AccountText.h"
+#include "tools/server/DataServer.h"
 #include "tools/server/SecretToken.h"
 #include "tools/server/SnapshotCheck.h"
 
@@ -13,7 +15,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 
@@ -114,97 +115,56 @@ AccountService::AccountService(AccountSettings settings, std::unique_ptr<Account
 
 AccountService::~AccountService() = default;
 
-void AccountService::AddRoutes(httplib::Server& http) {
-    AddPost(http, "/account/banned", &AccountService::BanCheck, maxFormBytes);
-    AddPost(http, "/account/login", &AccountService::Login, maxFormBytes);
-    AddPost(http, "/account/activation", &AccountService::Activation, maxFormBytes);
-    AddPost(http, "/account/resend", &AccountService::Resend, maxFormBytes);
-    AddPost(http, "/account/upload", &AccountService::Upload, maxUploadBytes);
-    AddPost(http, "/account/register", &AccountService::Register, maxFormBytes);
-    AddPost(http, "/account/forgot", &AccountService::Forgot, maxFormBytes);
-    AddPost(http, "/account/reset", &AccountService::Reset, maxFormBytes);
-    AddPost(http, "/account/update", &AccountService::Update, maxFormBytes);
-    AddPost(http, "/account/refresh", &AccountService::Refresh, maxFormBytes);
-    AddPost(http, "/account/logout", &AccountService::Logout, maxFormBytes);
-    AddPost(http, "/account/delete", &AccountService::Delete, maxFormBytes);
-    AddPost(http, "/account/reset-form", &AccountService::ResetFormPost, maxFormBytes);
-    http.Get("/account/activate",
-             [this](const httplib::Request& request, httplib::Response& response) {
-                 Send(response, ActivatePage(request.get_param_value("code"), std::time(nullptr)));
-             });
-    http.Get("/account/reset-form",
-             [this](const httplib::Request& request, httplib::Response& response) {
-                 Send(response, ResetFormPage(request.get_param_value("code")));
-             });
-    // The other account paths take POST only.
-    http.Get("/account/.*", [](const httplib::Request&, httplib::Response& response) {
-        response.status = 405;
-        response.set_content("Error: use POST", "text/plain; charset=utf-8");
-    });
+void AccountService::AddRoutes(DataServer& server) {
+    AddPost(server, "/account/banned", &AccountService::BanCheck, maxFormBytes);
+    AddPost(server, "/account/login", &AccountService::Login, maxFormBytes);
+    AddPost(server, "/account/activation", &AccountService::Activation, maxFormBytes);
+    AddPost(server, "/account/resend", &AccountService::Resend, maxFormBytes);
+    AddPost(server, "/account/upload", &AccountService::Upload, maxUploadBytes);
+    AddPost(server, "/account/register", &AccountService::Register, maxFormBytes);
+    AddPost(server, "/account/forgot", &AccountService::Forgot, maxFormBytes);
+    AddPost(server, "/account/reset", &AccountService::Reset, maxFormBytes);
+    AddPost(server, "/account/update", &AccountService::Update, maxFormBytes);
+    AddPost(server, "/account/refresh", &AccountService::Refresh, maxFormBytes);
+    AddPost(server, "/account/logout", &AccountService::Logout, maxFormBytes);
+    AddPost(server, "/account/delete", &AccountService::Delete, maxFormBytes);
+    AddPost(server, "/account/reset-form", &AccountService::ResetFormPost, maxFormBytes);
+    server.AddRoute("GET", "/account/activate", {},
+                    [this](const httplib::Request& request, httplib::Response& response) {
+                        Send(response,
+                             ActivatePage(request.get_param_value("code"), std::time(nullptr)));
+                    });
+    server.AddRoute("GET", "/account/reset-form", {},
+                    [this](const httplib::Request& request, httplib::Response& response) {
+                        Send(response, ResetFormPage(request.get_param_value("code")));
+                    });
 }
 
-void AccountService::AddPost(httplib::Server& http, const std::string& path, Handler handler,
+void AccountService::AddPost(DataServer& server, const std::string& path, Handler handler,
                              size_t maxBytes) {
-    http.Post(path, [this, handler, maxBytes](const httplib::Request& request,
-                                              httplib::Response& response,
-                                              const httplib::ContentReader& reader) {
-        Serve(request, response, reader, handler, maxBytes);
-    });
+    server.AddRoute("POST", path, {maxBytes},
+                    [this, handler](const httplib::Request& request, httplib::Response& response) {
+                        Serve(request, response, handler);
+                    });
 }
 
 void AccountService::Serve(const httplib::Request& request, httplib::Response& response,
-                           const httplib::ContentReader& reader, Handler handler, size_t maxBytes) {
+                           Handler handler) {
     const int64_t now = std::time(nullptr);
     if (settings.requestsPerMinute > 0 &&
         limiter.Take("request:" + request.remote_addr, {settings.requestsPerMinute, kMinute},
                      now)) {
         return Send(response, {429, kTryLater});
     }
-    if (std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10) > maxBytes) {
-        return Send(response, {413, "Error: the request is too large"});
-    }
-    std::string body;
-    std::vector<std::pair<std::string, std::string>> parts;
-    bool fits = true;
-    bool named = true;
-    size_t received = 0;
-    if (request.is_multipart_form_data()) {
-        reader(
-            [&](const httplib::MultipartFormData& header) {
-                named = named && header.filename.empty();
-                parts.emplace_back(header.name, std::string());
-                return named;
-            },
-            [&](const char* data, size_t length) {
-                received += length;
-                fits = fits && received <= maxBytes;
-                if (fits) {
-                    parts.back().second.append(data, length);
-                }
-                return fits;
-            });
-    } else {
-        reader([&](const char* data, size_t length) {
-            fits = fits && body.size() + length <= maxBytes;
-            if (fits) {
-                body.append(data, length);
-            }
-            return fits;
-        });
-    }
-    if (!fits) {
-        return Send(response, {413, "Error: the request is too large"});
-    }
-    const std::optional<FormBody> form = request.is_multipart_form_data()
-                                             ? std::optional(FormBody::FromFields(std::move(parts)))
-                                             : FormBody::Parse(body);
-    if (!form || !named) {
+    const std::optional<FormBody> form = FormBody::Parse(request.body);
+    if (!form) {
         return Send(response, {400, kBadRequest});
     }
     try {
         Send(response, (this->*handler)({*form, request.remote_addr, now}));
     } catch (const std::exception& error) {
-        fmt::print(stderr, "[zorvane-server] account store: {}\n", error.what());
+        engine::Log::Write(engine::Log::Level::Error, "zorvane-server",
+                           fmt::format("account store: {}", error.what()));
         Send(response, {500, kTryLater});
     }
 }

@@ -13,13 +13,13 @@
 #include <variant>
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
-class ContentReader;
 }  // namespace httplib
 
 namespace zorvane::server {
+
+class DataServer;
 
 struct AccountSettings {
     std::string publicUrl;  // the base of mail links, ending in "/"
@@ -47,7 +47,7 @@ class AccountService {
                    std::filesystem::path outbox);
     ~AccountService();
 
-    void AddRoutes(httplib::Server& http);
+    void AddRoutes(DataServer& server);
 
   private:
     struct Reply {
@@ -62,9 +62,8 @@ class AccountService {
     };
     using Handler = Reply (AccountService::*)(const Request&);
 
-    void AddPost(httplib::Server& http, const std::string& path, Handler handler, size_t maxBytes);
-    void Serve(const httplib::Request& request, httplib::Response& response,
-               const httplib::ContentReader& reader, Handler handler, size_t maxBytes);
+    void AddPost(DataServer& server, const std::string& path, Handler handler, size_t maxBytes);
+    void Serve(const httplib::Request& request, httplib::Response& response, Handler handler);
     void Send(httplib::Response& response, const Reply& reply) const;
 
     Reply BanCheck(const Request& request);

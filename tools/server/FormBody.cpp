@@ -109,12 +109,6 @@ std::optional<FormBody> FormBody::Parse(std::string_view body) {
     return ParseUrlEncoded(body);
 }
 
-FormBody FormBody::FromFields(std::vector<std::pair<std::string, std::string>> fields) {
-    FormBody form;
-    form.fields = std::move(fields);
-    return form;
-}
-
 std::optional<FormBody> FormBody::ParseUrlEncoded(std::string_view body) {
     FormBody form;
     size_t start = 0;

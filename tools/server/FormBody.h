@@ -20,8 +20,6 @@ class FormBody {
     // A body that starts with "--" is multipart (its boundary the rest of the first line), any
     // other a URL-encoded form; none when it cannot be read.
     static std::optional<FormBody> Parse(std::string_view body);
-    // Fields a multipart reader took apart already.
-    static FormBody FromFields(std::vector<std::pair<std::string, std::string>> fields);
 
     // Every required field exactly once and every optional one at most once, each valid UTF-8
     // without control characters; fields not named are ignored. None otherwise (a bad request).

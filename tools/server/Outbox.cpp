@@ -1,5 +1,6 @@
 #include "tools/server/Outbox.h"
 
+#include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
 
 #include <fmt/chrono.h>
@@ -31,7 +32,8 @@ std::optional<std::string> Outbox::Send(const Mail& mail) {
     if (!engine::AtomicFile::Write(folder / name, text)) {
         return std::nullopt;
     }
-    fmt::print(stderr, "[zorvane-server] mail {} -> {}\n", mail.kind, name);
+    engine::Log::Write(engine::Log::Level::Info, "zorvane-server",
+                       fmt::format("mail {} -> {}", mail.kind, name));
     return name;
 }
 

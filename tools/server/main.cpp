@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (accountService) {
-        accountService->AddRoutes(server.Http());
+        accountService->AddRoutes(server);
     }
     fmt::print("listening on {}:{}\n", host, bound);
     std::fflush(stdout);
