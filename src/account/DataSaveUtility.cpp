@@ -178,7 +178,11 @@ JSONNode DataSaveUtility::SavePrefsToJSON() {
     }
     // Texts go out valid UTF-8, so one damaged value cannot stop every later upload.
     for (const auto& [key, value] : stringDic()) {
-        data["string"][key].SetValue(engine::Utf::Sanitize(engine::Prefs::GetString(key, value)));
+        std::string text = engine::Prefs::GetString(key, value);
+        if (!engine::Utf::IsValid(text)) {
+            text = engine::Utf::Sanitize(text);
+        }
+        data["string"][key].SetValue(std::move(text));
     }
     for (const auto& [key, value] : floatDic()) {
         data["float"][key].SetFloat(engine::Prefs::GetFloat(key, value));

@@ -35,6 +35,9 @@ AccountCommand::AccountCommand(CLI::App& app) {
     app.add_option("--uploads-per-minute", uploadsPerMinute,
                    "uploads one account may make a minute")
         ->capture_default_str();
+    app.add_option("--registrations-per-day", registrationsPerDay,
+                   "accounts one address may register a day")
+        ->capture_default_str();
     admin = app.add_subcommand("accounts", "administer the account store");
     admin->add_option("--db", adminDatabase, "the account service's SQLite file")->required();
     admin->add_option("action", action, "ban ADDRESS | unban ADDRESS | ban-account EMAIL | list")
@@ -99,6 +102,7 @@ std::unique_ptr<AccountService> AccountCommand::Service(const std::string& host,
     settings.loginWindowSeconds = loginWindow;
     settings.requestsPerMinute = requestsPerMinute;
     settings.uploadsPerMinute = uploadsPerMinute;
+    settings.registrationsPerDay = registrationsPerDay;
     if (settings.secureValue.empty()) {
         throw std::runtime_error("the setting accounts.secureValue is empty");
     }

@@ -34,6 +34,7 @@ class AccountCommand {
     int64_t loginWindow = 15 * 60;
     int requestsPerMinute = 120;
     int uploadsPerMinute = 10;
+    int registrationsPerDay = 5;
     std::string adminDatabase;
     std::string action;
     std::string subject;

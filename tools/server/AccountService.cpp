@@ -30,7 +30,6 @@ constexpr int64_t kActivationLife = 7 * kDay;
 constexpr int64_t kResetLife = kHour;
 constexpr size_t kMaxCodeBytes = 128;
 
-constexpr RateLimiter::Limit kRegistrations{5, kDay};
 constexpr RateLimiter::Limit kActivationMailGap{1, kMinute};
 constexpr RateLimiter::Limit kActivationMailsPerDay{5, kDay};
 constexpr RateLimiter::Limit kResetMailGap{1, 5 * kMinute};
@@ -445,7 +444,8 @@ AccountService::Reply AccountService::Register(const Request& request) {
         return refusal;
     }
     const std::string subject = "register-from:" + request.address;
-    if (!limiter.Allows(subject, kRegistrations, request.now)) {
+    if (!limiter.Allows(subject, RateLimiter::Limit{settings.registrationsPerDay, kDay},
+                        request.now)) {
         return {200, kTooManyAccounts};
     }
     const std::string key = AccountText::EmailKey(email);
@@ -465,7 +465,7 @@ AccountService::Reply AccountService::Register(const Request& request) {
     if (!id) {
         return {200, kAccountExists};
     }
-    limiter.Take(subject, kRegistrations, request.now);
+    limiter.Take(subject, RateLimiter::Limit{settings.registrationsPerDay, kDay}, request.now);
     limiter.Take(fmt::format("mail-activation:{}:gap", *id), kActivationMailGap, request.now);
     limiter.Take(fmt::format("mail-activation:{}", *id), kActivationMailsPerDay, request.now);
     outbox.Send({"activation", email, "Activate your Zorvane account",

@@ -29,6 +29,7 @@ struct AccountSettings {
     int64_t loginWindowSeconds = 15 * 60;
     int requestsPerMinute = 120;  // any account request from one address; 0: no limit
     int uploadsPerMinute = 10;    // of one account (the game's cycle needs 4)
+    int registrationsPerDay = 5;  // from one address
 };
 
 // The account service of zorvane-server: the game's account requests (ban check, login,

@@ -71,11 +71,20 @@ class SnapshotWalk {
         }
         return Place::Other;
     }
+    // A repeated member replaces the earlier one, as the game's reader keeps the last.
     void Mark(Place place, std::string_view key, uint8_t tag) {
         if (place == Place::Root && key == "data") {
             hasData = tag == kObject;
-        } else if (place == Place::Data && tag == kObject) {
-            sections |= key == "int" ? 1 : key == "string" ? 2 : key == "float" ? 4 : 0;
+            sections = 0;
+            score.reset();
+        } else if (place == Place::Data) {
+            const int bit = key == "int" ? 1 : key == "string" ? 2 : key == "float" ? 4 : 0;
+            sections = (sections & ~bit) | (tag == kObject ? bit : 0);
+            if (bit == 1) {
+                score.reset();
+            }
+        } else if (place == Place::Int && key == "totalScore") {
+            score.reset();
         }
     }
     bool Node(size_t depth, Place place, std::string_view key = {}, Place parent = Place::Other) {
