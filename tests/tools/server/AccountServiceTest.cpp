@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace zvtest {
@@ -260,6 +261,37 @@ TEST(AccountService, BansAnAddressWhileRunning) {
         {ZV_SERVER_PROGRAM, "accounts", "--db", server.Database().string(), "unban", "127.0.0.1"});
     EXPECT_EQ(unban.Wait(), 0);
     EXPECT_EQ(BanCheck(server).text, "1");
+}
+
+// The mails' pages in a real browser (Debian's chromium, driven by puppeteer-core, which
+// scripts/setup installs): the activation link, then the reset form filled and sent; the new
+// password then logs in. Screenshots go to ZV_SCREENSHOT_DIR when set.
+TEST(AccountService, BrowserActivatesAndResetsThePassword) {
+    const std::filesystem::path tools = SourceDir() / ".cache/npm-tools/node_modules";
+    if (!std::filesystem::exists("/usr/bin/chromium") ||
+        !std::filesystem::exists("/usr/bin/node") ||
+        !std::filesystem::exists(tools / "puppeteer-core")) {
+        GTEST_SKIP() << "chromium, node or puppeteer-core is missing (scripts/setup installs them)";
+    }
+    AccountServer server;
+    server.Register(kAlice, kPassword);
+    const std::string activation = server.MailLine("activation", "Link");
+    server.Post("/account/forgot", {{"email", kAlice}, {"secure", AccountServer::Secure()}});
+    const std::string reset = server.MailLine("reset", "Link");
+    TestHome shots;
+    const char* wanted = std::getenv("ZV_SCREENSHOT_DIR");
+    const std::filesystem::path out = wanted ? std::filesystem::path(wanted) : shots.Path();
+    setenv("NODE_PATH", tools.c_str(), 1);
+    ChildProcess browser({"/usr/bin/node",
+                          (SourceDir() / "tests/tools/server/account-pages.cjs").string(),
+                          activation, reset, "newpass99", out.string()});
+    EXPECT_EQ(browser.NextLine(std::chrono::seconds(60)).value_or(""),
+              "activation Your account is activated. Now you can log in on your other devices.");
+    EXPECT_EQ(browser.NextLine(std::chrono::seconds(60)).value_or(""),
+              "reset Your new password is set. Log in with it in the game.");
+    EXPECT_EQ(browser.Wait(), 0);
+    EXPECT_TRUE(std::filesystem::exists(out / "reset-done.png"));
+    EXPECT_TRUE(server.Login(kAlice, "newpass99").text.starts_with("1,1,"));
 }
 
 TEST(AccountService, RefusesAFileThatIsNotAnAccountStore) {
