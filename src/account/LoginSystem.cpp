@@ -175,9 +175,9 @@ engine::Routine LoginSystem::CheckGameData(std::string payload, int32_t totalSco
         box->Close();
     }
     isHoldingBox = false;
-    HandleUploadReply(outcome);
     isCheckingJSON = false;
     isCheckingJSONTimer = 0;
+    HandleUploadReply(outcome);
 }
 
 void LoginSystem::HandleUploadReply(const Outcome& outcome) {
@@ -238,11 +238,21 @@ void LoginSystem::CloseGamePopUps() {
 void LoginSystem::ReloadGameState(const std::string& payload) {
     // Read whole first: a payload that does not decode leaves the round and the store as they
     // are.
-    const std::optional<JSONNode> snapshot = DataSaveUtility::ReadEncryptedPrefs(payload);
+    std::optional<JSONNode> snapshot = DataSaveUtility::ReadEncryptedPrefs(payload);
     if (!snapshot) {
         SetMessage("The save on the server could not be read; the progress here stays.");
         return;
     }
+    // No snapshot is taken while the store and the round are half restored.
+    isCheckingJSON = true;
+    isCheckingJSONTimer = isCheckingJSONTimeLimit;
+    StartRoutine(Reload(std::move(*snapshot)));
+}
+
+// Four frames, behind the input-blocking box: the store; the views (the dictionary is most of
+// it); the round's restart on the restored save; the learning list. Done in one frame it took
+// over 100 ms.
+engine::Routine LoginSystem::Reload(JSONNode snapshot) {
     LoadingMessageBox* box = dataLoadMessageView.Get();
     if (box) {
         box->SetMessage("Loading data from server...");
@@ -252,16 +262,21 @@ void LoginSystem::ReloadGameState(const std::string& payload) {
     BlockGridController::Restart();
     LearningList::ClearLearningDictionary();
     BlockGridController::isRunning = false;
-    DataSaveUtility::LoadPrefsFromTree(*snapshot, true);
+    DataSaveUtility::LoadPrefsFromTree(snapshot, true);
+    co_await engine::NextFrame();
     Reinitialize();
+    co_await engine::NextFrame();
     if (BlockGridController* round = blockGridController.Get()) {
         round->Init(true);
     }
+    co_await engine::NextFrame();
     LearningList::LoadLearningList();
-    if (box) {
-        box->SetMessage("Data loaded from server!");
-        box->ActivateButton(0, {}, false, false);
+    if (LoadingMessageBox* shown = dataLoadMessageView.Get()) {
+        shown->SetMessage("Data loaded from server!");
+        shown->ActivateButton(0, {}, false, false);
     }
+    isCheckingJSON = false;
+    isCheckingJSONTimer = 0;
 }
 
 void LoginSystem::Reinitialize() {

@@ -89,6 +89,7 @@ class LoginSystem : public engine::Behaviour {
 
   private:
     engine::Routine CheckServerData(JSONNode json, uint64_t cycle);
+    engine::Routine Reload(JSONNode snapshot);
     engine::Routine CheckGameData(std::string payload, int32_t totalScore, uint64_t cycle);
     engine::Routine Query_Account(std::string email, std::string password);
     engine::Routine CheckActivationChain(bool showMessage);
