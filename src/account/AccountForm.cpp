@@ -1,6 +1,8 @@
 #include "src/account/AccountForm.h"
 
 #include "engine/core/Utf.h"
+#include "engine/ui/Text.h"
+#include "src/account/LoginSaveController.h"
 #include "src/language/StringUtility.h"
 #include "src/language/WhiteSpace.h"
 
@@ -14,6 +16,18 @@ bool AccountForm::IsEmail(std::string_view field) {
 
 bool AccountForm::IsLongEnough(std::string_view password, int minPassword) {
     return engine::Utf::Utf16Length(WhiteSpace::Trim(password)) >= static_cast<size_t>(minPassword);
+}
+
+void AccountForm::Show(const engine::Ref<engine::Text>& line, const std::string& text) {
+    if (engine::Text* label = line.Get()) {
+        label->text = text;
+    }
+}
+
+void AccountForm::SetButtons(const engine::Ref<LoginSaveController>& panel, bool areEnabled) {
+    if (LoginSaveController* shown = panel.Get()) {
+        shown->SetLoginRegisterButtons(areEnabled);
+    }
 }
 
 }  // namespace zorvane

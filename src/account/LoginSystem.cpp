@@ -79,21 +79,9 @@ bool LoginSystem::IsLoggedIn() {
     return !AccountRequest::Trim(engine::Prefs::GetString("email")).empty();
 }
 
-void LoginSystem::SetMessage(const std::string& text) {
-    if (engine::Text* label = WarningMsg.Get()) {
-        label->text = text;
-    }
-}
-
 void LoginSystem::SetServerLight(bool isConnected) {
     if (LoginSaveController* panel = loginSaveController.Get()) {
         panel->SetServerConnectionStatus(isConnected);
-    }
-}
-
-void LoginSystem::SetLoginButtons(bool areEnabled) {
-    if (LoginSaveController* panel = loginSaveController.Get()) {
-        panel->SetLoginRegisterButtons(areEnabled);
     }
 }
 
@@ -115,7 +103,7 @@ void LoginSystem::Update() {
     timeCounter = 0;
     const JSONNode snapshot = DataSaveUtility::SavePrefsToJSON();
     if (snapshot["data"]["string"]["gameData"].Value().value_or("").empty()) {
-        SetMessage("GameData is empty. Tap here for slow manual save.");
+        AccountForm::Show(WarningMsg, "GameData is empty. Tap here for slow manual save.");
     }
     JSONToString_Async(snapshot);
 }
@@ -148,7 +136,7 @@ engine::Routine LoginSystem::CheckServerData(JSONNode json, uint64_t cycle) {
     if (!payload || payload->size() > kMaxPayloadBytes) {
         LOG_WARNING(LoginSystem, "the snapshot could not be sent ({})",
                     payload ? "too large" : "not encodable");
-        SetMessage("Error: the save is too large");
+        AccountForm::Show(WarningMsg, "Error: the save is too large");
         isCheckingJSON = false;
         co_return;
     }
@@ -183,14 +171,14 @@ engine::Routine LoginSystem::CheckGameData(std::string payload, int32_t totalSco
 void LoginSystem::HandleUploadReply(const Outcome& outcome) {
     if (outcome.failed) {
         SetServerLight(false);
-        SetMessage("Connection error. Info for nerds:\n" + outcome.text);
+        AccountForm::Show(WarningMsg, "Connection error. Info for nerds:\n" + outcome.text);
         return;
     }
     SetServerLight(true);
     const std::vector<std::string> parts =
         AccountRequest::Split(AccountRequest::Trim(outcome.text));
     if (parts[0] == "1") {
-        SetMessage("Data saved to server!");
+        AccountForm::Show(WarningMsg, "Data saved to server!");
         if (LoginSaveController* panel = loginSaveController.Get()) {
             panel->SetLastUpdateTime();
         }
@@ -201,7 +189,7 @@ void LoginSystem::HandleUploadReply(const Outcome& outcome) {
             ReloadGameState(parts[3]);
         }
     } else {
-        SetMessage(outcome.text);
+        AccountForm::Show(WarningMsg, outcome.text);
         LogOutIfRefused(AccountRequest::Trim(outcome.text));
     }
 }
@@ -240,7 +228,8 @@ void LoginSystem::ReloadGameState(const std::string& payload) {
     // are.
     std::optional<JSONNode> snapshot = DataSaveUtility::ReadEncryptedPrefs(payload);
     if (!snapshot) {
-        SetMessage("The save on the server could not be read; the progress here stays.");
+        AccountForm::Show(WarningMsg,
+                          "The save on the server could not be read; the progress here stays.");
         return;
     }
     // No snapshot is taken while the store and the round are half restored.
@@ -302,6 +291,18 @@ void LoginSystem::Reinitialize() {
     }
 }
 
+// The activation chains read a failed ban check as an empty reply; only a stored account's
+// request may follow.
+bool LoginSystem::MayFollowBanCheck(const Outcome& ban) {
+    const std::string text = ban.failed ? std::string() : ban.text;
+    const std::string code = AccountRequest::Trim(text);
+    if ((code == "1" || code == "3") && !engine::Prefs::GetString("email").empty()) {
+        return true;
+    }
+    AccountForm::Show(WarningMsg, code == "2" ? "BANNED" : text);
+    return false;
+}
+
 engine::Pending<Outcome> LoginSystem::SendBanCheck() const {
     return AccountRequest::Send(AccountRequest::Form(
         checkBannedUrl, engine::UrlEncodedForm().Add("ip", "1").Add("secureid", SecureKey)));
@@ -315,38 +316,40 @@ void LoginSystem::Login() {
         AccountForm::IsEmail(email) && AccountForm::IsLongEnough(password, minPassword);
     engine::Analytics::CustomEvent("Login", {{"validated", valid}});
     if (!valid) {
-        SetMessage("Please double-check your email and/or password.");
+        AccountForm::Show(WarningMsg, "Please double-check your email and/or password.");
         return;
     }
-    SetLoginButtons(false);
+    AccountForm::SetButtons(loginSaveController, false);
     StartRoutine(Query_Account(email, password));
 }
 
 engine::Routine LoginSystem::Query_Account(std::string email, std::string password) {
-    SetMessage(kCheckingDatabase);
+    AccountForm::Show(WarningMsg, kCheckingDatabase);
     const Outcome ban = co_await SendBanCheck();
     const std::string code = AccountRequest::Trim(ban.text);
     if (ban.failed || (code != "1" && code != "3")) {
-        SetLoginButtons(true);
+        AccountForm::SetButtons(loginSaveController, true);
         if (ban.failed) {
             SetServerLight(false);
         }
-        SetMessage(ban.failed ? "We're having trouble connecting to the server. Info for nerds:\n" +
-                                    ban.text
-                   : code == "2" ? "BANNED"
-                                 : ban.text);
+        AccountForm::Show(
+            WarningMsg,
+            ban.failed
+                ? "We're having trouble connecting to the server. Info for nerds:\n" + ban.text
+            : code == "2" ? "BANNED"
+                          : ban.text);
         co_return;
     }
-    SetMessage(kPleaseWait);
+    AccountForm::Show(WarningMsg, kPleaseWait);
     const Outcome reply = co_await AccountRequest::Send(
         AccountRequest::Form(LoginUrl, engine::UrlEncodedForm()
                                            .Add("email", email)
                                            .Add("password", password)
                                            .Add("secureid", SecureKey)));
-    SetLoginButtons(true);
+    AccountForm::SetButtons(loginSaveController, true);
     if (reply.failed) {
         SetServerLight(false);
-        SetMessage(kConnectionError + reply.text);
+        AccountForm::Show(WarningMsg, kConnectionError + reply.text);
         co_return;
     }
     SetServerLight(true);
@@ -363,7 +366,7 @@ engine::Routine LoginSystem::Query_Account(std::string email, std::string passwo
             panel->SetToActivatedStatus();
             panel->SetLoginMode(LOGIN_MODE::LOGGED_IN);
         }
-        SetMessage("");
+        AccountForm::Show(WarningMsg, "");
         if (LoadingMessageBox* box = dataLoadMessageView.Get()) {
             box->SetMessage("Loading data from server...");
             box->Open();
@@ -376,12 +379,13 @@ engine::Routine LoginSystem::Query_Account(std::string email, std::string passwo
         isCheckingJSON = false;
         JSONToString_Async(DataSaveUtility::SavePrefsToJSON());
     } else if (first == "2") {
-        SetMessage("Your account is not activated yet. An activation email has been re-sent!");
+        AccountForm::Show(
+            WarningMsg, "Your account is not activated yet. An activation email has been re-sent!");
         if (LoginSaveController* panel = loginSaveController.Get()) {
             panel->SetLoginMode(LOGIN_MODE::LOGGED_OUT);
         }
     } else {
-        SetMessage(AccountRequest::Trim(reply.text));
+        AccountForm::Show(WarningMsg, AccountRequest::Trim(reply.text));
     }
 }
 
@@ -402,18 +406,14 @@ void LoginSystem::SetActivated() {
 
 engine::Routine LoginSystem::CheckActivationChain(bool showMessage) {
     if (showMessage) {
-        SetMessage(kCheckingDatabase);
+        AccountForm::Show(WarningMsg, kCheckingDatabase);
     }
-    const Outcome ban = co_await SendBanCheck();
-    const std::string banText = ban.failed ? std::string() : ban.text;
-    const std::string code = AccountRequest::Trim(banText);
-    const std::string email = engine::Prefs::GetString("email");
-    if ((code != "1" && code != "3") || email.empty()) {
-        SetMessage(code == "2" ? "BANNED" : banText);
+    if (!MayFollowBanCheck(co_await SendBanCheck())) {
         co_return;
     }
+    const std::string email = engine::Prefs::GetString("email");
     if (showMessage) {
-        SetMessage(kPleaseWait);
+        AccountForm::Show(WarningMsg, kPleaseWait);
     }
     const Outcome reply = co_await AccountRequest::Send(AccountRequest::Form(
         CheckActivationUrl, engine::UrlEncodedForm()
@@ -421,7 +421,7 @@ engine::Routine LoginSystem::CheckActivationChain(bool showMessage) {
                                 .Add("secureid", SecureKey)));
     if (reply.failed) {
         SetServerLight(false);
-        SetMessage(kConnectionError + reply.text);
+        AccountForm::Show(WarningMsg, kConnectionError + reply.text);
         co_return;
     }
     SetServerLight(true);
@@ -433,17 +433,20 @@ engine::Routine LoginSystem::CheckActivationChain(bool showMessage) {
             panel->SetToActivatedStatus();
         }
         if (showMessage) {
-            SetMessage("Congratulations! You're activated! Now you can log in from other devices.");
+            AccountForm::Show(
+                WarningMsg,
+                "Congratulations! You're activated! Now you can log in from other devices.");
         }
     } else if (first == "2") {
         timeSinceLastActivationCheck = TimeUtility::GetEpochTime();
         if (showMessage) {
-            SetMessage(
+            AccountForm::Show(
+                WarningMsg,
                 "Hmm, still not activated. Please re-send activation email or check again in a "
                 "minute!");
         }
     } else {
-        SetMessage(AccountRequest::Trim(reply.text));
+        AccountForm::Show(WarningMsg, AccountRequest::Trim(reply.text));
     }
 }
 
@@ -452,7 +455,7 @@ void LoginSystem::ResendActivation() {
     const bool allowed = resendCounter + resendsInFlight < hasResentActivationLimit;
     engine::Analytics::CustomEvent("ResendActivation", {{"validated", allowed}});
     if (!allowed) {
-        SetMessage("You've already sent an activation email this session!");
+        AccountForm::Show(WarningMsg, "You've already sent an activation email this session!");
         return;
     }
     ++resendsInFlight;
@@ -460,32 +463,28 @@ void LoginSystem::ResendActivation() {
 }
 
 engine::Routine LoginSystem::ResendActivationChain() {
-    SetMessage(kCheckingDatabase);
-    const Outcome ban = co_await SendBanCheck();
-    const std::string banText = ban.failed ? std::string() : ban.text;
-    const std::string code = AccountRequest::Trim(banText);
-    const std::string email = engine::Prefs::GetString("email");
-    if ((code != "1" && code != "3") || email.empty()) {
+    AccountForm::Show(WarningMsg, kCheckingDatabase);
+    if (!MayFollowBanCheck(co_await SendBanCheck())) {
         --resendsInFlight;
-        SetMessage(code == "2" ? "BANNED" : banText);
         co_return;
     }
-    SetMessage(kPleaseWait);
+    const std::string email = engine::Prefs::GetString("email");
+    AccountForm::Show(WarningMsg, kPleaseWait);
     const Outcome reply = co_await AccountRequest::Send(AccountRequest::Form(
         ResendActivationUrl,
         engine::UrlEncodedForm().Add("email", email).Add("secureid", SecureKey)));
     --resendsInFlight;
     if (reply.failed) {
         SetServerLight(false);
-        SetMessage(kConnectionError + reply.text);
+        AccountForm::Show(WarningMsg, kConnectionError + reply.text);
         co_return;
     }
     SetServerLight(true);
     ++resendCounter;
     const std::string first = AccountRequest::Part(AccountRequest::Split(reply.text), 1);
-    SetMessage(first == "1"   ? "It looks like you're already activated!"
-               : first == "2" ? "An activation email has been re-sent!"
-                              : AccountRequest::Trim(reply.text));
+    AccountForm::Show(WarningMsg, first == "1"   ? "It looks like you're already activated!"
+                                  : first == "2" ? "An activation email has been re-sent!"
+                                                 : AccountRequest::Trim(reply.text));
 }
 
 void LoginSystem::KeepToken(const std::string& token) {

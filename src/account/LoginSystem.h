@@ -85,7 +85,6 @@ class LoginSystem : public engine::Behaviour {
     void EndSession();
     // Keeps the session token a login or registration reply carried.
     static void KeepToken(const std::string& token);
-    void SetMessage(const std::string& text);
 
   private:
     engine::Routine CheckServerData(JSONNode json, uint64_t cycle);
@@ -95,10 +94,10 @@ class LoginSystem : public engine::Behaviour {
     engine::Routine CheckActivationChain(bool showMessage);
     engine::Routine ResendActivationChain();
     engine::Pending<AccountRequest::Outcome> SendBanCheck() const;
+    bool MayFollowBanCheck(const AccountRequest::Outcome& ban);
     void HandleUploadReply(const AccountRequest::Outcome& outcome);
     void CloseGamePopUps();
     void SetServerLight(bool isConnected);
-    void SetLoginButtons(bool areEnabled);
     // A refused token: the device is logged out, since every later upload would be refused.
     void LogOutIfRefused(const std::string& reply);
 

@@ -41,18 +41,6 @@ void RegisterSystem::Awake() {
     }
 }
 
-void RegisterSystem::SetMessage(const std::string& text) {
-    if (engine::Text* label = WarningMSG.Get()) {
-        label->text = text;
-    }
-}
-
-void RegisterSystem::SetButtons(bool areEnabled) {
-    if (LoginSaveController* panel = loginSaveController.Get()) {
-        panel->SetLoginRegisterButtons(areEnabled);
-    }
-}
-
 void RegisterSystem::Register() {
     const std::string password = TextOf(Password);
     const bool valid = AccountForm::IsEmail(TextOf(Email)) &&
@@ -60,19 +48,19 @@ void RegisterSystem::Register() {
                        password == TextOf(ReEnterPassword);
     engine::Analytics::CustomEvent("Register", {{"validated", valid}});
     if (!valid) {
-        SetMessage("Please double-check email and both password fields.");
+        AccountForm::Show(WarningMSG, "Please double-check email and both password fields.");
         return;
     }
     if (hasRegisteredAlready) {
-        SetMessage("You've already registered!");
+        AccountForm::Show(WarningMSG, "You've already registered!");
         return;
     }
-    SetButtons(false);
+    AccountForm::SetButtons(loginSaveController, false);
     StartRoutine(checkBanned());
 }
 
 engine::Routine RegisterSystem::checkBanned() {
-    SetMessage("Checking Database... ");
+    AccountForm::Show(WarningMSG, "Checking Database... ");
     const AccountRequest::Outcome ban = co_await AccountRequest::Send(AccountRequest::Form(
         checkBannedUrl, engine::UrlEncodedForm().Add("ip", "1").Add(
                             "secureid", AccountRequest::Trim(securePassword))));
@@ -81,21 +69,21 @@ engine::Routine RegisterSystem::checkBanned() {
     if (code == "3" || (code == "1" && MultiAccounts)) {
         const std::string password = TextOf(Password);
         if (!AccountForm::IsLongEnough(password, minPassword)) {
-            SetButtons(true);
-            SetMessage("The password must be longer than " + std::to_string(minPassword) +
-                       " characters");
+            AccountForm::SetButtons(loginSaveController, true);
+            AccountForm::Show(WarningMSG, "The password must be longer than " +
+                                              std::to_string(minPassword) + " characters");
         } else if (password != TextOf(ReEnterPassword)) {
-            SetButtons(true);
-            SetMessage("The passwords do not match. Please try again!");
+            AccountForm::SetButtons(loginSaveController, true);
+            AccountForm::Show(WarningMSG, "The passwords do not match. Please try again!");
         } else {
             StartRoutine(CreateAccount());
         }
         co_return;
     }
-    SetButtons(true);
-    SetMessage(code == "1"   ? "You already have an account on this device!"
-               : code == "2" ? "BANNED"
-                             : text);
+    AccountForm::SetButtons(loginSaveController, true);
+    AccountForm::Show(WarningMSG, code == "1"   ? "You already have an account on this device!"
+                                  : code == "2" ? "BANNED"
+                                                : text);
 }
 
 engine::Routine RegisterSystem::CreateAccount() {
@@ -114,15 +102,16 @@ engine::Routine RegisterSystem::CreateAccount() {
     form.Add("registerids", engine::Prefs::GetString("registerids"));
     const AccountRequest::Outcome reply =
         co_await AccountRequest::Send(AccountRequest::Form(RegisterUrl, std::move(form)));
-    SetButtons(true);
+    AccountForm::SetButtons(loginSaveController, true);
     LoginSaveController* panel = loginSaveController.Get();
     if (reply.failed) {
         if (panel) {
             panel->SetServerConnectionStatus(false);
         }
-        SetMessage((ActiveFromEmail ? "There was a connection error! Info for nerds:\n"
-                                    : "There was an error! Information for nerds:\n") +
-                   reply.text);
+        AccountForm::Show(WarningMSG,
+                          (ActiveFromEmail ? "There was a connection error! Info for nerds:\n"
+                                           : "There was an error! Information for nerds:\n") +
+                              reply.text);
         co_return;
     }
     if (panel) {
@@ -131,7 +120,7 @@ engine::Routine RegisterSystem::CreateAccount() {
     const std::vector<std::string> parts = AccountRequest::Split(AccountRequest::Trim(reply.text));
     const std::string id = parts.size() >= 2 ? parts[1] : std::string();
     if (parts[0] != "1" || id.empty()) {
-        SetMessage(reply.text);
+        AccountForm::Show(WarningMSG, reply.text);
         co_return;
     }
     // Only an account made ends the run's registrations: a refusal may be mended and sent again.
@@ -148,7 +137,8 @@ engine::Routine RegisterSystem::CreateAccount() {
     if (panel) {
         panel->SetLoginMode(LoginSaveController::LOGIN_MODE::LOGGED_IN);
     }
-    SetMessage(
+    AccountForm::Show(
+        WarningMSG,
         "You are registered! Please click the activation link in your email to log in from "
         "other devices!");
     if (!ActiveFromEmail) {

@@ -42,8 +42,6 @@ class RegisterSystem : public engine::Behaviour {
   private:
     engine::Routine checkBanned();
     engine::Routine CreateAccount();
-    void SetMessage(const std::string& text);
-    void SetButtons(bool areEnabled);
 };
 
 }  // namespace zorvane

@@ -20,48 +20,38 @@ void forgetPassword::Awake() {
     }
 }
 
-void forgetPassword::SetMessage(const std::string& text) {
-    if (engine::Text* label = WarningMsg.Get()) {
-        label->text = text;
-    }
-}
-
-void forgetPassword::SetButtons(bool areEnabled) {
-    if (LoginSaveController* panel = loginSaveController.Get()) {
-        panel->SetLoginRegisterButtons(areEnabled);
-    }
-}
-
 void forgetPassword::sendCode() {
     const std::string address = email ? email->text() : std::string();
     const bool valid = AccountForm::IsEmail(address);
     engine::Analytics::CustomEvent("ForgotPassword", {{"validated", valid}});
     if (!valid) {
-        SetMessage("Please properly fill out the email field!");
+        AccountForm::Show(WarningMsg, "Please properly fill out the email field!");
         return;
     }
     if (hasAlreadyAskedForForgottenPassword) {
-        SetMessage("Email already sent!");
+        AccountForm::Show(WarningMsg, "Email already sent!");
         return;
     }
-    SetButtons(false);
+    AccountForm::SetButtons(loginSaveController, false);
     StartRoutine(Query_php(address));
 }
 
 engine::Routine forgetPassword::Query_php(std::string address) {
-    SetMessage("Checking Database... ");
+    AccountForm::Show(WarningMsg, "Checking Database... ");
     const AccountRequest::Outcome reply = co_await AccountRequest::Send(AccountRequest::Form(
         UrlSendCode, engine::UrlEncodedForm().Add("email", address).Add("secure", securePassword)));
-    SetButtons(true);
+    AccountForm::SetButtons(loginSaveController, true);
     if (reply.failed) {
-        SetMessage("There was an error! Info for nerds:\n" + reply.text);
+        AccountForm::Show(WarningMsg, "There was an error! Info for nerds:\n" + reply.text);
         co_return;
     }
     hasAlreadyAskedForForgottenPassword = true;
-    SetMessage(AccountRequest::Trim(reply.text) == "1"
-                   ? "Email sent! Please check your inbox for instructions on how to reset your "
-                     "password."
-                   : reply.text);
+    AccountForm::Show(
+        WarningMsg,
+        AccountRequest::Trim(reply.text) == "1"
+            ? "Email sent! Please check your inbox for instructions on how to reset your "
+              "password."
+            : reply.text);
 }
 
 }  // namespace zorvane

@@ -30,8 +30,6 @@ class forgetPassword : public engine::Behaviour {
 
   private:
     engine::Routine Query_php(std::string address);
-    void SetMessage(const std::string& text);
-    void SetButtons(bool areEnabled);
 };
 
 }  // namespace zorvane

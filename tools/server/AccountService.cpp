@@ -202,14 +202,22 @@ std::optional<AccountService::Reply> AccountService::RefusedPassword(
     return std::nullopt;
 }
 
-std::optional<Account> AccountService::SessionOf(const FormBody::Fields& fields, int64_t now) {
+std::variant<Account, AccountService::Reply> AccountService::SignedIn(
+    const FormBody::Fields& fields, const Request& request,
+    const std::function<bool(const Account&)>& isNamed) {
     const std::string token = Field(fields, "token");
-    if (token.empty() || token.size() > kMaxCodeBytes) {
-        return std::nullopt;
+    const auto accountId = token.empty() || token.size() > kMaxCodeBytes
+                               ? std::nullopt
+                               : store->SessionAccount(SecretToken::Digest(token), request.now,
+                                                       request.now + kSessionLife);
+    const auto account = accountId ? store->FindById(*accountId) : std::nullopt;
+    if (!account || !isNamed(*account)) {
+        return Reply{200, kLogInAgain};
     }
-    const auto accountId =
-        store->SessionAccount(SecretToken::Digest(token), now, now + kSessionLife);
-    return accountId ? store->FindById(*accountId) : std::nullopt;
+    if (auto refused = RefusedBan(request.address, &*account)) {
+        return *refused;
+    }
+    return *account;
 }
 
 std::string AccountService::NewSession(int64_t accountId, int64_t now) {
@@ -389,14 +397,14 @@ AccountService::Reply AccountService::Upload(const Request& request) {
     if (auto refused = RefusedSecure(*fields, "secureid")) {
         return *refused;
     }
-    const auto account = SessionOf(*fields, request.now);
-    if (!account || AccountText::EmailKey(AccountText::Email(fields->at("email"))) !=
-                        AccountText::EmailKey(account->email)) {
-        return {200, kLogInAgain};
+    const std::string emailKey = AccountText::EmailKey(AccountText::Email(fields->at("email")));
+    const auto signedIn = SignedIn(*fields, request, [&](const Account& account) {
+        return AccountText::EmailKey(account.email) == emailKey;
+    });
+    if (const auto* refusal = std::get_if<Reply>(&signedIn)) {
+        return *refusal;
     }
-    if (auto refused = RefusedBan(request.address, &*account)) {
-        return *refused;
-    }
+    const Account* account = &std::get<Account>(signedIn);
     if (limiter.Take(fmt::format("upload:{}", account->id), {settings.uploadsPerMinute, kMinute},
                      request.now)) {
         return {429, kTryLater};
@@ -583,13 +591,13 @@ AccountService::Reply AccountService::Update(const Request& request) {
     if (auto refused = RefusedSecure(*fields, "secure")) {
         return *refused;
     }
-    const auto account = SessionOf(*fields, request.now);
-    if (!account || Decimal(fields->at("id"), INT64_MAX) != account->id) {
-        return {200, kLogInAgain};
+    const auto signedIn = SignedIn(*fields, request, [&](const Account& account) {
+        return Decimal(fields->at("id"), INT64_MAX) == account.id;
+    });
+    if (const auto* refusal = std::get_if<Reply>(&signedIn)) {
+        return *refusal;
     }
-    if (auto refused = RefusedBan(request.address, &*account)) {
-        return *refused;
-    }
+    const Account* account = &std::get<Account>(signedIn);
     const std::string email = AccountText::Email(Field(*fields, "email"));
     if (!email.empty() && AccountText::EmailKey(email) != AccountText::EmailKey(account->email)) {
         return {200, kEmailFixed};
@@ -623,13 +631,13 @@ AccountService::Reply AccountService::Refresh(const Request& request) {
     if (auto refused = RefusedSecure(*fields, "secure")) {
         return *refused;
     }
-    const auto account = SessionOf(*fields, request.now);
-    if (!account || Decimal(fields->at("id"), INT64_MAX) != account->id) {
-        return {200, kLogInAgain};
+    const auto signedIn = SignedIn(*fields, request, [&](const Account& account) {
+        return Decimal(fields->at("id"), INT64_MAX) == account.id;
+    });
+    if (const auto* refusal = std::get_if<Reply>(&signedIn)) {
+        return *refusal;
     }
-    if (auto refused = RefusedBan(request.address, &*account)) {
-        return *refused;
-    }
+    const Account* account = &std::get<Account>(signedIn);
     return {200, ProfileReply(*account)};
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -87,8 +88,10 @@ class AccountService {
     std::optional<Reply> RefusedSecure(const FormBody::Fields& fields, const char* name) const;
     std::optional<Reply> RefusedBan(const std::string& address, const Account* account);
     std::optional<Reply> RefusedPassword(const std::string& password) const;
-    // The account of the request's token, when it is live and of the given account.
-    std::optional<Account> SessionOf(const FormBody::Fields& fields, int64_t now);
+    // The account of the request's live session token when it is the account the request
+    // names and neither it nor the device is banned; otherwise the refusal.
+    std::variant<Account, Reply> SignedIn(const FormBody::Fields& fields, const Request& request,
+                                          const std::function<bool(const Account&)>& isNamed);
     // Checks e-mail and password with the login limits; the account, or the refusal.
     std::variant<Account, Reply> CheckLogin(const std::string& email, const std::string& password,
                                             const std::string& address, int64_t now);

@@ -1,9 +1,9 @@
 #include "tools/server/AccountText.h"
 
 #include "engine/core/Utf.h"
+#include "engine/net/UrlEncodedForm.h"
 #include "src/language/StringUtility.h"
 #include "src/language/WhiteSpace.h"
-#include "tools/server/FormBody.h"
 
 #include <algorithm>
 #include <charconv>
@@ -31,7 +31,7 @@ std::string AccountText::Email(std::string_view field) {
     const std::string_view trimmed = WhiteSpace::Trim(field);
     if (trimmed.find('@') == std::string_view::npos &&
         AsciiLower(trimmed).find("%40") != std::string::npos) {
-        return std::string(WhiteSpace::Trim(FormBody::Unescape(trimmed)));
+        return std::string(WhiteSpace::Trim(engine::UrlEncodedForm::Unescape(trimmed)));
     }
     return std::string(trimmed);
 }

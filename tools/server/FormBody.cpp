@@ -1,6 +1,7 @@
 #include "tools/server/FormBody.h"
 
 #include "engine/core/Utf.h"
+#include "engine/net/UrlEncodedForm.h"
 
 #include <algorithm>
 
@@ -11,19 +12,6 @@ constexpr size_t kMaxFields = 32;
 constexpr size_t kMaxParts = 16;
 constexpr size_t kMaxNameBytes = 32;
 constexpr size_t kMaxBoundaryBytes = 70;
-
-int HexDigit(char ch) {
-    if (ch >= '0' && ch <= '9') {
-        return ch - '0';
-    }
-    if (ch >= 'a' && ch <= 'f') {
-        return ch - 'a' + 10;
-    }
-    if (ch >= 'A' && ch <= 'F') {
-        return ch - 'A' + 10;
-    }
-    return -1;
-}
 
 bool IsCleanText(std::string_view text) {
     return engine::Utf::IsValid(text) && std::none_of(text.begin(), text.end(), [](char ch) {
@@ -83,23 +71,6 @@ std::optional<std::string> PartName(std::string_view headers) {
 
 }  // namespace
 
-std::string FormBody::Unescape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
-                   HexDigit(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];  // a stray "%" stays, as the common decoders keep it
-        }
-    }
-    return out;
-}
-
 std::optional<FormBody> FormBody::Parse(std::string_view body) {
     if (body.starts_with("--")) {
         const size_t end = body.find("\r\n");
@@ -124,9 +95,10 @@ std::optional<FormBody> FormBody::ParseUrlEncoded(std::string_view body) {
             return std::nullopt;
         }
         const size_t equals = pair.find('=');
-        form.fields.emplace_back(
-            Unescape(pair.substr(0, equals)),
-            equals == std::string_view::npos ? std::string() : Unescape(pair.substr(equals + 1)));
+        form.fields.emplace_back(engine::UrlEncodedForm::Unescape(pair.substr(0, equals)),
+                                 equals == std::string_view::npos
+                                     ? std::string()
+                                     : engine::UrlEncodedForm::Unescape(pair.substr(equals + 1)));
     }
     return form;
 }

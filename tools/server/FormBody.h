@@ -26,8 +26,6 @@ class FormBody {
     std::optional<Fields> Take(std::span<const std::string_view> required,
                                std::span<const std::string_view> optional = {}) const;
 
-    static std::string Unescape(std::string_view text);
-
   private:
     static std::optional<FormBody> ParseUrlEncoded(std::string_view body);
     static std::optional<FormBody> ParseMultipart(std::string_view boundary, std::string_view body);

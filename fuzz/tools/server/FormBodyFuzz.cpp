@@ -25,6 +25,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
     }
-    (void)FormBody::Unescape(body);
     return 0;
 }
