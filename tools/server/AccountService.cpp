@@ -582,33 +582,43 @@ std::optional<AccountProfile> AccountService::ProfileFrom(const FormBody::Fields
     return profile;
 }
 
-AccountService::Reply AccountService::Update(const Request& request) {
-    const auto fields = Take(request.form, {"id", "secure", "newpassword", "changePassword"},
-                             {"firstname", "lastname", "country", "age", "email", "token"});
+std::variant<AccountService::SignedRequest, AccountService::Reply> AccountService::ProfileRequest(
+    const Request& request, std::initializer_list<std::string_view> required,
+    std::initializer_list<std::string_view> optional) {
+    auto fields = Take(request.form, required, optional);
     if (!fields || AnyTooLong(*fields)) {
-        return {400, kBadRequest};
+        return Reply{400, kBadRequest};
     }
     if (auto refused = RefusedSecure(*fields, "secure")) {
         return *refused;
     }
-    const auto signedIn = SignedIn(*fields, request, [&](const Account& account) {
+    auto signedIn = SignedIn(*fields, request, [&](const Account& account) {
         return Decimal(fields->at("id"), INT64_MAX) == account.id;
     });
-    if (const auto* refusal = std::get_if<Reply>(&signedIn)) {
+    if (auto* refusal = std::get_if<Reply>(&signedIn)) {
         return *refusal;
     }
-    const Account* account = &std::get<Account>(signedIn);
-    const std::string email = AccountText::Email(Field(*fields, "email"));
-    if (!email.empty() && AccountText::EmailKey(email) != AccountText::EmailKey(account->email)) {
+    return SignedRequest{std::move(*fields), std::move(std::get<Account>(signedIn))};
+}
+
+AccountService::Reply AccountService::Update(const Request& request) {
+    auto signedIn = ProfileRequest(request, {"id", "secure", "newpassword", "changePassword"},
+                                   {"firstname", "lastname", "country", "age", "email", "token"});
+    if (auto* refusal = std::get_if<Reply>(&signedIn)) {
+        return *refusal;
+    }
+    const auto& [fields, account] = std::get<SignedRequest>(signedIn);
+    const std::string email = AccountText::Email(Field(fields, "email"));
+    if (!email.empty() && AccountText::EmailKey(email) != AccountText::EmailKey(account.email)) {
         return {200, kEmailFixed};
     }
     Reply refusal;
-    const auto profile = ProfileFrom(*fields, account->profile, refusal);
+    const auto profile = ProfileFrom(fields, account.profile, refusal);
     if (!profile) {
         return refusal;
     }
     // An empty field keeps the password: the information change always sends it.
-    const std::string password = AccountText::Password(fields->at("newpassword"));
+    const std::string password = AccountText::Password(fields.at("newpassword"));
     std::optional<std::string> hash;
     if (!password.empty()) {
         if (auto refused = RefusedPassword(password)) {
@@ -619,26 +629,16 @@ AccountService::Reply AccountService::Update(const Request& request) {
             return {503, kTryLater};
         }
     }
-    store->UpdateProfile(account->id, *profile, hash, SecretToken::Digest(fields->at("token")));
+    store->UpdateProfile(account.id, *profile, hash, SecretToken::Digest(fields.at("token")));
     return {200, "1"};
 }
 
 AccountService::Reply AccountService::Refresh(const Request& request) {
-    const auto fields = Take(request.form, {"id", "secure"}, {"token"});
-    if (!fields || AnyTooLong(*fields)) {
-        return {400, kBadRequest};
-    }
-    if (auto refused = RefusedSecure(*fields, "secure")) {
-        return *refused;
-    }
-    const auto signedIn = SignedIn(*fields, request, [&](const Account& account) {
-        return Decimal(fields->at("id"), INT64_MAX) == account.id;
-    });
-    if (const auto* refusal = std::get_if<Reply>(&signedIn)) {
+    auto signedIn = ProfileRequest(request, {"id", "secure"}, {"token"});
+    if (auto* refusal = std::get_if<Reply>(&signedIn)) {
         return *refusal;
     }
-    const Account* account = &std::get<Account>(signedIn);
-    return {200, ProfileReply(*account)};
+    return {200, ProfileReply(std::get<SignedRequest>(signedIn).account)};
 }
 
 AccountService::Reply AccountService::Logout(const Request& request) {

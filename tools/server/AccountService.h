@@ -63,6 +63,10 @@ class AccountService {
         int64_t now;
     };
     using Handler = Reply (AccountService::*)(const Request&);
+    struct SignedRequest {
+        FormBody::Fields fields;
+        Account account;
+    };
 
     void AddPost(DataServer& server, const std::string& path, Handler handler, size_t maxBytes);
     void Serve(const httplib::Request& request, httplib::Response& response, Handler handler);
@@ -95,6 +99,10 @@ class AccountService {
     // Checks e-mail and password with the login limits; the account, or the refusal.
     std::variant<Account, Reply> CheckLogin(const std::string& email, const std::string& password,
                                             const std::string& address, int64_t now);
+    // A profile request's fields, whole and clean, from the session of the account it names.
+    std::variant<SignedRequest, Reply> ProfileRequest(
+        const Request& request, std::initializer_list<std::string_view> required,
+        std::initializer_list<std::string_view> optional);
     std::string NewSession(int64_t accountId, int64_t now);
     bool MailActivation(const Account& account, int64_t now, bool throttled);
     void MailReset(const Account& account, const std::string& address, int64_t now);
