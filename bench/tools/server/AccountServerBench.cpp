@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -109,7 +111,7 @@ void TwoHundredClientsEveryFifteenSeconds(benchmark::State& state) {
     }
     const std::string payload = PayloadOfSize(75'480, 1);
     std::vector<double> times;
-    std::atomic<int> lost = 0;
+    std::map<std::string, int> refusals;  // reply (or HTTP status) -> count
     std::mutex mutex;
     for (auto _ : state) {
         const auto end = Clock::now() + duration;
@@ -121,15 +123,14 @@ void TwoHundredClientsEveryFifteenSeconds(benchmark::State& state) {
                     std::this_thread::sleep_until(next);
                     next += std::chrono::seconds(15);
                     const auto start = Clock::now();
-                    const std::string reply =
-                        server
-                            .UploadSave("c" + std::to_string(i) + "@example.com", tokens[i],
-                                        payload)
-                            .text;
+                    const Answer reply = server.UploadSave("c" + std::to_string(i) + "@example.com",
+                                                           tokens[i], payload);
                     const double took = Since(start);
                     std::lock_guard lock(mutex);
                     times.push_back(took);
-                    lost += reply == "1" ? 0 : 1;
+                    if (reply.text != "1") {
+                        ++refusals[std::to_string(reply.status) + " " + reply.text];
+                    }
                 }
             });
         }
@@ -137,7 +138,12 @@ void TwoHundredClientsEveryFifteenSeconds(benchmark::State& state) {
             client.join();
         }
     }
-    state.counters["not_stored"] = lost.load();
+    int notStored = 0;
+    for (const auto& [reply, count] : refusals) {
+        std::fprintf(stderr, "not stored: %d x %s\n", count, reply.c_str());
+        notStored += count;
+    }
+    state.counters["not_stored"] = notStored;
     Report(state, times);
 }
 BENCHMARK(TwoHundredClientsEveryFifteenSeconds)->Iterations(1)->Unit(benchmark::kSecond);

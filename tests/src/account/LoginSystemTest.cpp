@@ -230,5 +230,40 @@ TEST_F(LoginSystemTest, RegistersThenUploadsAtOnce) {
     ASSERT_TRUE(RunUntil([] { return Prefs::GetString("registerids") == "1,2"; }));
 }
 
+TEST_F(LoginSystemTest, ChecksActivationAndResendsWithinTheRunsLimits) {
+    Build();
+    // No stored address: the ban check's code is all there is to show.
+    login->CheckActivation(false);
+    ASSERT_TRUE(RunUntil([this] { return message->text == "3"; }));
+
+    const std::string reply = server.Register(kAlice, kPassword).text;
+    LogInHere(TokenOf(reply));
+    Prefs::SetInt("activated", 0);
+    login->timeCounter = -1000;  // no upload's message in between
+    login->CheckActivation(true);
+    ASSERT_TRUE(
+        RunUntil([this] { return message->text.starts_with("Hmm, still not activated."); }));
+    message->text = "untouched";
+    login->CheckActivation(true);  // within the minute: nothing is sent or shown
+    runner.Run(60);
+    EXPECT_EQ(message->text, "untouched");
+
+    for (int press = 0; press < 4; ++press) {
+        login->ResendActivation();
+    }
+    login->ResendActivation();  // the fifth, while the four wait for their replies
+    EXPECT_EQ(message->text, "You've already sent an activation email this session!");
+    ASSERT_TRUE(RunUntil([this] { return login->resendCounter == 4; }));
+    EXPECT_EQ(message->text, "Error: an activation e-mail was sent less than a minute ago");
+
+    const std::string link = server.MailLine("activation", "Link");
+    server.Get(link.substr(link.find("/account/")));
+    login->timeSinceLastActivationCheck = 0;
+    login->CheckActivation(true);
+    ASSERT_TRUE(RunUntil([this] { return message->text.starts_with("Congratulations!"); }));
+    EXPECT_EQ(Prefs::GetInt("activated"), 1);
+    EXPECT_TRUE(panel->activationLED);
+}
+
 }  // namespace
 }  // namespace zorvane
