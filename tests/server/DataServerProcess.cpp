@@ -44,11 +44,13 @@ std::string DataServerProcess::BaseUrl() const {
 void DataServerProcess::PointGameHere() const {
     setenv("ZORVANE_SERVER_DATABASEURL", BaseUrl().c_str(), 1);
     setenv("ZORVANE_SERVER_TEXTBOOKBASEURL", (BaseUrl() + "app/textbook/").c_str(), 1);
+    setenv("ZORVANE_SERVER_STROKEANIMATIONBASEURL", (BaseUrl() + "images/strokegifs/").c_str(), 1);
 }
 
 void DataServerProcess::UnsetGameAddresses() {
     unsetenv("ZORVANE_SERVER_DATABASEURL");
     unsetenv("ZORVANE_SERVER_TEXTBOOKBASEURL");
+    unsetenv("ZORVANE_SERVER_STROKEANIMATIONBASEURL");
 }
 
 std::optional<std::string> DataServerProcess::NextLogLine(std::chrono::milliseconds within) {
@@ -69,6 +71,7 @@ void DataServerProcess::PointGameOffline() {
     // Port 1 on the loopback address: refused at once.
     setenv("ZORVANE_SERVER_DATABASEURL", "http://127.0.0.1:1/", 1);
     setenv("ZORVANE_SERVER_TEXTBOOKBASEURL", "http://127.0.0.1:1/app/textbook/", 1);
+    setenv("ZORVANE_SERVER_STROKEANIMATIONBASEURL", "http://127.0.0.1:1/images/strokegifs/", 1);
 }
 
 }  // namespace zvtest

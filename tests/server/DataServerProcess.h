@@ -23,8 +23,8 @@ class DataServerProcess {
     void Kill() { server.Kill(); }
     // "http://127.0.0.1:PORT/"
     std::string BaseUrl() const;
-    // Points the game's data and textbook addresses here (environment overrides of the
-    // settings) until UnsetGameAddresses.
+    // Points the game's data, textbook and stroke-animation addresses here (environment
+    // overrides of the settings) until UnsetGameAddresses.
     void PointGameHere() const;
     static void UnsetGameAddresses();
     // An address where nothing listens: the game is offline.
