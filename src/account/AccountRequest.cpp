@@ -60,7 +60,9 @@ engine::HttpRequest AccountRequest::Upload(std::string url, engine::MultipartFor
 engine::Pending<AccountRequest::Outcome> AccountRequest::Send(engine::HttpRequest request) {
     engine::Pending<Outcome> outcome;
     if (!IsAllowedAddress(request.url)) {
-        outcome.Resolve({true, "the account server must be reached over https"});
+        outcome.Resolve({true, request.url.empty()
+                                   ? "no account server is set"
+                                   : "the account server must be reached over https"});
         return outcome;
     }
     engine::HttpClient::Default().Send(

@@ -37,6 +37,7 @@ void BuildAccounts(engine::Scene& scene) {
     login.tutorialController = scene.FindObjectOfType<TutorialController>(true);
     if (LanguageFileHandler* files = scene.FindObjectOfType<LanguageFileHandler>(true)) {
         login.dataLoadMessageView = files->dataLoadMessageView;
+        login.languageFileHandler = *files;
     }
 }
 

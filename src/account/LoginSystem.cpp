@@ -20,10 +20,14 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/model/Favorites.h"
 #include "src/grid/model/LearningList.h"
+#include "src/language/AsciiCase.h"
 #include "src/language/DBManager.h"
 #include "src/language/Format.h"
 #include "src/language/JapaneseDictionarySelector.h"
+#include "src/language/LanguageFileHandler.h"
 #include "src/language/LoadingMessageBox.h"
+#include "src/language/LocalizationController.h"
+#include "src/language/LocalizationText.h"
 #include "src/language/TimeUtility.h"
 #include "src/shell/FuriganaStyleSelectView.h"
 #include "src/shell/GameManager.h"
@@ -258,6 +262,7 @@ engine::Routine LoginSystem::Reload(JSONNode snapshot) {
     if (BlockGridController* round = blockGridController.Get()) {
         round->Init(true);
     }
+    TakeUpRestoredLanguage();
     co_await engine::NextFrame();
     LearningList::LoadLearningList();
     if (LoadingMessageBox* shown = dataLoadMessageView.Get()) {
@@ -266,6 +271,17 @@ engine::Routine LoginSystem::Reload(JSONNode snapshot) {
     }
     isCheckingJSON = false;
     isCheckingJSONTimer = 0;
+}
+
+// The restored interface language in force, as the round's restore after a login does it:
+// stored upper-cased, the texts rebuilt, the language files checked for it.
+void LoginSystem::TakeUpRestoredLanguage() {
+    engine::Prefs::SetString(std::string(LocalizationController::prefsKey),
+                             AsciiCase::ToUpper(LocalizationController::GetLanguage()));
+    LocalizationText::CreateContent();
+    if (LanguageFileHandler* files = languageFileHandler.Get()) {
+        files->LanguageFileCheck();
+    }
 }
 
 void LoginSystem::Reinitialize() {

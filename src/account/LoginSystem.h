@@ -18,6 +18,7 @@ namespace zorvane {
 class BlockGridController;
 class FuriganaStyleSelectView;
 class JapaneseDictionarySelector;
+class LanguageFileHandler;
 class LearningList;
 class LoadingMessageBox;
 class LoginSaveController;
@@ -58,6 +59,7 @@ class LoginSystem : public engine::Behaviour {
     engine::Ref<ThemeManager> themeManager;
     engine::Ref<TutorialController> tutorialController;
     engine::Ref<LoadingMessageBox> dataLoadMessageView;
+    engine::Ref<LanguageFileHandler> languageFileHandler;
 
     float timeCounter = savePeriod - 1;
     bool isCheckingJSON = false;
@@ -97,6 +99,7 @@ class LoginSystem : public engine::Behaviour {
     bool MayFollowBanCheck(const AccountRequest::Outcome& ban);
     void HandleUploadReply(const AccountRequest::Outcome& outcome);
     void CloseGamePopUps();
+    void TakeUpRestoredLanguage();
     void SetServerLight(bool isConnected);
     // A refused token: the device is logged out, since every later upload would be refused.
     void LogOutIfRefused(const std::string& reply);

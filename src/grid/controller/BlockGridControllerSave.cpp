@@ -1,6 +1,5 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Scene.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
 #include "engine/sys/WorkerHop.h"
@@ -12,12 +11,8 @@
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/NextDisplayController.h"
-#include "src/language/AsciiCase.h"
 #include "src/language/DBManager.h"
 #include "src/language/KanjiControl.h"
-#include "src/language/LanguageFileHandler.h"
-#include "src/language/LocalizationController.h"
-#include "src/language/LocalizationText.h"
 #include "src/shell/ColorManager.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/Managers.h"
@@ -61,19 +56,6 @@ struct InFlight {
 
 bool IsKnownKanji(int kanjiIndex) {
     return kanjiIndex != 0 && KanjiControl::CanCreateKanji(kanjiIndex);
-}
-
-// The restored "localization" in force: stored upper-cased, the texts rebuilt, the language
-// files checked for it.
-void TakeUpRestoredLanguage() {
-    Prefs::SetString(std::string(LocalizationController::prefsKey),
-                     AsciiCase::ToUpper(LocalizationController::GetLanguage()));
-    LocalizationText::CreateContent();
-    const engine::Scene* scene = engine::Scene::Current();
-    if (LanguageFileHandler* files =
-            scene ? scene->FindObjectOfType<LanguageFileHandler>() : nullptr) {
-        files->LanguageFileCheck();
-    }
 }
 
 }  // namespace
@@ -211,7 +193,7 @@ SavedRound BlockGridController::CaptureRound() const {
     return saved;
 }
 
-void BlockGridController::LoadFromJSON(bool loadFromNewLogin) {
+void BlockGridController::LoadFromJSON(bool /*loadFromNewLogin*/) {
     std::optional<SavedRound> saved;
     if (const std::optional<JSONNode> tree = LoadGameStateToJSON()) {
         std::string problem;
@@ -227,16 +209,11 @@ void BlockGridController::LoadFromJSON(bool loadFromNewLogin) {
             LOG_WARNING(Round, "the saved round is damaged, a new round starts: {}", problem);
         }
     }
-    if (saved) {
-        ApplySavedRound(*saved);
-    } else {
+    if (!saved) {
         kanjiQueue->FillQueue(5);
+        return;
     }
-    // A state just restored from the server may carry another interface language, with or
-    // without a saved round.
-    if (loadFromNewLogin) {
-        TakeUpRestoredLanguage();
-    }
+    ApplySavedRound(*saved);
 }
 
 void BlockGridController::ApplySavedRound(const SavedRound& saved) {

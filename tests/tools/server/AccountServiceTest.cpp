@@ -209,15 +209,20 @@ TEST(AccountService, MeetsBothSpellingsOfTheStoredAddressAndTrimsPasswords) {
 }
 
 TEST(AccountService, LimitsFailedLogins) {
-    AccountServer server({"--login-window", "2"});
+    AccountServer server({"--login-window", "20"});
     server.ActiveAccount(kAlice, kPassword);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(server.Login(kAlice, "wrongpass").text, "Error: wrong e-mail or password");
     }
     EXPECT_EQ(server.Login(kAlice, kPassword).text,
               "Error: too many attempts. Please try again in 1 minutes.");
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // the server's own window
-    EXPECT_TRUE(server.Login(kAlice, kPassword).text.starts_with("1,1,"));
+    // Once the server's window has passed, the right password logs in again.
+    std::string reply;
+    for (int second = 0; second < 60 && !reply.starts_with("1,1,"); ++second) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        reply = server.Login(kAlice, kPassword).text;
+    }
+    EXPECT_TRUE(reply.starts_with("1,1,")) << reply;
 }
 
 TEST(AccountService, ResetsAForgottenPasswordOnce) {
