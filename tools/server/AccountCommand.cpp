@@ -80,7 +80,15 @@ int AccountCommand::RunAdmin() const {
     }
 }
 
-std::unique_ptr<AccountService> AccountCommand::Service(const std::string& host, int port) const {
+std::string AccountCommand::PublicUrl(const std::string& host, int port) const {
+    std::string url = publicUrl.empty() ? fmt::format("http://{}:{}/", host, port) : publicUrl;
+    if (!url.ends_with('/')) {
+        url += '/';
+    }
+    return url;
+}
+
+std::unique_ptr<AccountService> AccountCommand::Service(const std::string& host) const {
     if (database.empty()) {
         return nullptr;
     }
@@ -91,10 +99,6 @@ std::unique_ptr<AccountService> AccountCommand::Service(const std::string& host,
     // The database and the mails are the owner's alone.
     umask(077);
     AccountSettings settings;
-    settings.publicUrl = publicUrl.empty() ? fmt::format("http://{}:{}/", host, port) : publicUrl;
-    if (!settings.publicUrl.ends_with('/')) {
-        settings.publicUrl += '/';
-    }
     settings.secureValue = engine::Settings::Get("accounts.secureValue");
     settings.minPassword =
         std::max(1, std::atoi(engine::Settings::Get("accounts.minPassword", "8").c_str()));

@@ -22,9 +22,11 @@ class AccountCommand {
 
     bool IsAdmin() const;
     int RunAdmin() const;
-    // The service for a server bound to host:port; none without --accounts-db. Throws when it
-    // cannot start (a bind address off the loopback, a file that is not an account store).
-    std::unique_ptr<AccountService> Service(const std::string& host, int port) const;
+    // The service for a server on host; none without --accounts-db. Throws when it cannot
+    // start (a bind address off the loopback, a file that is not an account store).
+    std::unique_ptr<AccountService> Service(const std::string& host) const;
+    // The base of the mails' links once the port is known: --public-url, else the server's own.
+    std::string PublicUrl(const std::string& host, int port) const;
 
   private:
     CLI::App* admin = nullptr;

@@ -49,7 +49,10 @@ class AccountService {
                    std::filesystem::path outbox);
     ~AccountService();
 
+    // Before the server binds: its own file route comes after these.
     void AddRoutes(DataServer& server);
+    // Before the server runs, once its port is known.
+    void SetPublicUrl(std::string url) { settings.publicUrl = std::move(url); }
 
   private:
     struct Reply {

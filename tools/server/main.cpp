@@ -1,12 +1,15 @@
 #include "engine/store/Settings.h"
 #include "tools/server/AccountCommand.h"
 #include "tools/server/DataServer.h"
+#include "tools/server/TestScripts.h"
+#include "tools/server/TranslateProxy.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -40,6 +43,9 @@ int main(int argc, char** argv) {
     std::string strokeAnimations = ZV_SERVER_STROKE_ANIMATION_DIR;
     std::vector<std::string> extraMounts;
     std::string junkName = "none";
+    bool testScripts = false;
+    std::string levels;
+    std::vector<std::string> proxyLanguages = {"de", "fr"};
     app.add_option("--bind", host, "address to listen on")->capture_default_str();
     app.add_option("--port", port, "port (0: a free one, printed)")->capture_default_str();
     app.add_option("--localization", localization, "folder of versions2.txt and the language files")
@@ -52,6 +58,12 @@ int main(int argc, char** argv) {
     app.add_option("--junk", junkName,
                    fmt::format("hostile replies: {}", zorvane::server::JunkMode::Names()))
         ->capture_default_str();
+    app.add_flag("--test-scripts", testScripts,
+                 "also the makers' upload experiments, their test page and the translation "
+                 "proxy stand-in");
+    app.add_option("--levels", levels, "folder of uploaded levels (default: a new temporary one)");
+    app.add_option("--proxy-languages", proxyLanguages, "languages the proxy stand-in answers")
+        ->delimiter(',');
     zorvane::server::AccountCommand accounts(app);
     CLI11_PARSE(app, argc, argv);
     if (accounts.IsAdmin()) {
@@ -75,25 +87,47 @@ int main(int argc, char** argv) {
         }
         mounts.push_back(std::move(*mount));
     }
+    if (testScripts && levels.empty()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zorvane-levels-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            fmt::print(stderr, "zorvane-server: cannot make a folder for uploaded levels\n");
+            return 1;
+        }
+        levels = pattern;
+    }
+    const zorvane::server::TestScripts scripts(levels);
+    const zorvane::server::TranslateProxy proxy(engine::Settings::Get("translate.proxyKey"),
+                                                proxyLanguages);
+    if (testScripts) {
+        mounts.push_back(scripts.LevelsMount());
+    }
     zorvane::server::DataServer server(
         std::move(mounts),
         zorvane::server::BasicAuthCheck(engine::Settings::Get("credentials.user"),
                                         engine::Settings::Get("credentials.password")),
         zorvane::server::JunkMode(*junk));
-    const int bound = server.Bind(host, port);
-    if (bound < 0) {
-        fmt::print(stderr, "zorvane-server: cannot listen on {}:{}\n", host, port);
-        return 1;
+    if (testScripts) {
+        scripts.AddRoutes(server);
+        proxy.AddRoutes(server);
     }
     std::unique_ptr<zorvane::server::AccountService> accountService;
     try {
-        accountService = accounts.Service(host, bound);
+        accountService = accounts.Service(host);
     } catch (const std::exception& error) {
         fmt::print(stderr, "zorvane-server: {}\n", error.what());
         return 1;
     }
     if (accountService) {
         accountService->AddRoutes(server);
+    }
+    const int bound = server.Bind(host, port);
+    if (bound < 0) {
+        fmt::print(stderr, "zorvane-server: cannot listen on {}:{}\n", host, port);
+        return 1;
+    }
+    if (accountService) {
+        accountService->SetPublicUrl(accounts.PublicUrl(host, bound));
     }
     fmt::print("listening on {}:{}\n", host, bound);
     std::fflush(stdout);
