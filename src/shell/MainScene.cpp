@@ -309,8 +309,8 @@ void BuildMainScene(Scene& scene) {
     game.AddComponent<TablesNotice>();
     game.AddComponent<LearningList>();
     BuildLanguageStartUp(game, ui);
-    BuildAccounts(scene);
     scene.CreateNode("EventSystem").AddComponent<EventSystem>();
+    BuildAccounts(scene);
 }
 
 }  // namespace zorvane
