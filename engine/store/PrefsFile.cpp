@@ -2,7 +2,10 @@
 
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -13,6 +16,19 @@
 
 namespace engine {
 namespace {
+
+// The store holds the account's session token: readable by its owner only. SQLite gives its
+// -wal and -shm files the mode of the store file.
+void KeepToOwner(const std::filesystem::path& path) {
+    if (path == ":memory:") {
+        return;
+    }
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        fchmod(fd, 0600);
+        close(fd);
+    }
+}
 
 // Marks the file as ours, so a database of another program is not mistaken for an empty store.
 constexpr int applicationId = 0x5A565046;  // "ZVPF"
@@ -77,6 +93,7 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& path) {
     Opened opened;
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    KeepToOwner(path);
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         opened.reason = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);

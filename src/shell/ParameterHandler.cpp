@@ -19,9 +19,9 @@ namespace {
 
 using engine::Prefs;
 
-constexpr std::array<std::string_view, 12> kGuardedKeys = {
-    "gameData", "data", "email",   "userID",      "activated", "firstname",
-    "lastname", "age",  "country", "registerids", "secureid",  "password"};
+constexpr std::array<std::string_view, 13> kGuardedKeys = {
+    "gameData", "data",    "email",       "userID",   "activated", "firstname",   "lastname",
+    "age",      "country", "registerids", "secureid", "password",  "accountToken"};
 
 }  // namespace
 

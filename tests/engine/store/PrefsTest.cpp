@@ -123,6 +123,22 @@ TEST_F(PrefsTest, GetterOfAnotherTypeGivesItsDefaultAndSetReplacesTheType) {
     EXPECT_EQ(Prefs::All()[0].Type(), engine::PrefType::String);
 }
 
+// The store holds the account's session token: its files are the owner's alone, also when
+// the file existed with a wider mode.
+TEST_F(PrefsTest, StoreFilesAreReadableByTheOwnerOnly) {
+    Prefs::Close();
+    std::ofstream(StoreFile()).close();
+    fs::permissions(StoreFile(), fs::perms::all);
+    Prefs::SetString("accountToken", "secret");
+    ASSERT_TRUE(Prefs::Save());
+    for (const fs::path& file : {StoreFile(), fs::path(StoreFile().string() + "-wal")}) {
+        ASSERT_TRUE(fs::exists(file)) << file;
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << file;
+    }
+}
+
 TEST_F(PrefsTest, ValuesSurviveReopenExactly) {
     std::string large;
     while (large.size() < 60'000) {
