@@ -1,12 +1,17 @@
 #include "src/devtools/console/TestConsole.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/store/Paths.h"
+#include "src/dormant/databank/ChineseDbBuilder.h"
+#include "src/dormant/databank/SqliteHelper.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <utility>
@@ -30,6 +35,44 @@ TEST(TestConsoleTest, CircleOfRadiusOneIsFiveCells) {
     EXPECT_EQ(cells, (std::set<std::pair<float, float>>{{-1, 0}, {0, -1}, {0, 0}, {0, 1}, {1, 0}}));
     console.Circle(0, 0, -1);
     EXPECT_EQ(console.node().childCount(), 5u);
+}
+
+TEST(TestConsoleTest, TestDatabaseTimesTheLookupsAndListsFewerThanFiveTraditionalForms) {
+    const zvtest::TestHome home;
+    engine::Paths::Configure(home.Path());
+    DataBank::ChineseDbBuilder::Build(
+        "繆 缪 [Miao4] /surname Miao/\n台灣 台湾 [Tai2 wan1] /Taiwan/\n中國 中国 [Zhong1 guo2] "
+        "/China/\n",
+        DataBank::SqliteHelper::Folder());
+    std::vector<std::string> lines;
+    engine::Log::SetSink(
+        [&](engine::Log::Level, std::string_view category, std::string_view message) {
+            if (category == "Test") {
+                lines.emplace_back(message);
+            }
+        });
+    {
+        engine::Scene scene;
+        TestConsole& console = scene.CreateNode("Test").AddComponent<TestConsole>();
+        console.Start();
+        console.TestDatabase();
+    }
+    engine::Log::SetSink(nullptr);
+    const std::vector<std::string> labels = {"new db=",
+                                             "ContainsKey? 繆 True; time=",
+                                             "ContainsKey? za8was False; time=",
+                                             "ContainsKey? 台 False; time=",
+                                             "繆: db.getvalue=",
+                                             "台: db.getvalue=",
+                                             "DB: lookup by highest HI=",
+                                             "DIC: lookup by highest HI=",
+                                             "DB: get all trads time ="};
+    ASSERT_EQ(lines.size(), labels.size() + 1);
+    for (size_t n = 0; n < labels.size(); ++n) {
+        EXPECT_TRUE(lines[n].starts_with(labels[n])) << lines[n];
+    }
+    EXPECT_TRUE(lines.back().starts_with("trads= ") && lines.back().ends_with(",")) << lines.back();
+    EXPECT_EQ(std::count(lines.back().begin(), lines.back().end(), ','), 3);
 }
 
 // The game itself, headless with the console, fed flag lines on standard input; its log comes
