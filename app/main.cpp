@@ -83,7 +83,9 @@ int main(int argc, char** argv) {
     bool headless = false;
     bool demo = false;
     bool dormantDemo = false;
+#ifdef ZV_DEV_CONSOLE
     bool devConsole = false;
+#endif
     std::optional<uint32_t> seed;
     std::string replayFile;
     cli.set_version_flag("--version", std::string("zorvane ") + ZV_VERSION);
