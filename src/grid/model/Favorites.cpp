@@ -7,7 +7,6 @@
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_set>
 
 namespace zorvane {
@@ -26,27 +25,6 @@ std::vector<std::string> TrimmedLines(std::string_view text) {
         start = end + 1;
     }
     return lines;
-}
-
-std::optional<int> ParseIndex(std::string_view line) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
-    if (line.empty() || error != std::errc() || end != line.data() + line.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-JapaneseLexigram LexigramOf(std::string_view line) {
-    if (line.empty()) {
-        return {};
-    }
-    if (const auto index = ParseIndex(line)) {
-        return JapaneseLexigram(Kanji(*index));
-    }
-    JapaneseLexigram word(JapaneseWordControl::CreateNewJapaneseWord(line));
-    word.isKanji = false;
-    return word;
 }
 
 }  // namespace
@@ -130,7 +108,7 @@ std::optional<std::vector<JapaneseLexigram>> Favorites::ToLexigramArray() {
     }
     std::vector<JapaneseLexigram> lexigrams;
     for (const std::string& line : *lines) {
-        lexigrams.push_back(LexigramOf(line));
+        lexigrams.push_back(JapaneseLexigram::FromSaveString(line));
     }
     return lexigrams;
 }
