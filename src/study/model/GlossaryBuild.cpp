@@ -1,28 +1,48 @@
 #include "src/study/model/GlossaryBuild.h"
 
-#include "src/study/model/SearchTextCache.h"
+#include "src/study/model/GlossaryList.h"
 
 #include <algorithm>
 
 namespace zorvane {
 
-GlossaryBuild::GlossaryBuild(GlossaryCandidates candidates, std::string_view searchCriteria,
-                             SearchTextCache& cache)
-    : candidates(std::move(candidates)), search(searchCriteria), cache(cache) {}
+GlossaryBuild::GlossaryBuild(GlossaryList& list, std::string_view searchCriteria)
+    : list(list), search(searchCriteria) {
+    list.ReadCandidates();
+}
 
-bool GlossaryBuild::Step(int count) {
-    const size_t end = std::min(candidates.saved.size(), tested + static_cast<size_t>(count));
-    for (; tested < end; ++tested) {
-        const SearchableItem* item = cache.Find(candidates.saved[tested]);
-        if (item && search.Matches(*item)) {
+bool GlossaryBuild::Step(int count, std::chrono::microseconds budget) {
+    const auto deadline = std::chrono::steady_clock::now() + budget;
+    const size_t end = std::min(list.NumberOfCandidates(), tested + static_cast<size_t>(count));
+    for (size_t read = 0; tested < end; ++tested, ++read) {
+        if (read % 64 == 63 && std::chrono::steady_clock::now() > deadline) {
+            break;
+        }
+        if (Matches(tested)) {
             rows.push_back(static_cast<uint32_t>(tested));
         }
     }
     return IsDone();
 }
 
+bool GlossaryBuild::Matches(size_t candidate) {
+    if (search.IsBlank()) {
+        return list.GivesRow(candidate);
+    }
+    const std::optional<GlossaryList::Item> item = list.ItemOf(candidate);
+    return item && search.Matches(item->text, item->kanji);
+}
+
+bool GlossaryBuild::IsDone() const {
+    return tested == list.NumberOfCandidates();
+}
+
+bool GlossaryBuild::ShowsNoResults() const {
+    return IsDone() && rows.empty() && !list.IsSourceEmpty();
+}
+
 const std::string& GlossaryBuild::RowSavedForm(int row) const {
-    return candidates.saved[rows[static_cast<size_t>(row)]];
+    return list.SavedForm(rows[static_cast<size_t>(row)]);
 }
 
 LexigramScrollerData GlossaryBuild::RowData(int row) const {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "src/study/model/GlossaryCandidates.h"
 #include "src/study/model/GlossarySearch.h"
 #include "src/study/model/LexigramScrollerData.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,37 +11,40 @@
 
 namespace zorvane {
 
-class SearchTextCache;
+class GlossaryList;
 
-// One build of a glossary list: its candidates tested in order against one search, a slice at
-// a time, into the rows the list shows. A row keeps its candidate's saved form; its lexigram is
-// made when the row is shown, so a list of every word holds no word until one scrolls in. A
-// newer build replaces an older one whole, so no row of an earlier search ever shows.
+// One build of a glossary list: the list's candidates, read when the build starts, tested in
+// order against one search, a slice at a time, into the rows the list shows. A row keeps its
+// candidate's position; its lexigram is made when the row is shown, so a list of every word holds
+// no word until one scrolls in. A newer build of the list replaces an older one whole (it reads
+// the candidates again), so no row of an earlier search ever shows.
 class GlossaryBuild {
   public:
     static constexpr int candidatesPerFrame = 1000;
+    // A slice also ends once it took this long, so a build that still has to make its texts
+    // (the first search of every word costs about 10 ms a thousand) never holds a frame up.
+    static constexpr std::chrono::microseconds sliceBudget{3000};
 
-    // The cache makes and keeps the candidates' searchable texts; it must outlive the build.
-    GlossaryBuild(GlossaryCandidates candidates, std::string_view searchCriteria,
-                  SearchTextCache& cache);
+    GlossaryBuild(GlossaryList& list, std::string_view searchCriteria);
 
-    // Tests up to count more candidates; true once all are tested.
-    bool Step(int count = candidatesPerFrame);
-    bool IsDone() const { return tested == candidates.saved.size(); }
+    // Tests up to count more candidates within the budget; true once all are tested.
+    bool Step(int count = candidatesPerFrame, std::chrono::microseconds budget = sliceBudget);
+    bool IsDone() const;
     int Tested() const { return static_cast<int>(tested); }
     const GlossarySearch& Search() const { return search; }
-    bool IsSourceEmpty() const { return candidates.isSourceEmpty; }
-    // Whether the "no results" message shows: done, something to search, nothing found.
-    bool ShowsNoResults() const { return IsDone() && !IsSourceEmpty() && rows.empty(); }
+    // Whether the "no results" message shows: done and nothing found in a source that holds
+    // something (an empty history or favorites list says so itself).
+    bool ShowsNoResults() const;
 
     int NumberOfRows() const { return static_cast<int>(rows.size()); }
     const std::string& RowSavedForm(int row) const;
     LexigramScrollerData RowData(int row) const;
 
   private:
-    GlossaryCandidates candidates;
+    bool Matches(size_t candidate);
+
+    GlossaryList& list;
     GlossarySearch search;
-    SearchTextCache& cache;
     size_t tested = 0;
     std::vector<uint32_t> rows;  // positions among the candidates
 };

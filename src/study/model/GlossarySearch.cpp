@@ -4,7 +4,6 @@
 #include "engine/core/Utf.h"
 #include "src/language/ArabicTextFixer.h"
 #include "src/language/JapaneseLexigram.h"
-#include "src/language/Kanji.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/StringUtility.h"
 #include "src/language/WhiteSpace.h"
@@ -12,13 +11,13 @@
 #include "src/study/model/SearchableItem.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zorvane {
 
 namespace {
 
 constexpr int lowestIndex = KanjiControl::MIN_KANJI_INDEX;
-constexpr int indexCount = KanjiControl::MAX_KANJI_INDEX - KanjiControl::MIN_KANJI_INDEX + 1;
 
 bool IsArabicDigit(char32_t c) {
     return (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
@@ -47,7 +46,9 @@ GlossarySearch::GlossarySearch(std::string_view searchCriteria)
     const std::string shaped = ShapedIfArabic(searchCriteria);
     prefix = SearchPrefix::Parse(engine::CaseFolding::Fold(shaped), false);
     if (prefix) {
-        kanjiMatches.assign(indexCount, 0);
+        for (int index = lowestIndex; index <= KanjiControl::MAX_KANJI_INDEX; ++index) {
+            kanjiMatches.push_back(prefix->Matches(index));
+        }
         return;
     }
     const std::string_view text = WhiteSpace::Trim(shaped);
@@ -62,30 +63,23 @@ GlossarySearch::GlossarySearch(std::string_view searchCriteria)
     }
 }
 
-bool GlossarySearch::MatchesKanji(int index) const {
-    int8_t& known = kanjiMatches[static_cast<size_t>(index - lowestIndex)];
-    if (known == 0) {
-        known = prefix->Matches(Kanji(index)) ? 1 : -1;
-    }
-    return known > 0;
-}
-
-bool GlossarySearch::Matches(const SearchableItem& item) const {
+bool GlossarySearch::Matches(std::string_view text, std::span<const int> kanji) const {
     if (isBlank) {
         return true;
     }
     if (prefix) {
-        return prefix->n && std::any_of(item.kanji.begin(), item.kanji.end(),
-                                        [this](int index) { return MatchesKanji(index); });
+        return std::any_of(kanji.begin(), kanji.end(), [this](int index) {
+            return kanjiMatches[static_cast<size_t>(index - lowestIndex)];
+        });
     }
-    return std::all_of(terms.begin(), terms.end(), [&item](const std::string& term) {
-        return item.text.find(term) != std::string::npos;
+    return std::all_of(terms.begin(), terms.end(), [text](const std::string& term) {
+        return memmem(text.data(), text.size(), term.data(), term.size()) != nullptr;
     });
 }
 
 bool GlossarySearch::DoesLexigramMatchSearchCriteria(const JapaneseLexigram& lexigram) const {
     const std::optional<SearchableItem> item = LexigramSearchText::Of(lexigram);
-    return item && Matches(*item);
+    return item && Matches(item->text, item->kanji);
 }
 
 }  // namespace zorvane

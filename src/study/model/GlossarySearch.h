@@ -2,8 +2,8 @@
 
 #include "src/study/model/SearchPrefix.h"
 
-#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +11,6 @@
 namespace zorvane {
 
 class JapaneseLexigram;
-struct SearchableItem;
 
 // The glossary lists' search, read once from the search field's text when a build starts, so
 // every candidate of the build is tested against the same text. A blank text matches every
@@ -31,21 +30,19 @@ class GlossarySearch {
     std::string_view SearchButtonIcon() const { return isBlank ? searchIcon : cancelIcon; }
 
     bool DoesLexigramMatchSearchCriteria(const JapaneseLexigram& lexigram) const;
-    // The same for an item whose searchable text is already made.
-    bool Matches(const SearchableItem& item) const;
+    // The same for an item whose searchable text (LexigramSearchText) is already made.
+    bool Matches(std::string_view text, std::span<const int> kanji) const;
 
     // The text shaped as the Arabic meanings are, when it holds Arabic letters and nothing but
     // what an Arabic text may hold; other texts, digits alone among them, stay as they are.
     static std::string ShapedIfArabic(std::string_view text);
 
   private:
-    bool MatchesKanji(int index) const;
-
     bool isBlank = true;
     std::optional<SearchPrefix> prefix;
     std::vector<std::string> terms;
-    // Per kanji index (offset by the lowest), whether it has the prefix's value: 0 not yet read.
-    mutable std::vector<int8_t> kanjiMatches;
+    // Per kanji index, from the lowest, whether it has the prefix's value.
+    std::vector<bool> kanjiMatches;
 };
 
 }  // namespace zorvane

@@ -55,17 +55,16 @@ SearchableItem WordItem(const JapaneseWord& word) {
 
 }  // namespace
 
+bool LexigramSearchText::GivesRow(const JapaneseLexigram& lexigram) {
+    return lexigram.isKanji ? lexigram.kanji && KanjiControl::IsValidIndex(lexigram.kanji->Index())
+                            : lexigram.word != nullptr;
+}
+
 std::optional<SearchableItem> LexigramSearchText::Of(const JapaneseLexigram& lexigram) {
-    if (lexigram.isKanji) {
-        if (!lexigram.kanji || !KanjiControl::IsValidIndex(lexigram.kanji->Index())) {
-            return std::nullopt;
-        }
-        return KanjiItem(*lexigram.kanji);
-    }
-    if (!lexigram.word) {
+    if (!GivesRow(lexigram)) {
         return std::nullopt;
     }
-    return WordItem(*lexigram.word);
+    return lexigram.isKanji ? KanjiItem(*lexigram.kanji) : WordItem(*lexigram.word);
 }
 
 std::string LexigramSearchText::LearningListTextOf(const Kanji& kanji) {

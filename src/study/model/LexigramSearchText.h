@@ -18,6 +18,8 @@ class LexigramSearchText {
     // pronunciations and equation. None for an item that gives no row: an empty lexigram, a
     // word the dictionary lacks, an index the tables reject.
     static std::optional<SearchableItem> Of(const JapaneseLexigram& lexigram);
+    // Whether Of gives an item, without making its text.
+    static bool GivesRow(const JapaneseLexigram& lexigram);
     // The learning list's, full stops kept: the equation with first meanings only.
     static std::string LearningListTextOf(const Kanji& kanji);
 };

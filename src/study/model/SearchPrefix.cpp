@@ -1,6 +1,6 @@
 #include "src/study/model/SearchPrefix.h"
 
-#include "src/language/Kanji.h"
+#include "src/language/KanjiControl.h"
 #include "src/language/WhiteSpace.h"
 
 #include <cstdint>
@@ -66,25 +66,25 @@ std::optional<SearchPrefix> SearchPrefix::Parse(std::string_view folded, bool wi
     return std::nullopt;
 }
 
-bool SearchPrefix::Matches(const Kanji& kanji) const {
-    if (!n) {
+bool SearchPrefix::Matches(int kanjiIndex) const {
+    if (!n || field == Field::RANK) {
         return false;
     }
-    switch (field) {
-        case Field::INDEX:
-            return kanji.Index() == *n;
-        case Field::GRADE:
-            return kanji.Grade() == *n;
-        case Field::JLPT:
-            return kanji.JLPT() == *n;
-        case Field::STROKE_COUNT:
-            return kanji.StrokeCount() == *n;
-        case Field::FREQUENCY:
-            return kanji.Frequency() == *n;
-        case Field::RANK:
-            return false;
+    if (field == Field::INDEX) {
+        return kanjiIndex == *n;
     }
-    return false;
+    const KanjiControl::KanjiData* found = KanjiControl::kanjiDataDic.Find(kanjiIndex);
+    const KanjiControl::KanjiData data = found ? *found : KanjiControl::KanjiData();
+    switch (field) {
+        case Field::GRADE:
+            return data.grade == *n;
+        case Field::JLPT:
+            return data.jlpt == *n;
+        case Field::STROKE_COUNT:
+            return data.strokeCount == *n;
+        default:
+            return data.frequency == *n;
+    }
 }
 
 }  // namespace zorvane

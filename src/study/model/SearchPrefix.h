@@ -5,8 +5,6 @@
 
 namespace zorvane {
 
-class Kanji;
-
 // A number form of the search: "index:", "grade:", "jlpt:", "strokecount:" or "frequency:"
 // and, in the learning list, "rank:", read from the folded search text.
 class SearchPrefix {
@@ -21,8 +19,10 @@ class SearchPrefix {
     Field field = Field::INDEX;
     std::optional<int> n;
 
-    // Whether the kanji's own value of the field is n (never for RANK).
-    bool Matches(const Kanji& kanji) const;
+    // Whether the value of the field of the kanji of that index is n (never for RANK): its
+    // index, or the grade, JLPT level, stroke count or frequency rank the tables give it (-1
+    // for none).
+    bool Matches(int kanjiIndex) const;
 };
 
 }  // namespace zorvane

@@ -1,7 +1,8 @@
 #include "src/study/model/GlossaryBuild.h"
+#include "src/study/model/GlossaryList.h"
 #include "src/study/model/GlossarySearch.h"
-#include "src/study/model/SearchTextCache.h"
 
+#include "src/grid/model/Favorites.h"
 #include "src/language/JapaneseLexigram.h"
 #include "tests/support/LanguageModelScene.h"
 
@@ -22,12 +23,15 @@ struct Case {
     std::string matches;  // T or F per item
 };
 
-// Every form of the glossary's search over the built-in English tables, each run as a build
-// whose search field changes after the first candidate: the build keeps the text it started
-// with.
+// Every form of the glossary's search over the built-in English tables, each run as a build of
+// the favorites list whose search field changes after the first candidate: the build keeps the
+// text it started with.
 TEST(GlossarySearchTest, EveryFormOverTheBuiltInTables) {
     LanguageModelScene model(LanguageModelScene::Words::Loaded);
-    SearchTextCache cache;
+    for (const std::string& item : items) {
+        Favorites::Add(JapaneseLexigram::FromSaveString(item));
+    }
+    GlossaryList favorites(GlossaryList::Source::FAVORITES);
     const Case cases[] = {
         // blank
         {"", "TTTTTT"},
@@ -78,7 +82,7 @@ TEST(GlossarySearchTest, EveryFormOverTheBuiltInTables) {
     };
     for (const Case& c : cases) {
         std::string field = c.search;
-        GlossaryBuild build(GlossaryCandidates{items}, field, cache);
+        GlossaryBuild build(favorites, field);
         build.Step(1);
         field = "zzz";
         while (!build.Step(1)) {
