@@ -40,6 +40,8 @@ class ScrollRect : public Behaviour, public DragHandler, public ScrollHandler {
     Event<Vector2> onValueChanged;
 
     Vector2 velocity() const { return theVelocity; }
+    // A fling given by code glides as one given by a finger.
+    void SetVelocity(Vector2 value) { theVelocity = value; }
     void StopMovement() { theVelocity = {}; }
     Vector2 normalizedPosition() const;
     void SetNormalizedPosition(Vector2 value);
