@@ -56,6 +56,19 @@ void Favorites::Add(const JapaneseLexigram& japaneseLexigram) {
     OnFavoritesChanged();
 }
 
+void Favorites::Paste(const std::vector<JapaneseLexigram>& lexigrams, bool replacing) {
+    std::vector<std::string> pasted = replacing ? std::vector<std::string>() : favorites;
+    std::unordered_set<std::string> held(pasted.begin(), pasted.end());
+    for (const JapaneseLexigram& lexigram : lexigrams) {
+        if (std::string storage = lexigram.ToSaveString(); held.insert(storage).second) {
+            pasted.push_back(std::move(storage));
+        }
+    }
+    favorites = std::move(pasted);
+    Store();
+    OnFavoritesChanged();
+}
+
 void Favorites::RemoveStored(const std::string& storage) {
     std::erase(favorites, storage);
     Store();
