@@ -11,13 +11,9 @@ GlossaryBuild::GlossaryBuild(GlossaryList& list, std::string_view searchCriteria
     list.ReadCandidates();
 }
 
-bool GlossaryBuild::Step(int count, std::chrono::microseconds budget) {
-    const auto deadline = std::chrono::steady_clock::now() + budget;
+bool GlossaryBuild::Step(int count, SliceBudget budget) {
     const size_t end = std::min(list.NumberOfCandidates(), tested + static_cast<size_t>(count));
-    for (size_t read = 0; tested < end; ++tested, ++read) {
-        if (read % 64 == 63 && std::chrono::steady_clock::now() > deadline) {
-            break;
-        }
+    for (size_t read = 0; tested < end && !budget.IsSpent(read); ++tested, ++read) {
         if (Matches(tested)) {
             rows.push_back(static_cast<uint32_t>(tested));
         }

@@ -2,8 +2,8 @@
 
 #include "src/study/model/GlossarySearch.h"
 #include "src/study/model/LexigramScrollerData.h"
+#include "src/study/model/SliceBudget.h"
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,14 +21,12 @@ class GlossaryList;
 class GlossaryBuild {
   public:
     static constexpr int candidatesPerFrame = 1000;
-    // A slice also ends once it took this long, so a build that still has to make its texts
-    // (the first search of every word costs about 10 ms a thousand) never holds a frame up.
-    static constexpr std::chrono::microseconds sliceBudget{3000};
 
     GlossaryBuild(GlossaryList& list, std::string_view searchCriteria);
 
-    // Tests up to count more candidates within the budget; true once all are tested.
-    bool Step(int count = candidatesPerFrame, std::chrono::microseconds budget = sliceBudget);
+    // Tests up to count more candidates, fewer once the slice's time is spent; true once all
+    // are tested.
+    bool Step(int count = candidatesPerFrame, SliceBudget budget = SliceBudget());
     bool IsDone() const;
     int Tested() const { return static_cast<int>(tested); }
     const GlossarySearch& Search() const { return search; }

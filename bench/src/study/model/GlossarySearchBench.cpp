@@ -1,7 +1,9 @@
+#include "src/grid/model/LearningList.h"
 #include "src/language/JapaneseWordControl.h"
 #include "src/language/KanjiControl.h"
 #include "src/study/model/GlossaryBuild.h"
 #include "src/study/model/GlossaryList.h"
+#include "src/study/model/LearningListBuild.h"
 #include "tests/support/LanguageModelScene.h"
 
 #include <benchmark/benchmark.h>
@@ -57,9 +59,9 @@ void BM_FirstWordBuild(benchmark::State& state) {
         while (!done) {
             const auto start = std::chrono::steady_clock::now();
             done = build.Step();
-            slices.push_back(std::chrono::duration<double, std::milli>(
-                                 std::chrono::steady_clock::now() - start)
-                                 .count());
+            slices.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
         }
     }
     std::sort(slices.begin(), slices.end());
@@ -67,5 +69,18 @@ void BM_FirstWordBuild(benchmark::State& state) {
     state.counters["slice_max_ms"] = slices.back();
 }
 BENCHMARK(BM_FirstWordBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One slice (1,000 entries) of the learning-list tab's free-text search, the kanji's texts made
+// as it goes.
+void BM_LearningListSearchSlice(benchmark::State& state) {
+    LanguageModelScene model(LanguageModelScene::Words::None);
+    LearningList::LoadLearningList();
+    for (auto _ : state) {
+        LearningListBuild build("water");
+        build.Step();
+        benchmark::DoNotOptimize(build.NumberOfRows());
+    }
+}
+BENCHMARK(BM_LearningListSearchSlice)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -37,7 +37,7 @@ class GlossaryListTest : public testing::Test {
 TEST_F(GlossaryListTest, AllKanjiInTheirOrderAndTheNumberForms) {
     GlossaryList kanji(Source::ALL_KANJI);
     GlossaryBuild blank(kanji, " ");
-    EXPECT_FALSE(blank.Step(1000));
+    EXPECT_FALSE(blank.Step(1000, SliceBudget(std::chrono::hours(1))));
     EXPECT_EQ(blank.Tested(), 1000);  // a slice takes at most a thousand
     while (!blank.Step()) {
     }
