@@ -1,10 +1,9 @@
 #include "src/study/model/SearchPrefix.h"
 
+#include "src/language/Format.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/WhiteSpace.h"
 
-#include <cstdint>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -32,35 +31,13 @@ std::string WithoutEvery(std::string_view text, std::string_view form) {
     return rest;
 }
 
-std::optional<int> ReadInteger(std::string_view text) {
-    const bool negative = !text.empty() && text.front() == '-';
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.size() > 10) {
-        return std::nullopt;
-    }
-    int64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    value = negative ? -value : value;
-    if (value < std::numeric_limits<int32_t>::min() ||
-        value > std::numeric_limits<int32_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
-}
-
 }  // namespace
 
 std::optional<SearchPrefix> SearchPrefix::Parse(std::string_view folded, bool withRank) {
     for (const auto& [form, field] : forms) {
         if ((field != Field::RANK || withRank) && folded.starts_with(form)) {
-            return SearchPrefix{field, ReadInteger(WhiteSpace::Trim(WithoutEvery(folded, form)))};
+            return SearchPrefix{field,
+                                Format::ParseInt(WhiteSpace::Trim(WithoutEvery(folded, form)))};
         }
     }
     return std::nullopt;
