@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Vector2d.h"
+#include "engine/core/Vector2.h"
 #include "engine/ui/PointerEventHandlers.h"
 
 #include <optional>
