@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiBuilder.h"
+#include "src/account/AccountStartUp.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/InputManager.h"
@@ -280,13 +281,11 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
 }
 
 // The tutorial's canvas over the game, steering the round and hiding the back button while a
-// page is up.
+// page is up (the back key still leaves).
 void BuildTutorial(Scene& scene, const World& world, UIManager& ui) {
     TutorialController& tutorial = Instantiate(TutorialTemplate, scene.CreateNode("Tutorial"));
     tutorial.gridView = world.grid;
-    Node& back = *ui.inGameUI->node().Find("BackButton");
-    tutorial.pauseButton = back.GetComponent<Button>();
-    tutorial.toDisableDuringTutorial.emplace_back(back);
+    tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BackButton"));
     world.grid.node().GetComponent<BlockGridController>()->tutorialController = tutorial;
 }
 
@@ -309,6 +308,7 @@ void BuildMainScene(Scene& scene) {
     game.AddComponent<LearningList>();
     BuildLanguageStartUp(game, ui);
     scene.CreateNode("EventSystem").AddComponent<EventSystem>();
+    BuildAccounts(scene);
 }
 
 }  // namespace zorvane
