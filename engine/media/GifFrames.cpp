@@ -21,7 +21,10 @@ void GifFrames::Decode(const std::vector<std::uint8_t>& bytes, const Shared& tar
         deliver([](Shared& s) { s.state = LoadState::Failed; });
         return;
     }
-    deliver([count = decoder->FrameCount()](Shared& s) { s.frameCount = count; });
+    deliver([count = decoder->FrameCount()](Shared& s) {
+        s.frameCount = count;
+        s.frames.reserve(size_t(count));
+    });
     while (!target.cancelled) {
         std::optional<GifFrame> frame = decoder->Next();
         if (!frame) {

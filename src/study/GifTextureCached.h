@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +55,8 @@ class GifTextureCached : public engine::Behaviour, public engine::Wiring {
     int m_CurrentFrameIndex = -1;
     float m_CurrentDelay = 0;
     std::unique_ptr<engine::GifFrames> m_GifFrames;
-    std::map<int, engine::TextureRef> m_Sprites;
+    // The frames are painted into this one texture in order, each over the one before.
+    std::shared_ptr<engine::Texture> m_Texture;
 
     // A stalled server must not keep the spinner up for ever.
     std::chrono::milliseconds connectTimeout{std::chrono::seconds(5)};
@@ -94,6 +94,7 @@ class GifTextureCached : public engine::Behaviour, public engine::Wiring {
     void StopLoading();
     void ReleaseFrames();
     void ApplyFrame(int index);
+    void KeepAspect(int width, int height);
     void Advance();
     void DecodingFailed();
     bool IsShowingSomething() const;
