@@ -52,7 +52,11 @@ bool PicturesFit(std::span<const std::uint8_t> bytes) {
     while (at < bytes.size()) {
         if (bytes[at] == 0x21) {  // extension: label, then sub-blocks
             at += 2;
+            const bool empty = at < bytes.size() && bytes[at] == 0;
             skipSubBlocks();
+            if (empty) {  // giflib reads one more run of sub-blocks after an empty one
+                skipSubBlocks();
+            }
         } else if (bytes[at] == 0x2C && at + 10 <= bytes.size()) {
             const size_t width = bytes[at + 5] | bytes[at + 6] << 8;
             const size_t height = bytes[at + 7] | bytes[at + 8] << 8;

@@ -249,6 +249,10 @@ TEST(GifDecoderTest, RefusesBrokenAndOversizedFiles) {
     const std::vector<std::uint8_t> widePicture =
         EncodeGif(2, 2, {kRed, kGreen},
                   {{0, 0, 4097, 1, std::vector<GifPixelType>(4097, 0), {}, DISPOSE_DO_NOT, -1, 0}});
+    // giflib reads on past an empty extension: the picture behind must be found all the same.
+    std::vector<std::uint8_t> hiddenPicture = widePicture;
+    const size_t afterColours = 13 + 2 * 3;
+    hiddenPicture.insert(hiddenPicture.begin() + afterColours, {0x21, 0x04, 0x00, 0x00});
     const std::vector<std::uint8_t> noColours =
         EncodeGif(1, 1, {}, {{0, 0, 1, 1, {0}, {}, DISPOSE_DO_NOT, -1, 0}});
     const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
@@ -257,6 +261,7 @@ TEST(GifDecoderTest, RefusesBrokenAndOversizedFiles) {
         {"cut in half", truncated},
         {"5000×5000 screen", huge},
         {"4097-wide picture on a 2×2 screen", widePicture},
+        {"the same behind an empty extension", hiddenPicture},
         {"no colour map at all", noColours},
     };
     for (const auto& [name, bytes] : cases) {
