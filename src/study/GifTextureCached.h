@@ -12,6 +12,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
+#include "src/language/StrokeOrderView.h"
 
 #include <chrono>
 #include <cstdint>
@@ -37,7 +38,7 @@ namespace zorvane {
 // delivers is dropped) and, while the player is active, loads the new one at once. A file that
 // does not decode is deleted from the cache and only that literal shows as text. Downloads are
 // cached only when they decode.
-class GifTextureCached : public engine::Behaviour, public engine::Wiring {
+class GifTextureCached : public engine::Behaviour, public engine::Wiring, public StrokeOrderView {
   public:
     bool isDebug = false;
     std::string kanjiLiteral;
@@ -80,8 +81,8 @@ class GifTextureCached : public engine::Behaviour, public engine::Wiring {
     void Update() override;
 
     // Shows nothing for the new literal until it loads.
-    void UpdateLiteral(std::string lit, bool isKanjiStandalone);
-    void ClearGifTexture();
+    void UpdateLiteral(std::string lit, bool isKanjiStandalone) override;
+    void ClearGifTexture() override;
     // Starts the loading routine unless this literal is loading or loaded already.
     void StartDownload();
     // The literal as text, in the font for a standalone kanji or for a kanji part.
