@@ -16,6 +16,7 @@
 #include "engine/ui/ListDataSource.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
@@ -62,6 +63,7 @@ class DemoScreen : public Behaviour, public Wiring {
     Wired<Image> bar{this, "bar"};
     Wired<Node> ticker{this, "ticker"};
     Wired<CanvasGroup> fading{this, "fading"};
+    Wired<TabGroup> tabs{this, "tabs"};
 
     void Awake() override {
         press->onClick.Add([this] { clicks->text = fmt::format("クリック {} 回", ++count); });
@@ -250,7 +252,7 @@ const Template<DemoScreen> ScreenTemplate = [](Node& parent) -> DemoScreen& {
     DemoScreen& screen = canvas.AddComponent<DemoScreen>();
     ui.Label(canvas, "Title", "Zorvane 漢字", Looks().title).At({0, 850}, {1000, 140});
 
-    auto tabs = ui.Tabs(canvas, "Tabs");
+    auto tabs = ui.Tabs(canvas, "Tabs").Into(screen.tabs);
     const char* names[] = {"部品 Widgets", "一覧 List", "文字 Text"};
     for (int i = 0; i < 3; ++i) {
         auto button = ui.TabButton(*tabs, names[i]).At({-340.0f + 340 * i, 700});
@@ -269,12 +271,33 @@ const bool registered = TemplateRegistry::Register("demo world", WorldTemplate) 
 }  // namespace
 
 void BuildDemoScene(Scene& scene) {
+    BuildDemoSceneWith(scene, {});
+}
+
+// The extra pages' tabs share the row with the demo's own, all of one width.
+void BuildDemoSceneWith(Scene& scene, const std::vector<DemoPage>& extraPages) {
     Node& camera = scene.CreateNode("Main Camera");
     camera.tag = "MainCamera";
     camera.AddComponent<Camera>().backgroundColor = Looks().colors.background;
     Instantiate(WorldTemplate, scene.RootParent());
     scene.CreateNode("EventSystem").AddComponent<EventSystem>();
-    Instantiate(ScreenTemplate, scene.RootParent());
+    DemoScreen& screen = Instantiate(ScreenTemplate, scene.RootParent());
+    if (extraPages.empty()) {
+        return;
+    }
+    UiBuilder ui(Looks());
+    TabGroup& tabs = *screen.tabs;
+    for (const DemoPage& page : extraPages) {
+        auto button = ui.TabButton(tabs, page.tab);
+        page.build(ui, ui.Page(tabs, *button).At({0, -20}, {1000, 1240}).node());
+    }
+    const std::vector<Button*> buttons = tabs.TabButtons();
+    const float width = 1000.0f / static_cast<float>(buttons.size());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        RectTransform& rect = RectTransform::Of(buttons[i]->node());
+        rect.SetAnchoredPosition({width * (static_cast<float>(i) + 0.5f) - 500, 700});
+        rect.SetSizeDelta({width - 8, 130});
+    }
 }
 
 }  // namespace zorvane

@@ -7,8 +7,14 @@
 #include "engine/core/Scene.h"
 #include "engine/store/Paths.h"
 #include "engine/ui/InputRecording.h"
+#include "src/dormant/databank/SqliteHelper.h"
+#include "src/dormant/demo/FadeDemoPage.h"
+#include "src/dormant/demo/ObserverDemoPage.h"
 #include "src/grid/model/ModelWiring.h"
+#include "src/language/LanguageFileHandler.h"
+#include "src/shell/DormantDemo.h"
 #include "src/shell/MainScene.h"
+#include "src/shell/SceneLoader.h"
 
 #include <CLI/CLI.hpp>
 
@@ -67,6 +73,7 @@ int main(int argc, char** argv) {
     RunRequest run;
     bool headless = false;
     bool demo = false;
+    bool dormantDemo = false;
     std::optional<uint32_t> seed;
     std::string replayFile;
     cli.set_version_flag("--version", std::string("zorvane ") + ZV_VERSION);
@@ -79,6 +86,8 @@ int main(int argc, char** argv) {
         ->needs("--frames")
         ->excludes("--headless");
     cli.add_flag("--demo", demo, "Show the toolkit demo scene");
+    cli.add_flag("--dormant-demo", dormantDemo, "Play the older falling-shape engine")
+        ->excludes("--demo");
     cli.add_option("--seed", seed, "Seed the game's and the decoration's random draws");
     cli.add_option("--record", run.record, "Write the session's input to this file")
         ->excludes("--headless");
@@ -94,6 +103,8 @@ int main(int argc, char** argv) {
         return 106;  // CLI11's code for a missing requirement
     }
     const zorvane::ModelWiring wiring;
+    zorvane::LanguageFileHandler::openDatabases =
+        &zorvane::DataBank::SqliteHelper::ConnectionList();
 
     engine::Paths::Configure(home.empty() ? std::nullopt
                                           : std::optional<std::filesystem::path>(home));
@@ -110,7 +121,16 @@ int main(int argc, char** argv) {
     const uint32_t seedUsed = seed.value_or(TimeSeed());
     engine::Random::InitState(seedUsed);
     LOG(App, "zorvane {} starting{}, seed {}", ZV_VERSION, headless ? " headless" : "", seedUsed);
-    run.build = demo ? engine::SceneBuild(zorvane::BuildDemoScene)
+    run.build = demo ? engine::SceneBuild([](engine::Scene& scene) {
+        zorvane::BuildDemoSceneWith(scene, {{"観察\nEvents", zorvane::ObserverDemoPage::Build},
+                                            {"暗転\nFade", zorvane::FadeDemoPage::Build}});
+    })
                      : engine::SceneBuild(zorvane::BuildStartScene);
+    if (dormantDemo) {
+        run.build = [](engine::Scene& scene) {
+            zorvane::BuildStartScene(scene);
+            zorvane::SceneLoader::mainGame = zorvane::BuildDormantDemoScene;
+        };
+    }
     return headless ? RunHeadless(run) : RunWindow(std::move(run));
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "src/language/LanguageVersions.h"
+#include "src/language/OpenDatabaseList.h"
 #include "src/language/ServerVersions.h"
 #include "src/language/SharedText.h"
 
@@ -96,6 +97,12 @@ class LanguageFileHandler : public engine::Behaviour {
 
     void Awake() override;
     void Update() override;
+    // Closes every open database connection of the dormant layer.
+    void OnApplicationQuit() override;
+    // The dormant database layer's open connections; none when the program has no such layer.
+    static inline OpenDatabaseList* openDatabases = nullptr;
+    // Writes a database file of that plain name, its listed connection released first.
+    bool SaveDatabaseLocally(const std::string& filename, std::string_view data);
     // Starts a versions check, seeding first when this is a first start.
     void LanguageFileCheck();
 

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "src/dormant/tumblor/TumblorShape.h"
 #include "src/shell/PlayerStats.h"
 #include "src/shell/StatesBase.h"
 
@@ -16,8 +17,10 @@ class GameManager : public engine::Behaviour {
   public:
     // A round has been started since the start, the last game over or the last restart.
     bool isGameActive = false;
-    // The older falling-shape engine's block parent; the live game puts nothing there.
+    // The older falling-shape engine's block parent and its falling shape, which the play state
+    // steps; the live game sets neither (the older engine's demo does).
     engine::Ref<engine::Node> blockHolder;
+    engine::Ref<TumblorShape> currentShape;
     PlayerStats stats;
     // Overlay menus the back key closes before anything else.
     std::vector<engine::Ref<engine::Node>> OverlayCanvasMenus;

@@ -5,7 +5,7 @@
 #include "engine/sys/Analytics.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/GameManager.h"
-#include "src/shell/GridManager.h"
+#include "src/dormant/tumblor/GridManager.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MenuState.h"
 #include "src/shell/ScoreManager.h"

@@ -2,8 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "src/dormant/tumblor/ShapeMovementController.h"
+#include "src/dormant/tumblor/TumblorShape.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/shell/CameraManager.h"
+#include "src/shell/GameManager.h"
 #include "src/shell/Managers.h"
 #include "src/shell/UIManager.h"
 
@@ -30,6 +33,11 @@ void GamePlayState::OnDeactivate() {
 void GamePlayState::OnUpdate() {
     if (IS_DEBUG) {
         LOG(GamePlayState, "<color=yellow>Gameplay State</color> OnUpdate");
+    }
+    if (TumblorShape* shape = Managers::Game()->currentShape.Get()) {
+        if (ShapeMovementController* mover = shape->movementController.Get()) {
+            mover->FreeFall();
+        }
     }
 }
 

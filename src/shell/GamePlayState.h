@@ -12,7 +12,7 @@ class GamePlayState : public StatesBase {
     std::string ToString() const override { return "GamePlayState"; }
     void OnActivate() override;
     void OnDeactivate() override;
-    // The older falling-shape engine's fall step would go here; the live game has no shape.
+    // The older falling-shape engine's fall step, while the game manager holds a shape.
     void OnUpdate() override;
 };
 

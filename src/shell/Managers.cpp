@@ -2,16 +2,17 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/core/Node.h"
+#include "src/dormant/tumblor/GridKanjiController.h"
+#include "src/dormant/tumblor/GridManager.h"
+#include "src/dormant/tumblor/PlayerInputManager.h"
 #include "src/shell/AdvertisementManager.h"
 #include "src/shell/AnalyticsManager.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/CameraManager.h"
 #include "src/shell/ColorManager.h"
 #include "src/shell/GameManager.h"
-#include "src/shell/GridKanjiController.h"
-#include "src/shell/GridManager.h"
-#include "src/shell/PlayerInputManager.h"
 #include "src/shell/ScoreManager.h"
+#include "src/shell/ShellTumblorHost.h"
 #include "src/shell/SpawnManager.h"
 #include "src/shell/UIManager.h"
 
@@ -35,6 +36,7 @@ void Managers::Awake() {
     spawnManager = self.GetComponent<SpawnManager>();
     colorManager = self.GetComponent<ColorManager>();
     gridKanjiController = self.GetComponent<GridKanjiController>();
+    TumblorHost::Install(&ShellTumblorHost::Shared());
     self.KeepAcrossLoads();
 }
 

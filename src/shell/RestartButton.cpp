@@ -8,7 +8,7 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GamePlayState.h"
-#include "src/shell/GridManager.h"
+#include "src/dormant/tumblor/GridManager.h"
 #include "src/shell/InGameUI.h"
 #include "src/shell/Managers.h"
 #include "src/shell/UIManager.h"

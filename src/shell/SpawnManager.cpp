@@ -6,7 +6,11 @@ namespace zorvane {
 
 void SpawnManager::Spawn() {
     ++spawns;
-    BlockGridController::StartRunning();
+    if (onSpawn) {
+        onSpawn();
+    } else {
+        BlockGridController::StartRunning();
+    }
 }
 
 }  // namespace zorvane

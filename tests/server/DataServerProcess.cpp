@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 namespace zvtest {
@@ -13,10 +14,17 @@ std::vector<std::string> Words(std::vector<std::string> arguments) {
     return words;
 }
 
+ChildProcess::Errors LogTo(bool readLog) {
+    if (readLog) {
+        return ChildProcess::Errors::IntoOutput;
+    }
+    return std::getenv("ZV_TEST_LOG") ? ChildProcess::Errors::Keep : ChildProcess::Errors::Discard;
+}
+
 }  // namespace
 
-DataServerProcess::DataServerProcess(std::vector<std::string> arguments)
-    : server(Words(std::move(arguments)), std::getenv("ZV_TEST_LOG") != nullptr) {
+DataServerProcess::DataServerProcess(std::vector<std::string> arguments, bool readLog)
+    : server(Words(std::move(arguments)), LogTo(readLog)) {
     // The first line it prints: "listening on HOST:PORT".
     const std::string line = server.NextLine(std::chrono::seconds(10)).value_or("");
     const size_t colon = line.rfind(':');
@@ -36,17 +44,34 @@ std::string DataServerProcess::BaseUrl() const {
 void DataServerProcess::PointGameHere() const {
     setenv("ZORVANE_SERVER_DATABASEURL", BaseUrl().c_str(), 1);
     setenv("ZORVANE_SERVER_TEXTBOOKBASEURL", (BaseUrl() + "app/textbook/").c_str(), 1);
+    setenv("ZORVANE_SERVER_STROKEANIMATIONBASEURL", (BaseUrl() + "images/strokegifs/").c_str(), 1);
 }
 
 void DataServerProcess::UnsetGameAddresses() {
     unsetenv("ZORVANE_SERVER_DATABASEURL");
     unsetenv("ZORVANE_SERVER_TEXTBOOKBASEURL");
+    unsetenv("ZORVANE_SERVER_STROKEANIMATIONBASEURL");
+}
+
+std::optional<std::string> DataServerProcess::NextLogLine(std::chrono::milliseconds within) {
+    return server.NextLine(within);
+}
+
+long DataServerProcess::PeakMemoryKiB() const {
+    std::ifstream status("/proc/" + std::to_string(server.Pid()) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::atol(line.c_str() + 6);
+        }
+    }
+    return -1;
 }
 
 void DataServerProcess::PointGameOffline() {
     // Port 1 on the loopback address: refused at once.
     setenv("ZORVANE_SERVER_DATABASEURL", "http://127.0.0.1:1/", 1);
     setenv("ZORVANE_SERVER_TEXTBOOKBASEURL", "http://127.0.0.1:1/app/textbook/", 1);
+    setenv("ZORVANE_SERVER_STROKEANIMATIONBASEURL", "http://127.0.0.1:1/images/strokegifs/", 1);
 }
 
 }  // namespace zvtest

@@ -12,7 +12,8 @@ namespace zvtest {
 class DataServerProcess {
   public:
     // Extra arguments, for example {"--junk", "html"} or {"--mount", "/app/zorvane/=DIR"}.
-    explicit DataServerProcess(std::vector<std::string> arguments = {});
+    // With `readLog`, its request log is read through NextLogLine.
+    explicit DataServerProcess(std::vector<std::string> arguments = {}, bool readLog = false);
     ~DataServerProcess();
     DataServerProcess(const DataServerProcess&) = delete;
     DataServerProcess& operator=(const DataServerProcess&) = delete;
@@ -20,12 +21,17 @@ class DataServerProcess {
     int Port() const { return port; }
     // "http://127.0.0.1:PORT/"
     std::string BaseUrl() const;
-    // Points the game's data and textbook addresses here (environment overrides of the
-    // settings) until UnsetGameAddresses.
+    // Points the game's data, textbook and stroke-animation addresses here (environment
+    // overrides of the settings) until UnsetGameAddresses.
     void PointGameHere() const;
     static void UnsetGameAddresses();
     // An address where nothing listens: the game is offline.
     static void PointGameOffline();
+
+    // The next line of its log, when started with `readLog`.
+    std::optional<std::string> NextLogLine(std::chrono::milliseconds within);
+    // The most memory it has held so far (its peak resident set), in KiB.
+    long PeakMemoryKiB() const;
 
   private:
     ChildProcess server;

@@ -19,11 +19,14 @@ extern char** environ;
 
 namespace zvtest {
 
-// A program run with its standard output read line by line (standard error discarded unless
-// `keepErrors`); it is killed with SIGKILL when the object goes, unless it ended before.
+// A program run with its standard output read line by line (standard error discarded, kept on
+// the test's own, or read with the output); it is killed with SIGKILL when the object goes,
+// unless it ended before.
 class ChildProcess {
   public:
-    explicit ChildProcess(std::vector<std::string> words, bool keepErrors = false) {
+    enum class Errors { Discard, Keep, IntoOutput };
+
+    explicit ChildProcess(std::vector<std::string> words, Errors errors = Errors::Discard) {
         std::vector<char*> argv;
         for (std::string& word : words) {
             argv.push_back(word.data());
@@ -37,8 +40,10 @@ class ChildProcess {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        if (!keepErrors) {
+        if (errors == Errors::Discard) {
             posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        } else if (errors == Errors::IntoOutput) {
+            posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
         }
         const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -107,6 +112,8 @@ class ChildProcess {
     }
     // Waits for the end; the exit code, or -1 for a signal.
     int Wait() { return pid > 0 ? Reap() : -1; }
+    // While it runs; 0 after.
+    pid_t Pid() const { return pid; }
 
   private:
     int Reap() {

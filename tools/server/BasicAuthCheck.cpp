@@ -2,6 +2,8 @@
 
 #include "engine/sys/Base64.h"
 
+#include <algorithm>
+
 namespace zorvane::server {
 namespace {
 
@@ -20,12 +22,17 @@ bool SameBytes(std::string_view given, std::string_view expected) {
 BasicAuthCheck::BasicAuthCheck(std::string user, std::string password)
     : expected(std::move(user) + ":" + std::move(password)) {}
 
+// The scheme's name is case-insensitive; one or more spaces follow it.
 bool BasicAuthCheck::Allows(std::string_view header) const {
-    constexpr std::string_view scheme = "Basic ";
-    if (!header.starts_with(scheme) || expected == ":") {
+    constexpr std::string_view scheme = "basic";
+    const size_t credentials = header.find_first_not_of(' ', scheme.size());
+    if (expected == ":" || header.size() <= scheme.size() || header[scheme.size()] != ' ' ||
+        credentials == std::string_view::npos ||
+        !std::equal(scheme.begin(), scheme.end(), header.begin(),
+                    [](char a, char b) { return a == (b | 0x20); })) {
         return false;
     }
-    const auto decoded = engine::Base64::Decode(header.substr(scheme.size()));
+    const auto decoded = engine::Base64::Decode(header.substr(credentials));
     if (!decoded) {
         return false;
     }

@@ -1,9 +1,8 @@
 #include "tools/server/DataServer.h"
 
-#include <httplib.h>
+#include "engine/core/Log.h"
 
-#include <fmt/format.h>
-
+#include <array>
 #include <fstream>
 #include <iterator>
 
@@ -28,33 +27,53 @@ std::string ReadWhole(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The file goes out in pieces as the client takes them, with its length announced.
+void StreamFile(const std::filesystem::path& file, const std::string& contentType,
+                httplib::Response& response) {
+    auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (!*in || error) {
+        response.status = 404;
+        return;
+    }
+    response.set_content_provider(
+        size, contentType, [in](size_t offset, size_t length, httplib::DataSink& sink) {
+            std::array<char, 64 * 1024> piece;
+            in->seekg(static_cast<std::streamoff>(offset));
+            in->read(piece.data(), static_cast<std::streamsize>(std::min(length, piece.size())));
+            return in->gcount() > 0 && sink.write(piece.data(), static_cast<size_t>(in->gcount()));
+        });
+}
+
 }  // namespace
 
-DataServer::DataServer(std::vector<FileMount> mounts, BasicAuthCheck auth, JunkMode junk)
+DataServer::DataServer(std::vector<FileMount> mounts, BasicAuthCheck auth, JunkMode junk,
+                       ServerLimits limits)
     : mounts(std::move(mounts)),
       auth(std::move(auth)),
       junk(junk),
-      http(std::make_unique<httplib::Server>()) {
-    http->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-        int status = 404;
-        std::string body;
-        std::string contentType = "text/plain; charset=utf-8";
-        ServeFile(request.path, request.get_header_value("Authorization"), status, body,
-                  contentType);
-        response.status = status;
-        if (status == 401) {
-            response.set_header("WWW-Authenticate", "Basic realm=\"zorvane\"");
-        }
-        response.set_content(std::move(body), contentType.c_str());
+      http(std::make_unique<GuardedServer>(limits)) {
+    AddRoute("GET", ".*", {}, [this](const httplib::Request& request, httplib::Response& response) {
+        ServeFile(request, response);
     });
-    // The path and the outcome only: never a header (the credentials travel in one).
-    http->set_logger([](const httplib::Request& request, const httplib::Response& response) {
-        fmt::print(stderr, "[zorvane-server] {} {} -> {} ({} bytes)\n", request.method,
-                   request.path, response.status, response.body.size());
+    // The path and the outcome only, escaped like every log line: never a header (the
+    // credentials travel in one).
+    http->SetLogger([](const httplib::Request& request, const httplib::Response& response) {
+        const size_t bytes =
+            response.body.empty() ? response.content_length_ : response.body.size();
+        engine::Log::Write(engine::Log::Level::Info, "zorvane-server",
+                           fmt::format("{} {} -> {} ({} bytes)", request.method, request.path,
+                                       response.status, bytes));
     });
 }
 
 DataServer::~DataServer() = default;
+
+void DataServer::AddRoute(const std::string& method, const std::string& pattern,
+                          GuardedServer::RouteLimits limits, httplib::Server::Handler handler) {
+    http->AddRoute(method, pattern, limits, std::move(handler));
+}
 
 const FileMount* DataServer::MountFor(const std::string& path) const {
     const FileMount* best = nullptr;
@@ -67,30 +86,47 @@ const FileMount* DataServer::MountFor(const std::string& path) const {
     return best;
 }
 
-void DataServer::ServeFile(const std::string& path, const std::string& authorization, int& status,
-                           std::string& body, std::string& contentType) const {
-    const FileMount* mount = MountFor(path);
+void DataServer::ServeFile(const httplib::Request& request, httplib::Response& response) const {
+    response.status = 404;
+    const FileMount* mount = MountFor(request.path);
     if (!mount) {
         return;
     }
-    if (mount->NeedsAuth() && !auth.Allows(authorization)) {
-        status = 401;
+    if (mount->NeedsAuth() && !auth.Allows(request.get_header_value("Authorization"))) {
+        response.status = 401;
+        response.set_header("WWW-Authenticate", "Basic realm=\"zorvane\"");
         return;
     }
-    const std::optional<std::filesystem::path> file = mount->Resolve(path);
+    const std::optional<std::filesystem::path> file = mount->Resolve(request.path);
     if (!file) {
         return;
     }
-    status = 200;
-    contentType = ContentType(*file);
-    body = junk.Apply(file->filename().string(), ReadWhole(*file));
+    // Junk is chosen by the name asked for, which a link inside the mount may not share.
+    const std::string name = std::filesystem::path(request.path).filename().string();
+    response.status = 200;
+    if (!junk.Changes()) {
+        StreamFile(*file, ContentType(*file), response);
+        return;
+    }
+    auto body = std::make_shared<std::string>(junk.Apply(name, ReadWhole(*file)));
+    if (junk.AnnouncesLength(name)) {
+        response.set_content(*body, ContentType(*file).c_str());
+        return;
+    }
+    // Without a length the reply ends where the connection does, as a dropped one would.
+    response.set_content_provider(ContentType(*file),
+                                  [body](size_t offset, httplib::DataSink& sink) {
+                                      if (offset < body->size()) {
+                                          sink.write(body->data() + offset, body->size() - offset);
+                                      } else {
+                                          sink.done();
+                                      }
+                                      return true;
+                                  });
 }
 
 int DataServer::Bind(const std::string& host, int port) {
-    if (port == 0) {
-        return http->bind_to_any_port(host.c_str());
-    }
-    return http->bind_to_port(host.c_str(), port) ? port : -1;
+    return http->Bind(host, port);
 }
 
 bool DataServer::Run() {

@@ -4,8 +4,24 @@
 
 namespace zorvane::server {
 
+namespace {
+
+bool IsInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    const auto [end, unused] =
+        std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    return end == folder.end();
+}
+
+std::filesystem::path Resolved(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, error);
+    return error ? folder : resolved;
+}
+
+}  // namespace
+
 FileMount::FileMount(std::string prefix, std::filesystem::path folder, bool needsAuth)
-    : prefix(std::move(prefix)), folder(std::move(folder)), needsAuth(needsAuth) {
+    : prefix(std::move(prefix)), folder(Resolved(folder)), needsAuth(needsAuth) {
     if (this->prefix.empty() || this->prefix.front() != '/') {
         this->prefix.insert(this->prefix.begin(), '/');
     }
@@ -38,10 +54,12 @@ std::optional<std::filesystem::path> FileMount::Resolve(std::string_view urlPath
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
     }
     std::error_code error;
-    if (file == folder || !std::filesystem::is_regular_file(file, error)) {
+    const std::filesystem::path resolved = std::filesystem::canonical(file, error);
+    if (error || resolved == folder || !IsInside(resolved, folder) ||
+        !std::filesystem::is_regular_file(resolved, error)) {
         return std::nullopt;
     }
-    return file;
+    return resolved;
 }
 
 }  // namespace zorvane::server

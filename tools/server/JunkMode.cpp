@@ -10,11 +10,12 @@
 namespace zorvane::server {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, JunkMode::Kind>, 7> kKinds = {{
+constexpr std::array<std::pair<std::string_view, JunkMode::Kind>, 8> kKinds = {{
     {"none", JunkMode::Kind::None},
     {"html", JunkMode::Kind::HtmlError},
     {"empty", JunkMode::Kind::EmptyBody},
     {"truncated", JunkMode::Kind::TruncatedWords},
+    {"cut", JunkMode::Kind::CutWords},
     {"paths", JunkMode::Kind::PathNames},
     {"badxml", JunkMode::Kind::BadXml},
     {"gamedata", JunkMode::Kind::GameDataParameter},
@@ -53,7 +54,11 @@ std::optional<JunkMode::Kind> JunkMode::Parse(std::string_view name) {
 }
 
 std::string_view JunkMode::Names() {
-    return "none, html, empty, truncated, paths, badxml, gamedata";
+    return "none, html, empty, truncated, cut, paths, badxml, gamedata";
+}
+
+bool JunkMode::AnnouncesLength(std::string_view fileName) const {
+    return kind != Kind::CutWords || !fileName.starts_with("edict2WordDic_");
 }
 
 std::string JunkMode::Apply(std::string_view fileName, std::string body) const {
@@ -64,6 +69,7 @@ std::string JunkMode::Apply(std::string_view fileName, std::string body) const {
         case Kind::HtmlError:
         case Kind::EmptyBody:
         case Kind::TruncatedWords:
+        case Kind::CutWords:
         case Kind::PathNames:
             if (fileName == "versions2.txt") {
                 return Versions(body);
@@ -78,6 +84,10 @@ std::string JunkMode::Apply(std::string_view fileName, std::string body) const {
                 // Half the file, then on to just after the next tab: the last line stops short.
                 const size_t tab = body.find('\t', body.size() / 2);
                 body.resize(tab == std::string::npos ? body.size() / 2 : tab + 1);
+            }
+            if (kind == Kind::CutWords && fileName.starts_with("edict2WordDic_")) {
+                // About half the file, ending after a whole line.
+                body.resize(body.rfind('\n', body.size() / 2) + 1);
             }
             return body;
         case Kind::BadXml:

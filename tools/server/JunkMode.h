@@ -15,6 +15,7 @@ class JunkMode {
         HtmlError,          // data files answer an HTML error page with status 200
         EmptyBody,          // data files answer an empty body
         TruncatedWords,     // word files end in the middle of a line
+        CutWords,           // word files stop at a line end with no length announced
         PathNames,          // versions2.txt names files with "../"
         BadXml,             // the interface-text document is malformed
         GameDataParameter,  // Parameters.txt writes the saved round and other guarded keys
@@ -26,6 +27,10 @@ class JunkMode {
     explicit JunkMode(Kind kind = Kind::None) : kind(kind) {}
     Kind kind;
 
+    // Whether replies are spoilt at all; files are then read whole (tests only).
+    bool Changes() const { return kind != Kind::None; }
+    // False where the reply must end with the connection, as a dropped one does.
+    bool AnnouncesLength(std::string_view fileName) const;
     // The body to send for the file of that name, given its real contents.
     std::string Apply(std::string_view fileName, std::string body) const;
 

@@ -31,11 +31,12 @@ std::optional<zorvane::server::FileMount> ParseMount(const std::string& text) {
 int main(int argc, char** argv) {
     CLI::App app{
         "Zorvane's data server: language files, interface texts, parameters, FAQ, "
-        "textbooks"};
+        "textbooks, stroke animations"};
     std::string host = "127.0.0.1";
     int port = 0;
     std::string localization = ZV_SERVER_LOCALIZATION_DIR;
     std::string site = ZV_SERVER_SITE_DIR;
+    std::string strokeAnimations = ZV_SERVER_STROKE_ANIMATION_DIR;
     std::vector<std::string> extraMounts;
     std::string junkName = "none";
     app.add_option("--bind", host, "address to listen on")->capture_default_str();
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     app.add_option("--localization", localization, "folder of versions2.txt and the language files")
         ->capture_default_str();
     app.add_option("--site", site, "folder served at / (app/zorvane/..., app/textbook/...)")
+        ->capture_default_str();
+    app.add_option("--stroke-animations", strokeAnimations, "folder served at /images/strokegifs/")
         ->capture_default_str();
     app.add_option("--mount", extraMounts, "more folders: PREFIX=DIR, DIR+auth for credentials");
     app.add_option("--junk", junkName,
@@ -56,7 +59,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<zorvane::server::FileMount> mounts = {
-        {"/", site, false}, {"/app/zorvane/data/localization/", localization, true}};
+        {"/", site, false},
+        {"/app/zorvane/data/localization/", localization, true},
+        {"/images/strokegifs/", strokeAnimations, false}};
     for (const std::string& text : extraMounts) {
         auto mount = ParseMount(text);
         if (!mount) {

@@ -1,4 +1,7 @@
 #include "src/devtools/LocalizationTextMaintenance.h"
+#include "src/devtools/command/ChineseDbCommands.h"
+#include "src/devtools/command/LanguageCommands.h"
+#include "src/devtools/command/LearningListDbCommands.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -36,6 +39,9 @@ int main(int argc, char** argv) {
     exportTable->add_option("--xml", input, "the interface-text document")->required();
     exportTable->add_option("--language", language, "the language's code")->required();
     exportTable->add_option("--out", out, "folder of loc_<code>.txt")->required();
+    zorvane::RegisterChineseDbCommands(app);
+    zorvane::RegisterLearningListDbCommands(app);
+    zorvane::RegisterLanguageCommands(app);
     CLI11_PARSE(app, argc, argv);
 
     const std::optional<std::string> text = ReadFile(input);

@@ -1,45 +1,16 @@
 #include "bench/src/grid/controller/RoundScene.h"
 #include "engine/core/Time.h"
 #include "src/language/KanjiControl.h"
+#include "tests/support/AllocationCount.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
 #include <initializer_list>
-#include <new>
 #include <thread>
-
-// Every heap allocation of the main thread while counting is on; other threads (loaders,
-// speech) are not the frame's.
-namespace {
-std::atomic<int64_t> allocations{0};
-thread_local bool isCounting = false;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (isCounting) {
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-// The pair of the operator new above, which takes its memory from malloc.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -114,13 +85,12 @@ void BM_FallingFrame(benchmark::State& state) {
             int64_t frames = 0;
             int64_t counted = 0;
             for (auto _ : state) {
-                const int64_t before = allocations.load();
-                isCounting = true;
+                zvtest::AllocationCount::Start();
                 runner.Wait(1);
-                isCounting = false;
+                const int64_t made = zvtest::AllocationCount::Stop();
                 if (round.State() == State::CONTROLLED_FALL) {
                     ++frames;
-                    counted += allocations.load() - before;
+                    counted += made;
                     continue;
                 }
                 state.PauseTiming();

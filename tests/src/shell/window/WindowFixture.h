@@ -120,14 +120,14 @@ class WindowFixture : public testing::Test {
         options.frames.frames = frames;
         options.frames.screenshot = png;
         options.frames.mirror = &drawn;
-        const auto build = [alsoInMain](Scene& scene) {
+        const auto build = [alsoInMain, mainScene = mainScene](Scene& scene) {
             zorvane::BuildStartScene(scene);
-            if (alsoInMain) {
-                zorvane::SceneLoader::mainGame = [alsoInMain](Scene& main) {
-                    zorvane::BuildMainScene(main);
+            zorvane::SceneLoader::mainGame = [alsoInMain, mainScene](Scene& main) {
+                mainScene(main);
+                if (alsoInMain) {
                     alsoInMain(main);
-                };
-            }
+                }
+            };
         };
         EXPECT_EQ(SdlSceneRunner::Run(build, options), 0);
         return png;
@@ -136,6 +136,8 @@ class WindowFixture : public testing::Test {
 
     TestHome home;
     RecordingRenderer drawn{{540, 960}};
+    // The main scene the start scene loads.
+    SceneBuild mainScene = zorvane::BuildMainScene;
 };
 
 }  // namespace zvtest
