@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/MainThread.h"
+
+#include <chrono>
+#include <exception>
+#include <future>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+namespace zvtest {
+
+// Calls from a driver's thread into the game's main thread: the call runs between two frames
+// (the frame loop runs posted work before the behaviours update) and its result, or its
+// exception, comes back to the caller.
+class GameThread {
+  public:
+    // Longer than any frame: past it the game hangs or has quit, and the call throws.
+    static constexpr std::chrono::seconds HANG_LIMIT{60};
+
+    template <class F>
+    static std::invoke_result_t<F> Call(F call) {
+        using Result = std::invoke_result_t<F>;
+        auto promise = std::make_shared<std::promise<Result>>();
+        std::future<Result> result = promise->get_future();
+        engine::MainThread::Post([promise, call = std::move(call)]() mutable {
+            try {
+                if constexpr (std::is_void_v<Result>) {
+                    call();
+                    promise->set_value();
+                } else {
+                    promise->set_value(call());
+                }
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+        });
+        if (result.wait_for(HANG_LIMIT) != std::future_status::ready) {
+            throw std::runtime_error("the game did not run a call within a minute");
+        }
+        return result.get();
+    }
+};
+
+}  // namespace zvtest
