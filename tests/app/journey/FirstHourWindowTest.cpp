@@ -123,7 +123,7 @@ void RunStart(Start& start, int firstShot) {
                 start.steps(player);
             } catch (const std::exception& failed) {
                 start.failure = failed.what();
-                player.ShotNow("failed");
+                player.ShotNow("stopped");
             }
             start.shots = player.ShotsTaken();
         } catch (const std::exception& failed) {
