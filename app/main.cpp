@@ -11,6 +11,7 @@
 #include "src/dormant/demo/FadeDemoPage.h"
 #include "src/dormant/demo/ObserverDemoPage.h"
 #include "src/grid/model/ModelWiring.h"
+#include "src/language/JapaneseWord.h"
 #include "src/language/LanguageFileHandler.h"
 #include "src/shell/DormantDemo.h"
 #include "src/shell/MainScene.h"
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
     cli.add_option("--replay", replayFile, "Play the input recorded in this file")
         ->check(CLI::ExistingFile)
         ->excludes("--record");
+    cli.add_flag("--word-stopwatch", zorvane::JapaneseWord::useStopwatch,
+                 "Log how long the word model's steps take");
     CLI11_PARSE(cli, argc, argv);
     if (headless && run.frames == 0 && replayFile.empty()) {
         std::fputs("--headless needs --frames or --replay\n", stderr);

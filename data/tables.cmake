@@ -64,5 +64,17 @@ add_custom_command(
   DEPENDS tablegen ${model_inputs}
   COMMENT "Ordering the built-in readings and adding the JLPT levels through the kanji model"
   VERBATIM)
-add_custom_target(zv_tables DEPENDS "${ZV_TABLE_STAMP}" "${ZV_MODEL_STAMP}")
+# Every kanji a round deals must be made again by its own parts, or be dealt whole: the data
+# tools' integrity check over the final tables fails the build on one that is not.
+set(ZV_INTEGRITY_STAMP "${CMAKE_CURRENT_BINARY_DIR}/tables-integrity.stamp")
+add_custom_command(
+  OUTPUT "${ZV_INTEGRITY_STAMP}"
+  COMMAND zorvane-devtools harness integrity
+          --tables "${ZV_TABLE_DIR}"
+          --out "${ZV_TABLEGEN_SCRATCH}/integrity"
+  COMMAND ${CMAKE_COMMAND} -E touch "${ZV_INTEGRITY_STAMP}"
+  DEPENDS zorvane-devtools "${ZV_MODEL_STAMP}"
+  COMMENT "Checking that the parts of every kanji make it again"
+  VERBATIM)
+add_custom_target(zv_tables DEPENDS "${ZV_TABLE_STAMP}" "${ZV_MODEL_STAMP}" "${ZV_INTEGRITY_STAMP}")
 add_dependencies(zv_data zv_tables)

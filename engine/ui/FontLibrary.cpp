@@ -240,6 +240,8 @@ void FontLibrary::InstallSystemFonts() {
     auto emoji = add(emojiFace);
     // Components outside the BMP (extension B and later) that the Noto faces do not have.
     auto rare = add(file("/usr/share/fonts/truetype/hanazono/HanaMinB.ttf"));
+    // Arrows, dingbats and other signs none of the faces above has (➜ U+279C).
+    auto symbols = add(file(noto + "NotoSansSymbols2-Regular.ttf"));
     auto chain = [](std::initializer_list<std::optional<FaceId>> list) {
         std::vector<FaceId> ids;
         for (auto id : list) {
@@ -249,14 +251,15 @@ void FontLibrary::InstallSystemFonts() {
         }
         return ids;
     };
-    SetRole(FontRole::Ui, AddFont("ui", chain({latin, japanese, arabic, emoji})));
-    SetRole(FontRole::Kanji, AddFont("kanji", chain({japanese, latin, emoji})));
-    SetRole(FontRole::AllLiteral, AddFont("allLiteral", chain({japanese, rare, latin, emoji})));
-    SetRole(FontRole::Emoji, AddFont("emoji", chain({emoji, latin, japanese})));
-    SetLabelFont("ko", AddFont("label-ko", chain({latin, korean, emoji})));
-    SetLabelFont("zh-hans", AddFont("label-zh-Hans", chain({latin, simplified, emoji})));
-    SetLabelFont("zh-hant", AddFont("label-zh-Hant", chain({latin, traditional, emoji})));
-    SetLabelFont("ar", AddFont("label-ar", chain({arabic, latin, japanese, emoji})));
+    SetRole(FontRole::Ui, AddFont("ui", chain({latin, japanese, arabic, emoji, symbols})));
+    SetRole(FontRole::Kanji, AddFont("kanji", chain({japanese, latin, emoji, symbols})));
+    SetRole(FontRole::AllLiteral,
+            AddFont("allLiteral", chain({japanese, rare, latin, emoji, symbols})));
+    SetRole(FontRole::Emoji, AddFont("emoji", chain({emoji, latin, japanese, symbols})));
+    SetLabelFont("ko", AddFont("label-ko", chain({latin, korean, emoji, symbols})));
+    SetLabelFont("zh-hans", AddFont("label-zh-Hans", chain({latin, simplified, emoji, symbols})));
+    SetLabelFont("zh-hant", AddFont("label-zh-Hant", chain({latin, traditional, emoji, symbols})));
+    SetLabelFont("ar", AddFont("label-ar", chain({arabic, latin, japanese, emoji, symbols})));
 }
 
 void FontLibrary::ResetClassState() {

@@ -51,21 +51,28 @@ bool LineBreaker::IsAttached(char32_t c) {
            InRange(c, 0xE0100, 0xE01EF) || InRange(c, 0xE0020, 0xE007F);
 }
 
-bool LineBreaker::CanBreakBetween(char32_t before, char32_t after) {
+bool LineBreaker::MayBreak(char32_t before, char32_t after) {
     if (IsAttached(after) || before == 0x200D || IsNoStart(after) || IsNoEnd(before)) {
         return false;
     }
     if (InRange(before, 0x1F1E6, 0x1F1FF) && InRange(after, 0x1F1E6, 0x1F1FF)) {
         return false;  // two regional indicators are one flag
     }
-    if (IsSpace(after)) {
-        return false;  // spaces hang at the end of the line they follow
-    }
-    if (IsSpace(before) || before == U'/' ||
-        (before == U'-' && !(after >= U'0' && after <= U'9'))) {
-        return true;
-    }
-    return IsBreakAnywhere(before) || IsBreakAnywhere(after);
+    return !IsSpace(after);  // spaces hang at the end of the line they follow
+}
+
+bool LineBreaker::EndsWord(char32_t before, char32_t after) {
+    return IsSpace(before) || before == U'/' ||
+           (before == U'-' && !(after >= U'0' && after <= U'9'));
+}
+
+bool LineBreaker::CanBreakBetween(char32_t before, char32_t after) {
+    return MayBreak(before, after) &&
+           (EndsWord(before, after) || IsBreakAnywhere(before) || IsBreakAnywhere(after));
+}
+
+bool LineBreaker::CanBreakBetweenWords(char32_t before, char32_t after) {
+    return MayBreak(before, after) && EndsWord(before, after);
 }
 
 }  // namespace engine

@@ -18,6 +18,12 @@ class LineBreaker {
     static bool IsAttached(char32_t c);
     // May a line break fall between `before` and `after`?
     static bool CanBreakBetween(char32_t before, char32_t after);
+    // Only where a word ends (after a blank, a hyphen or a slash), not inside Japanese text.
+    static bool CanBreakBetweenWords(char32_t before, char32_t after);
+
+  private:
+    static bool MayBreak(char32_t before, char32_t after);
+    static bool EndsWord(char32_t before, char32_t after);
 };
 
 }  // namespace engine

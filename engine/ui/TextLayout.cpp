@@ -188,18 +188,21 @@ class Layouter {
         return fonts.Width(items[begin].face, span.size, span.style, Utf8(begin, end));
     }
 
-    // Greedy filling at break opportunities; a piece wider than the line is cut by characters.
+    // Greedy filling at break opportunities; a piece wider than the line is split where
+    // Japanese text may break, else cut by characters.
     void Lines() {
         float avail = box.x - settings.margins.left - settings.margins.right;
         bool wrap = settings.wrap && avail > 0;
         size_t lineBegin = 0;
         size_t i = 0;
         float lineWidth = 0;
+        spaced = HasBlank(0);
         while (i < items.size()) {
             if (items[i].c == U'\n') {
                 lines.push_back({lineBegin, i});
                 lineBegin = ++i;
                 lineWidth = 0;
+                spaced = HasBlank(i);
                 continue;
             }
             size_t inkEnd = PieceEnd(i);
@@ -214,7 +217,7 @@ class Layouter {
                 lineWidth = 0;
             }
             if (wrap && ink > avail + 0.01f) {
-                CutPiece(i, inkEnd, avail, lineBegin);
+                SplitPiece(i, inkEnd, avail, lineBegin);
                 lineWidth = ItemWidth(lineBegin, pieceEnd);  // its blanks hang on its last line
                 i = pieceEnd;
                 continue;
@@ -225,33 +228,49 @@ class Layouter {
         lines.push_back({lineBegin, items.size()});
     }
 
+    // Does the paragraph starting at `from` have a blank between its words? Then its lines end
+    // between words, and Japanese text in it breaks only where a word is too long for a line
+    // ("On (カナ)" keeps "(カナ)" whole).
+    bool HasBlank(size_t from) const {
+        for (size_t k = from; k < items.size() && items[k].c != U'\n'; ++k) {
+            if (LineBreaker::IsSpace(items[k].c)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // The end of the unbreakable piece starting at `i` (spaces after it not included).
     size_t PieceEnd(size_t i) const {
         size_t j = i + 1;
         while (j < items.size() && items[j].c != U'\n' && !LineBreaker::IsSpace(items[j].c) &&
-               !CanBreak(j)) {
+               !CanBreak(j, spaced)) {
             ++j;
         }
         return j;
     }
 
-    bool CanBreak(size_t j) const {
+    bool CanBreak(size_t j, bool betweenWordsOnly) const {
         char32_t before = IsSprite(items[j - 1], spans) ? 0x1F000 : items[j - 1].c;
         char32_t after = IsSprite(items[j], spans) ? 0x1F000 : items[j].c;
-        return LineBreaker::CanBreakBetween(before, after);
+        return betweenWordsOnly ? LineBreaker::CanBreakBetweenWords(before, after)
+                                : LineBreaker::CanBreakBetween(before, after);
     }
 
-    // Lines of as many characters as fit (at least one each); `lineBegin` ends at the last.
-    void CutPiece(size_t begin, size_t end, float avail, size_t& lineBegin) {
-        float width = 0;
+    // Lines of as much as fits, each ending at the last break opportunity that fits, else cut
+    // by characters (at least one each); `lineBegin` ends at the last line.
+    void SplitPiece(size_t begin, size_t end, float avail, size_t& lineBegin) {
+        size_t lastBreak = lineBegin;
         for (size_t k = begin; k < end; ++k) {
-            float w = ItemWidth(k, k + 1);
-            if (width + w > avail + 0.01f && k > lineBegin) {
-                lines.push_back({lineBegin, k});
-                lineBegin = k;
-                width = 0;
+            if (k > lineBegin && CanBreak(k, false)) {
+                lastBreak = k;
             }
-            width += w;
+            if (ItemWidth(lineBegin, k + 1) > avail + 0.01f && k > lineBegin) {
+                const size_t at = lastBreak > lineBegin ? lastBreak : k;
+                wordsCut = wordsCut || (at == k && !CanBreak(k, false));
+                lines.push_back({lineBegin, at});
+                lineBegin = at;
+            }
         }
     }
 
@@ -385,6 +404,8 @@ class Layouter {
         }
         layout.bounds = {boxes.empty() ? m.left : minX, top, maxWidth, total};
         layout.preferredSize = {maxWidth + m.left + m.right, total + m.top + m.bottom};
+        layout.box = box;
+        layout.wordsCut = wordsCut;
     }
 
     const TextSettings& settings;
@@ -393,6 +414,8 @@ class Layouter {
     std::vector<RichSpan> spans;
     std::vector<Item> items;
     std::vector<std::pair<size_t, size_t>> lines;
+    bool spaced = false;    // the current paragraph has blanks between its words
+    bool wordsCut = false;  // a word too long for a line was cut by characters
 };
 
 }  // namespace
@@ -405,10 +428,38 @@ std::string TextLayout::PlainText() const {
     return out;
 }
 
+namespace {
+
+bool Fits(const TextLayout& layout, const TextSettings& settings, Vector2 box) {
+    const TextMargins& m = settings.margins;
+    const float slack = 0.5f;
+    return !layout.wordsCut &&
+           (box.x <= 0 ||
+            layout.preferredSize.x - m.left - m.right <= box.x - m.left - m.right + slack) &&
+           (box.y <= 0 || layout.preferredSize.y <= box.y + slack);
+}
+
+}  // namespace
+
 std::shared_ptr<const TextLayout> TextLayout::Create(std::string_view text,
                                                      const TextSettings& settings, Vector2 box,
                                                      FontLibrary& fonts) {
-    return Layouter(settings, box, fonts).Run(text);
+    auto layout = Layouter(settings, box, fonts).Run(text);
+    if (!(settings.shrinkToFit > 0 && settings.shrinkToFit < 1) || Fits(*layout, settings, box)) {
+        return layout;
+    }
+    // A few steps of 5 % of the size: a label's layout is remade only when it changes.
+    TextSettings smaller = settings;
+    const float least = settings.size * settings.shrinkToFit;
+    const float step = settings.size * 0.05f;
+    while (smaller.size > least) {
+        smaller.size = std::max(least, smaller.size - step);
+        layout = Layouter(smaller, box, fonts).Run(text);
+        if (Fits(*layout, smaller, box)) {
+            break;
+        }
+    }
+    return layout;
 }
 
 }  // namespace engine

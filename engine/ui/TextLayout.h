@@ -38,6 +38,9 @@ struct TextSettings {
     bool richText = true;
     TextMargins margins;
     float lineSpacing = 0;  // extra space between lines, in hundredths of the font size
+    // Above 0: the text shrinks, down to this share of `size`, until it fits its box without a
+    // word cut by characters (a label's "best fit"); 0 keeps the size.
+    float shrinkToFit = 0;
     bool operator==(const TextSettings&) const = default;
 };
 
@@ -67,6 +70,8 @@ struct TextLayout {
     std::vector<std::string> lineTexts;  // each line's characters in reading order
     Rect bounds;                         // the box the lines take up, after alignment
     Vector2 preferredSize;               // the widest line and the total height, margins included
+    Vector2 box;                         // the box it was laid out in
+    bool wordsCut = false;               // a word too long for its line was cut by characters
     size_t LineCount() const { return lineWidths.size(); }
     // The visible characters, line by line joined with "\n" (tests and draw records).
     std::string PlainText() const;

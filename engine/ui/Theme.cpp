@@ -8,6 +8,8 @@ TextStyle Text(float size, Color color) {
     TextStyle style;
     style.settings.size = size;
     style.settings.verticalAlign = TextVerticalAlign::Middle;
+    // A label shrinks rather than cut a word or spill out of its box (a longer translation).
+    style.settings.shrinkToFit = 0.6f;
     style.color = color;
     return style;
 }

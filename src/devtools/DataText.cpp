@@ -16,6 +16,19 @@ std::vector<std::string> DataText::Split(std::string_view text, std::string_view
     }
 }
 
+std::vector<std::string> DataText::Lines(std::string_view text) {
+    std::vector<std::string> lines = Split(text, "\n");
+    if (!lines.empty() && lines.back().empty()) {
+        lines.pop_back();
+    }
+    for (std::string& line : lines) {
+        if (line.ends_with('\r')) {
+            line.pop_back();
+        }
+    }
+    return lines;
+}
+
 std::string DataText::Join(const std::vector<std::string>& items, std::string_view separator) {
     std::string joined;
     for (size_t i = 0; i < items.size(); ++i) {

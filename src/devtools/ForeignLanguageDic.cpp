@@ -51,14 +51,15 @@ std::string ForeignLanguageDic::Convert(std::string_view foreignDic, std::string
     return out;
 }
 
-std::string ForeignLanguageDic::ConvertForeignLanguageDic(std::string_view foreignDic,
-                                                          std::string_view edict2wordDic,
-                                                          std::string_view language,
-                                                          bool isGoodLitsAndReadings) const {
+std::optional<std::string> ForeignLanguageDic::ConvertForeignLanguageDic(
+    std::string_view foreignDic, std::string_view edict2wordDic, std::string_view language,
+    bool isGoodLitsAndReadings) const {
     std::string text = Convert(foreignDic, edict2wordDic, language);
-    output.Write(std::string(language) + "dict2WordDict" +
-                     (isGoodLitsAndReadings ? "_goodLiteralsAndReadings" : "") + ".txt",
-                 text);
+    if (!output.Write(std::string(language) + "dict2WordDict" +
+                          (isGoodLitsAndReadings ? "_goodLiteralsAndReadings" : "") + ".txt",
+                      text)) {
+        return std::nullopt;
+    }
     return text;
 }
 

@@ -27,6 +27,14 @@ bool IsProlongedMark(char16_t c) {
 bool IsSmallY(char16_t c) {
     return c == 0x3083 || c == 0x3085 || c == 0x3087;
 }
+bool IsSmallVowel(char16_t c) {
+    return c == u'ぁ' || c == u'ぃ' || c == u'ぅ' || c == u'ぇ' || c == u'ぉ';
+}
+
+// ゔ is "v" only where a small vowel follows (ヴァ "va"); elsewhere it keeps its own vowel.
+std::string_view KanaRomaji(char16_t hiragana, char16_t next) {
+    return hiragana == u'ゔ' && !IsSmallVowel(next) ? "vu" : JC::lookupRomaji(hiragana);
+}
 
 bool AllUnits(std::string_view str, UnitTest test) {
     const std::u16string units = engine::Utf::ToUtf16(str);
@@ -103,7 +111,7 @@ std::u16string RomajiBefore(char16_t a, char16_t b, const std::u16string& out) {
     } else if (IsProlongedMark(c)) {
         piece = RepeatLast(out);
     } else {
-        AppendAscii(piece, JC::lookupRomaji(c), false);
+        AppendAscii(piece, KanaRomaji(c, n), false);
     }
     if (!JC::isHiragana(a)) {
         std::transform(piece.begin(), piece.end(), piece.begin(), UpperAscii);
@@ -120,7 +128,7 @@ std::u16string RomajiOfLast(char16_t a, const std::u16string& out) {
     }
     if (JC::isKana(a)) {
         std::u16string piece;
-        AppendAscii(piece, JC::lookupRomaji(JC::toHiragana(a)), !JC::isHiragana(a));
+        AppendAscii(piece, KanaRomaji(JC::toHiragana(a), u'\0'), !JC::isHiragana(a));
         return piece;
     }
     return std::u16string(1, a);
@@ -133,9 +141,10 @@ const std::array<std::string_view, 86>& JapaneseString::romaji = JapaneseCharact
 const std::array<std::string_view, 86> JapaneseString::voicedRomaji = [] {
     std::array<std::string_view, 86> table{};
     constexpr std::pair<char16_t, std::string_view> prefixes[] = {
-        {u'き', "ky"}, {u'ぎ', "gy"}, {u'し', "sh"}, {u'じ', "j"},  {u'ち', "ch"}, {u'ぢ', "ji"},
-        {u'に', "ny"}, {u'ひ', "hy"}, {u'び', "by"}, {u'ぴ', "py"}, {u'み', "my"}, {u'り', "ry"},
-        {u'ゃ', "a"},  {u'や', "ya"}, {u'ゅ', "u"},  {u'ゆ', "yu"}, {u'ょ', "o"},  {u'よ', "yo"}};
+        {u'き', "ky"}, {u'ぎ', "gy"}, {u'し', "sh"}, {u'じ', "j"},  {u'ち', "ch"}, {u'ぢ', "j"},
+        {u'て', "ty"}, {u'で', "dy"}, {u'に', "ny"}, {u'ひ', "hy"}, {u'び', "by"}, {u'ぴ', "py"},
+        {u'ふ', "fy"}, {u'み', "my"}, {u'り', "ry"}, {u'ゔ', "vy"}, {u'ゃ', "a"},  {u'や', "ya"},
+        {u'ゅ', "u"},  {u'ゆ', "yu"}, {u'ょ', "o"},  {u'よ', "yo"}};
     for (const auto& [kana, prefix] : prefixes) {
         table[kana - JapaneseCharacter::firstHiragana] = prefix;
     }

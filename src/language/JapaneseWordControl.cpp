@@ -49,6 +49,7 @@ void JapaneseWordControl::SetupDictionaries() {
     wordDicByHI.reset();
     kanjiIndexedWords.reset();
     allWordsDicByHighestHI.reset();
+    wordsByKanji.clear();
     Diagnostic("wordDic", IS_DEBUG);
     if (!JapaneseWord::IsInterfaceEnglish()) {
         wordDic_en =
@@ -254,6 +255,16 @@ JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWords(int HI
     return words;
 }
 
+const JapaneseWordControl::Words& JapaneseWordControl::CachedAllNewJapaneseWords(
+    int HI, int minimumKanjiCount) {
+    const int64_t key = (static_cast<int64_t>(HI) << 32) | static_cast<uint32_t>(minimumKanjiCount);
+    const auto found = wordsByKanji.find(key);
+    return found != wordsByKanji.end()
+               ? found->second
+               : wordsByKanji.emplace(key, CreateAllNewJapaneseWords(HI, minimumKanjiCount))
+                     .first->second;
+}
+
 JapaneseWordControl::Words JapaneseWordControl::CreateAllNewJapaneseWords(
     const std::optional<Kanji>& kanji, int minimumKanjiCount) {
     return kanji ? CreateAllNewJapaneseWords(kanji->Index(), minimumKanjiCount) : Words();
@@ -377,6 +388,7 @@ void JapaneseWordControl::ResetClassState() {
     allWordsDicByHI = {};
     kanjiIndexedWords.reset();
     allWordsDicByHighestHI.reset();
+    wordsByKanji.clear();
     flatWordList.clear();
     flatWordListLimit.reset();
     setupFlatListLimit = nullptr;

@@ -7,6 +7,7 @@
 #include "src/language/Singleton.h"
 #include "src/language/TextDataLoader.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,9 @@ class JapaneseWordControl : public Singleton<JapaneseWordControl> {
     // The words of the all-words table that contain the kanji.
     static Words CreateAllNewJapaneseWords(int HI, int minimumKanjiCount,
                                            int maximumKanjiCount = INT32_MAX);
+    // The same with no upper bound, kept per kanji and minimum until the next setup: the
+    // quizzes ask for a kanji's words every round (人 has 1,673).
+    static const Words& CachedAllNewJapaneseWords(int HI, int minimumKanjiCount);
     static Words CreateAllNewJapaneseWords(const std::optional<Kanji>& kanji,
                                            int minimumKanjiCount);
     static Words CreateAllNewJapaneseWordsWithFixedSize(int HI, int kanjiCount);
@@ -127,6 +131,8 @@ class JapaneseWordControl : public Singleton<JapaneseWordControl> {
     static inline std::optional<LiteralLists> kanjiIndexedWords;
     static inline std::optional<LiteralListsByHI> allWordsDicByHighestHI;
     static inline std::vector<std::string> flatWordList;
+    // CachedAllNewJapaneseWords by kanji index and minimum kanji count.
+    static inline std::unordered_map<int64_t, Words> wordsByKanji;
     // The limit of a flat word list asked for and not made yet.
     static inline std::optional<int> flatWordListLimit;
 

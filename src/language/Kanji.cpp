@@ -335,7 +335,7 @@ bool Kanji::ExistsAsStandaloneWord() const {
 
 std::vector<std::shared_ptr<JapaneseWord>> Kanji::GetWordsContainingThisKanji(
     int minimumKanjiCount) const {
-    return JapaneseWordControl::CreateAllNewJapaneseWords(index, minimumKanjiCount);
+    return JapaneseWordControl::CachedAllNewJapaneseWords(index, minimumKanjiCount);
 }
 
 std::vector<Kanji> Kanji::GetKanjiContainingThisKanji() const {

@@ -202,6 +202,23 @@ class MultiKeyDictionary {
         return static_cast<int>(baseDictionary.Count());
     }
 
+    // The primary key's entry in primaryToSubkeyMapping; none without a sub key.
+    std::optional<L> SubKeyOf(const K& primaryKey) const {
+        std::shared_lock lock(readerWriterLock);
+        const L* subKey = primaryToSubkeyMapping.Find(primaryKey);
+        return subKey ? std::optional<L>(*subKey) : std::nullopt;
+    }
+    // The value of an entry replaced in baseDictionary, its keys kept; false without the entry.
+    bool SetValue(const K& primaryKey, const V& val) {
+        std::unique_lock lock(readerWriterLock);
+        V* value = baseDictionary.Find(primaryKey);
+        if (value) {
+            *value = val;
+            ++version;
+        }
+        return value != nullptr;
+    }
+
   private:
     std::optional<V> Lookup(const K& primaryKey) const {
         const V* value = baseDictionary.Find(primaryKey);

@@ -142,14 +142,15 @@ std::string EraseAll(std::string s, std::string_view what) {
     return s;
 }
 
-char16_t ToUpperUnit(char16_t c) {
+char16_t MapCaseUnit(char16_t c, bool upper) {
     // Unicode case mapping of the C.UTF-8 locale, never the user's.
     static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
     if (c < 0x80 || !utf8 || (c >= 0xD800 && c <= 0xDFFF)) {
-        return (c >= u'a' && c <= u'z') ? c - 0x20 : c;
+        const char16_t from = upper ? u'a' : u'A';
+        return (c >= from && c <= from + 25) ? (upper ? c - 0x20 : c + 0x20) : c;
     }
-    const wint_t upper = towupper_l(c, utf8);
-    return upper <= 0xFFFF ? static_cast<char16_t>(upper) : c;
+    const wint_t mapped = upper ? towupper_l(c, utf8) : towlower_l(c, utf8);
+    return mapped <= 0xFFFF ? static_cast<char16_t>(mapped) : c;
 }
 
 size_t UnitLength(std::string_view text) {
@@ -227,7 +228,15 @@ std::string StringUtility::RemoveParentheticals(std::string_view text, bool same
 std::string StringUtility::UppercaseFirst(std::string_view s) {
     Units units = engine::Utf::ToUtf16(s);
     if (!units.empty()) {
-        units[0] = ToUpperUnit(units[0]);
+        units[0] = MapCaseUnit(units[0], true);
+    }
+    return engine::Utf::ToUtf8(units);
+}
+
+std::string StringUtility::Lowercase(std::string_view s) {
+    Units units = engine::Utf::ToUtf16(s);
+    for (char16_t& unit : units) {
+        unit = MapCaseUnit(unit, false);
     }
     return engine::Utf::ToUtf8(units);
 }

@@ -5,6 +5,7 @@
 #include "src/shell/Managers.h"
 #include "src/shell/MenuState.h"
 #include "src/shell/PopUp.h"
+#include "src/shell/StandIn.h"
 #include "src/shell/UIManager.h"
 
 namespace zorvane {
@@ -17,6 +18,7 @@ void GlossaryController::SetOpenedFromGameFlag(bool b) {
 }
 
 void GlossaryController::OpenLearningList(bool) {
+    StandIn::Announce("GlossaryController", "the glossary opens as an empty card");
     Managers::Game()->SetState<MenuState>();
     Managers::UI()->popUps->ActivateGlossaryPopUp();
     Managers::UI()->ShowPanel();

@@ -3,7 +3,6 @@
 #include "engine/core/ClassState.h"
 #include "engine/store/Prefs.h"
 #include "engine/sys/Analytics.h"
-#include "engine/sys/Shell.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/UiBuilder.h"
@@ -12,6 +11,7 @@
 #include "src/shell/AudioManager.h"
 #include "src/shell/Constants.h"
 #include "src/shell/ContinueButton.h"
+#include "src/shell/LinkOpener.h"
 #include "src/shell/Managers.h"
 #include "src/shell/PopUpScreens.h"
 #include "src/shell/ShellLooks.h"
@@ -31,7 +31,7 @@ void Click() {
 
 void Open(const std::string& url) {
     if (!url.empty()) {
-        engine::Shell::OpenUrl(url);
+        LinkOpener::Open(url);
     }
 }
 
@@ -61,7 +61,7 @@ std::string HelpMenu::ShareEmailUrl() {
 }
 
 void HelpMenu::ShareEmail() {
-    engine::Shell::OpenUrl(ShareEmailUrl());
+    LinkOpener::Open(ShareEmailUrl());
 }
 
 void HelpMenu::ClearTutorialFlagsWhenDue() {

@@ -20,12 +20,18 @@ void InGameUI::InGameUIEndAnimation() {
     Slide(316, 275, 0.3f);
 }
 
+// In real time: a tutorial page that holds the round at time scale 0 comes up during the
+// slide, and would leave the display half above the screen's edge.
 void InGameUI::Slide(float labelsTo, float valuesTo, float duration) {
+    const auto move = [duration](engine::Text& text, float y) {
+        engine::TweenAnchorPosY(engine::RectTransform::Of(text.node()), y, duration, true)
+            .SetUpdate(true);
+    };
     for (engine::Text* label : {&*scoreLabel, &*highScoreLabel, &*numKanjiLabel}) {
-        engine::TweenAnchorPosY(engine::RectTransform::Of(label->node()), labelsTo, duration, true);
+        move(*label, labelsTo);
     }
     for (engine::Text* value : {&*score, &*highScore, &*numKanji}) {
-        engine::TweenAnchorPosY(engine::RectTransform::Of(value->node()), valuesTo, duration, true);
+        move(*value, valuesTo);
     }
 }
 

@@ -46,6 +46,7 @@
 #include "src/shell/InGameUI.h"
 #include "src/shell/LanguagePopUp.h"
 #include "src/shell/LanguageStartUp.h"
+#include "src/shell/LinkOpener.h"
 #include "src/shell/MainMenu.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MenuScreens.h"
@@ -213,6 +214,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game, SpeedChooserCo
     // Over the pop-ups: a level-up names its kanji above the learning list it opens.
     Instantiate(NewKanjiPopupTemplate, canvasNode);
     OfflineAdvertisementManager& offlineAd = Instantiate(OfflineAdTemplate, canvasNode);
+    Instantiate(LinkOpenerTemplate, canvasNode);
     Node& blocker = canvasNode.CreateChild("OutsideClickBlocker");
     blocker.SetActive(false);
 
@@ -266,21 +268,25 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
         Instantiate(DestroyInstructionsTemplate, ui.inGameUI->node());
     theme.backgroundImage = world.background;
     InGameUI& inGame = *ui.inGameUI;
-    for (Text* text : {&*inGame.scoreLabel, &*inGame.highScoreLabel, &*inGame.numKanjiLabel,
-                       &*inGame.score, &*inGame.highScore, &*inGame.numKanji}) {
+    NextLevelUpView& nextLevel = *inGame.node().GetComponentInChildren<NextLevelUpView>(true);
+    nextLevel.gridView = world.grid;
+    nextLevel.themeManager = theme;
+    Node& menu = ui.mainMenu->node();
+    for (Text* text :
+         {&*inGame.scoreLabel, &*inGame.highScoreLabel, &*inGame.numKanjiLabel, &*inGame.score,
+          &*inGame.highScore, &*inGame.numKanji, menu.Find("CopyrightView")->GetComponent<Text>(),
+          menu.Find("VersionDisplay")->GetComponent<Text>()}) {
         theme.themeAffectedText.emplace_back(*text);
     }
     return ui;
 }
 
 // The tutorial's canvas over the game, steering the round and hiding the back button while a
-// page is up.
+// page is up (the back key still leaves).
 void BuildTutorial(Scene& scene, const World& world, UIManager& ui) {
     TutorialController& tutorial = Instantiate(TutorialTemplate, scene.CreateNode("Tutorial"));
     tutorial.gridView = world.grid;
-    Node& back = *ui.inGameUI->node().Find("BackButton");
-    tutorial.pauseButton = back.GetComponent<Button>();
-    tutorial.toDisableDuringTutorial.emplace_back(back);
+    tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BackButton"));
     world.grid.node().GetComponent<BlockGridController>()->tutorialController = tutorial;
 }
 

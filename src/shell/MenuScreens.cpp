@@ -58,22 +58,27 @@ Node& IconRow(UiBuilder& ui, Node& menu, const char* name) {
 
 void BuildTitle(UiBuilder& ui, Node& menu, MainMenu& screen) {
     const ShellLooks& looks = ShellLooks::Get();
-    auto title = ui.Panel(menu, "Title", {{1, 1, 1, 0.82f}, 60}).Size({900, 400});
-    ui.Label(title, "Name", "Zorvane", looks.title).At({0, 30}, {860, 220});
+    // Opaque: the round waiting under the title must not show through it.
+    auto title = ui.Panel(menu, "Title", {Color::FromBytes(0xFA, 0xFA, 0xFD), 60}).Size({900, 400});
+    // The seal under the name, whose line reaches into the card's corner.
     auto seal = ui.Panel(title, "Seal", {Color::FromBytes(0xE0, 0x4A, 0x3A), 24})
                     .At({330, 150}, {200, 104});
     seal.node().localEulerAngles = {0, 0, 8};
     ui.Label(seal, "Kanji", "漢字", looks.seal.Sized(70)).Stretch();
-    ui.Label(title, "Tagline", "Build kanji, spell words", looks.label.Sized(44))
+    ui.Label(title, "Name", "Zorvane", looks.title).At({0, 30}, {860, 220});
+    ui.Label(title, "text_uitext_tagline", "Build kanji, spell words", looks.label.Sized(44))
         .At({0, -120}, {860, 70});
     screen.title = title.node();
-    auto version = ui.Label(menu, "VersionDisplay", "", looks.label.Sized(30));
+    // Over the Continue row, which stands 21 units above the screen's bottom edge.
+    constexpr float ABOVE_BUTTONS = 200;
+    auto version = ui.Label(menu, "VersionDisplay", "",
+                            looks.label.Sized(28).Aligned(engine::TextAlign::Right));
     version.rect().SetAnchors({1, 0}, {1, 0});
-    version.At({-130, 30}, {240, 44}).Add<VersionDisplay>();
+    version.At({-170, ABOVE_BUTTONS}, {260, 44}).Add<VersionDisplay>();
     auto copyright =
         ui.Label(menu, "CopyrightView", "", looks.label.Sized(24).Aligned(engine::TextAlign::Left));
     copyright.rect().SetAnchors({0, 0}, {0, 0});
-    CopyrightView& view = copyright.At({250, 30}, {460, 44}).Add<CopyrightView>();
+    CopyrightView& view = copyright.At({290, ABOVE_BUTTONS}, {460, 44}).Add<CopyrightView>();
     view.copyrightText = *copyright;
 }
 

@@ -6,15 +6,15 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/Settings.h"
 #include "engine/sys/Analytics.h"
-#include "engine/sys/Shell.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/UiBuilder.h"
-#include "src/language/StringUtility.h"
 #include "src/grid/controller/BlockGridController.h"
+#include "src/language/StringUtility.h"
 #include "src/shell/CoinsEarnedPopupController.h"
 #include "src/shell/Constants.h"
 #include "src/shell/ContinueButton.h"
+#include "src/shell/LinkOpener.h"
 #include "src/shell/PopUpScreens.h"
 #include "src/shell/ShellLooks.h"
 
@@ -57,7 +57,7 @@ bool RatePopupController::OfferFromContinue() {
 }
 
 void RatePopupController::RateApp() {
-    engine::Shell::OpenUrl(RatingUrl());
+    LinkOpener::Open(RatingUrl());
     OnRatePopUpClose(RatingResult::RATED);
 }
 
@@ -93,8 +93,8 @@ void RatePopupController::EmailDeveloper() {
     }
     const std::string subject = std::string("[") + Constants::GAME_NAME + "] Comment regarding " +
                                 Constants::GAME_NAME + "!";
-    engine::Shell::OpenUrl("mailto:" + address + "?subject=" + StringUtility::MyEscapeURL(subject) +
-                           "&body=" + StringUtility::MyEscapeURL("Dear Ondrathi,\r\n\r\n"));
+    LinkOpener::Open("mailto:" + address + "?subject=" + StringUtility::MyEscapeURL(subject) +
+                     "&body=" + StringUtility::MyEscapeURL("Dear Ondrathi,\r\n\r\n"));
 }
 
 const engine::Template<RatePopupController> RatePopUpTemplate =

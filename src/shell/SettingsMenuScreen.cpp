@@ -4,7 +4,6 @@
 #include "engine/media/AudioListener.h"
 #include "engine/store/Prefs.h"
 #include "engine/sys/Analytics.h"
-#include "engine/sys/Shell.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TabGroup.h"
@@ -12,18 +11,19 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiBuilder.h"
+#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/InputManager.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/language/JapaneseDictionarySelector.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/AudioManager.h"
-#include "src/grid/controller/BlockGridController.h"
 #include "src/shell/Constants.h"
 #include "src/shell/ContinueButton.h"
 #include "src/shell/FuriganaStyleSelectView.h"
 #include "src/shell/FuriganaYomiSelectView.h"
 #include "src/shell/HelpMenu.h"
-#include "src/grid/controller/InputManager.h"
 #include "src/shell/IntervalControls.h"
+#include "src/shell/LinkOpener.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MeaningModeSelectView.h"
 #include "src/shell/MessageDisplay.h"
@@ -338,14 +338,14 @@ void SettingsMenuScreen::OpenLink(const char* event, const char* link) {
     Analytics::CustomEvent(event);
     const std::string url = Constants::Url(link);
     if (!url.empty()) {
-        engine::Shell::OpenUrl(url);
+        LinkOpener::Open(url);
     }
 }
 
 void SettingsMenuScreen::OpenFAQ() {
     const std::string url = Constants::FaqUrl();
     if (!url.empty()) {
-        engine::Shell::OpenUrl(url);
+        LinkOpener::Open(url);
     }
 }
 
@@ -358,23 +358,27 @@ namespace {
 using namespace engine;
 
 constexpr Vector2 CARD{1000, 1760};
+constexpr float TABS = CARD.y / 2 - 210;  // the tab bar's centre, 100 tall
+constexpr float PAGE = -110;              // the pages' centre
 constexpr float ROW = 105;
-constexpr float TOP = 680;
+constexpr float CAPTION = 76;
+constexpr float TOP = TABS - 50 - 16 - PAGE;  // 16 under the tab bar, in page units
 constexpr Vector2 SWITCH{880, 100};
 
-// Places rows down a page.
+// Places rows down a page, each centred in its slot.
 struct Page {
     UiBuilder& ui;
     Node& node;
     float y = TOP;
 
     float Next(float height = ROW) {
-        const float at = y;
+        const float at = y - height / 2;
         y -= height;
         return at;
     }
     Built<engine::Text> Caption(const char* name, const char* text) {
-        return ui.Label(node, name, text, ShellLooks::Get().label).At({0, Next(70)}, {880, 60});
+        return ui.Label(node, name, text, ShellLooks::Get().label)
+            .At({0, Next(CAPTION)}, {880, CAPTION - 16});
     }
     // A toggle whose handler reads the store rather than the toggle.
     Built<engine::Toggle> Switch(const char* name, const char* text, Ref<engine::Toggle>& into,
@@ -596,9 +600,9 @@ const Template<SettingsMenuScreen> SettingsPopUpTemplate = [](Node& holder) -> S
         {"More", &BuildMorePage}};
     float x = -345;
     for (const auto& [name, build] : pages) {
-        auto button = ui.TabButton(*tabs, name).At({x, CARD.y / 2 - 210}, {220, 100});
+        auto button = ui.TabButton(*tabs, name).At({x, TABS}, {220, 100});
         button.node().name = std::string(name) + "Tab";
-        auto page = ui.Page(*tabs, *button, name).At({0, -110}, {CARD.x, CARD.y - 220});
+        auto page = ui.Page(*tabs, *button, name).At({0, PAGE}, {CARD.x, CARD.y - 220});
         build(Page{ui, page.node()}, screen);
         x += 230;
     }

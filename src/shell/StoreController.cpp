@@ -4,12 +4,14 @@
 #include "src/shell/AudioManager.h"
 #include "src/shell/Managers.h"
 #include "src/shell/PopUp.h"
+#include "src/shell/StandIn.h"
 #include "src/shell/StoreButtonController.h"
 #include "src/shell/UIManager.h"
 
 namespace zorvane {
 
 void StoreController::OnClickStoreButton() {
+    StandIn::Announce("StoreController", "the store opens as an empty card");
     Managers::Audio()->PlayUIClick();
     Managers::UI()->popUps->ActivateStorePopUp();
     Managers::UI()->ShowPanel();

@@ -28,11 +28,20 @@ class ThemeManager : public engine::Behaviour, public engine::Wiring {
                                            engine::Color::FromBytes(205, 205, 205)};
     std::array<engine::Color, 2> imageColor{engine::Color::FromBytes(84, 84, 84),
                                             engine::Color::FromBytes(171, 171, 171)};
+    // What the next-level view's amounts turn into as they run out (points, kanji, words), in
+    // the normal and the dark theme.
+    static constexpr std::array<std::array<engine::Color, 3>, 2> PROGRESS_COLORS{
+        {{engine::Color{1, 0, 0, 1}, engine::Color{0, 0.5f, 0, 1}, engine::Color{0, 0, 1, 1}},
+         {engine::Color{1, 0.55f, 0.5f, 1}, engine::Color{0.5f, 0.9f, 0.5f, 1},
+          engine::Color{0.55f, 0.7f, 1, 1}}}};
     engine::Wired<GridView> gridView{this, "gridView"};
     engine::Wired<engine::Sprite> backgroundImage{this, "backgroundImage"};
 
     void Init();
     static int GetTheme();
+    // The colours of the theme in force.
+    engine::Color TextColor() const { return textColor[Current()]; }
+    static engine::Color ProgressColor(size_t which) { return PROGRESS_COLORS[Current()][which]; }
     void SetTheme(int theme);
     void SetNormalTheme() { SetTheme(NORMAL); }
     void SetDarkTheme() { SetTheme(DARK); }
@@ -42,6 +51,9 @@ class ThemeManager : public engine::Behaviour, public engine::Wiring {
     void ToggleBackgroundImage();
 
     void Start() override { Init(); }
+
+  private:
+    static size_t Current() { return GetTheme() == DARK ? DARK : NORMAL; }
 };
 
 }  // namespace zorvane

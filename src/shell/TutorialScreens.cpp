@@ -75,18 +75,28 @@ Node& Page(UiBuilder& ui, Node& root, const char* name, Wired<Node>& field) {
     return page.node();
 }
 
-// A card with the page's text at its top; its buttons go along the bottom.
+// A card with the page's text at its top and its buttons along its bottom; tiles stand between
+// them, at MIDDLE. The text has room for three lines and shrinks for more.
+constexpr float CARD_WIDTH = 960;
+constexpr float CARD_TEXT = 230;
+constexpr float CARD_MARGIN = 30;
+constexpr float BUTTON_HEIGHT = 120;
+constexpr float MIDDLE = (BUTTON_HEIGHT - CARD_TEXT) / 2;
+constexpr float SHORT_CARD = 2 * CARD_MARGIN + CARD_TEXT + 30 + BUTTON_HEIGHT;
+constexpr float TALL_CARD = 2 * CARD_MARGIN + CARD_TEXT + 2 * 40 + TILE + BUTTON_HEIGHT;
+
 Node& Card(UiBuilder& ui, Node& page, const char* text, float y, float height) {
-    constexpr float textHeight = 170;
-    auto card = ui.Panel(page, "Card", ShellLooks::Get().card).At({0, y}, {960, height});
-    Words(ui, card, "Text", text, {0, height / 2 - 30 - textHeight / 2}, {880, textHeight});
+    auto card = ui.Panel(page, "Card", ShellLooks::Get().card).At({0, y}, {CARD_WIDTH, height});
+    Words(ui, card, "Text", text, {0, height / 2 - CARD_MARGIN - CARD_TEXT / 2},
+          {CARD_WIDTH - 80, CARD_TEXT});
     return card.node();
 }
 
-void Action(UiBuilder& ui, Node& parent, const char* name, const char* text, Vector2 at,
+// A button along the bottom of a card `height` tall.
+void Action(UiBuilder& ui, Node& card, float height, const char* name, const char* text, float x,
             std::function<void()> handler) {
-    ui.Button(parent, name, text, ShellLooks::Get().secondary)
-        .At(at, {440, 120})
+    ui.Button(card, name, text, ShellLooks::Get().secondary)
+        .At({x, -height / 2 + CARD_MARGIN + BUTTON_HEIGHT / 2}, {420, BUTTON_HEIGHT})
         ->onClick.Add(std::move(handler));
 }
 
@@ -116,34 +126,39 @@ void BuildInstructions(UiBuilder& ui, Node& root, TutorialController& t) {
     DimAround(ui, a, GRID_HOLE);
     Node& ca =
         Card(ui, a, "Welcome! Kanji and their parts fall into this grid, one block at a time.",
-             -520, 420);
-    Action(ui, ca, "Next", "Next ▶", {200, -130}, [&t] { t.ShowPage(*t.instructions0bObject); });
-    Action(ui, ca, "Settings", "Settings", {-230, -130}, [&t] { t.OpenSettingsMenu(); });
+             -520, SHORT_CARD);
+    Action(ui, ca, SHORT_CARD, "Next", "Next ▶", 235,
+           [&t] { t.ShowPage(*t.instructions0bObject); });
+    Action(ui, ca, SHORT_CARD, "Settings", "Settings", -235, [&t] { t.OpenSettingsMenu(); });
 
     Node& b = Page(ui, root, "Instructions0b", t.instructions0bObject);
     DimAround(ui, b, GRID_HOLE);
-    Node& cb = Card(ui, b, "Parts that touch join into a kanji.", -430, 600);
-    Tile(ui, cb, "Sun", "日", false, {-280, 40});
-    Glyph(ui, cb, "Plus", "+", {-140, 40}, 70);
-    Tile(ui, cb, "Moon", "月", false, {0, 40});
-    Glyph(ui, cb, "Makes", "→", {140, 40}, 70);
-    Tile(ui, cb, "Bright", "明", true, {280, 40});
-    Action(ui, cb, "Next", "Next ▶", {0, -220}, [&t] { t.ShowPage(*t.instructions0cObject); });
+    Node& cb = Card(ui, b, "Parts that touch join into a kanji.", -430, TALL_CARD);
+    Tile(ui, cb, "Sun", "日", false, {-280, MIDDLE});
+    Glyph(ui, cb, "Plus", "+", {-140, MIDDLE}, 70);
+    Tile(ui, cb, "Moon", "月", false, {0, MIDDLE});
+    Glyph(ui, cb, "Makes", "→", {140, MIDDLE}, 70);
+    Tile(ui, cb, "Bright", "明", true, {280, MIDDLE});
+    Action(ui, cb, TALL_CARD, "Next", "Next ▶", 0, [&t] { t.ShowPage(*t.instructions0cObject); });
 
     Node& c = Page(ui, root, "Instructions0c", t.instructions0cObject);
     DimAround(ui, c, GRID_HOLE);
-    Node& cc =
-        Card(ui, c, "Kanji that touch spell words, and a word clears from the grid.", -430, 600);
-    Tile(ui, cc, "Bright", "明", true, {-190, 40});
-    Tile(ui, cc, "Day", "日", false, {-10, 40});
-    Words(ui, cc, "Word", "明日\ntomorrow ✨", {240, 40}, {300, 200}, 44);
-    Action(ui, cc, "Next", "Next ▶", {0, -220}, [&t] { t.ShowPage(*t.instructions0dObject); });
+    Node& cc = Card(ui, c, "Kanji that touch spell words, and a word clears from the grid.", -430,
+                    TALL_CARD);
+    Tile(ui, cc, "Bright", "明", true, {-250, MIDDLE});
+    Tile(ui, cc, "Day", "日", false, {-70, MIDDLE});
+    // The word the two make, with its meaning in the player's language.
+    TextStyle literal = ShellLooks::Get().seal.Coloured(ShellLooks::Get().heading.color);
+    ui.Label(cc, "Word", "明日", literal.Sized(64)).At({200, MIDDLE + 40}, {300, 80});
+    Words(ui, cc, "Meaning", "tomorrow", {200, MIDDLE - 40}, {300, 70}, 44);
+    Glyph(ui, cc, "Sparkle", "✨", {320, MIDDLE + 50}, 40);
+    Action(ui, cc, TALL_CARD, "Next", "Next ▶", 0, [&t] { t.ShowPage(*t.instructions0dObject); });
 
     Node& d = Page(ui, root, "Instructions0d", t.instructions0dObject);
     DimAround(ui, d, GRID_HOLE);
-    Node& cd =
-        Card(ui, d, "Steer the falling block and drop it where it fits. Let's try!", -520, 420);
-    Action(ui, cd, "Go", "Let's go!", {0, -130}, [&t] { t.ActivateInputTutorial(); });
+    Node& cd = Card(ui, d, "Steer the falling block and drop it where it fits. Let's try!", -520,
+                    SHORT_CARD);
+    Action(ui, cd, SHORT_CARD, "Go", "Let's go!", 0, [&t] { t.ActivateInputTutorial(); });
 }
 
 // One side's tap guide: the half of the screen to tap, its arrow, a hand, its words and a
@@ -185,6 +200,13 @@ void BuildSideGuide(UiBuilder& ui, Node& page, bool left, TutorialController& t)
     }
 }
 
+// A message beside the back button, under the grid, where no block ever stands.
+Node& GuideMessage(UiBuilder& ui, Node& parent, const char* name, const char* text) {
+    auto box = ui.Panel(parent, name, {{0.1f, 0.1f, 0.2f, 0.6f}, 30}).At({70, -885}, {860, 110});
+    Words(ui, box, "Text", text, {}, {830, 100}, 34)->color = Color::White();
+    return box.node();
+}
+
 void BuildTapGuides(UiBuilder& ui, Node& root, TutorialController& t) {
     BuildSideGuide(ui, Page(ui, root, "LeftTap", t.leftTapObject), true, t);
     BuildSideGuide(ui, Page(ui, root, "RightTap", t.rightTapObject), false, t);
@@ -192,14 +214,14 @@ void BuildTapGuides(UiBuilder& ui, Node& root, TutorialController& t) {
     Node& down = Page(ui, root, "DownTap", t.downTapObject);
     ui.Panel(down, "DownGuideBG", {GUIDE, 0}).At({0, -690}, {480, 540});
     Glyph(ui, down, "Arrow", "↓", {0, -520}, 200, true);
-    Glyph(ui, down, "Hand", "👆", {0, -760}, 110);
-    Words(ui, down, "Words", "Tap low in the middle, or hold ↓, to drop the block fast", {0, -300},
-          {900, 160}, 44);
+    Glyph(ui, down, "Hand", "👆", {0, -720}, 110);
+    GuideMessage(ui, down, "Words", "Tap low in the middle, or hold ↓, to drop the block fast");
     NoRaycasts(down);
     DownAnimationView& fall = down.AddComponent<DownAnimationView>();
-    Node& mock = Tile(ui, down, "MockBlock", "自", false, {380, 120});
+    // Down the grid's right column, clear of the next-level columns beside it.
+    Node& mock = Tile(ui, down, "MockBlock", "自", false, {360, 120});
     fall.downMockBlock = RectTransform::Of(mock);
-    fall.locations = {{380, 120}, {380, -80}, {380, -280}};
+    fall.locations = {{360, 120}, {360, -80}, {360, -280}};
     mock.AddComponent<Button>().onClick.Add([&fall] { fall.IncreaseSpeed(); });
 }
 
@@ -207,12 +229,9 @@ void BuildInGameGuide(UiBuilder& ui, Node& root, TutorialController& t) {
     auto guide = ui.Box(root, "InGameTapGuide").Stretch();
     t.inGameTapGuide = guide.node();
     const auto message = [&](const char* name, const char* text) -> Node& {
-        // Beside the back button, under the grid.
-        auto box =
-            ui.Panel(guide, name, {{0.1f, 0.1f, 0.2f, 0.45f}, 30}).At({70, -885}, {860, 110});
-        Words(ui, box, "Text", text, {}, {830, 100}, 34)->color = Color::White();
-        box.node().SetActive(false);
-        return box.node();
+        Node& box = GuideMessage(ui, guide, name, text);
+        box.SetActive(false);
+        return box;
     };
     t.arrows_message = message("ArrowsMessage", "Follow the arrows to make a kanji");
     t.noarrows_message =
@@ -224,9 +243,9 @@ void BuildInGameGuide(UiBuilder& ui, Node& root, TutorialController& t) {
 void BuildExplanation(UiBuilder& ui, Node& root, TutorialController& t) {
     Node& second = Page(ui, root, "SecondInstructions", t.secondInstructionsObject);
     DimAround(ui, second, GRID_HOLE);
-    Node& card =
-        Card(ui, second, "Well done! Now a quick look at the rest of the screen.", -520, 420);
-    Action(ui, card, "Next", "Next ▶", {0, -130}, [&t] { t.ActivateUIExplanation(); });
+    Node& card = Card(ui, second, "Well done! Now a quick look at the rest of the screen.", -520,
+                      SHORT_CARD);
+    Action(ui, card, SHORT_CARD, "Next", "Next ▶", 0, [&t] { t.ActivateUIExplanation(); });
 
     Node& explanation = Page(ui, root, "UIExplanation", t.uiExplanationObject);
     auto counter = ui.Panel(explanation, "LevelUpCounter", ShellLooks::Get().card)
@@ -271,8 +290,8 @@ void BuildExplanation(UiBuilder& ui, Node& root, TutorialController& t) {
     Node& last = Card(ui, third,
                       "That's all! Level up by making kanji and words, and new kanji join your "
                       "deck.",
-                      -520, 420);
-    Action(ui, last, "Play", "Play ▶", {0, -130}, [&t] { t.DisableTutorial(); });
+                      -520, SHORT_CARD);
+    Action(ui, last, SHORT_CARD, "Play", "Play ▶", 0, [&t] { t.DisableTutorial(); });
 }
 
 }  // namespace
@@ -295,6 +314,7 @@ const Template<TutorialController> TutorialTemplate = [](Node& parent) -> Tutori
                           {"Instructions0b/Card/Text", "tutorialmerge"},
                           {"Instructions0b/Card/Next", "next"},
                           {"Instructions0c/Card/Text", "tutorialwords"},
+                          {"Instructions0c/Card/Meaning", "tomorrow"},
                           {"Instructions0c/Card/Next", "next"},
                           {"Instructions0d/Card/Text", "tutorialsteer"},
                           {"Instructions0d/Card/Go", "letsgo"},

@@ -54,9 +54,6 @@ DataServer::DataServer(std::vector<FileMount> mounts, BasicAuthCheck auth, JunkM
       auth(std::move(auth)),
       junk(junk),
       http(std::make_unique<GuardedServer>(limits)) {
-    AddRoute("GET", ".*", {}, [this](const httplib::Request& request, httplib::Response& response) {
-        ServeFile(request, response);
-    });
     // The path and the outcome only, escaped like every log line: never a header (the
     // credentials travel in one).
     http->SetLogger([](const httplib::Request& request, const httplib::Response& response) {
@@ -126,6 +123,10 @@ void DataServer::ServeFile(const httplib::Request& request, httplib::Response& r
 }
 
 int DataServer::Bind(const std::string& host, int port) {
+    // The mounts answer every GET no route of a service took: the first matching route serves.
+    AddRoute("GET", ".*", {}, [this](const httplib::Request& request, httplib::Response& response) {
+        ServeFile(request, response);
+    });
     return http->Bind(host, port);
 }
 

@@ -26,7 +26,8 @@ class DataServer {
 
     void AddRoute(const std::string& method, const std::string& pattern,
                   GuardedServer::RouteLimits limits, httplib::Server::Handler handler);
-    // Binds (port 0: a free one) and gives the port, or -1 when it cannot bind.
+    // Binds (port 0: a free one) and gives the port, or -1 when it cannot bind. The routes added
+    // before come first; the mounts serve the other GETs.
     int Bind(const std::string& host, int port);
     // Serves until Stop (from another thread or a signal handler's thread).
     bool Run();

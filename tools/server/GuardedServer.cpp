@@ -32,26 +32,44 @@ std::optional<size_t> ContentLength(const httplib::Request& request) {
     return length;
 }
 
-// Reads the body through the library's reader, up to the route's cap.
+// Reads the body through the library's reader, up to the route's cap: into `body`, or for a
+// multipart form into `files`, as the library's own handlers see them.
 httplib::Server::HandlerWithContentReader CappedBody(size_t cap, httplib::Server::Handler handler) {
     return [cap, handler = std::move(handler)](const httplib::Request& request,
                                                httplib::Response& response,
                                                const httplib::ContentReader& reader) {
-        std::string body;
+        httplib::Request whole = request;
+        size_t bytes = 0;
         bool tooLarge = false;
-        const bool read = reader([&](const char* data, size_t size) {
-            tooLarge = body.size() + size > cap;
+        httplib::MultipartFormDataItems parts;
+        const auto take = [&](std::string& into, const char* data, size_t size) {
+            bytes += size;
+            tooLarge = bytes > cap;
             if (!tooLarge) {
-                body.append(data, size);
+                into.append(data, size);
             }
             return !tooLarge;
-        });
+        };
+        // A multipart form is read only with a reader of parts; the plain reader gets none.
+        const bool read = request.is_multipart_form_data()
+                              ? reader(
+                                    [&](const httplib::MultipartFormData& part) {
+                                        parts.push_back(part);
+                                        return true;
+                                    },
+                                    [&](const char* data, size_t size) {
+                                        return take(parts.back().content, data, size);
+                                    })
+                              : reader([&](const char* data, size_t size) {
+                                    return take(whole.body, data, size);
+                                });
         if (!read) {
             response.status = tooLarge ? 413 : 400;
             return;
         }
-        httplib::Request whole = request;
-        whole.body = std::move(body);
+        for (httplib::MultipartFormData& part : parts) {
+            whole.files.emplace(part.name, std::move(part));
+        }
         handler(whole, response);
     };
 }

@@ -1,11 +1,14 @@
 #include "engine/store/Settings.h"
 #include "tools/server/DataServer.h"
+#include "tools/server/TestScripts.h"
+#include "tools/server/TranslateProxy.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -39,6 +42,9 @@ int main(int argc, char** argv) {
     std::string strokeAnimations = ZV_SERVER_STROKE_ANIMATION_DIR;
     std::vector<std::string> extraMounts;
     std::string junkName = "none";
+    bool testScripts = false;
+    std::string levels;
+    std::vector<std::string> proxyLanguages = {"de", "fr"};
     app.add_option("--bind", host, "address to listen on")->capture_default_str();
     app.add_option("--port", port, "port (0: a free one, printed)")->capture_default_str();
     app.add_option("--localization", localization, "folder of versions2.txt and the language files")
@@ -51,6 +57,12 @@ int main(int argc, char** argv) {
     app.add_option("--junk", junkName,
                    fmt::format("hostile replies: {}", zorvane::server::JunkMode::Names()))
         ->capture_default_str();
+    app.add_flag("--test-scripts", testScripts,
+                 "also the makers' upload experiments, their test page and the translation "
+                 "proxy stand-in");
+    app.add_option("--levels", levels, "folder of uploaded levels (default: a new temporary one)");
+    app.add_option("--proxy-languages", proxyLanguages, "languages the proxy stand-in answers")
+        ->delimiter(',');
     CLI11_PARSE(app, argc, argv);
 
     const auto junk = zorvane::server::JunkMode::Parse(junkName);
@@ -70,11 +82,30 @@ int main(int argc, char** argv) {
         }
         mounts.push_back(std::move(*mount));
     }
+    if (testScripts && levels.empty()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zorvane-levels-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            fmt::print(stderr, "zorvane-server: cannot make a folder for uploaded levels\n");
+            return 1;
+        }
+        levels = pattern;
+    }
+    const zorvane::server::TestScripts scripts(levels);
+    const zorvane::server::TranslateProxy proxy(engine::Settings::Get("translate.proxyKey"),
+                                                proxyLanguages);
+    if (testScripts) {
+        mounts.push_back(scripts.LevelsMount());
+    }
     zorvane::server::DataServer server(
         std::move(mounts),
         zorvane::server::BasicAuthCheck(engine::Settings::Get("credentials.user"),
                                         engine::Settings::Get("credentials.password")),
         zorvane::server::JunkMode(*junk));
+    if (testScripts) {
+        scripts.AddRoutes(server);
+        proxy.AddRoutes(server);
+    }
     const int bound = server.Bind(host, port);
     if (bound < 0) {
         fmt::print(stderr, "zorvane-server: cannot listen on {}:{}\n", host, port);

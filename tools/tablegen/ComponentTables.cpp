@@ -79,13 +79,17 @@ ComponentTables ComponentTables::Build(const std::vector<std::string>& literals,
     }
 
     // A kanji made of strokes and stroke-only shapes alone stays whole; in a graphical split even
-    // a stroke-only kanji counts as such a shape (上, 工, 土).
+    // a stroke-only kanji counts as such a shape (上, 工, 土). So does a kanji split into one other
+    // kanji alone (夕 a changed 勺, 入 a mirrored 人): one block merges into nothing, so a round
+    // could never make it from that part.
     Shapes shapes{decomposition, kanji, {}, {}, {}, {}};
     std::map<int, std::vector<std::string>> kanjiParts;
     for (size_t i = 0; i < literals.size(); ++i) {
         const std::vector<std::string> parts = decomposition.Parts(literals[i]);
         const bool graphical = decomposition.IsGraphical(literals[i]);
-        const bool prime = std::all_of(parts.begin(), parts.end(),
+        const bool changedKanji = parts.size() == 1 && kanji.count(parts[0]) > 0;
+        const bool prime = changedKanji ||
+                           std::all_of(parts.begin(), parts.end(),
                                        [&](const std::string& part) {
                                            return part != literals[i] &&
                                                   (decomposition.IsSingleStroke(part) ||

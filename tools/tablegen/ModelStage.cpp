@@ -1,18 +1,14 @@
 #include "tools/tablegen/ModelStage.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/store/Assets.h"
-#include "engine/store/Paths.h"
-#include "engine/store/Prefs.h"
+#include "src/devtools/DataModel.h"
 #include "src/devtools/DataText.h"
 #include "src/devtools/JLPT_Setup.h"
 #include "src/devtools/ReadingUpdater.h"
-#include "src/language/JapaneseDictionarySelector.h"
+#include "src/devtools/SourceFile.h"
 #include "src/language/JapaneseWordControl.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/TableManifest.h"
-#include "tools/tablegen/SourceFile.h"
 
 #include <fmt/format.h>
 
@@ -59,8 +55,7 @@ class LogToFile {
 
 }  // namespace
 
-ModelStage::ModelStage(Options options)
-    : options(std::move(options)), scene(std::make_unique<engine::Scene>()) {}
+ModelStage::ModelStage(Options options) : options(std::move(options)) {}
 
 ModelStage::~ModelStage() = default;
 
@@ -84,32 +79,9 @@ bool ModelStage::LoadModel() {
     if (!failures.empty()) {
         return false;
     }
-    // The model finds its other tables where the game does, under tables/ of a data root.
-    engine::Assets::AddRoot(options.tables.parent_path());
-    // A fresh preferences store, so that no earlier choice changes what the model loads.
-    std::error_code error;
-    std::filesystem::create_directories(options.home, error);
-    std::filesystem::remove(options.home / "prefs.sqlite", error);
-    engine::Paths::Configure(options.home);
-    engine::Prefs::Open(options.home / "prefs.sqlite");
-    KanjiControl* kanji = nullptr;
-    JapaneseWordControl* words = nullptr;
-    JapaneseDictionarySelector* selector = nullptr;
-    scene->Build([&](engine::Scene& s) {
-        engine::Node& node = s.CreateNode("language");
-        kanji = &node.AddComponent<KanjiControl>();
-        kanji->readingTextAsset = *readings;
-        kanji->kanjiDataTextAsset = *kanjiData;
-        words = &node.AddComponent<JapaneseWordControl>();
-        words->isSetupDoneInternally = false;
-        selector = &node.AddComponent<JapaneseDictionarySelector>();
-        selector->japaneseWordControl = *words;
-    });
-    kanji->Init(true);
-    selector->SwitchToStandard(true);
-    Check(KanjiControl::literalDataDic.Count() > KanjiControl::MAX_KANJI_INDEX,
-          "the kanji tables did not load");
-    Check(!JapaneseWordControl::GetWordDic().Empty(), "the word dictionary did not load");
+    model = std::make_unique<DataModel>(
+        DataModel::Options{options.tables, options.home, true, *readings, *kanjiData});
+    Check(model->Problem().empty(), model->Problem());
     Note(fmt::format("model loaded: {} kanji and components, {} word literals",
                      KanjiControl::literalDataDic.Count(),
                      JapaneseWordControl::GetWordDic().Count()));
@@ -173,7 +145,7 @@ bool ModelStage::Run() {
     const bool loaded = LoadModel();
     const std::string kanjiData = loaded ? KanjiData() : "";
     const std::string readings = loaded ? Readings() : "";
-    engine::Prefs::Close();
+    model.reset();
     if (!failures.empty()) {
         return false;
     }

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Scene;
-}
-
 namespace zorvane {
+
+class DataModel;
 
 // The second generation stage: the tables of the first stage loaded through the game's own
 // kanji and word model, and the data tools run over them to write the final reading and
@@ -42,7 +40,7 @@ class ModelStage {
     Options options;
     std::vector<std::string> failures;
     std::string report;
-    std::unique_ptr<engine::Scene> scene;  // holds the model while the stage runs
+    std::unique_ptr<DataModel> model;  // loaded while the stage runs
 };
 
 }  // namespace zorvane

@@ -4,16 +4,18 @@
 #include "src/devtools/DataText.h"
 #include "src/devtools/EdictParser.h"
 #include "src/devtools/ForeignLanguageDic.h"
+#include "src/devtools/FreeDict.h"
+#include "src/devtools/SourceFile.h"
 #include "src/language/AES.h"
 #include "src/language/JapaneseString.h"
 #include "tools/tablegen/EmojiCandidates.h"
-#include "tools/tablegen/FreeDict.h"
-#include "tools/tablegen/SourceFile.h"
+#include "tools/tablegen/FreeDictMeanings.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 namespace zorvane {
 
@@ -27,6 +29,11 @@ constexpr int commonClearableForms = 12976;
 constexpr int lessonCount = 56;
 
 const std::vector<std::string> meaningLanguages = {"fr", "es", "pt"};
+// KANJIDIC2 has no German or Russian meanings: FreeDict's single-character headwords give them.
+const std::vector<std::string> freedictMeaningLanguages = {"de", "ru"};
+// How many of the 2,200 kanji and 179 components find a meaning there (measured).
+const std::map<std::string, std::pair<int, int>> freedictMeaningCounts = {{"de", {1357, 17}},
+                                                                          {"ru", {477, 3}}};
 // The data languages in the order of the versions file.
 const std::vector<std::string> dataLanguages = {"de", "en",      "es",      "fr", "ko", "pt",
                                                 "ru", "zh_hans", "zh_hant", "ar", "id"};
@@ -135,6 +142,10 @@ void TableGenerator::LoadSources() {
         // The makers' French source ended every line with an entry number, which the merge drops.
         foreignDicts[language] =
             FreeDict::ToEdict(index.value_or(""), dict.value_or(""), language == "fr");
+        if (std::count(freedictMeaningLanguages.begin(), freedictMeaningLanguages.end(),
+                       language)) {
+            freedictSources[language] = {index.value_or(""), dict.value_or("")};
+        }
     }
 }
 
@@ -447,6 +458,38 @@ void TableGenerator::BuildWordTables() {
     Put("Stories_en", "");
 }
 
+void TableGenerator::PutFreeDictMeanings(const std::string& language) {
+    std::map<int, std::string> characterOf;
+    for (size_t i = 0; i < literals.size(); ++i) {
+        characterOf[static_cast<int>(i) + 1] = literals[i];
+    }
+    for (const ComponentTables::Component& component : components->Components()) {
+        characterOf[component.index] = component.character;
+    }
+    std::set<std::string, std::less<>> characters;
+    for (const auto& [index, character] : characterOf) {
+        characters.insert(character);
+    }
+    const auto& [indexText, dictText] = freedictSources[language];
+    const auto meanings = FreeDictMeanings::Of(indexText, dictText, characters);
+    // Each kanji without a meaning there keeps its English one.
+    for (const auto& [kind, english] : {std::pair{"kanjiMeaning_", "kanjiMeaning_en"},
+                                        std::pair{"negKanjiMeaning_", "negKanjiMeaning_en"}}) {
+        std::vector<std::string> rows;
+        int found = 0;
+        for (const std::string& row : DataText::Split(tables[english], "\n")) {
+            const std::vector<std::string> columns = DataText::Split(row, "\t");
+            const auto meaning = meanings.find(characterOf[std::stoi(columns[0])]);
+            found += meaning != meanings.end();
+            rows.push_back(meaning == meanings.end() ? row : columns[0] + "\t" + meaning->second);
+        }
+        const auto& [kanji, parts] = freedictMeaningCounts.at(language);
+        Expect(fmt::format("{}{} rows with a FreeDict meaning of {}", kind, language, rows.size()),
+               found, std::string(kind) == "kanjiMeaning_" ? kanji : parts);
+        Put(kind + language, Lines(rows), Folder::downloads);
+    }
+}
+
 void TableGenerator::BuildLanguageFiles() {
     // A language gets files of every kind, so that a download never fails halfway; kinds without
     // an open source carry the English text (the game shows English there anyway).
@@ -468,7 +511,9 @@ void TableGenerator::BuildLanguageFiles() {
                 hasWords ? foreignDicts[language] : "", words, language);
             Put(wordFile, std::string(DataText::Trim(merged)), Folder::downloads);
         }
-        if (!hasMeanings) {
+        if (freedictSources.count(language)) {
+            PutFreeDictMeanings(language);
+        } else if (!hasMeanings) {
             Put("kanjiMeaning_" + language, tables["kanjiMeaning_en"], Folder::downloads);
             Put("negKanjiMeaning_" + language, tables["negKanjiMeaning_en"], Folder::downloads);
         }

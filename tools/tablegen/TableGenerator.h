@@ -49,6 +49,7 @@ class TableGenerator {
     void BuildEmojiTable();
     void BuildWordTables();
     void BuildLanguageFiles();
+    void PutFreeDictMeanings(const std::string& language);
     bool WriteAll();
 
     void Check(bool ok, const std::string& what);
@@ -73,6 +74,8 @@ class TableGenerator {
     std::map<std::string, std::string> componentNames, emoji;  // hand-kept
     std::vector<std::array<int, 3>> lessons;
     std::map<std::string, std::string> foreignDicts;  // language -> EDICT-form lines
+    // The FreeDict files of the languages whose kanji meanings come from FreeDict.
+    std::map<std::string, std::pair<std::string, std::string>> freedictSources;  // index, dict
 
     std::vector<std::string> literals;  // kanji 1..2200
     std::map<std::string, int, std::less<>> indexOfLiteral;

@@ -37,6 +37,8 @@ DrawRecord Record(const TextCommand& text) {
     if (text.layout) {
         r.text = text.layout->PlainText();
         r.bounds = ShapeMesh::Bounds(text.transform, text.layout->bounds);
+        r.box = ShapeMesh::Bounds(text.transform, {0, 0, text.layout->box.x, text.layout->box.y});
+        r.wordsCut = text.layout->wordsCut;
     }
     return r;
 }

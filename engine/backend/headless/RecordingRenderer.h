@@ -15,10 +15,12 @@ class Scene;
 struct DrawRecord {
     enum class Kind { Rect, Image, Text };
     Kind kind = Kind::Rect;
-    Rect bounds;          // screen pixels, the axis-aligned box around it
-    Color color;          // a shape's top-left colour; a text's own colour
-    CornerColors colors;  // a shape's corners; a text's gradient
-    std::string text;     // a text's visible characters, lines joined with "\n"
+    Rect bounds;            // screen pixels, the axis-aligned box around it
+    Color color;            // a shape's top-left colour; a text's own colour
+    CornerColors colors;    // a shape's corners; a text's gradient
+    std::string text;       // a text's visible characters, lines joined with "\n"
+    Rect box;               // a text's own box on screen, which its lines should keep inside
+    bool wordsCut = false;  // a text's word too long for its line was cut by characters
     float radius = 0;
     float outline = 0;
     float fillAmount = 1;

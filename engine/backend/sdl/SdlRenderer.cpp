@@ -284,8 +284,13 @@ void SdlRenderer::DrawRun(const TextCommand& text, const TextRun& run, Vector2 o
     if (!texture) {
         return;
     }
-    Rect box{run.x - texture->left + offset.x, run.baseline - texture->ascent + offset.y,
-             texture->width, texture->height};
+    // A small raster size rounds every advance to whole pixels, so the run comes out a little
+    // wider than laid out and would cover the blank before the next run (an emoji, say):
+    // drawn at its laid-out width, every run keeps its place.
+    const float inner = texture->width - 2 * texture->left;
+    const float stretch = inner > 0 && run.width > 0 ? run.width / inner : 1;
+    Rect box{run.x - texture->left * stretch + offset.x, run.baseline - texture->ascent + offset.y,
+             texture->width * stretch, texture->height};
     DrawQuad(text.transform, box, colorsFor(box), texture->texture);
 }
 

@@ -1,7 +1,7 @@
+#include "src/devtools/FreeDict.h"
+#include "src/devtools/SourceFile.h"
 #include "tools/tablegen/Decomposition.h"
 #include "tools/tablegen/EdictFile.h"
-#include "tools/tablegen/FreeDict.h"
-#include "tools/tablegen/SourceFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,62 +1,40 @@
-#include "src/devtools/LocalizationTextMaintenance.h"
 #include "src/devtools/command/ChineseDbCommands.h"
+#include "src/devtools/command/CommandSupport.h"
 #include "src/devtools/command/LanguageCommands.h"
 #include "src/devtools/command/LearningListDbCommands.h"
 
-#include <fmt/format.h>
-#include <CLI/CLI.hpp>
-
-#include <fstream>
-#include <iterator>
-
-namespace {
-
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        fmt::print(stderr, "zorvane-devtools: cannot read {}\n", path);
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-}  // namespace
-
-// The makers' data tools. "ui-texts" turns the hand-kept text table (a spreadsheet export in
-// CSV) into the interface-text document; "export" writes one language of a document as a
-// table for a translator.
+// The makers' data tools and developer scripts, one subcommand each. Inputs are files named on
+// the command line, outputs go to --out DIR whole or not at all; a missing input or a failed
+// check ends the command with one line on standard error and exit code 1.
 int main(int argc, char** argv) {
-    CLI::App app{"Zorvane's data tools"};
+    CLI::App app{"Zorvane's data tools and developer scripts"};
     app.require_subcommand(1);
-    std::string input;
-    std::string out;
-    std::string language;
-
-    CLI::App* uiTexts = app.add_subcommand("ui-texts", "the interface-text document of a table");
-    uiTexts->add_option("--table", input, "the text table (CSV, header row first)")->required();
-    uiTexts->add_option("--out", out, "folder of LocalizationText.xml")->required();
-    CLI::App* exportTable = app.add_subcommand("export", "one language of a document as a table");
-    exportTable->add_option("--xml", input, "the interface-text document")->required();
-    exportTable->add_option("--language", language, "the language's code")->required();
-    exportTable->add_option("--out", out, "folder of loc_<code>.txt")->required();
+    zorvane::devtools::CommandLine line;
+    for (void (*group)(CLI::App&, zorvane::devtools::CommandLine&) :
+         {zorvane::devtools::RegisterTextCommands, zorvane::devtools::RegisterKanjiTableCommands,
+          zorvane::devtools::RegisterWordDictionaryCommands,
+          zorvane::devtools::RegisterImporterCommands, zorvane::devtools::RegisterTranslateCommands,
+          zorvane::devtools::RegisterHarnessCommands, zorvane::devtools::RegisterConsoleCommands,
+          zorvane::devtools::RegisterConverterCommands,
+          zorvane::devtools::RegisterExperimentCommands, zorvane::devtools::RegisterUploadCommands,
+          zorvane::devtools::RegisterScriptCommands,
+          zorvane::devtools::RegisterLanguageConverterCommands}) {
+        group(app, line);
+    }
+    // The dormant modules' commands end the program from their callbacks.
     zorvane::RegisterChineseDbCommands(app);
     zorvane::RegisterLearningListDbCommands(app);
     zorvane::RegisterLanguageCommands(app);
-    CLI11_PARSE(app, argc, argv);
-
-    const std::optional<std::string> text = ReadFile(input);
-    if (!text) {
-        return 1;
+    // A wrong command line is a failed command too: one line of reason and exit code 1.
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string("zorvane-devtools: ") + error.what() + "\n";
+    });
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::RuntimeError& error) {
+        return error.get_exit_code();  // a command that ended itself has said why
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? 0 : 1;
     }
-    zorvane::LocalizationTextMaintenance routines(out);
-    if (*uiTexts) {
-        const std::optional<std::string> document =
-            zorvane::LocalizationTextMaintenance::BuiltInDocument(*text);
-        if (!document) {
-            fmt::print(stderr, "zorvane-devtools: {} is not a text table\n", input);
-            return 1;
-        }
-        return routines.Save("LocalizationText.xml", *document) ? 0 : 1;
-    }
-    return routines.OutputKeysToFile(*text, language) ? 0 : 1;
+    return line.exitCode;
 }

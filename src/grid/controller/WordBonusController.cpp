@@ -346,7 +346,7 @@ WordBonusController& WordBonusController::Build(engine::Node& node) {
         bonus.blockSpriteRenderers[w] = block;
         for (size_t i = 0; i < 3; ++i) {
             engine::Text& text = word.CreateChild("Slot").AddComponent<engine::Text>();
-            text.size = {1, 1};
+            text.size = {1, 1.2f};  // a kanji's line at 0.8 is 1.16 tall
             text.settings.font = engine::FontLibrary::Shared().Role(engine::FontRole::AllLiteral);
             text.settings.size = 0.8f;
             text.settings.align = engine::TextAlign::Center;

@@ -39,8 +39,14 @@ float ArrowCounterView::PanelX(float ofWidth) const {
 }
 
 void ArrowCounterView::Start() {
-    arrowViewTransform->SetAnchoredPosition(
-        {PanelX(offScreen), arrowViewTransform->anchoredPosition().y});
+    LateUpdate();
+}
+
+void ArrowCounterView::LateUpdate() {
+    if (slidesRunning == 0) {
+        arrowViewTransform->SetAnchoredPosition(
+            {PanelX(offScreen), arrowViewTransform->anchoredPosition().y});
+    }
 }
 
 void ArrowCounterView::AnimateArrowViewsLeft(int numLeft) {
@@ -53,10 +59,16 @@ void ArrowCounterView::AnimateArrowViewsLeft(int numLeft) {
         audio->PlayBipSound();
     }
     engine::RectTransform& panel = *view.arrowViewTransform;
+    ++view.slidesRunning;
     engine::Sequence::Create()
         .Append(engine::TweenAnchorPosX(panel, view.PanelX(shown), SLIDE_IN))
         .AppendInterval(STAY)
         .Append(engine::TweenAnchorPosX(panel, view.PanelX(offScreen), SLIDE_OUT))
+        .AppendCallback([ref = engine::Ref<ArrowCounterView>(view)] {
+            if (ref) {
+                --ref->slidesRunning;
+            }
+        })
         .SetTarget(panel.node().LifeToken());
 }
 

@@ -10,7 +10,8 @@
 namespace zorvane {
 
 // The counter of hint-marker charges left: a panel that rests off the right edge of the
-// screen and slides in for a moment each time the markers show.
+// screen and slides in for a moment each time the markers show. Its rest follows the screen's
+// width, so a window made wider never shows it.
 class ArrowCounterView : public engine::Behaviour, public engine::Wiring {
   public:
     static constexpr float offScreen = 1.5f;  // of the screen's width
@@ -26,8 +27,11 @@ class ArrowCounterView : public engine::Behaviour, public engine::Wiring {
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
 
   private:
+    int slidesRunning = 0;
+
     // The panel's x for a fraction of the screen's width, in its parent's units.
     float PanelX(float ofWidth) const;
 };

@@ -12,6 +12,7 @@
 #include "src/grid/view/FeedbackText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zorvane {
 
@@ -25,6 +26,10 @@ const bool resetRegistered =
 
 constexpr float LABEL_SECONDS = 1;
 constexpr float LABEL_RISE = 1.2f;
+constexpr float LABEL_SIZE = 0.62f;
+constexpr float LABEL_HEIGHT = 0.9f;  // its line, outline included
+// The text starts clear of its block's literal, from the lower of the two alternating places.
+constexpr float LABEL_LIFT = 1.85f;
 constexpr engine::Color LABEL_COLOR{1, 0.93f, 0.45f, 1};
 
 }  // namespace
@@ -74,6 +79,31 @@ Vector3 BlockPointsView::LabelPosition(GridPosition gridPosition) {
     return at;
 }
 
+float BlockPointsView::StartHeight(const Node& label, float width) {
+    const Node& parent = *label.parent();
+    float start = label.localPosition.y + LABEL_LIFT;
+    // Raised over one showing label at a time, lowest first, until none is in the way.
+    for (bool raised = true; raised;) {
+        raised = false;
+        for (size_t i = 0; i < parent.childCount() && !raised; ++i) {
+            const Node& other = parent.GetChild(i);
+            const auto* helper = other.GetComponentInChildren<BlockPointsViewHelper>(true);
+            if (&other == &label || other.IsDestroyRequested() || !helper || !helper->textMesh) {
+                continue;
+            }
+            const float otherWidth = helper->textMesh->PreferredSize().x;
+            const float y = other.localPosition.y + helper->node().localPosition.y;
+            if (std::abs(other.localPosition.x - label.localPosition.x) <
+                    (width + otherWidth) / 2 &&
+                std::abs(y - start) < LABEL_HEIGHT) {
+                start = y + LABEL_HEIGHT;
+                raised = true;
+            }
+        }
+    }
+    return start - label.localPosition.y;
+}
+
 void BlockPointsView::ShowLabel(const BlockPointsViewHolder& holder) {
     if (!staticPointsParent || !staticPointsTextObject) {
         return;  // no view in this scene
@@ -85,6 +115,10 @@ void BlockPointsView::ShowLabel(const BlockPointsViewHolder& holder) {
         text->text = PointsText(holder.points);
         text->sortingLayer = 0;
         text->sortingOrder = 10;
+        if (auto* helper = text->node().GetComponent<BlockPointsViewHelper>()) {
+            helper->startHeight = StartHeight(label, text->PreferredSize().x);
+            text->node().localPosition.y = helper->startHeight;
+        }
     }
     if (auto* animator = label.GetComponent<engine::AnimationStates>()) {
         animator->Play(animationState);
@@ -94,7 +128,7 @@ void BlockPointsView::ShowLabel(const BlockPointsViewHolder& holder) {
 const engine::Template<> PointsLabelTemplate = [](Node& parent) -> Node& {
     Node& label = parent.CreateChild("PointsLabel");
     Node& textNode = label.CreateChild("Text");
-    engine::Text& text = AddFeedbackText(textNode, {3, 0.8f}, 0.62f);
+    engine::Text& text = AddFeedbackText(textNode, {3, LABEL_HEIGHT}, LABEL_SIZE);
     text.outline = engine::TextOutline{0.05f, {0.3f, 0.12f, 0, 1}};
     BlockPointsViewHelper& helper = textNode.AddComponent<BlockPointsViewHelper>();
     helper.textMeshColor = LABEL_COLOR;
@@ -109,7 +143,8 @@ const engine::Template<> PointsLabelTemplate = [](Node& parent) -> Node& {
         }
         Node& node = owner->node();
         const float k = t / LABEL_SECONDS;
-        node.localPosition.y = LABEL_RISE * engine::EaseValue(engine::Ease::OutQuad, k);
+        node.localPosition.y =
+            owner->startHeight + LABEL_RISE * engine::EaseValue(engine::Ease::OutQuad, k);
         const float pop = std::min(1.0f, k * 8);
         node.localScale = Vector3::One() * (0.6f + 0.4f * pop);
         owner->textMeshColor.a = k < 0.5f ? 1 : 1 - (k - 0.5f) * 2;

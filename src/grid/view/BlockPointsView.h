@@ -41,6 +41,9 @@ class BlockPointsView : public engine::Behaviour {
 
   private:
     static void ShowLabel(const BlockPointsViewHolder& holder);
+    // Where a new label's text starts: over its block's top edge, and above every label still
+    // showing that it would cover.
+    static float StartHeight(const engine::Node& label, float width);
 
     static inline engine::Template<> staticPointsTextObject;
     static inline engine::Ref<engine::Node> staticPointsParent;

@@ -13,6 +13,9 @@ class BlockPointsViewHelper : public engine::Behaviour {
   public:
     engine::Color textMeshColor = engine::Color::White();
     engine::Ref<engine::Text> textMesh;
+    // How far above the label's place its text starts to rise, clear of its block's literal
+    // and of the labels still showing.
+    float startHeight = 0;
 
     void Awake() override;
     void Update() override;

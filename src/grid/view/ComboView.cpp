@@ -35,6 +35,7 @@ void ComboView::ResetClassState() {
     staticComboObject = nullptr;
     staticComboParent = {};
     runner = {};
+    showing = {};
 }
 
 void ComboView::Awake() {
@@ -78,7 +79,11 @@ TMPShadow* ComboView::StartText(const std::string& text, float base) {
         LOG(ComboView, "no combo view in the scene for \"{}\"", text);
         return nullptr;
     }
+    if (showing) {
+        engine::Destroy(showing->node());
+    }
     TMPShadow& shown = engine::Instantiate(staticComboObject, *staticComboParent);
+    showing = shown;
     shown.SetText(text);
     Vector3 start = BlockGridController::GridToPosition(BlockGridController::spawnPosition);
     start.z = 0;

@@ -12,7 +12,8 @@ namespace zorvane {
 
 // The big floating texts over the spawn cell: "3 COMBO!" after chained merges and clears, and
 // the two-line limit-break texts. Each grows to 125 % of its size, settles to 100 %, then rises
-// and fades, one second in all; several may run at once.
+// and fades, one second in all. They all start on the same spot, so a new one takes the place
+// of the one still showing.
 class ComboView : public engine::Behaviour {
   public:
     static constexpr float riseDistance = 4;
@@ -44,6 +45,7 @@ class ComboView : public engine::Behaviour {
     static inline engine::Template<TMPShadow> staticComboObject;
     static inline engine::Ref<engine::Node> staticComboParent;
     static inline engine::Ref<ComboView> runner;
+    static inline engine::Ref<TMPShadow> showing;
 };
 
 // The shadowed text with its sparkles that the view instantiates.

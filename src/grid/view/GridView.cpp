@@ -49,6 +49,22 @@ GridItemView* GridView::GetGridItem(GridPosition gridPos) const {
     return cell ? cell->GetComponent<GridItemView>() : nullptr;
 }
 
+std::optional<std::pair<engine::Vector3, engine::Vector3>> GridView::WorldCorners() const {
+    const engine::Node* rows = rowParent.Get();
+    if (!rows || rows->childCount() == 0 || rows->GetChild(0).childCount() == 0) {
+        return std::nullopt;
+    }
+    const engine::Node& top = rows->GetChild(rows->childCount() - 1);
+    const GridItemView* first = rows->GetChild(0).GetChild(0).GetComponent<GridItemView>();
+    const GridItemView* last = top.GetChild(top.childCount() - 1).GetComponent<GridItemView>();
+    if (!first || !last) {
+        return std::nullopt;
+    }
+    const engine::Vector2 half = first->cellSprite->size * 0.5f;
+    return std::pair{first->node().TransformPoint({-half.x, -half.y, 0}),
+                     last->node().TransformPoint({half.x, half.y, 0})};
+}
+
 void GridView::CreateGrid(int length, int height) {
     if (length <= 0 || height <= 0) {
         LOG_ERROR(GridView, "no grid of {} by {}", length, height);

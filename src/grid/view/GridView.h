@@ -4,8 +4,11 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Vector3.h"
 #include "src/grid/model/GridPosition.h"
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace zorvane {
@@ -41,6 +44,9 @@ class GridView : public engine::Behaviour {
         return CellUnder(rowParent.Get(), gridPos);
     }
     GridItemView* GetGridItem(GridPosition gridPos) const;
+    // The cells' outer corners in the world: the lower left and the upper right (none before a
+    // grid is made).
+    std::optional<std::pair<engine::Vector3, engine::Vector3>> WorldCorners() const;
 
     void ChangeColorsOfAllBlocks(engine::Color c);
     void ChangeToDarkTheme() { ChangeColorsOfAllBlocks(darkThemeColor); }

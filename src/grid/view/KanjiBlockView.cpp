@@ -144,9 +144,11 @@ KanjiBlockView& KanjiBlockView::Build(Node& node) {
     bubble.size = {1.6f, 0.5f};
     bubble.radius = 0.12f;
     bubble.color = {1, 1, 1, 0.95f};
-    bubble.sortingOrder = 6;
+    // Under every block's tile (3): a settled block's callout reaches into the cell above it,
+    // where the next block falls and lands, and must not hide it.
+    bubble.sortingOrder = 2;
     Text& calloutText = AddText(callout, "Text", {1.5f, 0.46f}, 0.15f, engine::FontRole::Ui);
-    calloutText.sortingOrder = 7;
+    calloutText.sortingOrder = 2;
     view.calloutTextDisplay = calloutText;
     view.calloutObject = callout;
     view.particleObjects = {AddBurst(node, "Burst", Color{1, 1, 1, 1}, 3),

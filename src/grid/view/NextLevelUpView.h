@@ -8,12 +8,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zorvane {
 
-// How far the next level is, redrawn every frame as narrow columns of stacked digits: points,
-// kanji and words still needed (each turning from black to its colour as it runs out), kanji
-// and words made in this game, and the level. Reading the level carries out a due level-up.
+class GridView;
+class ThemeManager;
+
+// How far the next level is, redrawn every frame as narrow columns of stacked digits, each under
+// its caption: points, kanji and words still needed (each turning from the theme's ink to its
+// colour as it runs out), kanji and words made in this game, and the level. Reading the level
+// carries out a due level-up. The columns stand right of the grid's cells, as tall as the grid,
+// wherever the window's shape puts the grid.
 class NextLevelUpView : public engine::Behaviour, public engine::Wiring {
   public:
     engine::Wired<engine::Text> nextLevelTextMesh{this, "nextLevelTextMesh"};
@@ -22,15 +28,29 @@ class NextLevelUpView : public engine::Behaviour, public engine::Wiring {
     engine::Wired<engine::Text> kanjiToNextLevel{this, "kanjiToNextLevel"};
     engine::Wired<engine::Text> wordsToNextLevel{this, "wordsToNextLevel"};
     engine::Wired<engine::Text> currentLevel{this, "currentLevel"};
+    // Set by the scene: where the columns stand and the ink they start from. Without them the
+    // columns stay where they were built and start from black.
+    engine::Ref<GridView> gridView;
+    engine::Ref<ThemeManager> themeManager;
+    // Each column's caption, above it, in the ink a little fainter.
+    std::vector<engine::Ref<engine::Text>> captions;
 
     void Update() override;
+    void LateUpdate() override;
 
     // Each character on a line of its own: "120" → "1\n2\n0".
     static std::string MakeTextVertical(const std::string& text);
-    // Black, turning into endColor as currValue falls from startValue to 0. A start below 1
-    // counts as 1, so a threshold of 0 from the remote parameters gives a colour, not NaN.
+    // `from` (black), turning into endColor as currValue falls from startValue to 0. A start
+    // below 1 counts as 1, so a threshold of 0 from the remote parameters gives a colour, not
+    // NaN.
     static engine::Color GetNextLevelDisplayColor(engine::Color endColor, int64_t currValue,
-                                                  int64_t startValue);
+                                                  int64_t startValue,
+                                                  engine::Color from = engine::Color::Black());
+
+  private:
+    void ShowRemaining(engine::Text& text, int64_t remaining, int64_t start, size_t colour) const;
+    engine::Color Ink() const;
+    void StandBesideGrid();
 };
 
 extern const engine::Template<NextLevelUpView> NextLevelUpTemplate;

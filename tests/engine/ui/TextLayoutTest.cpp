@@ -105,6 +105,48 @@ TEST_F(TextLayoutTest, LatinWrapsAtSpacesAndCutsOverlongWords) {
     EXPECT_EQ(Lay("aaaa bbbb cccc", 30)->LineCount(), 1u);
 }
 
+// Between blanks, Japanese text stays whole on a line; a piece too long for a line breaks where
+// Japanese may break before any word is cut by characters.
+TEST_F(TextLayoutTest, SpacedTextBreaksBetweenWordsAndMarksCutWords) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+        bool cut;
+    } cases[] = {
+        {"ab (あい)", 35, {"ab", "(あい)"}, false},  // "ab (あ" would fit the first line
+        {"a あいうえおかき", 50, {"a", "あいうえお", "かき"}, false},
+        {"あいうえおかき", 50, {"あいうえお", "かき"}, false},  // no blank: anywhere, as ever
+        {"aaaaaaaaaaaaa", 30, {"aaaaaa", "aaaaaa", "a"}, true},
+        {"aa-bbbb", 30, {"aa-", "bbbb"}, false},
+    };
+    for (const Case& c : cases) {
+        auto layout = Lay(c.text, c.width);
+        EXPECT_EQ(layout->lineTexts, c.lines) << c.text;
+        EXPECT_EQ(layout->wordsCut, c.cut) << c.text;
+    }
+}
+
+TEST_F(TextLayoutTest, ShrinkToFitTakesTheLargestSizeThatFitsItsBoxDownToItsLeast) {
+    settings.size = 20;
+    settings.shrinkToFit = 0.5f;
+    const auto size = [](const TextLayout& layout) { return layout.runs.at(0).size; };
+    EXPECT_EQ(size(*Lay("aaaa", 40, 20)), 20) << "fits: kept";
+    auto word = Lay("aaaaaa", 40, 100);  // 60 wide at 20: cut, unless at 13
+    EXPECT_FALSE(word->wordsCut);
+    EXPECT_EQ(word->LineCount(), 1u);
+    EXPECT_LE(size(*word), 40.0f / 3);
+    EXPECT_GT(size(*word), 40.0f / 3 - 1) << "the largest step that fits";
+    auto lines = Lay("a\nb\nc", 40, 45);  // three lines of 20 in 45: 15 each
+    EXPECT_LE(size(*lines), 15);
+    EXPECT_LE(lines->preferredSize.y, 45);
+    auto least = Lay("aaaaaaaaaaaa", 40, 100);
+    EXPECT_EQ(size(*least), 10) << "never below its least";
+    EXPECT_TRUE(least->wordsCut);
+    settings.wrap = false;
+    EXPECT_LE(Lay("aaaa bbbb", 60, 20)->preferredSize.x, 60) << "one line, narrowed to its width";
+}
+
 TEST_F(TextLayoutTest, MarginsAlignmentAndLineAdvance) {
     settings.margins = {5, 4, 5, 0};
     settings.align = TextAlign::Right;

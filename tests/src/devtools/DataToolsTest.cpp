@@ -42,8 +42,9 @@ TEST(EdictParserTest, ListsEachWordOnceUnderEveryKanjiItHolds) {
     const zvtest::TestHome home;
     const EdictParser parser(IndexOf, DataToolOutput(home.Path()));
     // 日日 holds 日 twice; ×日 holds a kanji outside the tables, which is left out.
-    const std::string table = parser.MakeWordsContainingHI(
-        "明日\t20\ta\tb\n日日\t12\ta\tb\n月\t13\ta\tb\n丸日\t12\ta\tb");
+    const std::string table =
+        parser.MakeWordsContainingHI("明日\t20\ta\tb\n日日\t12\ta\tb\n月\t13\ta\tb\n丸日\t12\ta\tb")
+            .value();
     EXPECT_EQ(table, "12\t明日,日日,丸日\n13\t月\n20\t明日\n");
     EXPECT_EQ(ReadFile(home.Path() / "HI-AllWordsContainingHI_goodLiteralsAndReadings.txt"), table);
 }

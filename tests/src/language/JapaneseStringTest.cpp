@@ -36,11 +36,32 @@ TEST(JapaneseStringTest, ToRomaji) {
                                                                    {"  ", ""},
 
                                                                    {"ちいさいぁ", "chiisaia"},
-                                                                   {"ゔ", "v"},
+                                                                   {"ゔ", "vu"},
                                                                    {"ゝ", ""},
                                                                    {"a", "a"},
                                                                    {"おー", "ou"},
                                                                    {"カッパ", "KAPPA"}};
+    for (const auto& [input, output] : cases) {
+        EXPECT_EQ(JS::toRomaji(input), output) << input;
+    }
+}
+
+// Modified Hepburn for the loanword and voiced-ji syllables the plain table drops or garbles.
+TEST(JapaneseStringTest, ToRomajiKeepsEverySyllableOfLoanwordsAndVoicedJi) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"ホンデュラス", "HONDYURASU"},
+        {"デュラム", "DYURAMU"},
+        {"ジュネーヴ", "JUNEEVU"},
+        {"オリーヴいろ", "ORIIVUiro"},
+        {"スラヴごは", "SURAVUgoha"},
+        {"ヴァイオリン", "VAIORIN"},
+        {"ヴィ", "VI"},
+        {"ヴュ", "VYU"},
+        {"ぢゃない", "janai"},
+        {"いちにちぢゅう", "ichinichijuu"},
+        {"はなぢょうちん", "hanajouchin"},
+        {"バイフューエル", "BAIFYUUERU"},
+        {"テューバ", "TYUUBA"}};
     for (const auto& [input, output] : cases) {
         EXPECT_EQ(JS::toRomaji(input), output) << input;
     }

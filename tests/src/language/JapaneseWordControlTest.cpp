@@ -1,5 +1,6 @@
 #include "src/language/JapaneseWordControl.h"
 
+#include "engine/store/Prefs.h"
 #include "tests/support/LanguageModelScene.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,22 @@ TEST_F(JapaneseWordControlTest, WordsContainingAKanji) {
         EXPECT_EQ(word->GetComponentKanji().Size(), 3) << word->Literal();
     }
     EXPECT_TRUE(JapaneseWordControl::CreateAllNewJapaneseWords(std::nullopt, 1).empty());
+}
+
+// The quizzes ask for a kanji's words every round: the list is kept until the dictionaries
+// are set up again, here for the common dictionary.
+TEST_F(JapaneseWordControlTest, WordsContainingAKanjiAreKeptUntilTheNextSetup) {
+    const JapaneseWordControl::Words standard = Kanji("明").GetWordsContainingThisKanji(1);
+    ASSERT_FALSE(standard.empty());
+    EXPECT_EQ(Kanji("明").GetWordsContainingThisKanji(1).front(), standard.front());
+    EXPECT_NE(Kanji("明").GetWordsContainingThisKanji(2).size(), standard.size());
+
+    engine::Prefs::SetString("japanesedictionary", "common");
+    model.selector->Init();
+    const JapaneseWordControl::Words common = Kanji("明").GetWordsContainingThisKanji(1);
+    EXPECT_LT(common.size(), standard.size());
+    EXPECT_EQ(LiteralsOf(common),
+              LiteralsOf(JapaneseWordControl::CreateAllNewJapaneseWords(20, 1)));
 }
 
 TEST_F(JapaneseWordControlTest, MatchingInKanjiAndCompoundsInAText) {

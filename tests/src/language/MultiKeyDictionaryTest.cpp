@@ -160,5 +160,29 @@ TEST(MultiKeyDictionaryTest, EnumeratorWalksLiveEntriesUntilTheyChange) {
                              "Collection was modified; enumeration operation may not execute."}));
 }
 
+// The developer script's swap of two entries with their sub keys and the direct change of one.
+TEST(MultiKeyDictionaryTest, ListTestSwapsTwoEntriesWithTheirSubKeys) {
+    MultiKeyDictionary<int, std::string, std::string> dic;
+    dic.Add(0, "first", "apple");
+    dic.Add(1, "second", "banana");
+    dic.Add(2, "third", "orange");
+    dic.Add(3, "fourth", "strawberry");
+    const std::string value2 = *dic.At(2);
+    const std::string subKey2 = *dic.SubKeyOf(2);
+    dic.Remove(2);
+    dic.Add(2, *dic.SubKeyOf(3), *dic.At(3));
+    dic.Remove(3);
+    dic.Add(3, subKey2, value2);
+    EXPECT_EQ(dic.At(2), "strawberry");
+    EXPECT_EQ(dic.At(std::string("second")), "banana");
+    EXPECT_EQ(dic.At(std::string("third")), "orange");
+    EXPECT_TRUE(dic.SetValue(0, "lemon"));
+    EXPECT_FALSE(dic.SetValue(9, "none"));
+    EXPECT_EQ(dic.Count(), 4);
+    EXPECT_EQ(dic.CloneValues(),
+              (std::vector<std::string>{"lemon", "banana", "strawberry", "orange"}));
+    EXPECT_EQ(dic.ClonePrimaryKeys(), (std::vector<int>{0, 1, 2, 3}));
+}
+
 }  // namespace
 }  // namespace zorvane

@@ -98,6 +98,7 @@ TEST(StringUtilityTest, TruncationCountsUnits) {
     EXPECT_EQ(SU::UppercaseFirst("éte"), "Éte");
     EXPECT_EQ(SU::UppercaseFirst("мир"), "Мир");
     EXPECT_EQ(SU::UppercaseFirst(""), "");
+    EXPECT_EQ(SU::Lowercase("Été MIR Мир 明Z"), "été mir мир 明z");
 }
 
 TEST(StringUtilityTest, RichTextAndColours) {

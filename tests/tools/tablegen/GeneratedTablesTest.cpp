@@ -1,11 +1,11 @@
 #include "engine/core/Utf.h"
 #include "engine/store/Settings.h"
 #include "src/devtools/DataText.h"
+#include "src/devtools/SourceFile.h"
 #include "src/language/AES.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/TableManifest.h"
 #include "src/language/TextDataLoader.h"
-#include "tools/tablegen/SourceFile.h"
 #include "tools/tablegen/WordTables.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace zorvane {
 namespace {
@@ -148,9 +149,11 @@ TEST_F(GeneratedTablesTest, KanjiAreBuiltFromTheirParts) {
     EXPECT_EQ(Parts("明"), (std::vector<std::string>{"日", "月"}));
     EXPECT_EQ(Parts("休"), (std::vector<std::string>{"亻", "木"}));
     EXPECT_EQ(Parts("森"), (std::vector<std::string>{"木", "木", "木"}));
-    for (const char* prime : {"一", "口", "上", "工", "土"}) {
+    // 夕 and 入 are split into one other kanji alone (勺, 人): they are dealt whole.
+    for (const char* prime : {"一", "口", "上", "工", "土", "夕", "入"}) {
         EXPECT_TRUE(Parts(prime).empty()) << prime;
     }
+    EXPECT_EQ(Parts("名"), (std::vector<std::string>{"夕", "口"}));
     // A radical's variant stands for its kanji; a radical that only shares a name does not.
     const TextDataLoader::IndexTable references =
         TextDataLoader::ConvertIndexes(Table("componentReferences"));
@@ -275,6 +278,22 @@ TEST_F(GeneratedTablesTest, LanguageFilesLoadAndFollowTheEnglishWordFile) {
     const TextDataLoader::SingletonTable french =
         TextDataLoader::ConvertTextToSingletonDictionary(Download("kanjiMeaning_fr"), false);
     EXPECT_EQ(DataText::Split(*french.Find(IndexOf("日")), ";").front(), "jour");
+    // German and Russian meanings come from FreeDict's single-character entries, English where
+    // it has none.
+    const TextDataLoader::SingletonTable english =
+        TextDataLoader::ConvertTextToSingletonDictionary(Table("kanjiMeaning_en"), false);
+    for (const auto& [language, sun, own] :
+         {std::tuple{"de", "Sonne; Japan", 1357}, std::tuple{"ru", "день; сутки; солнце", 477}}) {
+        const TextDataLoader::SingletonTable meanings =
+            TextDataLoader::ConvertTextToSingletonDictionary(
+                Download(std::string("kanjiMeaning_") + language), false);
+        EXPECT_EQ(*meanings.Find(IndexOf("日")), sun) << language;
+        int differing = 0;
+        for (int index = 1; index <= 2200; ++index) {
+            differing += *meanings.Find(index) != *english.Find(index);
+        }
+        EXPECT_EQ(differing, own) << language;
+    }
 }
 
 }  // namespace

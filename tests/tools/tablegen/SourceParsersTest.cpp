@@ -1,9 +1,9 @@
+#include "src/devtools/FreeDict.h"
 #include "src/language/JapaneseString.h"
 #include "tools/tablegen/ComponentTables.h"
 #include "tools/tablegen/Decomposition.h"
 #include "tools/tablegen/EdictFile.h"
 #include "tools/tablegen/EmojiCandidates.h"
-#include "tools/tablegen/FreeDict.h"
 #include "tools/tablegen/WordTables.h"
 
 #include <fmt/format.h>
@@ -107,6 +107,19 @@ TEST(ComponentTablesTest, NumbersComponentsAsTheyFirstOccurSkippingMinus44) {
     EXPECT_TRUE(tables.IsPrime(1));
     EXPECT_EQ(tables.DealParts(2), (std::vector<int>{1, -1}));
     EXPECT_EQ(tables.PrimeKey(2), "-1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+}
+
+TEST(ComponentTablesTest, AKanjiSplitIntoOneOtherKanjiAloneIsDealtWhole) {
+    // B is a changed form of kanji A, as 夕 of 勺 and 入 of 人: one block merges into nothing.
+    const ComponentTables tables = ComponentTables::Build(
+        {"A", "B", "C"},
+        Decomposition::Parse("A:a(X,Y)\nX:d(p,q)\nY:d(r,s)\nB:mtl(A)\nC:a(B,X)\n"));
+    EXPECT_TRUE(tables.Errors().empty());
+    EXPECT_FALSE(tables.IsPrime(1));
+    EXPECT_TRUE(tables.IsPrime(2));
+    EXPECT_TRUE(tables.DealParts(2).empty());
+    EXPECT_EQ(tables.DealParts(3), (std::vector<int>{2, -1}));
+    EXPECT_NE(tables.PrimeKey(2), tables.PrimeKey(1));
 }
 
 TEST(ComponentTablesTest, ReportsKanjiMadeOfEachOther) {

@@ -1,8 +1,8 @@
 #include "engine/store/Assets.h"
 #include "engine/store/Settings.h"
+#include "src/devtools/SourceFile.h"
 #include "tests/support/TestHome.h"
 #include "tools/tablegen/ModelStage.h"
-#include "tools/tablegen/SourceFile.h"
 #include "tools/tablegen/TableGenerator.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@ class SdlRendererTest : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(TtfFontBackend::InstallShared());
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 600, 200, 32, SDL_PIXELFORMAT_RGBA32);
         sdl = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(sdl, nullptr) << SDL_GetError();
         renderer = std::make_unique<SdlRenderer>(sdl, FontLibrary::Shared(),
@@ -169,3 +169,32 @@ TEST_F(SdlRendererTest, ATextOutlineSurroundsItsGlyphsEvenly) {
 }
 
 }  // namespace
+
+// Drawn small, a run's whole-pixel advances add up to more than its laid-out width; the blank
+// before an emoji must still show: the words end where they end drawn at full size, halved.
+TEST_F(SdlRendererTest, ARunDrawnSmallKeepsTheBlankBeforeTheNextRun) {
+    TextSettings settings;
+    settings.font = FontLibrary::Shared().Role(FontRole::Ui);
+    settings.size = 44;
+    TextCommand text;
+    text.layout =
+        TextLayout::Create("Öffne die deinem Stapel 😀", settings, {800, 80}, FontLibrary::Shared());
+    text.color = {0, 0, 1, 1};  // the emoji has no blue
+    list.Add(text);
+    text.transform = Affine2D::Translation({0, 100}) * Affine2D::Scale(0.5f, 0.5f);
+    list.Add(text);
+    Draw(list);
+    const auto wordsEnd = [this](int y0, int y1) {
+        int last = -1;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                const SDL_Color c = At(x, y);
+                last = c.b > 150 && c.r < 100 && c.g < 100 ? std::max(last, x) : last;
+            }
+        }
+        return last;
+    };
+    const int full = wordsEnd(0, 80);
+    ASSERT_GT(full, 300);
+    EXPECT_LE(wordsEnd(100, 140), full / 2 + 1);
+}

@@ -17,7 +17,7 @@ class TtfText : public testing::Test {
 };
 
 TEST_F(TtfText, EveryScriptFindsAFaceSoNothingIsLeftOut) {
-    const std::string text = "Kanji 漢字かなカナ Привет 안녕 مرحبا 😀🍣 ①";
+    const std::string text = "Kanji 漢字かなカナ Привет 안녕 مرحبا 😀🍣 ① ➜";
     for (FontRole role : {FontRole::Ui, FontRole::Kanji, FontRole::AllLiteral, FontRole::Emoji}) {
         TextSettings settings;
         settings.font = fonts.Role(role);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -23,9 +24,12 @@ std::string ProjectSheet() {
 // The project's own interface-text sheet: its first eleven columns are the table's.
 TEST(LocalizationTableTest, TheProjectsSheetIsFoundByAnyColumn) {
     LocalizationTable table;
-    ASSERT_TRUE(table.Load(ProjectSheet()));
-    EXPECT_EQ(table.NumRows(), 129u);
-    EXPECT_FALSE(table.GetAt(129));
+    const std::string sheet = ProjectSheet();
+    ASSERT_TRUE(table.Load(sheet));
+    // One row a line under the header: the sheet grows with every new interface text.
+    const size_t rows = static_cast<size_t>(std::count(sheet.begin(), sheet.end(), '\n')) - 1;
+    EXPECT_EQ(table.NumRows(), rows);
+    EXPECT_FALSE(table.GetAt(static_cast<int>(rows)));
     EXPECT_FALSE(table.GetAt(-1));
     const auto nothing = table.FindAll(Column::en, "Nothing");
     ASSERT_EQ(nothing.size(), 2u);

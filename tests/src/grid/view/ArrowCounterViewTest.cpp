@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "src/grid/view/ArrowCounterView.h"
 #include "tests/src/shell/ShellFixture.h"
 
@@ -39,6 +40,14 @@ TEST_F(ArrowCounterViewTest, ThePanelRestsOffScreenAndSlidesInForAMomentWithTheC
     EXPECT_FLOAT_EQ(X(), 0.95f * Width()) << "stays 0.75 s";
     runner.WaitSeconds(0.22);
     EXPECT_FLOAT_EQ(X(), 1.5f * Width()) << "out again in 0.15 s";
+
+    // A window made wider: the panel must not stand where the old width put it.
+    engine::Screen::width = 3 * engine::Screen::width;
+    runner.Run(1);
+    EXPECT_FLOAT_EQ(X(), 1.5f * Width());
+    ArrowCounterView::AnimateArrowViewsLeft(2);
+    runner.WaitSeconds(0.26);
+    EXPECT_FLOAT_EQ(X(), 0.95f * Width()) << "and slides in at the new width";
 }
 
 }  // namespace

@@ -83,9 +83,10 @@ TEST_F(ComboViewTest, ACombosTextOverTheSpawnCellGrowsRisesFadesAndIsGoneAfterAS
 
 TEST_F(ComboViewTest, TheBiggestComboIsKeptAndALimitBreakLeavesIt) {
     ComboView::AnimateCombo(5);
+    runner.WaitSeconds(0.6);
     ComboView::AnimateCombo(3);
     EXPECT_EQ(engine::Prefs::GetInt("biggestCombo", 0), 5);
-    EXPECT_EQ(Children("ComboText").size(), 2u) << "texts run side by side";
+    EXPECT_EQ(Only().mainText->text, "3 COMBO!") << "the newer takes the older's place at once";
     ComboView::AnimateLimitBreak("AWESOME\nPOWER!");
     EXPECT_EQ(engine::Prefs::GetInt("biggestCombo", 0), 5);
     runner.WaitSeconds(1.1);

@@ -9,11 +9,21 @@
 #include "src/shell/CopyrightView.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/HelpMenu.h"
+#include "src/shell/LinkOpener.h"
 #include "src/shell/MenuState.h"
 #include "src/shell/PopUp.h"
 #include "src/shell/RatePopupController.h"
 #include "src/shell/StoreController.h"
+#include "tests/src/shell/RunUntil.h"
 #include "tests/src/shell/scene/MainSceneFixture.h"
+#include "tests/support/TestHome.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -70,6 +80,35 @@ TEST_F(HelpPopUp, TheRecommendationMailIsEscaped) {
         << url;
     EXPECT_EQ(url.find(' '), std::string::npos);
     EXPECT_EQ(url.find('\n'), std::string::npos);
+}
+
+// A desktop without a browser or mail program: the player is told, in their language, with the
+// address, whether the opener cannot start or gives up; the notice goes after a few seconds.
+TEST_F(HelpPopUp, ALinkThatCannotOpenTellsThePlayerSo) {
+    RecordDrawing();
+    SpeakLanguage("DE");
+    zvtest::TestHome none;  // no xdg-open at all
+    zvtest::TestHome failing;
+    std::ofstream(failing.Path() / "xdg-open") << "#!/bin/sh\nexit 3\n";
+    std::filesystem::permissions(failing.Path() / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    for (const zvtest::TestHome* bin : {&none, &failing}) {
+        setenv("PATH", bin->Path().c_str(), 1);
+        if (!Shown(HELP)) {
+            runner.Tap(HELP_BUTTON);
+        }
+        runner.Tap(std::string_view(std::string(HELP) + "/ShareEmail"));
+        const bool told = zvtest::RunUntil(runner, [this] {
+            return Shown("Canvas/LinkOpener/Notice") &&
+                   !drawn->renderer.FindTexts("Kein Browser").empty();
+        });
+        setenv("PATH", path.c_str(), 1);
+        ASSERT_TRUE(told) << bin->Path();
+        EXPECT_EQ(drawn->renderer.FindTexts("mailto:").size(), 1u);
+        EXPECT_THAT(drawn->Faults(), testing::IsEmpty());
+        runner.Run(static_cast<int>(LinkOpener::showSeconds * 60) + 2);
+        EXPECT_FALSE(Shown("Canvas/LinkOpener/Notice"));
+    }
 }
 
 using zorvane::RatePopupController;

@@ -2,8 +2,10 @@
 #include "engine/media/AudioDevice.h"
 #include "engine/media/RecordingSpeech.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Camera.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/model/LearningList.h"
+#include "src/grid/view/GridView.h"
 #include "src/grid/view/NewKanjiPopupController.h"
 #include "src/grid/view/NextLevelUpView.h"
 #include "src/grid/view/PowerupExplanationView.h"
@@ -12,7 +14,10 @@
 #include "src/shell/AudioManager.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/SpeechUtility.h"
+#include "src/shell/ThemeManager.h"
 #include "tests/src/shell/scene/MainSceneFixture.h"
+
+#include <gmock/gmock.h>
 
 #include <cmath>
 #include <string>
@@ -141,6 +146,51 @@ TEST_F(InGameViews, TheNextLevelColumnsStackDigitsAndColourByProgress) {
         EXPECT_TRUE(std::isfinite(got.g)) << c.left << "/" << c.start;
         EXPECT_FLOAT_EQ(got.g, c.expected.g) << c.left << "/" << c.start;
     }
+}
+
+// Beside the grid's right edge in a portrait and a wide window, each column under its caption,
+// six digits inside their slot, in the theme's ink.
+TEST_F(InGameViews, TheNextLevelColumnsStandCaptionedBesideTheGridInTheThemesInk) {
+    RecordDrawing();
+    Prefs::SetInt("NumKanjiMadeThisGame", 120);
+    for (const char* key : {"LEVELUP_POINTS_EASY", "LEVELUP_POINTS_HARD"}) {
+        Prefs::SetInt(key, 999'999);  // six digits still to go
+    }
+    NextLevelUpView& view =
+        *runner.NodeAt("Canvas/InGameUI/NextLevelUpView").GetComponent<NextLevelUpView>();
+    const auto cellsRight = [&] {
+        return engine::Camera::main()->WorldToScreenPoint(view.gridView->WorldCorners()->second).x;
+    };
+    for (engine::Vector2 size : {engine::Vector2{540, 960}, engine::Vector2{1280, 960}}) {
+        drawn->Resize(size);
+        for (const char* language : {"EN", "DE"}) {
+            SpeakLanguage(language);
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(size.x));
+            EXPECT_THAT(drawn->Faults(), testing::IsEmpty());
+            const engine::Rect strip = runner.ScreenRect(view.node());
+            EXPECT_GT(strip.x, cellsRight());
+            EXPECT_LT(strip.x, cellsRight() + 20) << "next to the grid, not the window's edge";
+            EXPECT_LE(strip.Right(), size.x);
+            EXPECT_EQ(
+                drawn->renderer.FindTexts(language == std::string("DE") ? "Stufe" : "Level").size(),
+                1u);
+            engine::Rect previous{};
+            for (engine::Text* column : {&*view.nextLevelTextMesh, &*view.numKanjiMadeTextMesh,
+                                         &*view.numWordsMadeTextMesh, &*view.kanjiToNextLevel,
+                                         &*view.wordsToNextLevel, &*view.currentLevel}) {
+                const engine::Rect slot = runner.ScreenRect(column->node());
+                EXPECT_GE(slot.y, previous.Bottom()) << column->text << ": in the Part's order";
+                previous = slot;
+            }
+        }
+    }
+    EXPECT_EQ(view.nextLevelTextMesh->text.size(), 11u) << "six digits";
+    view.themeManager->SetDarkTheme();
+    runner.Wait();
+    const Color ink = view.themeManager->textColor[ThemeManager::DARK];
+    EXPECT_EQ(view.numKanjiMadeTextMesh->color, ink);
+    EXPECT_EQ(view.currentLevel->color, ink);
+    EXPECT_EQ(view.nextLevelTextMesh->color, ink) << "nothing earned yet";
 }
 
 TEST_F(InGameViews, ExplanationsQueueAndShowInOrder) {

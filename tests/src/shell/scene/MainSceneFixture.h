@@ -3,14 +3,17 @@
 #include "engine/core/Node.h"
 #include "engine/media/RecordingSpeech.h"
 #include "engine/ui/RectTransform.h"
+#include "src/language/LocalizationController.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/Managers.h"
 #include "src/shell/UIManager.h"
 #include "tests/src/shell/ShellFixture.h"
+#include "tests/support/DrawnFrames.h"
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace zvtest {
@@ -41,6 +44,7 @@ class MainSceneFixture : public ShellFixture {
         runner.Wait(2);  // the start scene's frame, then the main scene's first
     }
     void TearDown() override {
+        drawn.reset();
         runner.Shutdown();
         unsetenv("ZORVANE_SERVER_DATABASEURL");
         ShellFixture::TearDown();
@@ -51,6 +55,14 @@ class MainSceneFixture : public ShellFixture {
     float AnchoredY(std::string_view path) {
         return engine::RectTransform::Of(runner.NodeAt(path)).anchoredPosition().y;
     }
+    // From now on every frame is recorded as the window would draw it.
+    void RecordDrawing() { drawn.emplace(runner); }
+    // The interface in another language from the next frame on.
+    void SpeakLanguage(const char* code) {
+        zorvane::LocalizationController::SetLanguage(code);
+        runner.Wait(2);
+    }
+    std::optional<DrawnFrames> drawn;
     // A first start shows the language pop-up.
     bool languageChosen = true;
     // Done: no tutorial page pauses play.

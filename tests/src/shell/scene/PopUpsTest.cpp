@@ -66,10 +66,12 @@ TEST_F(PopUps, TheBackKeyClosesOverlaysThenThePopUpThenQuits) {
     EXPECT_TRUE(engine::FrameLoop::IsQuitRequested());
 }
 
-TEST_F(PopUps, TheBackKeyDoesNothingAtGameOverNorInPlayBeforeTheTutorialIsDone) {
+// Play is left by the back key whatever the tutorial's progress; at game over the pop-up's
+// own buttons lead on.
+TEST_F(PopUps, TheBackKeyLeavesPlayAlsoMidTutorialAndDoesNothingAtGameOver) {
     Game().SetState<GamePlayState>();
     runner.Key(Key::Escape);
-    EXPECT_TRUE(Game().IsIn<GamePlayState>());
+    EXPECT_TRUE(Game().IsIn<MenuState>());
 
     Game().SetState<GameOverState>();
     runner.Wait();
@@ -78,14 +80,6 @@ TEST_F(PopUps, TheBackKeyDoesNothingAtGameOverNorInPlayBeforeTheTutorialIsDone) 
     EXPECT_TRUE(Game().IsIn<GameOverState>());
     EXPECT_TRUE(UI().popUps->gameOverPopUp->ActiveInHierarchy());
     EXPECT_FALSE(engine::FrameLoop::IsQuitRequested());
-
-    for (const char* key : {"inputTutorialHappened", "kanjiTutorialHappened",
-                            "wordTutorialHappened", "thirdInstructionsHappened"}) {
-        Prefs::SetInt(key, 1);
-    }
-    Game().SetState<GamePlayState>();
-    runner.Key(Key::Escape);
-    EXPECT_TRUE(Game().IsIn<MenuState>());
 }
 
 TEST_F(PopUps, ATouchBeginningOutsideClosesThePopUpWithoutAnsweringTheSpeedQuestion) {

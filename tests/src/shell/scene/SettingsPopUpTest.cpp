@@ -2,16 +2,19 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "src/grid/controller/BlockGridController.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/language/LocalizationController.h"
 #include "src/language/LocalizationText.h"
 #include "src/settings/SettingsMenu.h"
-#include "src/grid/controller/BlockGridController.h"
 #include "src/shell/PopUp.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/SettingsMenuScreen.h"
 #include "tests/src/shell/scene/MainSceneFixture.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -227,3 +230,33 @@ TEST_F(SettingsPopUp, EveryNamedLabelOfTheSettingsAndFirstRunCardsHasAnEnglishTe
 }
 
 }  // namespace
+
+// Every page in English and German, in the portrait window and a wide one: no word cut, no
+// text out of its box or under a control, and the first row clear of the tab bar.
+TEST_F(SettingsPopUp, EveryPageReadsWhole) {
+    RecordDrawing();
+    for (engine::Vector2 size : {engine::Vector2{540, 960}, engine::Vector2{1280, 960}}) {
+        drawn->Resize(size);
+        for (const char* language : {"EN", "DE"}) {
+            SpeakLanguage(language);
+            if (!Shown(CARD)) {
+                Open();
+            }
+            for (const char* page : {"Game", "Sound", "Display", "More"}) {
+                ShowPage(page);
+                runner.Wait(2);
+                SCOPED_TRACE(std::string(language) + " " + page + " " +
+                             std::to_string(static_cast<int>(size.x)));
+                EXPECT_THAT(drawn->Faults(), testing::IsEmpty());
+                const float tabsBottom =
+                    runner.ScreenRect(std::string(CARD) + "/Tabs/GameTab").Bottom();
+                engine::Node& content = runner.NodeAt(std::string(CARD) + "/Tabs/" + page);
+                float top = 1e9f;
+                for (size_t i = 0; i < content.childCount(); ++i) {
+                    top = std::min(top, runner.ScreenRect(content.GetChild(i)).y);
+                }
+                EXPECT_GE(top - tabsBottom, 4) << "a gap under the tab bar";
+            }
+        }
+    }
+}

@@ -1,4 +1,4 @@
-#include "tools/tablegen/FreeDict.h"
+#include "src/devtools/FreeDict.h"
 
 #include "src/devtools/DataText.h"
 #include "src/language/JapaneseString.h"
@@ -22,8 +22,9 @@ std::string HeadwordOf(std::string alternative) {
     return std::string(DataText::Trim(trimmed.substr(0, trimmed.find(" /"))));
 }
 
-// A line wholly in one pair of parentheses names a part of speech, not a translation.
-bool IsTagLine(std::string_view line) {
+}  // namespace
+
+bool FreeDict::IsTagLine(std::string_view line) {
     if (line.size() < 2 || line.front() != '(' || line.back() != ')') {
         return false;
     }
@@ -36,6 +37,8 @@ bool IsTagLine(std::string_view line) {
     }
     return true;
 }
+
+namespace {
 
 size_t Base64Number(std::string_view digits) {
     static constexpr std::string_view alphabet =
@@ -51,19 +54,38 @@ size_t Base64Number(std::string_view digits) {
     return value;
 }
 
-}  // namespace
-
-std::string FreeDict::ToEdict(std::string_view indexText, std::string_view dictText,
-                              bool trailingEntry) {
-    // Each index line: headword, offset and length in the dictd base-64 digits.
-    std::set<std::pair<size_t, size_t>> entries;
+// Each index line: headword, offset and length in the dictd base-64 digits; the database's own
+// "00-database" lines are no entries.
+template <typename Visit>
+void ForEachIndexLine(std::string_view indexText, const Visit& visit) {
     for (const std::string& line : DataText::Split(indexText, "\n")) {
         const std::vector<std::string> columns = DataText::Split(line, "\t");
         if (columns.size() >= 3 && columns[0].rfind("00-database", 0) != 0 &&
             columns[0].rfind("00database", 0) != 0) {
-            entries.emplace(Base64Number(columns[1]), Base64Number(columns[2]));
+            visit(columns[0], Base64Number(columns[1]), Base64Number(columns[2]));
         }
     }
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> FreeDict::Entries(std::string_view indexText,
+                                                                   std::string_view dictText) {
+    std::vector<std::pair<std::string, std::string>> entries;
+    ForEachIndexLine(indexText, [&](const std::string& headword, size_t offset, size_t length) {
+        if (offset < dictText.size()) {
+            entries.emplace_back(headword, std::string(dictText.substr(offset, length)));
+        }
+    });
+    return entries;
+}
+
+std::string FreeDict::ToEdict(std::string_view indexText, std::string_view dictText,
+                              bool trailingEntry) {
+    std::set<std::pair<size_t, size_t>> entries;
+    ForEachIndexLine(indexText, [&](const std::string&, size_t offset, size_t length) {
+        entries.emplace(offset, length);
+    });
     std::string out;
     int entry = 0;
     for (const auto& [offset, length] : entries) {

@@ -1,4 +1,4 @@
-#include "tools/tablegen/SourceFile.h"
+#include "src/devtools/SourceFile.h"
 
 #include "engine/core/Utf.h"
 #include "src/devtools/DataText.h"
