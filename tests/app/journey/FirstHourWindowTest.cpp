@@ -348,30 +348,6 @@ Look PlayToGameOver(Player& player, bool pictures) {
 
 // ---- the journey ----
 
-// What the journey meets today that others are mending: a failure of a stage (any, when none
-// is named) with this text ends the journey as skipped, naming the defect, until it is mended.
-struct OpenDefect {
-    const char* stage;
-    const char* failure;
-    const char* defect;
-};
-constexpr OpenDefect OPEN_DEFECTS[] = {
-    {nullptr, "the next block did not come",
-     "the round stands still once it waits for a quiz stand-in that never completes"},
-    {"Continue, a new round and back", "a new round after Continue did not come",
-     "Continue after a game over brings the game-over pop-up back"},
-};
-
-const OpenDefect* Known(const std::string& failure) {
-    for (const OpenDefect& open : OPEN_DEFECTS) {
-        if ((!open.stage || failure.starts_with(open.stage)) &&
-            failure.find(open.failure) != std::string::npos) {
-            return &open;
-        }
-    }
-    return nullptr;
-}
-
 // A stage of the journey; its failure names it.
 void Stage(const char* name, const std::function<void()>& steps) {
     try {
@@ -494,10 +470,6 @@ TEST(WindowJourney, APlayersFirstHourAnswersEveryStep) {
     for (Start* start : {&first, &second}) {
         home.Launch();
         RunStart(*start, start == &second ? first.shots : 0);
-        if (const OpenDefect* open = Known(start->failure)) {
-            GTEST_SKIP() << "stopped at an open defect (" << open->defect
-                         << "): " << start->failure;
-        }
         ASSERT_EQ(start->failure, "") << start->name;
         EXPECT_FALSE(start->endedByUs) << "Escape on the title quits";
     }
