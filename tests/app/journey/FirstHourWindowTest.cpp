@@ -15,6 +15,7 @@
 #include "src/grid/model/ModelWiring.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneLoader.h"
+#include "src/shell/ThemeManager.h"
 #include "tests/app/journey/GameThread.h"
 #include "tests/app/journey/Player.h"
 #include "tests/server/DataServerProcess.h"
@@ -24,11 +25,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -40,7 +44,7 @@ using zvtest::Player;
 using zvtest::StepFailed;
 
 constexpr const char* POPUPS = "Canvas/PopUps/";
-constexpr const char* ENGLISH = "LocalizationPopUpParent/LocalizationPopUp/Flags/EnglishFlag";
+constexpr const char* FLAGS = "LocalizationPopUpParent/LocalizationPopUp/Flags/";
 constexpr const char* SLOW = "SpeedPopUpParent/SpeedPopUp/Slow";
 constexpr const char* MENU = "GameOverPopUpParent/GameOverPopUp/MenuButton";
 constexpr const char* CONTINUE = "Canvas/MainMenu/MenuButtons/ContinueButton";
@@ -49,6 +53,38 @@ constexpr const char* STATISTICS = "Canvas/MainMenu/UpperMenuButtons/PlayerStats
 constexpr const char* HELP = "Canvas/MainMenu/MiddleMenuButtons/HelpButton";
 constexpr const char* BACK = "Canvas/InGameUI/BackButton";
 constexpr const char* PAGES = "Tutorial/TutorialCanvas/";
+
+// How the journey's player sets the game up: the language tapped on the first start, the stored
+// theme and the window's size. ZV_JOURNEY_LOOK="German dark 900x960" gives another than the
+// default; its pictures go to a folder of their own.
+struct Journey {
+    std::string language = "English";
+    bool dark = false;
+    int width = 540;
+    int height = 960;
+    std::string folder = "journey";
+
+    static const Journey& Chosen() {
+        static const Journey chosen = [] {
+            Journey journey;
+            const char* look = std::getenv("ZV_JOURNEY_LOOK");
+            if (!look || !*look) {
+                return journey;
+            }
+            char language[32] = {}, theme[16] = {};
+            if (std::sscanf(look, "%31s %15s %dx%d", language, theme, &journey.width,
+                            &journey.height) != 4) {
+                throw std::invalid_argument("ZV_JOURNEY_LOOK is \"LANGUAGE light|dark WxH\"");
+            }
+            journey.language = language;
+            journey.dark = std::string_view(theme) == "dark";
+            journey.folder =
+                fmt::format("journey-{}-{}-{}x{}", language, theme, journey.width, journey.height);
+            return journey;
+        }();
+        return chosen;
+    }
+};
 
 // A game the tests start and restart in one process as the program does: class state as at
 // launch, the models wired, the preferences of one home, speech into a recording (eSpeak NG
@@ -70,6 +106,9 @@ class Home {
         engine::TtfFontBackend::InstallShared();
         engine::Paths::Configure(home.Path());
         engine::Prefs::Open(home.Path() / "prefs.sqlite");
+        if (Journey::Chosen().dark) {
+            engine::Prefs::SetInt("theme", zorvane::ThemeManager::DARK);
+        }
         engine::Analytics::SetSink(std::make_shared<engine::RecordingAnalyticsSink>());
         engine::SpeechService::Install(std::make_unique<engine::RecordingSpeech>());
         engine::Random::InitState(22);
@@ -109,7 +148,7 @@ struct Start {
 };
 
 std::filesystem::path Shots() {
-    return zvtest::BinaryDir() / "screenshots" / "journey";
+    return zvtest::BinaryDir() / "screenshots" / Journey::Chosen().folder;
 }
 
 void RunStart(Start& start, int firstShot) {
@@ -136,6 +175,8 @@ void RunStart(Start& start, int firstShot) {
     };
     engine::SceneRunOptions options;
     options.frames.frames = 200000;  // a stop should everything else hang
+    options.window.width = Journey::Chosen().width;
+    options.window.height = Journey::Chosen().height;
     options.record = Shots() / (start.name + ".input");
     options.frames.frameTimes = Shots() / (start.name + "-frames.tsv");
     const auto build = [&](engine::Scene& scene) {
@@ -361,7 +402,7 @@ void FirstStart(Player& player) {
     player.Await([](const Look& look) { return look.popUp == "LocalizationPopUp"; }, 30,
                  "the language pop-up of a first start");
     player.Shot("language");
-    Tap(player, std::string(POPUPS) + ENGLISH);
+    Tap(player, fmt::format("{}{}{}Flag", POPUPS, FLAGS, Journey::Chosen().language));
     player.Await([](const Look& look) { return look.popUp == "SpeedPopUp"; }, 30,
                  "the speed question once the language is set up");
     player.Shot("speed");
