@@ -1,5 +1,6 @@
 #include "src/grid/model/ModelWiring.h"
 
+#include "src/grid/model/Favorites.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/model/LearningList.h"
 #include "src/language/JapaneseDictionarySelector.h"
@@ -13,7 +14,12 @@ ModelWiring::ModelWiring()
     : easyModeSet(SettingsMenu::OnEasyModeSet, [] { KanjiQueue::ResetLevelUpNumbers(); }),
       queueSetUp(KanjiQueue::OnKanjiQueueSetup, [this] { isQueueSetUp = true; }),
       dictionarySwitched(JapaneseDictionarySelector::OnDictionarySwitched,
-                         [] { JapaneseWordControl::PrepareWordSearches(); }) {
+                         [] { JapaneseWordControl::PrepareWordSearches(); }),
+      favoritesChanged(Favorites::OnFavoritesChanged, [] {
+          if (LearningList::AreFavoritesSelected()) {
+              LearningList::UpdateFromTextbookJLPT();
+          }
+      }) {
     KanjiControl::isEasyMode = [] { return SettingsMenu::IsEasyMode(); };
     KanjiControl::displayReadingMode = [] {
         return static_cast<int>(SettingsMenu::GetDisplayReadingMode());
