@@ -475,8 +475,10 @@ void SecondStart(Player& player, const std::string& savedGrid) {
     player.Await(OnTitle, 30, "the title of a second start");
     player.Shot("second-start");
     Tap(player, CONTINUE);
-    const Look look = player.Await([](const Look& now) { return now.InPlay() && !now.Asking(); },
-                                   10, "the resumed round");
+    // The saved round's falling block comes back with it, a frame or more after play resumes.
+    const Look look = player.Await(
+        [](const Look& now) { return now.InPlay() && now.fallingBlock && !now.Asking(); }, 10,
+        "the resumed round");
     EXPECT_EQ(look.grid, savedGrid) << "the round left mid-way comes back";
     player.Shot("round-resumed");
     player.Press(Key::Escape);

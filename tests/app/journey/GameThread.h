@@ -3,6 +3,7 @@
 #include "engine/core/MainThread.h"
 
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <future>
 #include <memory>
@@ -16,6 +17,18 @@ namespace zvtest {
 // (the frame loop runs posted work before the behaviours update) and its result, or its
 // exception, comes back to the caller.
 class GameThread {
+    struct SlowCallNote {
+        std::chrono::steady_clock::time_point start;
+        ~SlowCallNote() {
+            const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - start);
+            if (took.count() > 16) {
+                std::fprintf(stderr, "journey: a call into the game took %lld ms\n",
+                             static_cast<long long>(took.count()));
+            }
+        }
+    };
+
   public:
     // Longer than any frame: past it the game hangs or has quit, and the call throws.
     static constexpr std::chrono::seconds HANG_LIMIT{60};
@@ -26,6 +39,9 @@ class GameThread {
         auto promise = std::make_shared<std::promise<Result>>();
         std::future<Result> result = promise->get_future();
         engine::MainThread::Post([promise, call = std::move(call)]() mutable {
+            // The call's time counts as the frame's in a frame-time log: a long one is named.
+            const auto start = std::chrono::steady_clock::now();
+            const SlowCallNote note{start};
             try {
                 if constexpr (std::is_void_v<Result>) {
                     call();

@@ -11,10 +11,13 @@
 namespace zvtest {
 
 XSession::XSession(const std::string& windowClass) {
-    window =
-        Read(fmt::format("timeout 60 xdotool search --sync --onlyvisible --classname '^{}$' "
-                         "| head -1",
-                         windowClass));
+    // A search that meets a window being destroyed (the last start's) fails: it is tried again.
+    for (int attempt = 0; attempt < 3 && window.empty(); ++attempt) {
+        window =
+            Read(fmt::format("timeout 60 xdotool search --sync --onlyvisible --classname '^{}$' "
+                             "2>/dev/null | head -1",
+                             windowClass));
+    }
     if (window.empty()) {
         throw std::runtime_error("no window of class " + windowClass);
     }
