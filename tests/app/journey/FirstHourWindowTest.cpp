@@ -440,7 +440,7 @@ void TutorialAndRound(Player& player) {
     }
 }
 
-// The grid the round was left with.
+// The landed blocks the round was left with.
 std::string NewRoundAndBack(Player& player) {
     Tap(player, CONTINUE);
     const Look fresh = player.Await(
@@ -458,7 +458,7 @@ std::string NewRoundAndBack(Player& player) {
     Tap(player, BACK);
     const Look title = player.Await(OnTitle, Player::ANSWER_SECONDS, "the title after Back");
     player.Shot("back-to-menu");
-    return title.grid;
+    return title.landed;
 }
 
 void MenusAndQuit(Player& player) {
@@ -479,7 +479,8 @@ void SecondStart(Player& player, const std::string& savedGrid) {
     const Look look = player.Await(
         [](const Look& now) { return now.InPlay() && now.fallingBlock && !now.Asking(); }, 10,
         "the resumed round");
-    EXPECT_EQ(look.grid, savedGrid) << "the round left mid-way comes back";
+    // The falling block comes back at the top, the landed ones where they lay.
+    EXPECT_EQ(look.landed, savedGrid) << "the round left mid-way comes back";
     player.Shot("round-resumed");
     player.Press(Key::Escape);
     player.Await(OnTitle, Player::ANSWER_SECONDS, "the title after Escape in play");

@@ -41,6 +41,15 @@ void ReadRound(Look& look) {
         look.fallingBlock = block->GetKanjiBlock().get();
         look.fallingColumn = block->GetKanjiBlock()->gridPosition.x;
     }
+    const zorvane::BlockGridModel& model = round->Model();
+    for (int height = model.VerticalSize() - 1; height >= 0; --height) {
+        for (int column = 0; column < model.HorizontalSize(); ++column) {
+            const auto& block = model.GetBlock(column, height);
+            look.landed +=
+                block && block.get() != look.fallingBlock ? block->kanji.Literal() : "・";
+        }
+        look.landed += '\n';
+    }
 }
 
 void ReadShell(Look& look) {

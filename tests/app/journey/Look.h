@@ -19,6 +19,7 @@ struct Look {
     int score = 0;
     uint64_t gridChanges = 0;
     std::string grid;                    // one row a line, top first
+    std::string landed;                  // the same without the falling block
     std::string falling;                 // the steered block's literal, or ""
     const void* fallingBlock = nullptr;  // which block it is
     int fallingColumn = -1;
