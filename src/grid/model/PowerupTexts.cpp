@@ -92,8 +92,7 @@ std::optional<PowerupTexts::Explanation> PowerupTexts::StoredExplanation(STORE_P
 
 PowerupTexts::Speech PowerupTexts::FlyInSpeech(const Kanji& kanji) {
     const bool isSpoken = Table().contains({"flyin.spoken", Language()});
-    const Row row =
-        Find(isSpoken ? "flyin.spoken" : "flyin", false).value_or(Row("en", "{meaning}"));
+    const Row row = Find(isSpoken ? "flyin.spoken" : "flyin", false).value_or(Row("en", ""));
     std::string phrase = row.second;
     const std::string meaning = kanji.GetFirstMeaning(isSpoken, true);
     if (const size_t at = phrase.find("{meaning}"); at != std::string::npos) {
