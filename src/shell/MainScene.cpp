@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiBuilder.h"
+#include "src/account/AccountStartUp.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/InputManager.h"
@@ -307,6 +308,7 @@ void BuildMainScene(Scene& scene) {
     game.AddComponent<LearningList>();
     BuildLanguageStartUp(game, ui);
     scene.CreateNode("EventSystem").AddComponent<EventSystem>();
+    BuildAccounts(scene);
 }
 
 }  // namespace zorvane
