@@ -586,7 +586,7 @@ bool BlockGridController::SettleStep(bool withDropSound) {
 
 void BlockGridController::SettleAfterKanji() {
     ReleaseBlock();
-    if (limitMeterHeight >= MAX_COMPOSITE_BLOCKS &&
+    if (round.limitMeter.limitMeterHeight >= LimitMeter::MAX_COMPOSITE_BLOCKS &&
         round.transitionTime >= round.settleTransitionInterval) {
         round.gameplayState = State::CHECK_WORDS;  // the full break comes before any gravity
         return;

@@ -106,8 +106,7 @@ engine::Routine BlockGridController::CheckKanji_Async(
             object->View().AnimateMovement(motherPosition, false, true, {});
         }
         blocks.erase(block);
-        std::erase(orderedListOfCompositeBlocks, block);
-        std::erase(compositeBlocksAtLastLimitBreak, block);
+        round.limitMeter.Forget(block);
     }
     const bool areAnyPoweredUp = !poweredBlocks.empty();
     if (areAnyPoweredUp) {
@@ -121,19 +120,10 @@ engine::Routine BlockGridController::CheckKanji_Async(
               motherBlock->gridPosition);
     motherBlock->kanji = kanji;
 
-    // A composite counted at the last break counts again as a new one when it grows.
-    if (std::erase(compositeBlocksAtLastLimitBreak, motherBlock) > 0) {
-        std::erase(orderedListOfCompositeBlocks, motherBlock);
-    }
-    const bool motherPowered = mother && mother->View().IsPoweredUp();
-    if (!motherPowered &&
-        std::find(orderedListOfCompositeBlocks.begin(), orderedListOfCompositeBlocks.end(),
-                  motherBlock) == orderedListOfCompositeBlocks.end()) {
-        orderedListOfCompositeBlocks.push_back(motherBlock);
-    }
-    const int meterIndex = GetLimitMeterIndex(motherBlock);
+    round.limitMeter.AddComposite(motherBlock, mother && mother->View().IsPoweredUp());
+    const int meterIndex = round.limitMeter.GetLimitMeterIndex(motherBlock);
     // The new composite's cell is the next one to fill while the tile flies there.
-    LimitMeterView::SetRawHeight(limitMeterHeight - 1);
+    LimitMeterView::SetRawHeight(round.limitMeter.limitMeterHeight - 1);
 
     if (mother) {
         std::string kana;

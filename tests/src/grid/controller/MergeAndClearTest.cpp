@@ -171,7 +171,7 @@ TEST_F(MergeAndClearTest, AComponentPairMergesThenTheKanjiSpellsAWordThatClears)
     EXPECT_EQ(BlockGridController::lastMadeLexigram.ToLiteralString(), "休");
     EXPECT_EQ(BlockGridController::constituentsOfLastMade.GetKanjiList().size(), 2u);
     EXPECT_EQ(BlockGridController::constituentComponentCount, (std::vector<int>{1, 1}));
-    EXPECT_EQ(Round().orderedListOfCompositeBlocks.size(), 1u);
+    EXPECT_EQ(Round().Meter().orderedListOfCompositeBlocks.size(), 1u);
     EXPECT_FALSE(BlockGridController::IsQuizOpen()) << "quizzes are off";
 
     // The absorbed block goes invisible first and only then, with its particles, away.
@@ -192,8 +192,8 @@ TEST_F(MergeAndClearTest, AComponentPairMergesThenTheKanjiSpellsAWordThatClears)
     const double settling = engine::Time::time;
     EXPECT_EQ(Score(), 1524);
     EXPECT_EQ(Prefs::GetInt("NumWordsMadeThisGame", 0), 1);
-    EXPECT_TRUE(Round().orderedListOfCompositeBlocks.empty()) << "the meter is back to 0";
-    EXPECT_EQ(Round().limitMeterHeight, 0);
+    EXPECT_TRUE(Round().Meter().orderedListOfCompositeBlocks.empty()) << "the meter is back to 0";
+    EXPECT_EQ(Round().Meter().limitMeterHeight, 0);
     EXPECT_EQ(BlockGridController::lastMadeLexigram.ToLiteralString(), "休日");
     EXPECT_EQ(BlockGridController::constituentComponentCount, (std::vector<int>{2, 1}));
     EXPECT_EQ(Round().Model().GetBlock(0, 0), nullptr);
