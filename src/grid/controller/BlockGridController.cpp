@@ -97,9 +97,6 @@ void BlockGridController::ResetClassState() {
     furiganaType = FURIGANA_TYPE::ROMAJI;
     quizParent.Reset();
     current.Reset();
-    constituentsOfLastMade = KanjiHand();
-    constituentComponentCount.clear();
-    lastMadeLexigram = JapaneseLexigram();
 }
 
 engine::Vector3 BlockGridController::GridToPosition(GridPosition gridPosition) {

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "src/grid/controller/GridInputManager.h"
+#include "src/grid/controller/round/LastMade.h"
 #include "src/grid/controller/round/LimitMeter.h"
 #include "src/grid/model/BlockGridModel.h"
 #include "src/grid/model/GridPosition.h"
@@ -144,11 +145,7 @@ class BlockGridController : public engine::Behaviour {
     engine::Ref<TutorialController> tutorialController;
 
     // ---- merges and word clears ----
-    // The kanji or word made last and the blocks that made it (their kanji and, entry for
-    // entry, their counts when found), for the just-made quiz.
-    static inline KanjiHand constituentsOfLastMade;
-    static inline std::vector<int> constituentComponentCount;
-    static inline JapaneseLexigram lastMadeLexigram;
+    const LastMade& LastMadeRecord() const { return round.lastMade; }
     int ComboCounter() const { return round.comboCounter; }
     int IterationCount() const { return round.iterationCount; }
 
@@ -324,6 +321,7 @@ class BlockGridController : public engine::Behaviour {
         int slowdownPowerupScoreOverride = 0;
         PowerupActions powerupActions;
         LimitMeter limitMeter;
+        LastMade lastMade;
         // The grid dump when this turn's checks began (kept with the saved round).
         std::string startState;
     };
@@ -372,12 +370,10 @@ class BlockGridController : public engine::Behaviour {
     void CompleteMerge(const Kanji& kanji, const KanjiBlockPtr& motherBlock, bool wereAnyPoweredUp,
                        bool hasDiffComp);
     engine::Routine CheckWords_Async(std::optional<WordContainer> foundWordContainer);
-    // Records the blocks' kanji and counts as what made the last kanji or word.
-    static void RecordConstituents(const KanjiBlockList& kanjiBlocks);
     // The just-made quiz follows when the moves were learnt and the setting, the tutorial or
     // `isFirstOfItsKind` asks for it.
     static bool IsJustMadeQuizDue(bool isFirstOfItsKind);
-    static void OpenJustMadeQuiz();
+    void OpenJustMadeQuiz();
     void AddPoints(int points, GridPosition gridPosition);
     // The block's object while it is in `blocks` and alive, else none.
     KanjiBlockController* LiveObject(const KanjiBlockPtr& block) const;

@@ -45,16 +45,6 @@ KanjiBlockController* BlockGridController::LiveObject(const KanjiBlockPtr& block
     return found == blocks.end() ? nullptr : found->second.Get();
 }
 
-void BlockGridController::RecordConstituents(const KanjiBlockList& kanjiBlocks) {
-    std::vector<Kanji> kanji;
-    constituentComponentCount.clear();
-    for (const KanjiBlockPtr& block : kanjiBlocks) {
-        kanji.push_back(block->kanji);
-        constituentComponentCount.push_back(block->GetComponentCount());
-    }
-    constituentsOfLastMade = KanjiHand(std::move(kanji));
-}
-
 bool BlockGridController::IsJustMadeQuizDue(bool isFirstOfItsKind) {
     TutorialController* tutorial = current ? current->tutorialController.Get() : nullptr;
     return (!tutorial || tutorial->GetHasAllMoved()) &&
@@ -76,7 +66,7 @@ engine::Routine BlockGridController::CheckKanji_Async(
     AddToPref("NumKanjiMadeThisGame", 1);
     KanjiQueue::DecrementNumKanjiToNextLevel();
 
-    RecordConstituents(kanjiBlocks);
+    round.lastMade.RecordConstituents(kanjiBlocks);
     const bool hasDiffComp =
         std::any_of(kanjiBlocks.begin(), kanjiBlocks.end(), [&](const KanjiBlockPtr& block) {
             return !kanji.ContainedInDealOrPrimeComponents(block->kanji);
@@ -164,7 +154,7 @@ void BlockGridController::CompleteMerge(const Kanji& kanji, const KanjiBlockPtr&
     }
     round.gameplayState = State::SETTLE_AFTER_KANJI;
     round.blocksWithoutWordOrKanjiCounter = 0;
-    lastMadeLexigram = JapaneseLexigram(kanji);
+    round.lastMade.lastMadeLexigram = JapaneseLexigram(kanji);
     if (IsJustMadeQuizDue(hasDiffComp && Prefs::GetInt("hasseendiffcompkanji", 0) < 1)) {
         OpenJustMadeQuiz();
     }
@@ -172,8 +162,9 @@ void BlockGridController::CompleteMerge(const Kanji& kanji, const KanjiBlockPtr&
 
 void BlockGridController::OpenJustMadeQuiz() {
     SettingsMenu::IncrementFLOnAnyCount();
-    StartJustMadeSpecificQuiz(lastMadeLexigram, constituentsOfLastMade, constituentComponentCount,
-                              current.Get(), nullptr);
+    const LastMade& made = round.lastMade;
+    StartJustMadeSpecificQuiz(made.lastMadeLexigram, made.constituentsOfLastMade,
+                              made.constituentComponentCount, this, nullptr);
 }
 
 }  // namespace zorvane
