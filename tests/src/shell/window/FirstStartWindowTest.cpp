@@ -119,10 +119,11 @@ std::string Click(Vector2 at) {
                        std::lround(at.y));
 }
 
-// Held for a few frames: a press and release inside one frame is no move.
+// Held for a few frames from the latest report: a press and release inside one frame is no move.
 std::string Key(const char* key) {
     return fmt::format(
-        "f=$frame; xdotool keydown {0}; await \"[ \\$frame -ge $((f + 3)) ]\"; xdotool keyup {0}",
+        "await true; f=$frame; xdotool keydown {0}; await \"[ \\$frame -ge $((f + 3)) ]\"; xdotool "
+        "keyup {0}",
         key);
 }
 
