@@ -4,10 +4,17 @@
 #include "src/shell/GameManager.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MenuState.h"
-#include "src/shell/PopUp.h"
+#include "src/shell/PopUpCard.h"
+#include "src/shell/PopUps.h"
 #include "src/shell/UIManager.h"
 
 namespace zorvane {
+
+namespace {
+const bool registered =
+    PopUps::Register("glossaryPopUp", TitledPopUpCard("GlossaryPopUp", {"kanjilist", "Kanji list"}),
+                     {"GlossaryPopupOpened", PopUps::RAISED});
+}
 
 void GlossaryController::SetOpenedFromGameFlag(bool b) {
     if (b) {
@@ -18,7 +25,7 @@ void GlossaryController::SetOpenedFromGameFlag(bool b) {
 
 void GlossaryController::OpenLearningList(bool) {
     Managers::Game()->SetState<MenuState>();
-    Managers::UI()->popUps->ActivateGlossaryPopUp();
+    PopUps::Open("glossaryPopUp");
     Managers::UI()->ShowPanel();
 }
 

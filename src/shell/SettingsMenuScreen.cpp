@@ -7,7 +7,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TabGroup.h"
-#include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiBuilder.h"
@@ -29,7 +28,8 @@
 #include "src/shell/MessageDisplay.h"
 #include "src/shell/MessageYomiSelectView.h"
 #include "src/shell/NumberText.h"
-#include "src/shell/PopUpScreens.h"
+#include "src/shell/PopUpCard.h"
+#include "src/shell/PopUps.h"
 #include "src/shell/ReadingModeSelectView.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/ShellLooks.h"
@@ -376,19 +376,19 @@ struct Page {
         y -= height;
         return at;
     }
-    Built<engine::Text> Caption(const char* name, const char* text) {
-        return ui.Label(node, name, text, ShellLooks::Get().label)
+    Built<engine::Text> Caption(UiText text) {
+        return ui.Label(node, std::move(text), ShellLooks::Get().label)
             .At({0, Next(CAPTION)}, {880, CAPTION - 16});
     }
     // A toggle whose handler reads the store rather than the toggle.
-    Built<engine::Toggle> Switch(const char* name, const char* text, Ref<engine::Toggle>& into,
+    Built<engine::Toggle> Switch(const char* name, UiText text, Ref<engine::Toggle>& into,
                                  std::function<void()> handler) {
         auto toggle = ui.Toggle(node, name, text).At({0, Next()}, SWITCH).Into(into);
         toggle->onValueChanged.Add([handler = std::move(handler)](bool) { handler(); });
         return toggle;
     }
     // Two toggles side by side.
-    void Pair(const char* names[2], const char* texts[2], Ref<engine::Toggle>* into[2],
+    void Pair(const char* names[2], const UiText texts[2], Ref<engine::Toggle>* into[2],
               std::function<void()> handlers[2]) {
         const float at = Next();
         for (int i = 0; i < 2; ++i) {
@@ -405,14 +405,16 @@ struct Page {
         const float at = Next();
         ui.Slider(node, std::string(name) + "Slider", range).At({-150, at}, {560, 30}).Into(slider);
         slider->onValueChanged.Add(std::move(onSlider));
-        ui.InputField(node, std::string(name) + "Input", "").At({330, at}, {220, 100}).Into(input);
+        ui.InputField(node, std::string(name) + "Input", UiText::Verbatim(""))
+            .At({330, at}, {220, 100})
+            .Into(input);
         input->onEndEdit.Add(std::move(onText));
     }
     // A caption over mutually exclusive toggles, in value order, for a selector view.
     template <class View>
-    View& Choices(const char* name, const char* caption,
-                  std::initializer_list<std::pair<const char*, const char*>> namesAndTexts) {
-        Caption((std::string(name) + "Caption").c_str(), caption);
+    View& Choices(const char* name, UiText caption,
+                  std::initializer_list<std::pair<const char*, UiText>> namesAndTexts) {
+        Caption(std::move(caption));
         auto group = ui.ToggleGroup(node, name).At({0, Next()}, {880, 100});
         View& view = group.template Add<View>();
         const float width = 880.0f / namesAndTexts.size();
@@ -425,7 +427,7 @@ struct Page {
         view.Bind();
         return view;
     }
-    Built<engine::Button> Action(const char* name, const char* text, float x, float at,
+    Built<engine::Button> Action(const char* name, UiText text, float x, float at,
                                  std::function<void()> handler) {
         auto button =
             ui.Button(node, name, text, ShellLooks::Get().secondary).At({x, at}, {420, 110});
@@ -435,31 +437,32 @@ struct Page {
 };
 
 void BuildGamePage(Page page, SettingsMenuScreen& s) {
-    page.Switch("EasyMode", "Slow mode", s.easyModeToggle, [&s] { s.EasyModeToggler(); });
-    page.Caption("IntervalCaption", "Seconds each message stays (slow mode)");
+    page.Switch("EasyMode", {"slowmode", "Slow mode"}, s.easyModeToggle,
+                [&s] { s.EasyModeToggler(); });
+    page.Caption({"intervalcaption", "Seconds each message stays (slow mode)"});
     page.Number(
         "Interval", {SettingsMenu::MIN_INTERVAL, SettingsMenu::MAX_INTERVAL, 2}, s.intervalSlider,
         s.intervalInput, [&s](float v) { s.OnSliderValueChanged(v); },
         [&s](const std::string& t) { s.OnIntervalInputValueChanged(t); });
-    page.Switch("CommonWords", "Common words only", s.commonWordsToggle,
+    page.Switch("CommonWords", {"commonwords", "Common words only"}, s.commonWordsToggle,
                 [&s] { s.CommonWordsToggler(); });
-    page.Switch("LearningWords", "Show learning words", s.showLearningWordsToggle,
-                [&s] { s.ShowLearningWordsToggler(); });
-    page.Switch("Minigame", "Bonus minigame", s.showMinigameToggle,
+    page.Switch("LearningWords", {"learningwords", "Show learning words"},
+                s.showLearningWordsToggle, [&s] { s.ShowLearningWordsToggler(); });
+    page.Switch("Minigame", {"minigame", "Bonus minigame"}, s.showMinigameToggle,
                 [&s] { s.ShowMinigameToggler(); });
-    page.Switch("FLOnMiss", "Practice after a miss", s.showFocusedLearningOnMiss,
+    page.Switch("FLOnMiss", {"flonmiss", "Practice after a miss"}, s.showFocusedLearningOnMiss,
                 [&s] { s.ShowFLOnMissToggler(); });
-    page.Switch("FLOnMade", "Practice after a match", s.showFocusedLearningOnMade,
+    page.Switch("FLOnMade", {"flonmade", "Practice after a match"}, s.showFocusedLearningOnMade,
                 [&s] { s.ShowFLOnMadeToggler(); });
-    page.Caption("InputCaption", "Steering");
+    page.Caption({"steering", "Steering"});
     const char* inputNames[2] = {"TapMode", "SwipeMode"};
-    const char* inputTexts[2] = {"Tap", "Swipe"};
+    const UiText inputTexts[2] = {{"tap", "Tap"}, {"swipe", "Swipe"}};
     Ref<Toggle>* inputs[2] = {&s.tapModeToggle, &s.swipeModeToggle};
     std::function<void()> inputHandlers[2] = {[&s] { s.SetTapMode(); }, [&s] { s.SetSwipeMode(); }};
     page.Pair(inputNames, inputTexts, inputs, inputHandlers);
-    page.Caption("TopCardCaption", "The top card's button opens");
+    page.Caption({"topcard", "The top card's button opens"});
     const char* cardNames[2] = {"TopCardPractice", "TopCardHistory"};
-    const char* cardTexts[2] = {"Practice", "History"};
+    const UiText cardTexts[2] = {{"practice", "Practice"}, {"history", "History"}};
     Ref<Toggle>* cards[2] = {&s.topBlockFocusedLearningToggle, &s.topBlockHistoryToggle};
     std::function<void()> cardHandlers[2] = {[&s] { s.SetCIBAction(true); },
                                              [&s] { s.SetCIBAction(false); }};
@@ -467,33 +470,44 @@ void BuildGamePage(Page page, SettingsMenuScreen& s) {
 }
 
 void BuildSoundPage(Page page, SettingsMenuScreen& s) {
-    auto sound = page.ui.Button(page.node, "SoundButton", "🔊", ShellLooks::Get().icon)
-                     .At({0, page.Next(150)});
+    auto sound =
+        page.ui.Button(page.node, "SoundButton", UiText::Verbatim("🔊"), ShellLooks::Get().icon)
+            .At({0, page.Next(150)});
     sound->onClick.Add([&s] { s.TurnUpDownSound(false); });
-    auto cross = page.ui.Label(sound, "SoundCross", "✕", ShellLooks::Get().heading.Sized(110));
+    auto cross = page.ui.Label(sound, "SoundCross", UiText::Verbatim("✕"),
+                               ShellLooks::Get().heading.Sized(110));
     cross->color = Color::FromBytes(0xD0, 0x30, 0x30);
     cross->raycastTarget = false;
     s.soundCross = cross.node();
     const struct {
         const char* name;
-        const char* caption;
+        UiText caption;
         Wired<Slider> SettingsMenuScreen::*slider;
         Wired<InputField> SettingsMenuScreen::*input;
         void (*set)(float);
         void (SettingsMenuScreen::*typed)(const std::string&);
     } volumes[] = {
-        {"Effects", "Effects volume", &SettingsMenuScreen::effectsvolumeSlider,
-         &SettingsMenuScreen::effectsvolumeInput, &SettingsMenu::SetEffectsVolume,
+        {"Effects",
+         {"effectsvolume", "Effects volume"},
+         &SettingsMenuScreen::effectsvolumeSlider,
+         &SettingsMenuScreen::effectsvolumeInput,
+         &SettingsMenu::SetEffectsVolume,
          &SettingsMenuScreen::OnEffectsVolumeChanged},
-        {"UserLanguage", "Voice volume (your language)", &SettingsMenuScreen::userlangvolumeSlider,
-         &SettingsMenuScreen::userlangvolumeInput, &SettingsMenu::SetUserLanguageVolume,
+        {"UserLanguage",
+         {"uservoice", "Voice in your language"},
+         &SettingsMenuScreen::userlangvolumeSlider,
+         &SettingsMenuScreen::userlangvolumeInput,
+         &SettingsMenu::SetUserLanguageVolume,
          &SettingsMenuScreen::OnUserLanguageVolumeChanged},
-        {"Japanese", "Voice volume (Japanese)", &SettingsMenuScreen::japanesevolumeSlider,
-         &SettingsMenuScreen::japanesevolumeInput, &SettingsMenu::SetJapaneseVolume,
+        {"Japanese",
+         {"japanesevoice", "Japanese voice"},
+         &SettingsMenuScreen::japanesevolumeSlider,
+         &SettingsMenuScreen::japanesevolumeInput,
+         &SettingsMenu::SetJapaneseVolume,
          &SettingsMenuScreen::OnJapaneseVolumeChanged},
     };
     for (const auto& volume : volumes) {
-        page.Caption(volume.name, volume.caption);
+        page.Caption(volume.caption);
         page.Number(
             volume.name, {0, 1, 1}, s.*volume.slider, s.*volume.input,
             [&s, volume](float v) {
@@ -502,15 +516,16 @@ void BuildSoundPage(Page page, SettingsMenuScreen& s) {
             },
             [&s, volume](const std::string& t) { (s.*volume.typed)(t); });
     }
-    page.Caption("SpeechCaption", "Read messages aloud");
+    page.Caption({"speechorder", "Read messages aloud"});
     const char* orders[SettingsMenuScreen::SPEECH_ORDERS] = {
         "Meaning, then reading", "Reading, then meaning", "Meaning only", "Reading only",
         "Nothing"};
     for (int i = 0; i < SettingsMenuScreen::SPEECH_ORDERS; ++i) {
-        page.Switch(("Speech" + std::to_string(i)).c_str(), orders[i], s.speechToggles[i],
-                    [&s, i] { s.SetSpeechOrder(i); });
+        const std::string index = std::to_string(i);
+        page.Switch(("Speech" + index).c_str(), {"speechorder" + index, orders[i]},
+                    s.speechToggles[i], [&s, i] { s.SetSpeechOrder(i); });
     }
-    page.Caption("SensitivityCaption", "Sideways speed");
+    page.Caption({"sensitivity", "Sideways speed"});
     page.ui.Slider(page.node, "SensitivitySlider", {0, 4, 2, true})
         .At({0, page.Next()}, {800, 30})
         .Into(s.inputSensitivitySlider);
@@ -519,59 +534,69 @@ void BuildSoundPage(Page page, SettingsMenuScreen& s) {
 }
 
 void BuildDisplayPage(Page page, SettingsMenuScreen&) {
-    page.Choices<ReadingModeSelectView>(
-        "ReadingMode", "Readings on the cards",
-        {{"KanaAndRomaji", "Kana + rōmaji"}, {"KanaOnly", "Kana"}, {"ReadingOff", "Off"}});
-    page.Choices<MeaningModeSelectView>("MeaningMode", "Meanings on the cards",
-                                        {{"MeaningOn", "On"}, {"MeaningOff", "Off"}});
-    page.Choices<MessageYomiSelectView>(
-        "MessageYomi", "Reading in messages",
-        {{"MostCommon", "Most common"}, {"OnYomi", "On (カナ)"}, {"KunYomi", "Kun (かな)"}});
-    page.Choices<FuriganaYomiSelectView>(
-        "FuriganaYomi", "Reading under the blocks",
-        {{"MostCommon", "Most common"}, {"OnYomi", "On (カナ)"}, {"KunYomi", "Kun (かな)"}});
-    page.Choices<FuriganaStyleSelectView>(
-        "FuriganaStyle", "Written under the blocks in",
-        {{"Romaji", "Rōmaji"}, {"Kana", "Kana"}, {"None", "Nothing"}});
-    page.Choices<ThemeSelectView>("Theme", "Theme", {{"Normal", "Light"}, {"Dark", "Dark"}});
+    page.Choices<ReadingModeSelectView>("ReadingMode", {"readingmode", "Readings on the cards"},
+                                        {{"KanaAndRomaji", {"kanaandromaji", "Kana + rōmaji"}},
+                                         {"KanaOnly", {"kanaonly", "Kana"}},
+                                         {"ReadingOff", {"off", "Off"}}});
+    page.Choices<MeaningModeSelectView>(
+        "MeaningMode", {"meaningmode", "Meanings on the cards"},
+        {{"MeaningOn", {"on", "On"}}, {"MeaningOff", {"off", "Off"}}});
+    page.Choices<MessageYomiSelectView>("MessageYomi", {"messageyomi", "Reading in messages"},
+                                        {{"MostCommon", {"mostcommon", "Most common"}},
+                                         {"OnYomi", UiText::Verbatim("On (カナ)")},
+                                         {"KunYomi", UiText::Verbatim("Kun (かな)")}});
+    page.Choices<FuriganaYomiSelectView>("FuriganaYomi",
+                                         {"furiganayomi", "Reading under the blocks"},
+                                         {{"MostCommon", {"mostcommon", "Most common"}},
+                                          {"OnYomi", UiText::Verbatim("On (カナ)")},
+                                          {"KunYomi", UiText::Verbatim("Kun (かな)")}});
+    page.Choices<FuriganaStyleSelectView>("FuriganaStyle",
+                                          {"furiganastyle", "Written under the blocks in"},
+                                          {{"Romaji", UiText::Verbatim("Rōmaji")},
+                                           {"Kana", {"kanaonly", "Kana"}},
+                                           {"None", {"nothing", "Nothing"}}});
+    page.Choices<ThemeSelectView>(
+        "Theme", {"theme", "Theme"},
+        {{"Normal", {"lighttheme", "Light"}}, {"Dark", {"darktheme", "Dark"}}});
 }
 
 void BuildMorePage(Page page, SettingsMenuScreen& s) {
-    page.Switch("Emoji", "Emoji on blocks", s.emojiToggle, [&s] { s.EmojiToggler(); });
-    page.Switch("Background", "Background picture", s.backgroundToggle,
+    page.Switch("Emoji", {"emoji", "Emoji on blocks"}, s.emojiToggle, [&s] { s.EmojiToggler(); });
+    page.Switch("Background", {"background", "Background picture"}, s.backgroundToggle,
                 [&s] { s.BackgroundImageToggler(); });
-    page.Caption("ProgressCaption", "Level progress");
+    page.Caption({"progress", "Level progress"});
     float at = page.Next(130);
-    page.Action("ResetProgress", "Reset", -220, at, [&s] { s.ResetProgress(); })
+    page.Action("ResetProgress", {"resetprogress", "Reset"}, -220, at, [&s] { s.ResetProgress(); })
         .Into(s.resetProgressButton);
-    page.Action("RestoreProgress", "Restore", 220, at, [&s] { s.RestoreProgress(); })
+    page.Action("RestoreProgress", {"restoreprogress", "Restore"}, 220, at,
+                [&s] { s.RestoreProgress(); })
         .Into(s.restoreProgressButton);
-    page.Caption("TutorialCaption", "Tutorial");
+    page.Caption({"tutorial", "Tutorial"});
     at = page.Next(130);
-    page.Action("SkipTutorial", "Skip", -220, at, [&s] { s.DisableTutorial(); });
-    page.Action("RestartTutorial", "Restart", 220, at, [&s] { s.RestartTutorial(); });
-    page.Caption("LinksCaption", "Links");
+    page.Action("SkipTutorial", {"skiptutorial", "Skip"}, -220, at, [&s] { s.DisableTutorial(); });
+    page.Action("RestartTutorial", {"restart", "Restart"}, 220, at, [&s] { s.RestartTutorial(); });
+    page.Caption({"links", "Links"});
     const struct {
         const char* name;
-        const char* text;
+        UiText text;
         const char* event;
         const char* link;
     } links[] = {
-        {"Discord", "Chat server", "OpenDiscordPage", Constants::DISCORD_URL},
-        {"Facebook", "Facebook", "OpenFacebookPage", Constants::FACEBOOK_URL},
-        {"Twitter", "News", "OpenTwitterPage", Constants::TWITTER_URL},
-        {"Contact", "Contact", "OpenContactPage", Constants::CONTACT_URL},
-        {"Rate", "Rate", "OpenRatePage", Constants::ASSETSTORE_URL},
-        {"Quellith", "Quellith", "OpenQuellith", Constants::QUELLITH_URL},
-        {"Linktree", "All links", "OpenLinktree", Constants::LINKTREE_URL},
-        {"Patreon", "Support us", "OpenPatreon", Constants::PATREON_URL},
+        {"Discord", {"chatserver", "Chat server"}, "OpenDiscordPage", Constants::DISCORD_URL},
+        {"Facebook", UiText::Verbatim("Facebook"), "OpenFacebookPage", Constants::FACEBOOK_URL},
+        {"Twitter", {"news", "News"}, "OpenTwitterPage", Constants::TWITTER_URL},
+        {"Contact", {"contact", "Contact"}, "OpenContactPage", Constants::CONTACT_URL},
+        {"Rate", {"rate", "Rate"}, "OpenRatePage", Constants::ASSETSTORE_URL},
+        {"Quellith", UiText::Verbatim("Quellith"), "OpenQuellith", Constants::QUELLITH_URL},
+        {"Linktree", {"alllinks", "All links"}, "OpenLinktree", Constants::LINKTREE_URL},
+        {"Patreon", {"supportus", "Support us"}, "OpenPatreon", Constants::PATREON_URL},
     };
     int shown = 0;
-    auto place = [&](const char* name, const char* text, std::function<void()> open) {
+    auto place = [&](const char* name, UiText text, std::function<void()> open) {
         if (shown % 2 == 0) {
             at = page.Next(130);
         }
-        page.Action(name, text, shown % 2 == 0 ? -220.0f : 220.0f, at, std::move(open));
+        page.Action(name, std::move(text), shown % 2 == 0 ? -220.0f : 220.0f, at, std::move(open));
         ++shown;
     };
     for (const auto& link : links) {
@@ -582,89 +607,37 @@ void BuildMorePage(Page page, SettingsMenuScreen& s) {
         }
     }
     if (!Constants::FaqUrl().empty()) {
-        place("FAQ", "Questions", [] { SettingsMenuScreen::OpenFAQ(); });
+        place("FAQ", {"faq", "Questions and answers"}, [] { SettingsMenuScreen::OpenFAQ(); });
     }
 }
 
-}  // namespace
-
-const Template<SettingsMenuScreen> SettingsPopUpTemplate = [](Node& holder) -> SettingsMenuScreen& {
-    UiBuilder ui(ShellLooks::Get().theme);
-    Node& card = BuildPopUpCard(holder, "SettingsPopUp", "Settings", CARD);
-    SettingsMenuScreen& screen = card.AddComponent<SettingsMenuScreen>();
+const Template<SettingsMenuScreen> SettingsPopUpTemplate = [](Node& parent) -> SettingsMenuScreen& {
+    UiBuilder ui;
+    auto card = BuildPopUpCard(ui, parent, "SettingsPopUp", {"settings", "Settings"}, CARD);
+    SettingsMenuScreen& screen = card.Add<SettingsMenuScreen>();
     auto tabs = ui.Tabs(card, "Tabs");
-    const std::pair<const char*, void (*)(Page, SettingsMenuScreen&)> pages[] = {
-        {"Game", &BuildGamePage},
-        {"Sound", &BuildSoundPage},
-        {"Display", &BuildDisplayPage},
-        {"More", &BuildMorePage}};
+    const struct {
+        const char* name;
+        UiText text;
+        void (*build)(Page, SettingsMenuScreen&);
+    } pages[] = {{"Game", {"settingsgame", "Game"}, &BuildGamePage},
+                 {"Sound", {"sound", "Sound"}, &BuildSoundPage},
+                 {"Display", {"settingsdisplay", "Display"}, &BuildDisplayPage},
+                 {"More", {"settingsmore", "More"}, &BuildMorePage}};
     float x = -345;
-    for (const auto& [name, build] : pages) {
-        auto button = ui.TabButton(*tabs, name).At({x, TABS}, {220, 100});
-        button.node().name = std::string(name) + "Tab";
-        auto page = ui.Page(*tabs, *button, name).At({0, PAGE}, {CARD.x, CARD.y - 220});
-        build(Page{ui, page.node()}, screen);
+    for (const auto& page : pages) {
+        auto button = ui.TabButton(*tabs, page.text).At({x, TABS}, {220, 100});
+        button.node().name = std::string(page.name) + "Tab";
+        auto built = ui.Page(*tabs, *button, page.name).At({0, PAGE}, {CARD.x, CARD.y - 220});
+        page.build(Page{ui, built.node()}, screen);
         x += 230;
     }
-    LocaliseLabels(card, {{"Title", "settings"},
-                          {"Tabs/GameTab", "settingsgame"},
-                          {"Tabs/SoundTab", "sound"},
-                          {"Tabs/MoreTab", "settingsmore"},
-                          {"Tabs/DisplayTab", "settingsdisplay"},
-                          {"Tabs/Display/ReadingModeCaption", "readingmode"},
-                          {"Tabs/Display/ReadingMode/KanaAndRomaji", "kanaandromaji"},
-                          {"Tabs/Display/ReadingMode/KanaOnly", "kanaonly"},
-                          {"Tabs/Display/ReadingMode/ReadingOff", "off"},
-                          {"Tabs/Display/MeaningModeCaption", "meaningmode"},
-                          {"Tabs/Display/MeaningMode/MeaningOn", "on"},
-                          {"Tabs/Display/MeaningMode/MeaningOff", "off"},
-                          {"Tabs/Display/MessageYomiCaption", "messageyomi"},
-                          {"Tabs/Display/MessageYomi/MostCommon", "mostcommon"},
-                          {"Tabs/Display/FuriganaYomiCaption", "furiganayomi"},
-                          {"Tabs/Display/FuriganaYomi/MostCommon", "mostcommon"},
-                          {"Tabs/Display/FuriganaStyleCaption", "furiganastyle"},
-                          {"Tabs/Display/FuriganaStyle/None", "nothing"},
-                          {"Tabs/Display/ThemeCaption", "theme"},
-                          {"Tabs/Display/Theme/Normal", "lighttheme"},
-                          {"Tabs/Display/Theme/Dark", "darktheme"},
-                          {"Tabs/Game/EasyMode", "slowmode"},
-                          {"Tabs/Game/IntervalCaption", "intervalcaption"},
-                          {"Tabs/Game/CommonWords", "commonwords"},
-                          {"Tabs/Game/LearningWords", "learningwords"},
-                          {"Tabs/Game/Minigame", "minigame"},
-                          {"Tabs/Game/FLOnMiss", "flonmiss"},
-                          {"Tabs/Game/FLOnMade", "flonmade"},
-                          {"Tabs/Game/InputCaption", "steering"},
-                          {"Tabs/Game/TapMode", "tap"},
-                          {"Tabs/Game/SwipeMode", "swipe"},
-                          {"Tabs/Game/TopCardCaption", "topcard"},
-                          {"Tabs/Game/TopCardPractice", "practice"},
-                          {"Tabs/Game/TopCardHistory", "history"},
-                          {"Tabs/Sound/Effects", "effectsvolume"},
-                          {"Tabs/Sound/UserLanguage", "uservoice"},
-                          {"Tabs/Sound/Japanese", "japanesevoice"},
-                          {"Tabs/Sound/SpeechCaption", "speechorder"},
-                          {"Tabs/Sound/Speech0", "speechorder0"},
-                          {"Tabs/Sound/Speech1", "speechorder1"},
-                          {"Tabs/Sound/Speech2", "speechorder2"},
-                          {"Tabs/Sound/Speech3", "speechorder3"},
-                          {"Tabs/Sound/Speech4", "speechorder4"},
-                          {"Tabs/Sound/SensitivityCaption", "sensitivity"},
-                          {"Tabs/More/Emoji", "emoji"},
-                          {"Tabs/More/Background", "background"},
-                          {"Tabs/More/ProgressCaption", "progress"},
-                          {"Tabs/More/ResetProgress", "resetprogress"},
-                          {"Tabs/More/RestoreProgress", "restoreprogress"},
-                          {"Tabs/More/TutorialCaption", "tutorial"},
-                          {"Tabs/More/SkipTutorial", "skiptutorial"},
-                          {"Tabs/More/RestartTutorial", "restart"},
-                          {"Tabs/More/LinksCaption", "links"}});
     return screen;
 };
 
-namespace {
-const bool templateRegistered =
-    TemplateRegistry::Register("settings pop-up", SettingsPopUpTemplate);
-}
+const bool templateRegistered = PopUps::Register("settingsPopUp", SettingsPopUpTemplate,
+                                                 {"SettingsPopupOpened", PopUps::RAISED});
+
+}  // namespace
 
 }  // namespace zorvane

@@ -94,7 +94,4 @@ class SettingsMenuScreen : public engine::Behaviour, public engine::Wiring {
     engine::Subscription easyModeSet;
 };
 
-// The pop-up's card, for the pop-up holder.
-extern const engine::Template<SettingsMenuScreen> SettingsPopUpTemplate;
-
 }  // namespace zorvane

@@ -4,8 +4,6 @@
 #include "engine/ui/Toggle.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/model/KanjiQueue.h"
-#include "src/language/LocalizationController.h"
-#include "src/language/LocalizationText.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/PopUp.h"
 #include "src/shell/ScoreManager.h"
@@ -210,23 +208,6 @@ TEST_F(SettingsPopUp, TheDisplaySelectorsShowAndStoreTheirChoices) {
     EXPECT_EQ(Prefs::GetString("furiganaState", ""), "Kana") << "the round controller stores it";
     TapOn(Path("Display", "Theme/Dark"));
     EXPECT_EQ(Prefs::GetInt("theme", 0), 1);
-}
-
-TEST_F(SettingsPopUp, EveryNamedLabelOfTheSettingsAndFirstRunCardsHasAnEnglishText) {
-    LocalizationText::CreateContent();
-    int named = 0;
-    for (const char* card : {CARD, "Canvas/PopUps/SpeedPopUpParent/SpeedPopUp",
-                             "Canvas/PopUps/Check-inPopUpParent/Check-inPopUp",
-                             "Canvas/PopUps/Your deckPopUpParent/Your deckPopUp"}) {
-        for (engine::Text* text : runner.NodeAt(card).GetComponentsInChildren<engine::Text>(true)) {
-            const std::string_view key = LocalizationController::KeyOf(text->node().name);
-            if (!key.empty()) {
-                ++named;
-                EXPECT_FALSE(LocalizationText::GetText(key).empty()) << key;
-            }
-        }
-    }
-    EXPECT_GT(named, 45);
 }
 
 }  // namespace
