@@ -141,6 +141,7 @@ const Template<DemoWorld> WorldTemplate = [](Node& parent) -> DemoWorld& {
         Text& literal = block.CreateChild("Literal").AddComponent<Text>();
         literal.size = {0.8f, 0.8f};
         literal.text = kanji[i];
+        literal.isVerbatim = true;
         literal.settings.font = kanjiFont;
         literal.settings.size = 0.55f;
         literal.settings.align = TextAlign::Center;
