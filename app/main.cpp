@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -60,6 +61,12 @@ int RunWindow(RunRequest run) {
     return engine::SdlSceneRunner::Run(run.build, options);
 }
 
+// An empty value names no folder and no number: without this check "--home ''" would quietly
+// use the real folders.
+const CLI::Validator NotEmpty(
+    [](const std::string& value) { return value.empty() ? "an empty value is not allowed" : ""; },
+    "NOT EMPTY");
+
 uint32_t TimeSeed() {
     return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
@@ -76,9 +83,10 @@ int main(int argc, char** argv) {
     std::optional<uint32_t> seed;
     std::string replayFile;
     cli.set_version_flag("--version", std::string("zorvane ") + ZV_VERSION);
-    cli.add_option("--home", home, "Keep all data, caches and logs under this folder");
+    cli.add_option("--home", home, "Keep all data, caches and logs under this folder")
+        ->check(NotEmpty);
     cli.add_option("--frames", run.frames, "Stop after this many frames")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cli.add_flag("--headless", headless, "Run without a window (needs --frames or --replay)");
     cli.add_option("--screenshot", run.screenshot,
                    "Write the last frame to this PNG file (needs --frames)")
@@ -87,7 +95,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--demo", demo, "Show the toolkit demo scene");
     cli.add_flag("--dormant-demo", dormantDemo, "Play the older falling-shape engine")
         ->excludes("--demo");
-    cli.add_option("--seed", seed, "Seed the game's and the decoration's random draws");
+    cli.add_option("--seed", seed, "Seed the game's and the decoration's random draws")
+        ->check(NotEmpty);
     cli.add_option("--record", run.record, "Write the session's input to this file")
         ->excludes("--headless");
     cli.add_option("--replay", replayFile, "Play the input recorded in this file")
@@ -111,8 +120,8 @@ int main(int argc, char** argv) {
         std::string error;
         run.replay = engine::InputRecording::Load(replayFile, error);
         if (!run.replay) {
+            // Once, on standard error too, escaped: the file's bytes are outside text.
             LOG_ERROR(App, "cannot replay {}: {}", replayFile, error);
-            std::fprintf(stderr, "cannot replay %s: %s\n", replayFile.c_str(), error.c_str());
             return 1;
         }
     }

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include <utf8.h>
+
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -33,20 +35,42 @@ std::string_view Prefix(Log::Level level) {
     }
 }
 
-// Outside text (file names, server replies) reaches the log: a control character could forge
-// lines or drive the terminal, so it is written as an escape instead.
+void AppendByte(std::string& into, unsigned char byte) {
+    into += fmt::format("\\x{:02x}", byte);
+}
+
+// Outside text (file names, server replies) reaches the log: a control character (C0, DEL, or
+// C1 written as UTF-8) could forge lines or drive the terminal, and bytes that are no UTF-8
+// garble it, so each is written as an escape instead.
 void AppendEscaped(std::string& into, std::string_view text) {
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte == '\n') {
-            into += "\\n";
-        } else if (byte == '\\') {
-            into += "\\\\";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            into += fmt::format("\\x{:02x}", byte);
-        } else {
-            into += c;
+    for (auto at = text.begin(); at != text.end();) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte < 0x80) {
+            if (byte == '\n') {
+                into += "\\n";
+            } else if (byte == '\\') {
+                into += "\\\\";
+            } else if (byte < 0x20 || byte == 0x7f) {
+                AppendByte(into, byte);
+            } else {
+                into += *at;
+            }
+            ++at;
+            continue;
         }
+        auto next = at;
+        if (utf8::internal::validate_next(next, text.end()) != utf8::internal::UTF8_OK) {
+            AppendByte(into, byte);
+            ++at;
+            continue;
+        }
+        if (byte == 0xc2 && static_cast<unsigned char>(at[1]) < 0xa0) {
+            AppendByte(into, byte);
+            AppendByte(into, static_cast<unsigned char>(at[1]));
+        } else {
+            into.append(at, next);
+        }
+        at = next;
     }
 }
 

@@ -1,27 +1,39 @@
 #include "engine/media/SpeechService.h"
 
+#include "engine/core/AppEvents.h"
 #include "engine/core/ClassState.h"
 #include "engine/media/ESpeakSpeech.h"
 
 namespace engine {
 namespace {
 
-std::unique_ptr<SpeechService>& Slot() {
-    static std::unique_ptr<SpeechService> service;
-    return service;
+struct Slot {
+    std::unique_ptr<SpeechService> service;
+    Subscription quit;
+};
+
+// Never destroyed: the service is stopped when the run quits, while everything its thread
+// posts to still lives, not among the static destructors.
+Slot& TheSlot() {
+    static Slot& slot = *new Slot;
+    return slot;
 }
 
 }  // namespace
 
 SpeechService& SpeechService::Current() {
-    if (!Slot()) {
-        Slot() = std::make_unique<ESpeakSpeech>();
+    Slot& slot = TheSlot();
+    if (!slot.service) {
+        Install(std::make_unique<ESpeakSpeech>());
     }
-    return *Slot();
+    return *slot.service;
 }
 
 void SpeechService::Install(std::unique_ptr<SpeechService> service) {
-    Slot() = std::move(service);
+    Slot& slot = TheSlot();
+    slot.service = std::move(service);
+    slot.quit =
+        slot.service ? Subscription(AppEvents::OnQuit, [] { Install(nullptr); }) : Subscription();
 }
 
 // A fresh install speaks through eSpeak NG, made when first asked for.

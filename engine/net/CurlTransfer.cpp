@@ -18,7 +18,7 @@ CurlTransfer::CurlTransfer(const HttpRequest& request, std::shared_ptr<HttpTrans
         setupError = "could not create a transfer";
         return;
     }
-    SetAddress(request.url);
+    SetAddress(request.url, request.followRedirects);
     SetCallbacks();
     SetLimits(request);
     SetBody(request);
@@ -33,11 +33,11 @@ CurlTransfer::~CurlTransfer() {
 }
 
 // Only http and https, also after redirects; TLS peers and host names are always verified.
-void CurlTransfer::SetAddress(const std::string& url) {
+void CurlTransfer::SetAddress(const std::string& url, bool followRedirects) {
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, followRedirects ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);

@@ -27,7 +27,7 @@ class CurlTransfer {
     HttpResponse Finish(CURLcode code);
 
   private:
-    void SetAddress(const std::string& url);
+    void SetAddress(const std::string& url, bool followRedirects);
     void SetCallbacks();
     void SetLimits(const HttpRequest& request);
     void SetBody(const HttpRequest& request);

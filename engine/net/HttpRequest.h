@@ -38,6 +38,9 @@ struct HttpRequest {
     // time-out: a server that accepts and then never answers does not hold a request forever.
     uint32_t lowSpeedBytes = 1;
     std::chrono::seconds lowSpeedTime{60};
+    // Off for requests that carry secrets: curl would post the same form again to wherever a
+    // 307 or 308 points.
+    bool followRedirects = true;
     // A reply body longer than this, counted after decompression, fails the request.
     uint64_t maxBodyBytes = defaultMaxBodyBytes;
     // Called on the main thread as the body arrives.

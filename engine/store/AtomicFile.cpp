@@ -46,22 +46,26 @@ void SyncFolder(const fs::path& folder) {
     }
 }
 
-bool Fail(const fs::path& file, const fs::path& temporary, const char* step) {
+std::error_code Fail(const fs::path& file, const fs::path& temporary, const char* step) {
     const int error = errno;
     unlink(temporary.c_str());
     LOG_ERROR(AtomicFile, "cannot write {} ({}): {}", file.string(), step, std::strerror(error));
-    return false;
+    return {error, std::generic_category()};
 }
 
 }  // namespace
 
 bool AtomicFile::Write(const fs::path& file, std::string_view bytes) {
+    return !TryWrite(file, bytes);
+}
+
+std::error_code AtomicFile::TryWrite(const fs::path& file, std::string_view bytes) {
     const fs::path temporary = TemporaryBeside(file);
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int error = errno;
         LOG_ERROR(AtomicFile, "cannot write {} (create): {}", file.string(), std::strerror(error));
-        return false;
+        return {error, std::generic_category()};
     }
     if (!WriteAll(fd, bytes)) {
         close(fd);
@@ -78,7 +82,7 @@ bool AtomicFile::Write(const fs::path& file, std::string_view bytes) {
         return Fail(file, temporary, "rename");
     }
     SyncFolder(file.parent_path());
-    return true;
+    return {};
 }
 
 std::optional<std::string> AtomicFile::Read(const fs::path& file) {

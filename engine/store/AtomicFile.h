@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -13,6 +14,8 @@ namespace engine {
 class AtomicFile {
   public:
     static bool Write(const std::filesystem::path& file, std::string_view bytes);
+    // The same, telling why it failed (a read-only medium, no space); empty on success.
+    static std::error_code TryWrite(const std::filesystem::path& file, std::string_view bytes);
     // The bytes of a regular file, read in one piece; nullopt when it is none or cannot be read.
     static std::optional<std::string> Read(const std::filesystem::path& file);
 };

@@ -37,13 +37,21 @@ Store& TheStore() {
     return store;
 }
 
+fs::path Companion(const fs::path& path, const char* suffix) {
+    return fs::path(path).concat(suffix);
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
 // "prefs.sqlite" becomes "prefs.sqlite.damaged-20260101T120000Z" (with "-2"... if taken).
 fs::path AsideName(const fs::path& path) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     const std::string stamp = fmt::format("{:%Y%m%dT%H%M%SZ}", fmt::gmtime(now));
     const auto taken = [](const fs::path& name) {
-        std::error_code error;
-        return fs::exists(name, error) || fs::exists(fs::path(name).concat("-wal"), error);
+        return Exists(name) || Exists(Companion(name, "-wal"));
     };
     fs::path aside = fs::path(path).concat(".damaged-" + stamp);
     for (int n = 2; taken(aside); ++n) {
@@ -52,7 +60,7 @@ fs::path AsideName(const fs::path& path) {
     return aside;
 }
 
-// Renames the file and its WAL companions; nullopt when the file itself could not be moved.
+// Renames the file and its -wal; nullopt when the file itself could not be moved.
 std::optional<fs::path> MoveAside(const fs::path& path) {
     const fs::path aside = AsideName(path);
     std::error_code error;
@@ -60,21 +68,97 @@ std::optional<fs::path> MoveAside(const fs::path& path) {
     if (error) {
         return std::nullopt;
     }
-    for (const char* companion : {"-wal", "-shm"}) {
-        std::error_code ignored;  // usually absent
-        fs::rename(fs::path(path).concat(companion), fs::path(aside).concat(companion), ignored);
-    }
+    std::error_code ignored;  // usually absent
+    fs::rename(Companion(path, "-wal"), Companion(aside, "-wal"), ignored);
     return aside;
 }
 
+// A FIFO or a device in the file's place would block the first read for good.
+bool IsFileOrAbsent(const fs::path& path) {
+    std::error_code error;
+    const fs::file_type type = fs::status(path, error).type();
+    return type == fs::file_type::not_found || type == fs::file_type::regular;
+}
+
+// The aside file alone, copied back into place: a stray -wal may have been all that was wrong.
+PrefsFile::Opened OpenWithoutLog(const fs::path& aside, const fs::path& path) {
+    std::error_code error;
+    fs::copy_file(aside, path, error);
+    PrefsFile::Opened opened = PrefsFile::Open(path);
+    if (opened.status != PrefsFile::Status::Ok) {
+        opened.file.reset();
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            fs::remove(Companion(path, suffix), error);
+        }
+    }
+    return opened;
+}
+
+std::vector<std::string> Keys(const PrefsFile::Values& values) {
+    std::vector<std::string> keys;
+    for (const auto& entry : values) {
+        keys.push_back(entry.first);
+    }
+    return keys;
+}
+
+// The damaged file goes aside as it was, with the -wal it had (the check's own -wal and the
+// derived -shm are dropped). Without that -wal it may read; if not, a fresh store starts with
+// the rows that still read.
+PrefsFile::Opened ReplaceDamaged(const fs::path& path, PrefsFile::Opened damaged, bool hadLog) {
+    std::error_code error;
+    fs::remove(Companion(path, "-shm"), error);
+    if (!hadLog) {
+        fs::remove(Companion(path, "-wal"), error);
+    }
+    const std::optional<fs::path> aside = MoveAside(path);
+    if (!aside) {
+        return damaged;
+    }
+    if (hadLog) {
+        PrefsFile::Opened alone = OpenWithoutLog(*aside, path);
+        if (alone.status == PrefsFile::Status::Ok) {
+            LOG_ERROR(Prefs,
+                      "store {} does not read with its write-ahead log ({}); moved both to {} and "
+                      "use the store without the log",
+                      path.string(), damaged.reason, aside->string());
+            return alone;
+        }
+        if (alone.values.size() > damaged.values.size()) {
+            damaged.values = std::move(alone.values);
+        }
+    }
+    PrefsFile::Opened fresh = PrefsFile::Open(path);
+    const bool kept = fresh.status == PrefsFile::Status::Ok &&
+                      fresh.file->Commit(damaged.values, Keys(damaged.values), false);
+    LOG_ERROR(Prefs, "store {} is unreadable ({}); moved it to {} and started a fresh one{}",
+              path.string(), damaged.reason, aside->string(),
+              kept && !damaged.values.empty()
+                  ? fmt::format(" with the {} values that still read", damaged.values.size())
+                  : "");
+    if (kept) {
+        fresh.values = std::move(damaged.values);
+    }
+    return fresh;
+}
+
+PrefsFile::Opened InMemory(PrefsFile::Values values, bool& inMemory) {
+    PrefsFile::Opened opened = PrefsFile::Open(":memory:");
+    opened.values = std::move(values);
+    inMemory = true;
+    return opened;
+}
+
 PrefsFile::Opened OpenOrReplace(const fs::path& path, bool& inMemory) {
+    if (!IsFileOrAbsent(path)) {
+        LOG_ERROR(Prefs, "store {} is not a file; preferences of this run will not be saved",
+                  path.string());
+        return InMemory({}, inMemory);
+    }
+    const bool hadLog = Exists(Companion(path, "-wal"));
     PrefsFile::Opened opened = PrefsFile::Open(path);
     if (opened.status == PrefsFile::Status::Damaged) {
-        if (const std::optional<fs::path> aside = MoveAside(path)) {
-            LOG_ERROR(Prefs, "store {} is unreadable ({}); moved it to {} and started a fresh one",
-                      path.string(), opened.reason, aside->string());
-            opened = PrefsFile::Open(path);
-        }
+        opened = ReplaceDamaged(path, std::move(opened), hadLog);
     }
     if (opened.status == PrefsFile::Status::Ok) {
         return opened;
@@ -92,10 +176,7 @@ PrefsFile::Opened OpenOrReplace(const fs::path& path, bool& inMemory) {
         LOG_ERROR(Prefs, "cannot use store {} ({}); preferences of this run will not be saved",
                   path.string(), opened.reason);
     }
-    opened = PrefsFile::Open(":memory:");
-    opened.values = std::move(stored.values);
-    inMemory = true;
-    return opened;
+    return InMemory(std::move(stored.values), inMemory);
 }
 
 // False when pending changes could not be written; they stay pending for the next commit.

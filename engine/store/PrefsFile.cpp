@@ -1,6 +1,11 @@
 #include "engine/store/PrefsFile.h"
 
+#include "engine/core/Log.h"
+
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -11,6 +16,19 @@
 
 namespace engine {
 namespace {
+
+// The store holds the account's session token: readable by its owner only. SQLite gives its
+// -wal and -shm files the mode of the store file.
+void KeepToOwner(const std::filesystem::path& path) {
+    if (path == ":memory:") {
+        return;
+    }
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        fchmod(fd, 0600);
+        close(fd);
+    }
+}
 
 // Marks the file as ours, so a database of another program is not mistaken for an empty store.
 constexpr int applicationId = 0x5A565046;  // "ZVPF"
@@ -75,15 +93,20 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& path) {
     Opened opened;
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    KeepToOwner(path);
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         opened.reason = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
         return opened;
     }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     std::unique_ptr<PrefsFile> file(new PrefsFile(db));
     opened.status = file->Prepare(opened.reason, opened.values);
     if (opened.status == Status::Ok) {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         opened.file = std::move(file);
+    } else if (opened.status == Status::Damaged) {
+        opened.values = file->Salvage();
     } else {
         opened.values.clear();
     }
@@ -158,25 +181,47 @@ PrefsFile::Status PrefsFile::Check(std::string& reason, bool& empty) const {
 }
 
 PrefsFile::Status PrefsFile::ReadAll(std::string& reason, Values& values) const {
-    sqlite3_stmt* rows = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &rows, nullptr) !=
-        SQLITE_OK) {
+    const int step = ReadRows("SELECT key, type, value FROM prefs", values);
+    if (step == SQLITE_ERROR) {
         reason = std::string("wrong schema: ") + sqlite3_errmsg(db);
         return Status::Damaged;
+    }
+    return step == SQLITE_DONE ? Status::Ok : Failure(reason);
+}
+
+int PrefsFile::ReadRows(const char* sql, Values& values) const {
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &rows, nullptr) != SQLITE_OK) {
+        return sqlite3_errcode(db);
     }
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(rows)) == SQLITE_ROW) {
         const int type = sqlite3_column_int(rows, 1);
         std::optional<PrefValue> value = ReadValue(rows, type);
         if (!value) {
-            reason = fmt::format("key \"{}\" has unknown type {}", ColumnText(rows, 0), type);
-            sqlite3_finalize(rows);
-            return Status::Damaged;
+            LOG_WARNING(Prefs, "key \"{}\" has unknown type {}; skipped", ColumnText(rows, 0),
+                        type);
+            continue;
         }
-        values.insert_or_assign(std::string(ColumnText(rows, 0)), std::move(*value));
+        values.try_emplace(std::string(ColumnText(rows, 0)), std::move(*value));
     }
     sqlite3_finalize(rows);
-    return step == SQLITE_DONE ? Status::Ok : Failure(reason);
+    return step;
+}
+
+// A damaged page stops a scan, so the table and its key index are read from both ends: what
+// lies before and after the damage still comes back. Only a store that is ours is read.
+PrefsFile::Values PrefsFile::Salvage() const {
+    Values values;
+    if (QueryOne(db, "PRAGMA application_id") != std::to_string(applicationId)) {
+        return values;
+    }
+    for (const char* order : {"rowid", "rowid DESC", "key", "key DESC"}) {
+        const std::string sql =
+            fmt::format("SELECT key, type, value FROM prefs ORDER BY {}", order);
+        ReadRows(sql.c_str(), values);
+    }
+    return values;
 }
 
 PrefsFile::Status PrefsFile::PrepareStatements(std::string& reason) {

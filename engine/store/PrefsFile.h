@@ -33,10 +33,13 @@ class PrefsFile {
         Status status = Status::Failed;
         std::string reason;
         std::unique_ptr<PrefsFile> file;
+        // The stored values; of a damaged store of ours, the rows that still read.
         Values values;
     };
 
     // Opens the store, creating it when missing; ":memory:" gives a store that is never saved.
+    // A damaged file is left exactly as it was, its write-ahead log too: the connection that
+    // finds the damage never checkpoints.
     static Opened Open(const std::filesystem::path& path);
     // Reads the stored values of a store that cannot be written (a read-only folder or medium);
     // the file of the result is null.
@@ -57,6 +60,10 @@ class PrefsFile {
     Status Failure(std::string& reason) const;
     Status Check(std::string& reason, bool& empty) const;
     Status ReadAll(std::string& reason, Values& values) const;
+    // Adds the rows the query yields up to its end or its first failure (a damaged page), each
+    // key once; rows of an unknown type are skipped with a warning. The last step's result.
+    int ReadRows(const char* sql, Values& values) const;
+    Values Salvage() const;
     Status PrepareStatements(std::string& reason);
     bool Execute(const char* sql);
     bool WriteKey(const std::string& key, const PrefValue* value);

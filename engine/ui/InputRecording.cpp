@@ -221,6 +221,13 @@ std::optional<InputRecording> InputRecording::Load(const std::filesystem::path& 
         error = fmt::format("cannot open {}", file.string());
         return std::nullopt;
     }
+    std::error_code sizeError;
+    const uintmax_t size = std::filesystem::file_size(file, sizeError);
+    if (!sizeError && size > maxFileBytes) {
+        error = fmt::format("the file has {} MiB; a recording may have {} MiB at most",
+                            (size + (1 << 20) - 1) >> 20, maxFileBytes >> 20);
+        return std::nullopt;
+    }
     std::ostringstream text;
     text << in.rdbuf();
     return FromText(text.str(), error);

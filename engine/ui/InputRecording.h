@@ -2,6 +2,7 @@
 
 #include "engine/ui/InputFrame.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ class InputRecording {
     std::string ToText() const;
     // Null, with the line and reason in `error`, when the text is not a recording.
     static std::optional<InputRecording> FromText(const std::string& text, std::string& error);
+
+    // A frame takes some 25 times its text in memory, so larger files are refused.
+    static constexpr uintmax_t maxFileBytes = 16 * 1024 * 1024;
 
     // False when the file cannot be written.
     bool Save(const std::filesystem::path& file) const;

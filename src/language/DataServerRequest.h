@@ -27,6 +27,10 @@ class DataServerRequest {
     static engine::HttpRequest Get(std::string url);
     // The download credentials of the language files (settings "credentials.*").
     static engine::BasicAuth Credentials();
+    // The data server announces the length of every file it sends: a reply without one ended
+    // where its connection did, perhaps dropped, so it is no whole file; nor is a body of
+    // another length. A chunked reply ends with its own mark, which the client checks.
+    static bool IsWhole(const engine::HttpResponse& response);
     // Sends the request; the reply is copied once and shared, so a routine awaiting a body of
     // many megabytes costs the main thread a single copy (a fetch's value is copied twice).
     using SharedResponse = std::shared_ptr<const engine::HttpResponse>;

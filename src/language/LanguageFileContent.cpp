@@ -10,8 +10,8 @@
 namespace zorvane {
 namespace {
 
-size_t CountColumns(std::string_view line) {
-    return static_cast<size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
+size_t LineCount(std::string_view text) {
+    return text.empty() ? 0 : TextSplit::Count(text, '\n') + 1;
 }
 
 }  // namespace
@@ -20,20 +20,31 @@ size_t LanguageFileContent::ColumnCount(FileType type) {
     return type == FileType::WORD_ALL || type == FileType::WORD_COMMON ? 4 : 2;
 }
 
-bool LanguageFileContent::IsAcceptable(FileType type, std::string_view body) {
+size_t LanguageFileContent::IndexColumn(FileType type) {
+    return type == FileType::WORD_ALL || type == FileType::WORD_COMMON ? 1 : 0;
+}
+
+bool LanguageFileContent::IsAcceptable(FileType type, std::string_view body, std::string_view old) {
     if (!engine::Utf::IsValid(body)) {
         return false;
     }
-    if (WhiteSpace::Trim(body).empty()) {
+    const std::string_view text = WhiteSpace::Trim(body);
+    if (text.empty()) {
         return type == FileType::STORIES;
     }
+    const size_t oldLines = LineCount(WhiteSpace::Trim(old));
+    const size_t lines = LineCount(text);
+    if (oldLines > 0 && (lines * 2 < oldLines || lines > oldLines * 4)) {
+        return false;
+    }
     const size_t columns = ColumnCount(type);
-    size_t lines = 0;
+    const size_t index = IndexColumn(type);
+    std::vector<std::string_view> parts;
     size_t good = 0;
     bool lastGood = false;
-    TextSplit::ForEach(WhiteSpace::Trim(body), '\n', [&](std::string_view line) {
-        ++lines;
-        lastGood = CountColumns(line) >= columns;
+    TextSplit::ForEach(text, '\n', [&](std::string_view line) {
+        TextSplit::Into(line, '\t', parts);
+        lastGood = parts.size() >= columns && Format::ParseInt(WhiteSpace::Trim(parts[index]));
         good += lastGood ? 1 : 0;
     });
     return lastGood && good * 10 >= lines * 9;

@@ -1,7 +1,6 @@
 #include "src/language/LanguageFileHandler.h"
 
 #include "engine/core/ClassState.h"
-#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/Assets.h"
@@ -15,9 +14,12 @@
 #include "src/language/LanguageFileContent.h"
 #include "src/language/LoadingMessageBox.h"
 #include "src/language/LocalizationController.h"
+#include "src/language/LocalizationText.h"
+#include "src/language/TextSplit.h"
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 namespace zorvane {
@@ -40,9 +42,6 @@ struct LanguageFileHandler::LanguageUpdate {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kDataLanguages = {
-    "de", "en", "es", "fr", "ko", "pt", "ru", "zh_hans", "zh_hant", "ar", "id"};
-
 const bool registered =
     engine::ClassState::Register("LanguageFileHandler", &LanguageFileHandler::ResetClassState);
 
@@ -56,10 +55,6 @@ std::string InterfaceDataLanguage() {
     std::replace(code.begin(), code.end(), '-', '_');
     return code;
 }
-
-constexpr std::string_view kStorageFull =
-    "Problem downloading file. Perhaps your storage is full? Quit app, clear space, and "
-    "retry/reinstall app. Thank you. \n Let developer know of exception: ";
 
 }  // namespace
 
@@ -96,8 +91,7 @@ std::string LanguageFileHandler::DataLanguage(std::string_view langcode) {
 }
 
 bool LanguageFileHandler::HasFiles(std::string_view dataLanguage) {
-    return std::find(kDataLanguages.begin(), kDataLanguages.end(), dataLanguage) !=
-           kDataLanguages.end();
+    return LanguageVersions::IsDataLanguage(dataLanguage);
 }
 
 std::string LanguageFileHandler::FileName(std::string_view dataLanguage, FileType fileType) {
@@ -204,7 +198,9 @@ void LanguageFileHandler::Awake() {
 
 void LanguageFileHandler::LanguageFileCheck() {
     std::error_code error;
-    std::filesystem::create_directories(directory(), error);
+    if (!std::filesystem::create_directories(directory(), error) && error) {
+        ReportStorageProblem(error);  // the first failed write would only see a missing folder
+    }
     Seed();
     if (std::optional<std::string> local =
             engine::AtomicFile::Read(directory() / versionsFileName)) {
@@ -303,11 +299,12 @@ void LanguageFileHandler::CheckVersion(const std::shared_ptr<Check>& check,
                                        const std::string& versionData) {
     const std::vector<ServerVersions::Line> lines = ServerVersions::Parse(versionData);
     if (lines.size() != lang_codes.size()) {
-        SetBoxMessage("Version file missing lines:\n" + versionData);
+        SetBoxMessage("Version file missing lines:\n" +
+                      std::string(TextSplit::Head(versionData, '\n', lang_codes.size() + 1)));
     }
     const std::string language = InterfaceDataLanguage();
     for (const ServerVersions::Line& line : lines) {
-        if (line.code.empty()) {
+        if (!HasFiles(line.code)) {
             continue;
         }
         versionDic.AddIfAbsent(line.code, 0);
@@ -371,45 +368,52 @@ engine::Routine LanguageFileHandler::DownloadFile(std::shared_ptr<Check> check,
     const DataServerRequest::SharedResponse reply =
         co_await DataServerRequest::FetchShared(Client(), std::move(request));
     const engine::HttpResponse& response = *reply;
+    const bool arrived = response.Ok() && DataServerRequest::IsWhole(response);
     // A word file that arrived starts its common-word derivation, one more job.
-    const int jobs = type == FileType::WORD_ALL && response.Ok() ? 2 : 1;
+    const int jobs = type == FileType::WORD_ALL && arrived ? 2 : 1;
     check->pending += jobs - 1;
-    enum class Result { Saved, Refused, WriteFailed } result = Result::Refused;
+    bool saved = false;
+    std::error_code writeError;
     const std::filesystem::path target = directory() / FileName(update->code, type);
     const std::filesystem::path common =
         directory() / FileName(update->code, FileType::WORD_COMMON);
-    if (response.Ok()) {
+    if (arrived) {
         if (type == FileType::WORD_ALL) {
             LoadDerivationTables();
         }
         co_await engine::ToWorker();
         const std::string_view body(reinterpret_cast<const char*>(response.body.data()),
                                     response.body.size());
-        if (LanguageFileContent::IsAcceptable(type, body)) {
-            result = engine::AtomicFile::Write(target, body) ? Result::Saved : Result::WriteFailed;
-            if (result == Result::Saved && type == FileType::WORD_ALL) {
-                const std::string derived = LanguageFileContent::DeriveCommonWords(
-                    body, goodLiteralsReference, goodLiteralsConversionFile);
-                result = engine::AtomicFile::Write(common, derived) ? Result::Saved
-                                                                    : Result::WriteFailed;
+        if (LanguageFileContent::IsAcceptable(type, body,
+                                              engine::AtomicFile::Read(target).value_or(""))) {
+            writeError = engine::AtomicFile::TryWrite(target, body);
+            if (!writeError && type == FileType::WORD_ALL) {
+                writeError = engine::AtomicFile::TryWrite(
+                    common, LanguageFileContent::DeriveCommonWords(body, goodLiteralsReference,
+                                                                   goodLiteralsConversionFile));
             }
+            saved = !writeError;
         }
         co_await engine::ToMain();
     }
     check->pending -= jobs;
-    if (result != Result::Saved) {
+    if (!saved) {
         LOG_WARNING(LanguageFileHandler, "ERROR IN DOWNLOAD: {}: {}", serverName,
-                    response.Ok() ? "the reply is not a file of its kind; the old file stays"
-                                  : response.error);
+                    !response.Ok() ? response.error
+                    : !arrived     ? "the reply was cut short; the old file stays"
+                                   : "the reply is not a file of its kind; the old file stays");
         update->failed = true;
         check->failed = true;
     }
-    if (result == Result::WriteFailed) {
-        ShowStorageFull("cannot write " + target.string());
+    if (writeError) {
+        ReportStorageProblem(writeError);
     }
 }
 
 void LanguageFileHandler::Update() {
+    if (storageProblem) {
+        ShowStorageProblem();
+    }
     int pending = 0;
     int downloading = 0;  // of checks whose versions file was handled
     for (const auto& check : checks) {
@@ -497,26 +501,38 @@ void LanguageFileHandler::WriteVersions() {
 
 bool LanguageFileHandler::WriteAllText(const std::filesystem::path& path,
                                        std::string_view contents) {
-    if (engine::AtomicFile::Write(path, contents)) {
-        return true;
+    const std::error_code error = engine::AtomicFile::TryWrite(path, contents);
+    if (error) {
+        ReportStorageProblem(error);
     }
-    ShowStorageFull("cannot write " + path.string());
-    return false;
+    return !error;
 }
 
-// The box waits for OK (its countdown is switched off after opening, which restarts it).
-void LanguageFileHandler::ShowStorageFull(const std::string& error) {
-    LOG_ERROR(LanguageFileHandler, "{}", error);
+void LanguageFileHandler::ReportStorageProblem(std::error_code error) {
+    if (!storageProblem) {
+        storageProblem = error;
+    }
+}
+
+// Says what failed; OK closes the box and the game goes on with the built-in data (the file
+// and its cause are in the log already). A box showing an error keeps the first.
+void LanguageFileHandler::ShowStorageProblem() {
+    const std::error_code error = std::exchange(storageProblem, {});
     LoadingMessageBox* box = dataLoadMessageView.Get();
-    if (!box) {
+    if (!box || box->HoldsError()) {
         return;
     }
-    box->SetMessage(std::string(kStorageFull) + error);
+    const std::string_view key = error == std::errc::read_only_file_system ? "storagereadonly"
+                                 : error == std::errc::no_space_on_device || error.value() == EDQUOT
+                                     ? "storagefull"
+                                     : "storageproblem";
+    box->SetMessage(LocalizationText::GetTextOrEnglish(key));
     box->ActivateButton(
         -1,
-        [] {
-            LOG_ERROR(LanguageFileHandler, "STORAGE FULL: QUIT");
-            engine::FrameLoop::Quit();
+        [box = dataLoadMessageView] {
+            if (box) {
+                box->Close();
+            }
         },
         false, true);
     box->IgnoreTimeLimit();

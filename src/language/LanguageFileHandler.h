@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -125,7 +126,8 @@ class LanguageFileHandler : public engine::Behaviour {
     void EndInError();
     void RaiseReady();
     bool WriteAllText(const std::filesystem::path& path, std::string_view contents);
-    void ShowStorageFull(const std::string& error);
+    void ReportStorageProblem(std::error_code error);
+    void ShowStorageProblem();
     void WriteVersions();
     bool SetBoxMessage(const std::string& message);
     void CloseBox();
@@ -145,6 +147,9 @@ class LanguageFileHandler : public engine::Behaviour {
     // interface language when offline, since they read the English data anyway.
     static inline std::vector<std::string> languagesWithoutServerFiles;
     std::vector<std::shared_ptr<Check>> checks;
+    // The first failed write not yet shown: the box is opened in a frame, never while the
+    // scene is still being built (its own start would hide the button again).
+    std::error_code storageProblem;
 };
 
 }  // namespace zorvane

@@ -24,15 +24,19 @@ std::string Shortest(float version) {
 
 }  // namespace
 
+bool LanguageVersions::IsDataLanguage(std::string_view code) {
+    return std::find(dataLanguages.begin(), dataLanguages.end(), code) != dataLanguages.end();
+}
+
 void LanguageVersions::Read(std::string_view text) {
-    TextSplit::ForEach(text, '\n', [this](std::string_view line) {
+    TextSplit::ForEach(TextSplit::Head(text, '\n', maxLines), '\n', [this](std::string_view line) {
         const std::vector<std::string_view> columns = TextSplit::Parts(line, '\t');
         if (columns.size() < 2) {
             return;
         }
         const std::string code = AsciiCase::ToLower(WhiteSpace::Trim(columns[0]));
         const std::optional<float> version = Format::ParseFloat(WhiteSpace::Trim(columns[1]));
-        if (!code.empty() && version && std::isfinite(*version)) {
+        if (IsDataLanguage(code) && version && std::isfinite(*version)) {
             AddIfAbsent(code, *version);
         }
     });

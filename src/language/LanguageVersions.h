@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,15 @@ namespace zorvane {
 // in the shortest invariant form that reads back ("1.01", "0"), in insertion order.
 class LanguageVersions {
   public:
-    // Adds the lines that read; a code already present keeps its value.
+    // The codes of the languages that have data files.
+    static constexpr std::array<std::string_view, 11> dataLanguages = {
+        "de", "en", "es", "fr", "ko", "pt", "ru", "zh_hans", "zh_hant", "ar", "id"};
+    // Lines read of a versions file, the server's or the local one: a few more than languages.
+    static constexpr size_t maxLines = 64;
+
+    static bool IsDataLanguage(std::string_view code);
+    // Adds the lines of data languages among the first maxLines; a code already present keeps
+    // its value.
     void Read(std::string_view text);
     std::string Text() const;
 

@@ -14,7 +14,7 @@ class LoadingMessageBox : public engine::Behaviour {
   public:
     // Leaves the message and returns true while an error message is held.
     virtual bool SetMessage(const std::string& msg) = 0;
-    // Hides the OK button and shows the bar at `val` (0..1).
+    // Hides the OK button and shows the bar at `val` (0..1), unless an error is held.
     virtual void SetSlider(float val) = 0;
     // Opens with the OK button, counting down from the override when above 0; the callback
     // (when given) replaces the stored one, which runs on OK and when the countdown ends.

@@ -124,6 +124,19 @@ const std::unordered_map<std::string, std::string>& LocalizationText::GetContent
     return _content;
 }
 
+std::string LocalizationText::GetTextOrEnglish(std::string_view key) {
+    if (std::string text = GetText(key); !text.empty()) {
+        return text;
+    }
+    pugi::xml_document document;
+    if (!Load(document, GenerateXML()) && !Load(document, BuiltInXML())) {
+        return {};
+    }
+    const pugi::xml_node found =
+        Section(document).find_child_by_attribute("TextKey", "name", std::string(key).c_str());
+    return found.child("EN").text().get();
+}
+
 std::string LocalizationText::GetText(std::string_view key) {
     const auto& content = GetContent();
     const auto found = content.find(std::string(key));

@@ -19,6 +19,9 @@ class LocalizationText {
 
     // The key's text in the current language, or the empty text.
     static std::string GetText(std::string_view key);
+    // The key's text in the current language, else in English (the document is read again for
+    // it, so this is for rare messages).
+    static std::string GetTextOrEnglish(std::string_view key);
     static const std::unordered_map<std::string, std::string>& GetContent();
     // Reloads the document and fills the table for the stored language code.
     static void CreateContent();

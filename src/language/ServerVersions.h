@@ -23,6 +23,7 @@ class ServerVersions {
         std::string versionField;  // column 4 as received, for messages
     };
 
+    // The first LanguageVersions::maxLines lines.
     static std::vector<Line> Parse(std::string_view text);
     // Letters, digits and "._-", not only dots.
     static bool IsPlainName(std::string_view name);

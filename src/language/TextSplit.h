@@ -23,6 +23,19 @@ class TextSplit {
         }
     }
 
+    // The first `count` parts joined as they stood: the text up to its count-th separator.
+    static std::string_view Head(std::string_view text, char separator, size_t count) {
+        size_t start = 0;
+        for (size_t seen = 0; seen < count; ++seen) {
+            const size_t at = text.find(separator, start);
+            if (at == std::string_view::npos) {
+                return text;
+            }
+            start = at + 1;
+        }
+        return text.substr(0, start == 0 ? 0 : start - 1);
+    }
+
     // Into a vector the caller reuses, so a loop over lines allocates nothing for its columns.
     static void Into(std::string_view text, char separator, std::vector<std::string_view>& parts) {
         parts.clear();

@@ -10,8 +10,9 @@
 
 namespace zorvane {
 
-// A quiz pop-up over the paused round. Until the quizzes are built it only keeps what it was
-// opened with; `Complete` closes it as the player's last answer would.
+// A quiz pop-up over the paused round. Until the quizzes are built it keeps what it was opened
+// with and completes in its first frame, as if the player had answered to its end, so the
+// round, the tutorial and the coins go on as after a real quiz.
 class QuizController : public engine::Behaviour {
   public:
     enum class Kind { RANDOM, JUST_MADE };
@@ -28,8 +29,14 @@ class QuizController : public engine::Behaviour {
         numComponentsPerConstituent = std::move(componentCounts);
         justMadeType = type;
     }
-    // The completion runs, then the pop-up goes.
+    void Update() override;
+    // The open quizzes are forgotten, the completion runs, the pop-up goes; the first quiz
+    // completed also completes the first tutorial and brings its second instructions.
     void Complete();
+
+    // Quizzes completed in this run.
+    static inline int completions = 0;
+    static void ResetClassState() { completions = 0; }
 
     Kind kind = Kind::RANDOM;
     std::vector<Kanji> randomKanji;
@@ -38,6 +45,9 @@ class QuizController : public engine::Behaviour {
     std::vector<int> numComponentsPerConstituent;
     int justMadeType = 0;
     std::function<void()> completion;
+
+  private:
+    bool isComplete = false;
 };
 
 }  // namespace zorvane

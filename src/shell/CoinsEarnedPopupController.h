@@ -4,8 +4,8 @@
 
 namespace zorvane {
 
-// The coins pop-up's entry points. Until the item store's pop-up is built, they credit and show
-// nothing and only record the calls, so callers can be tested.
+// The coins pop-up's entry points. Until the item store's pop-up is built they show nothing:
+// the coins that come with a message are credited at once, and the calls are recorded.
 class CoinsEarnedPopupController {
   public:
     enum class BOX_TYPE { COIN = 0, TROPHY = 1 };
@@ -23,6 +23,9 @@ class CoinsEarnedPopupController {
         lastText.clear();
         lastDelay = 0;
     }
+
+  private:
+    static void Record(int coinsAdded, std::string text);
 };
 
 }  // namespace zorvane

@@ -26,7 +26,11 @@ bool DataLoadMessageView::SetMessage(const std::string& msg) {
     return false;
 }
 
+// An error keeps its OK button: progress of later work would hide the only way on.
 void DataLoadMessageView::SetSlider(float val) {
+    if (errorFlag) {
+        return;
+    }
     buttonObject->SetActive(false);
     sliderObject->node().SetActive(true);
     sliderObject->SetCurrentValue(val);

@@ -6,7 +6,6 @@
 #include "src/shell/GamePlayState.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MenuState.h"
-#include "src/shell/TutorialController.h"
 #include "src/shell/UIManager.h"
 
 namespace zorvane {
@@ -43,9 +42,7 @@ void GameManager::OnBackKey() {
         return;
     }
     if (IsIn<GamePlayState>()) {
-        if (TutorialController::GetTutorialDoneYet()) {
-            SetState<MenuState>();
-        }
+        SetState<MenuState>();  // also mid-tutorial: it resumes at the next round
         return;
     }
     if (CloseOverlayMenus()) {

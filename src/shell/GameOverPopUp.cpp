@@ -7,6 +7,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiText.h"
 #include "src/dormant/tumblor/GridManager.h"
+#include "src/grid/controller/BlockGridController.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/Managers.h"
@@ -60,10 +61,12 @@ void GameOverPopUp::OpenStore() {
     storeController->OnClickStoreButton();
 }
 
+// The lost round is done with: the menu shows an empty grid and Continue starts a new round.
 void GameOverPopUp::LeaveToMenu() {
     Managers::Grid()->ClearBoard();
     Managers::Audio()->PlayUIClick();
     Managers::UI()->panel->SetActive(false);
+    BlockGridController::Restart();  // first, so the menu offers no round to restart
     Managers::Game()->SetState<MenuState>();
     node().SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include "src/shell/MenuState.h"
 #include "src/shell/PopUpCard.h"
 #include "src/shell/PopUps.h"
+#include "src/shell/StandIn.h"
 #include "src/shell/UIManager.h"
 
 namespace zorvane {
@@ -24,6 +25,7 @@ void GlossaryController::SetOpenedFromGameFlag(bool b) {
 }
 
 void GlossaryController::OpenLearningList(bool) {
+    StandIn::Announce("GlossaryController", "the glossary opens as an empty card");
     Managers::Game()->SetState<MenuState>();
     PopUps::Open("glossaryPopUp");
     Managers::UI()->ShowPanel();

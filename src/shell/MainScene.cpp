@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiBuilder.h"
+#include "src/account/AccountStartUp.h"
 #include "src/dormant/tumblor/GridKanjiController.h"
 #include "src/dormant/tumblor/GridManager.h"
 #include "src/dormant/tumblor/PlayerInputManager.h"
@@ -249,13 +250,11 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
 }
 
 // The tutorial's canvas over the game, steering the round and hiding the back button while a
-// page is up.
+// page is up (the back key still leaves).
 void BuildTutorial(Scene& scene, const World& world, UIManager& ui) {
     TutorialController& tutorial = Instantiate(TutorialTemplate, scene.CreateNode("Tutorial"));
     tutorial.gridView = world.grid;
-    Node& back = *ui.inGameUI->node().Find("BackButton");
-    tutorial.pauseButton = back.GetComponent<Button>();
-    tutorial.toDisableDuringTutorial.emplace_back(back);
+    tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BackButton"));
     world.grid.node().GetComponent<BlockGridController>()->tutorialController = tutorial;
 }
 
@@ -280,6 +279,7 @@ void BuildMainScene(Scene& scene) {
     game.AddComponent<LearningList>();
     BuildLanguageStartUp(game, ui);
     scene.CreateNode("EventSystem").AddComponent<EventSystem>();
+    BuildAccounts(scene);
 }
 
 }  // namespace zorvane

@@ -2,12 +2,18 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/store/Prefs.h"
+#include "src/shell/StandIn.h"
 
 namespace zorvane {
 
 namespace {
 const bool registered =
     engine::ClassState::Register("MessageDisplay", &MessageDisplay::ResetClassState);
+}
+
+void MessageDisplay::Display(std::string lexigram) {
+    StandIn::Announce("MessageDisplay", "no card shows, so nothing waits for one");
+    displayed.push_back(std::move(lexigram));
 }
 
 void MessageDisplay::Reset(bool) {

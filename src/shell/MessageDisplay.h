@@ -17,7 +17,7 @@ class MessageDisplay {
 
     // Until the card is built: what was shown, in order, and never still showing.
     static inline std::vector<std::string> displayed;
-    static void Display(std::string lexigram) { displayed.push_back(std::move(lexigram)); }
+    static void Display(std::string lexigram);
     static bool IsStillDisplaying() { return false; }
     // Empties the card's queue.
     static void Reset(bool justEnabled);

@@ -19,9 +19,9 @@ namespace {
 
 using engine::Prefs;
 
-constexpr std::array<std::string_view, 12> kGuardedKeys = {
-    "gameData", "data", "email",   "userID",      "activated", "firstname",
-    "lastname", "age",  "country", "registerids", "secureid",  "password"};
+constexpr std::array<std::string_view, 13> kGuardedKeys = {
+    "gameData", "data",    "email",       "userID",   "activated", "firstname",   "lastname",
+    "age",      "country", "registerids", "secureid", "password",  "accountToken"};
 
 }  // namespace
 
@@ -69,8 +69,13 @@ engine::Routine ParameterHandler::DownloadFileRoutine() {
 }
 
 void ParameterHandler::ProcessParameters(std::string_view textFile) {
+    const std::string_view read = TextSplit::Head(textFile, '\n', maxLines);
+    if (read.size() < textFile.size()) {
+        LOG_WARNING(ParameterHandler, "only the first {} lines of the parameters are read",
+                    maxLines);
+    }
     std::vector<std::string_view> columns;
-    TextSplit::ForEach(textFile, '\n', [&](std::string_view line) {
+    TextSplit::ForEach(read, '\n', [&](std::string_view line) {
         TextSplit::Into(line, '\t', columns);
         if (columns.size() < 3) {
             LOG_ERROR(ParameterHandler, "Parameter from file in wrong format");

@@ -34,6 +34,9 @@ class ParameterHandler : public engine::Behaviour {
 
     void Update() override;
     void DownloadFile();
+    // Lines read of a file: a few dozen parameters are all the game has.
+    static constexpr size_t maxLines = 1000;
+
     void ProcessParameters(std::string_view textFile);
 
     float timer = 0;

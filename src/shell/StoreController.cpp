@@ -5,6 +5,7 @@
 #include "src/shell/Managers.h"
 #include "src/shell/PopUpCard.h"
 #include "src/shell/PopUps.h"
+#include "src/shell/StandIn.h"
 #include "src/shell/StoreButtonController.h"
 #include "src/shell/UIManager.h"
 
@@ -21,6 +22,7 @@ const bool registered =
 }  // namespace
 
 void StoreController::OnClickStoreButton() {
+    StandIn::Announce("StoreController", "the store opens as an empty card");
     Managers::Audio()->PlayUIClick();
     PopUps::Open("storePopUp");
     Managers::UI()->ShowPanel();

@@ -20,6 +20,7 @@
 #include "src/shell/PopUps.h"
 #include "src/shell/UIManager.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 namespace zorvane {
@@ -174,13 +175,12 @@ void TutorialController::Init(bool isFromReload) {
                        static_cast<float>(engine::Screen::width) / 1.7777778f;
     SetupTapGuides();
     ReadFlags();
+    // The kanji and word lessons are learnt together and after steering: one without the
+    // other, or either without steering, is unlearnt again; what came before stays learnt.
     const bool partlyDone = kanjiTutorialHappened || wordTutorialHappened;
     const bool bothDone = kanjiTutorialHappened && wordTutorialHappened;
-    if ((inputTutorialHappened && !bothDone) || (!inputTutorialHappened && partlyDone)) {
-        for (const char* key : {INPUT_KEY, KANJI_KEY, WORD_KEY, THIRD_KEY}) {
-            Store(key, false);
-        }
-        ReadFlags();
+    if (partlyDone && !(bothDone && inputTutorialHappened)) {
+        ResetWordAndKanjiTutorials();
     } else if (isFromReload && HasTutorialBeenDoneYet()) {
         DisableTutorial();
     }
@@ -191,38 +191,84 @@ void TutorialController::Init(bool isFromReload) {
 }
 
 void TutorialController::Update() {
+    PutAwayOutsidePlay();
     UpdateTapGuide();
 }
 
-// The in-game tap guide stays while the player may still need it; the back button waits
-// with it, and comes back whenever the guide is put away.
+// The player left play (the back button or key) with a page up: the page goes, the game
+// runs on in the menu, and the page comes back at the next fall step in play.
+void TutorialController::PutAwayOutsidePlay() {
+    if (InPlay()) {
+        return;
+    }
+    for (const engine::Ref<engine::Node>& page : Pages()) {
+        if (page && page->activeSelf()) {
+            pageToResume = page;
+        }
+    }
+    if (!pageToResume || !pageToResume->activeSelf()) {
+        return;
+    }
+    PutBackMockBlocks();
+    DisableTutorialObjects();
+    hasMovedLeft = hasMovedRight = hasMovedDown = true;
+    engine::Time::timeScale = 1;
+}
+
+bool TutorialController::ResumeLeftPage() {
+    engine::Node* page = pageToResume.Get();
+    if (!InPlay()) {
+        return false;
+    }
+    if (!page) {
+        // Left between the quiz and the third instructions in an earlier run: from the second.
+        ReadFlags();
+        if (!CanExplainTheScreen() || IsAnyPageShown()) {
+            return false;
+        }
+        page = &*secondInstructionsObject;
+    }
+    pageToResume.Reset();
+    if (page == &*secondInstructionsObject) {
+        ActivateSecondInstructionsTutorial();
+    } else if (page == &*uiExplanationObject) {
+        ActivateUIExplanation();
+    } else if (page == &*leftTapObject || page == &*rightTapObject || page == &*downTapObject) {
+        ActivateInputTutorial();
+    } else if (page != &*thirdInstructionsObject && !HasInputTutorialHappened()) {
+        SetOrder();
+        Pause();
+        EnableTutorial(*page);
+    }
+    return true;
+}
+
+// The in-game tap guide shows in running play from the steering lesson until the kanji and
+// word lessons, also again after a pause, the menu or a new start.
 void TutorialController::UpdateTapGuide() {
     const bool learnt = inputTutorialHappened && kanjiTutorialHappened && wordTutorialHappened;
-    if (IsAnyPageShown() || learnt || !BlockGridController::isRunning ||
-        SettingsMenu::disableTutorialOverride) {
-        inGameTapGuide->SetActive(false);
-        if (pauseButton) {
-            pauseButton->SetInteractable(true);
-        }
-    } else if (pauseButton) {
-        pauseButton->SetInteractable(false);
-    }
+    inGameTapGuide->SetActive(inputTutorialHappened && !learnt && !IsAnyPageShown() &&
+                              BlockGridController::isRunning && InPlay() &&
+                              !SettingsMenu::disableTutorialOverride);
     const bool shown = inGameTapGuide->activeSelf();
     const bool markers = gridView && gridView->AreBlockMarkersPresent();
     arrows_message->SetActive(shown && markers);
     noarrows_message->SetActive(shown && !markers);
 }
 
+std::array<engine::Ref<engine::Node>, 10> TutorialController::Pages() const {
+    return {instructions0aObject, instructions0bObject,
+            instructions0cObject, instructions0dObject,
+            leftTapObject,        rightTapObject,
+            downTapObject,        secondInstructionsObject,
+            uiExplanationObject,  thirdInstructionsObject};
+}
+
 bool TutorialController::IsAnyPageShown() const {
-    for (const engine::Ref<engine::Node>* page :
-         {&instructions0aObject, &instructions0bObject, &instructions0cObject,
-          &instructions0dObject, &leftTapObject, &rightTapObject, &downTapObject,
-          &secondInstructionsObject, &uiExplanationObject, &thirdInstructionsObject}) {
-        if (*page && (*page)->activeSelf()) {
-            return true;
-        }
-    }
-    return false;
+    const auto pages = Pages();
+    return std::any_of(pages.begin(), pages.end(), [](const engine::Ref<engine::Node>& page) {
+        return page && page->activeSelf();
+    });
 }
 
 // ---- building blocks ----

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/grid/controller/InputManager.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,7 +68,6 @@ class TutorialController : public engine::Behaviour, public engine::Wiring {
     engine::Wired<engine::CanvasScaler> canvasScaler{this, "canvasScaler"};
     // The game screen around the tutorial (set by the scene).
     engine::Ref<GridView> gridView;
-    engine::Ref<engine::Button> pauseButton;
     // Parts of the game screen hidden while a page is up.
     std::vector<engine::Ref<engine::Node>> toDisableDuringTutorial;
     // Hidden together: every page in the order they come.
@@ -138,6 +138,10 @@ class TutorialController : public engine::Behaviour, public engine::Wiring {
 
     // Any page is up (the in-game tap guide is not a page).
     bool IsAnyPageShown() const;
+    // A page put away when play was left comes back (the round's fall step in play), or the
+    // second instructions when an earlier run stopped between the quiz and the third; false
+    // when there was none.
+    bool ResumeLeftPage();
 
   private:
     static bool InPlay();
@@ -159,6 +163,10 @@ class TutorialController : public engine::Behaviour, public engine::Wiring {
     bool CanExplainTheScreen() const;
     void HoldForLesson(const char* event, void (TutorialController::*given)());
     void UpdateTapGuide();
+    void PutAwayOutsidePlay();
+    std::array<engine::Ref<engine::Node>, 10> Pages() const;
+
+    engine::Ref<engine::Node> pageToResume;
 };
 
 extern const engine::Template<TutorialController> TutorialTemplate;

@@ -19,6 +19,8 @@ class DataServerProcess {
     DataServerProcess& operator=(const DataServerProcess&) = delete;
 
     int Port() const { return port; }
+    // SIGKILL at once, as a crash would end it.
+    void Kill() { server.Kill(); }
     // "http://127.0.0.1:PORT/"
     std::string BaseUrl() const;
     // Points the game's data, textbook and stroke-animation addresses here (environment

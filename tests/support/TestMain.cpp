@@ -7,9 +7,12 @@
 
 namespace {
 
-// Every case starts from fresh-install class state, whatever ran before it in this process.
+// Every case starts from fresh-install class state, whatever ran before it in this process;
+// after the last, the reset stops class-wide services (speech, HTTP) while what their threads
+// post to still lives.
 class ClassStateReset : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { engine::ClassState::ResetAll(); }
+    void OnTestProgramEnd(const testing::UnitTest&) override { engine::ClassState::ResetAll(); }
 };
 
 }  // namespace

@@ -37,6 +37,10 @@ void StreamFile(const std::filesystem::path& file, const std::string& contentTyp
         response.status = 404;
         return;
     }
+    if (size == 0) {
+        response.set_content("", contentType);  // a provider of nothing would announce no length
+        return;
+    }
     response.set_content_provider(
         size, contentType, [in](size_t offset, size_t length, httplib::DataSink& sink) {
             std::array<char, 64 * 1024> piece;

@@ -14,8 +14,8 @@ namespace zorvane::server {
 
 // The data server: GET of files from its mounts (the longest matching prefix wins), Basic
 // authentication where a mount asks for it, hostile replies in a junk mode, one log line per
-// request. Files are streamed, never read whole. Later services (accounts) add their own
-// routes, each with the body size it takes.
+// request. Files are streamed, never read whole. The account service adds its own routes
+// under /account/, each with the body size it takes.
 class DataServer {
   public:
     DataServer(std::vector<FileMount> mounts, BasicAuthCheck auth, JunkMode junk,

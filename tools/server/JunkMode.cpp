@@ -10,12 +10,13 @@
 namespace zorvane::server {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, JunkMode::Kind>, 8> kKinds = {{
+constexpr std::array<std::pair<std::string_view, JunkMode::Kind>, 9> kKinds = {{
     {"none", JunkMode::Kind::None},
     {"html", JunkMode::Kind::HtmlError},
     {"empty", JunkMode::Kind::EmptyBody},
     {"truncated", JunkMode::Kind::TruncatedWords},
     {"cut", JunkMode::Kind::CutWords},
+    {"versions", JunkMode::Kind::VersionsAsData},
     {"paths", JunkMode::Kind::PathNames},
     {"badxml", JunkMode::Kind::BadXml},
     {"gamedata", JunkMode::Kind::GameDataParameter},
@@ -25,6 +26,13 @@ constexpr std::string_view kErrorPage =
     "<!DOCTYPE html>\n<html><head><title>500 Internal Server Error</title></head>\n"
     "<body><h1>Internal Server Error</h1><p>The server could not complete your request.</p>"
     "</body></html>\n";
+
+// What the versions file says: six tab-separated columns a line, like a word file's four and
+// more, but no index in any.
+constexpr std::string_view kVersionsList =
+    "de\tedict2WordDic_de.txt\tkanjiMeaning_de.txt\tnegKanjiMeaning_de.txt\t1.00\tStories_de.txt\n"
+    "en\tedict2WordDic_en.txt\tkanjiMeaning_en.txt\tnegKanjiMeaning_en.txt\t1.01\tStories_en.txt\n"
+    "fr\tedict2WordDic_fr.txt\tkanjiMeaning_fr.txt\tnegKanjiMeaning_fr.txt\t1.00\tStories_fr.txt";
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
@@ -54,7 +62,7 @@ std::optional<JunkMode::Kind> JunkMode::Parse(std::string_view name) {
 }
 
 std::string_view JunkMode::Names() {
-    return "none, html, empty, truncated, cut, paths, badxml, gamedata";
+    return "none, html, empty, truncated, cut, versions, paths, badxml, gamedata";
 }
 
 bool JunkMode::AnnouncesLength(std::string_view fileName) const {
@@ -70,6 +78,7 @@ std::string JunkMode::Apply(std::string_view fileName, std::string body) const {
         case Kind::EmptyBody:
         case Kind::TruncatedWords:
         case Kind::CutWords:
+        case Kind::VersionsAsData:
         case Kind::PathNames:
             if (fileName == "versions2.txt") {
                 return Versions(body);
@@ -80,14 +89,17 @@ std::string JunkMode::Apply(std::string_view fileName, std::string body) const {
             if (kind == Kind::EmptyBody && languageData) {
                 return {};
             }
+            if (kind == Kind::VersionsAsData && languageData) {
+                return std::string(kVersionsList);
+            }
             if (kind == Kind::TruncatedWords && fileName.starts_with("edict2WordDic_")) {
                 // Half the file, then on to just after the next tab: the last line stops short.
                 const size_t tab = body.find('\t', body.size() / 2);
                 body.resize(tab == std::string::npos ? body.size() / 2 : tab + 1);
             }
             if (kind == Kind::CutWords && fileName.starts_with("edict2WordDic_")) {
-                // About half the file, ending after a whole line.
-                body.resize(body.rfind('\n', body.size() / 2) + 1);
+                // Three quarters of the file, ending after a whole line.
+                body.resize(body.rfind('\n', body.size() / 4 * 3) + 1);
             }
             return body;
         case Kind::BadXml:

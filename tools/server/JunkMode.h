@@ -16,6 +16,7 @@ class JunkMode {
         EmptyBody,          // data files answer an empty body
         TruncatedWords,     // word files end in the middle of a line
         CutWords,           // word files stop at a line end with no length announced
+        VersionsAsData,     // data files answer the versions list
         PathNames,          // versions2.txt names files with "../"
         BadXml,             // the interface-text document is malformed
         GameDataParameter,  // Parameters.txt writes the saved round and other guarded keys

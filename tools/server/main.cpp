@@ -1,4 +1,5 @@
 #include "engine/store/Settings.h"
+#include "tools/server/AccountCommand.h"
 #include "tools/server/DataServer.h"
 #include "tools/server/TestScripts.h"
 #include "tools/server/TranslateProxy.h"
@@ -63,7 +64,11 @@ int main(int argc, char** argv) {
     app.add_option("--levels", levels, "folder of uploaded levels (default: a new temporary one)");
     app.add_option("--proxy-languages", proxyLanguages, "languages the proxy stand-in answers")
         ->delimiter(',');
+    zorvane::server::AccountCommand accounts(app);
     CLI11_PARSE(app, argc, argv);
+    if (accounts.IsAdmin()) {
+        return accounts.RunAdmin();
+    }
 
     const auto junk = zorvane::server::JunkMode::Parse(junkName);
     if (!junk) {
@@ -106,10 +111,23 @@ int main(int argc, char** argv) {
         scripts.AddRoutes(server);
         proxy.AddRoutes(server);
     }
+    std::unique_ptr<zorvane::server::AccountService> accountService;
+    try {
+        accountService = accounts.Service(host);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zorvane-server: {}\n", error.what());
+        return 1;
+    }
+    if (accountService) {
+        accountService->AddRoutes(server);
+    }
     const int bound = server.Bind(host, port);
     if (bound < 0) {
         fmt::print(stderr, "zorvane-server: cannot listen on {}:{}\n", host, port);
         return 1;
+    }
+    if (accountService) {
+        accountService->SetPublicUrl(accounts.PublicUrl(host, bound));
     }
     fmt::print("listening on {}:{}\n", host, bound);
     std::fflush(stdout);

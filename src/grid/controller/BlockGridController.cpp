@@ -297,6 +297,10 @@ void BlockGridController::Spawn() {
     if (SettingsMenu::IsEasyMode() && MessageDisplay::IsStillDisplaying()) {
         return;
     }
+    if (blockGridModel->GetBlock(spawnPosition.x, spawnPosition.y)) {
+        round.gameplayState = State::CHECK_STATE_CHANGE;  // a restored round with no room left
+        return;
+    }
     isGameCountIncremented = false;
     round.skipToNextSpawn = false;
     round.comboCounter = 0;
@@ -383,6 +387,7 @@ void BlockGridController::ControlledFall() {
                 DisableAllCallouts(false);
             }
             round.gameplayState = State::SET_STATE_ORDER;
+            QuizFirstComponent();
         } else {
             if (AudioManager* audio = Managers::Audio()) {
                 audio->PlayDropSound();

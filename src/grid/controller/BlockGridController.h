@@ -226,9 +226,13 @@ class BlockGridController : public engine::Behaviour {
     void PaintLimitMeter(const KanjiBlockList& counted);
     void StartLimitBreak(int limit);
     void StartFullLimitBreak();
-    // Locks the cells up to 15; the payout resets the meter and starts the word search.
+    // Locks the cells up to 15; the payout (or the minigame) ends the break, which resets the
+    // meter and starts the word search.
     void LockFullMeter();
     void LockToLimit(int limit, std::function<void()> completion);
+    // The bomb over the composites; then every powered block waits to fire.
+    void Explode(const std::function<void()>& then);
+    void EndFullLimitBreak();
     void QueuePoweredBlocks();
     void ExplodeBlock(const KanjiBlockPtr& block, bool emphasis);
     // The meter's part of the saved round; lists travel as the cells of their blocks.
@@ -277,6 +281,8 @@ class BlockGridController : public engine::Behaviour {
     void OnSwapComplete();
     void ConsumeBombEffect();
     void AddWordmakingKanjiToQueue();
+    // Out of `blocks` and the merged-block lists at once; `done` runs when it has vanished.
+    void TakeOutBlock(const KanjiBlockPtr& block, bool emphasis, std::function<void()> done);
 
     // ---- quizzes over the round ----
     // Open just-made quizzes; with the quiz parent's children they tell whether one is open.
@@ -290,10 +296,16 @@ class BlockGridController : public engine::Behaviour {
                                           const KanjiHand& constituents,
                                           std::vector<int> numComponentsPerConstituent,
                                           engine::Behaviour* justToStart, engine::Node* toDestroy);
+    // The bonus minigame of a limit break (pre-bonus 0 none, 1 a power-up block, 2 a store
+    // power-up); one of the follow-ups runs when it ends.
+    static void StartBonusMinigame(int pbtype, std::function<void()> bombCallback,
+                                   std::function<void()> noBombCallback,
+                                   engine::Behaviour* justToStart);
     // 0 word, 1 word with kana, 2 standalone kanji, 3 one made with a foreign component,
     // 4 a component; marks the case as seen.
     static int ChooseJustMadeType(const JapaneseLexigram& lexigram, const KanjiHand& constituents);
     bool ShouldShowRandomQuiz() const;
+    void QuizFirstComponent();
     std::vector<Kanji> CreateSalientQueue();
 
   private:
@@ -305,8 +317,6 @@ class BlockGridController : public engine::Behaviour {
     void ClosePicker(bool& choice);
     void DeselectAll();
     void ScorePoints(int points, GridPosition cell);
-    // Out of `blocks` and the merged-block lists at once; `done` runs when it has vanished.
-    void TakeOutBlock(const KanjiBlockPtr& block, bool emphasis, std::function<void()> done);
     void ExplodeAround(const KanjiBlockPtr& centre);
     // The bonus words the word search prefers, and whether one reads through the landed block.
     BlockGridModel::Preferred BonusWords() const;

@@ -48,14 +48,6 @@ std::string DiamondText(int count) {
            n + "</size>";
 }
 
-// The break's payout, unless the bonus minigame takes it over.
-void PayOut(PREBONUS_TYPE type, const std::function<void()>& payout) {
-    if (SettingsMenu::GetShowMinigame() && BonusMinigameController::Open(type)) {
-        return;
-    }
-    payout();
-}
-
 // Each composite takes at most one random neighbour with it.
 void KeepOneNeighbour(KanjiBlockList& region, const KanjiBlockPtr& centre) {
     auto pick = [&region] { return engine::Random::Range(0, static_cast<int>(region.size())); };
@@ -237,16 +229,29 @@ bool BlockGridController::CheckLimitBreak() {
     return !isSettingLocks;
 }
 
+// Without the minigame the break pays out at once; with it, the minigame's end decides.
 void BlockGridController::StartLimitBreak(int limit) {
     // Marked at once: a pass that reaches the word check again while the cells still lock
     // does not start the same break twice.
     (limit == firstLimit ? hasHitLowerLimit : hasHitMiddleLimit) = true;
     LockToLimit(limit, [this, limit] {
-        PayOut(limit == firstLimit ? PREBONUS_TYPE::NONE : PREBONUS_TYPE::BLOCK, [this, limit] {
-            AddRandomPowerupToQueue(false);
+        const auto mark = [this, limit](bool afterMinigame) {
             limitMinimum = limit;
             compositeBlocksAtLastLimitBreak = blockGridModel->FindMergedKanjiBlocks();
-        });
+            if (afterMinigame) {
+                orderedListOfCompositeBlocks = compositeBlocksAtLastLimitBreak;
+            }
+        };
+        if (!SettingsMenu::GetShowMinigame()) {
+            AddRandomPowerupToQueue(false);
+            mark(false);
+            return;
+        }
+        // The round went on while the cells locked, so the minigame's end leaves its state.
+        StartBonusMinigame(
+            static_cast<int>(limit == firstLimit ? PREBONUS_TYPE::NONE : PREBONUS_TYPE::BLOCK),
+            InThisRound([this, mark] { Explode([mark] { mark(true); }); }),
+            InThisRound([mark] { mark(true); }), this);
     });
 }
 
@@ -263,22 +268,37 @@ void BlockGridController::StartFullLimitBreak() {
 
 void BlockGridController::LockFullMeter() {
     LockToLimit(MAX_COMPOSITE_BLOCKS, [this] {
-        PayOut(PREBONUS_TYPE::POWERUP, [this] {
-            ActivateBomb(blockGridModel->FindMergedKanjiBlocks(), 0, [this] {
-                QueuePoweredBlocks();
+        if (!SettingsMenu::GetShowMinigame()) {
+            Explode([this] {
                 AddRandomPowerupToQueue(false);
-                if (limitMeterView) {
-                    limitMeterView->ResetHeight();
-                }
-                limitMeterHeight = limitMinimum = 0;
-                hasHitLowerLimit = hasHitMiddleLimit = false;
-                compositeBlocksAtLastLimitBreak = blockGridModel->FindMergedKanjiBlocks();
-                orderedListOfCompositeBlocks = compositeBlocksAtLastLimitBreak;
-                isSettingLocks = false;
-                CheckWords();
+                EndFullLimitBreak();
             });
-        });
+            return;
+        }
+        StartBonusMinigame(static_cast<int>(PREBONUS_TYPE::POWERUP),
+                           InThisRound([this] { Explode([this] { EndFullLimitBreak(); }); }),
+                           InThisRound([this] { EndFullLimitBreak(); }), this);
     });
+}
+
+void BlockGridController::Explode(const std::function<void()>& then) {
+    ActivateBomb(blockGridModel->FindMergedKanjiBlocks(), 0, [this, then] {
+        QueuePoweredBlocks();
+        then();
+    });
+}
+
+// The meter starts again from nothing and the held round goes on with its word search.
+void BlockGridController::EndFullLimitBreak() {
+    if (limitMeterView) {
+        limitMeterView->ResetHeight();
+    }
+    limitMeterHeight = limitMinimum = 0;
+    hasHitLowerLimit = hasHitMiddleLimit = false;
+    compositeBlocksAtLastLimitBreak = blockGridModel->FindMergedKanjiBlocks();
+    orderedListOfCompositeBlocks = compositeBlocksAtLastLimitBreak;
+    isSettingLocks = false;
+    CheckWords();
 }
 
 void BlockGridController::LockToLimit(int limit, std::function<void()> completion) {

@@ -79,6 +79,10 @@ void BlockGridController::ActivatePowerup() {
     }
     const PowerupContainer container = pending.front();
     pending.erase(pending.begin());
+    // Fired or dropped, it is spent: a word through its block clears it like any other.
+    if (KanjiBlockController* object = LiveObject(container.locationBlock)) {
+        object->View().SetPowerupView(false);
+    }
     if (!container.locationBlock || !PowerupCatalogueStandIn::IsPowerup(container.powerupKanji)) {
         round.gameplayState = State::SET_STATE_ORDER;
         return;

@@ -8,12 +8,14 @@
 #include "src/grid/view/NextDisplayController.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/JapaneseWord.h"
+#include "src/quiz/BonusMinigameController.h"
 #include "src/quiz/QuizController.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/Managers.h"
+#include "src/shell/TutorialController.h"
 
 #include <algorithm>
 
@@ -28,8 +30,10 @@ void ResetQuizzes() {
 }
 const bool registered = engine::ClassState::Register("BlockGridControllerQuizzes", &ResetQuizzes);
 
-// A quiz pop-up under the quiz parent, drawn beneath later ones; the round waits for it.
-QuizController* OpenQuiz(const char* name, engine::Behaviour* justToStart) {
+// A pop-up under the quiz parent, drawn beneath later ones; the round waits for it and runs
+// again when it completes in play.
+template <class Overlay>
+Overlay* OpenOverlay(const char* name, engine::Behaviour* justToStart) {
     engine::Node* parent = BlockGridController::quizParent.Get();
     if (!parent) {
         return nullptr;
@@ -40,23 +44,31 @@ QuizController* OpenQuiz(const char* name, engine::Behaviour* justToStart) {
     }
     engine::Node& overlay = parent->CreateChild(name);
     overlay.SetAsFirstSibling();
-    QuizController& quiz = overlay.AddComponent<QuizController>();
-    quiz.completion = [] {
-        GameManager* game = Managers::Game();
-        if (!game || game->IsIn<GamePlayState>()) {
-            BlockGridController::isRunning = true;
-        }
-    };
     if (justToStart) {
-        // A quiz closed within the half second must not leave the round stopped.
-        justToStart->StartRoutine([open = engine::Ref<QuizController>(quiz)]() -> engine::Routine {
+        // A pop-up closed within the half second must not leave the round stopped.
+        justToStart->StartRoutine([open = engine::Ref<engine::Node>(overlay)]() -> engine::Routine {
             co_await engine::Wait(0.5);
             if (open) {
                 BlockGridController::isRunning = false;
             }
         });
     }
-    return &quiz;
+    return &overlay.AddComponent<Overlay>();
+}
+
+void RunInPlay() {
+    GameManager* game = Managers::Game();
+    if (!game || game->IsIn<GamePlayState>()) {
+        BlockGridController::isRunning = true;
+    }
+}
+
+QuizController* OpenQuiz(const char* name, engine::Behaviour* justToStart) {
+    QuizController* quiz = OpenOverlay<QuizController>(name, justToStart);
+    if (quiz) {
+        quiz->completion = RunInPlay;
+    }
+    return quiz;
 }
 
 }  // namespace
@@ -100,6 +112,33 @@ void BlockGridController::StartJustMadeSpecificQuiz(const JapaneseLexigram& lexi
     activeQuizObjects.emplace_back(quiz->node());
     if (toDestroy) {
         engine::Destroy(*toDestroy);
+    }
+}
+
+void BlockGridController::StartBonusMinigame(int pbtype, std::function<void()> bombCallback,
+                                             std::function<void()> noBombCallback,
+                                             engine::Behaviour* justToStart) {
+    using Minigame = BonusMinigameController;
+    if (Minigame* minigame = OpenOverlay<Minigame>("BonusMinigame", justToStart)) {
+        minigame->Init(static_cast<Minigame::PREBONUS_TYPE>(pbtype), RunInPlay,
+                       std::move(bombCallback), std::move(noBombCallback));
+    } else {
+        noBombCallback();
+    }
+}
+
+// The first component (not a kanji of its own) that lands once the tutorial is over is quizzed.
+void BlockGridController::QuizFirstComponent() {
+    const KanjiBlockController* landed = round.controlledBlock.Get();
+    TutorialController* tutorial = tutorialController.Get();
+    if (!landed || Prefs::GetInt("hasseennskanji", 0) != 0 ||
+        (tutorial && !tutorial->HasThirdInstructionsHappened(true))) {
+        return;
+    }
+    const Kanji component = landed->GetKanjiBlock()->kanji;
+    if (!component.IsStandalone()) {
+        StartJustMadeSpecificQuiz(JapaneseLexigram(component), KanjiHand(component), {1}, this,
+                                  nullptr);
     }
 }
 

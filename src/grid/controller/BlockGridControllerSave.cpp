@@ -207,6 +207,13 @@ void BlockGridController::LoadFromJSON(bool /*loadFromNewLogin*/) {
         }
         if (!saved) {
             LOG_WARNING(Round, "the saved round is damaged, a new round starts: {}", problem);
+        } else if (saved->gamePlayState == static_cast<int>(State::GAME_OVER)) {
+            // The player has seen it end: nothing to resume or restart, Continue plays anew.
+            saved.reset();
+            ClearSaveData();
+            if (UIManager* ui = Managers::UI(); ui && Managers::Game()) {
+                ui->MainMenuArrange();
+            }
         }
     }
     if (!saved) {

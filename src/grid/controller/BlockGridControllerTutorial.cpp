@@ -6,7 +6,7 @@ namespace zorvane {
 using Location = InputManager::SCREEN_LOCATION;
 
 void BlockGridController::TutorialAfterFallStep() {
-    if (tutorialController) {
+    if (tutorialController && !tutorialController->ResumeLeftPage()) {
         tutorialController->ActivateInstructionsTutorial();
     }
 }

@@ -5,6 +5,7 @@
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/Kanji.h"
+#include "src/shell/StandIn.h"
 
 #include <algorithm>
 #include <functional>
@@ -30,12 +31,21 @@ class PowerupCatalogueStandIn {
                std::find(extraPowerups.begin(), extraPowerups.end(), kanji.Literal()) !=
                    extraPowerups.end();
     }
+    // The block goes as the real effects take their source block, so a fired power-up never
+    // waits in the grid a second time.
     static void ActivateSpecialAttack(BlockGridController& round,
                                       const BlockGridController::PowerupContainer& container) {
+        StandIn::Announce("PowerupCatalogueStandIn",
+                          "a power-up fires without its effect and takes its block out");
         activated.push_back(container.powerupKanji.Literal());
         if (effect) {
             effect(round, container);
         }
+        const KanjiBlockPtr& block = container.locationBlock;
+        if (round.Model().GetBlock(block->gridPosition.x, block->gridPosition.y) == block) {
+            round.Model().RemoveBlock(block);
+        }
+        round.TakeOutBlock(block, true, nullptr);
     }
     // The powered blocks of the grid, in grid order; with none, one block made powered.
     static std::vector<BlockGridController::PowerupContainer> FindPowerupInGrid(

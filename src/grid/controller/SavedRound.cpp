@@ -10,8 +10,8 @@ namespace zorvane {
 namespace {
 
 constexpr int maxScore = 999'999'999;
-constexpr float fastestInterval = 0.05f;
 constexpr float slowestInterval = 1.6f;
+constexpr int spawnState = 1;
 
 JSONNode Position(GridPosition cell) {
     JSONNode node = JSONNode::NewObject();
@@ -201,7 +201,11 @@ std::optional<SavedRound> SavedRound::FromTree(const JSONNode& tree, const Kanji
     };
     SavedRound round;
     round.score = read.Int(data, "score", 0, maxScore);
-    round.gamePlayState = read.Int(data, "gamePlayState", 0, lastState);
+    // A state the round does not know runs as the spawn.
+    round.gamePlayState = read.Int(data, "gamePlayState", INT32_MIN, INT32_MAX);
+    if (round.gamePlayState < 0 || round.gamePlayState > lastState) {
+        round.gamePlayState = spawnState;
+    }
     round.skipToNextSpawn = read.Bool(data, "skipToNextSpawn");
     round.startState = read.Text(data, "startState");
     round.checkKanjiFirst = read.Bool(data, "checkKanjiFirst");
@@ -263,8 +267,10 @@ std::optional<SavedRound> SavedRound::FromTree(const JSONNode& tree, const Kanji
     cells("orderedListOfCompositeBlocks", limit.orderedListOfCompositeBlocks);
     round.controlledBlock =
         read.Cell(read.Object(data, "controlledBlock"), true).value_or(GridPosition{-1, -1});
+    // Missing, it reads 0: the falling block drops a row a frame until the next spawn sets the
+    // speed again.
     round.normalTransitionInterval =
-        read.Float(data, "normalTransitionInterval", fastestInterval, slowestInterval);
+        read.Float(data, "normalTransitionInterval", 0, slowestInterval);
     round.comboCounter = read.Int(data, "comboCounter", 0, INT32_MAX);
     round.firstColorSwap = read.Bool(data, "firstColorSwap");
     round.secondColorSwap = read.Bool(data, "secondColorSwap");

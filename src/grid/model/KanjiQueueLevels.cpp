@@ -134,12 +134,13 @@ int KanjiQueue::GetNumWordsToNextLevel() {
     return Prefs::GetInt("numWordsToNextLevel", GetLevelUpNumWords());
 }
 
+// Both stop at 0: a level needs none more, and the order rule reads 0 as it read below.
 void KanjiQueue::DecrementNumKanjiToNextLevel() {
-    Prefs::SetInt("numKanjiToNextLevel", GetNumKanjiToNextLevel() - 1);
+    Prefs::SetInt("numKanjiToNextLevel", std::max(0, GetNumKanjiToNextLevel() - 1));
 }
 
 void KanjiQueue::DecrementNumWordsToNextLevel() {
-    Prefs::SetInt("numWordsToNextLevel", GetNumWordsToNextLevel() - 1);
+    Prefs::SetInt("numWordsToNextLevel", std::max(0, GetNumWordsToNextLevel() - 1));
 }
 
 void KanjiQueue::ResetNumKanjiToNextLevel() {

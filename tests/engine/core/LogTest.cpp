@@ -35,6 +35,11 @@ TEST(LogTest, ControlCharactersInOutsideTextAreEscaped) {
               "[Net] warning: a\\nb\\x0d\\x1b[2Jc\\\\d\n");
     EXPECT_EQ(Log::FormatLine(Log::Level::Info, "X\n", "ok"), "[X\\n] ok\n");
     EXPECT_EQ(Log::FormatLine(Log::Level::Error, "Y", "\xe6\xbc\xa2"), "[Y] error: \xe6\xbc\xa2\n");
+    // Bytes that are no UTF-8, and C1 controls (CSI is U+009B), are escaped too.
+    EXPECT_EQ(Log::FormatLine(Log::Level::Info, "Z",
+                              "a\xff\xe6\xbc b\xc2\x9b"
+                              "2J\xc3\xa9"),
+              "[Z] a\\xff\\xe6\\xbc b\\xc2\\x9b2J\xc3\xa9\n");
 }
 
 TEST_F(LogFileTest, FileIsCappedAndTheFullOneMovesAside) {

@@ -34,14 +34,16 @@ class LogCapture {
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    std::vector<Line> Errors() const {
-        std::vector<Line> errors;
+    std::vector<Line> Errors() const { return At(engine::Log::Level::Error); }
+    std::vector<Line> Warnings() const { return At(engine::Log::Level::Warning); }
+    std::vector<Line> At(engine::Log::Level level) const {
+        std::vector<Line> found;
         for (const Line& line : lines) {
-            if (line.level == engine::Log::Level::Error) {
-                errors.push_back(line);
+            if (line.level == level) {
+                found.push_back(line);
             }
         }
-        return errors;
+        return found;
     }
 
     std::vector<Line> lines;

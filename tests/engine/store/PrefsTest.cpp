@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <fmt/format.h>
 
 #include <bit>
 #include <climits>
@@ -118,6 +121,22 @@ TEST_F(PrefsTest, GetterOfAnotherTypeGivesItsDefaultAndSetReplacesTheType) {
     EXPECT_EQ(Prefs::GetInt("int", -1), -1);
     EXPECT_EQ(Prefs::All(), (std::vector<PrefEntry>{{"int", "now text"}, {"string", "text"}}));
     EXPECT_EQ(Prefs::All()[0].Type(), engine::PrefType::String);
+}
+
+// The store holds the account's session token: its files are the owner's alone, also when
+// the file existed with a wider mode.
+TEST_F(PrefsTest, StoreFilesAreReadableByTheOwnerOnly) {
+    Prefs::Close();
+    std::ofstream(StoreFile()).close();
+    fs::permissions(StoreFile(), fs::perms::all);
+    Prefs::SetString("accountToken", "secret");
+    ASSERT_TRUE(Prefs::Save());
+    for (const fs::path& file : {StoreFile(), fs::path(StoreFile().string() + "-wal")}) {
+        ASSERT_TRUE(fs::exists(file)) << file;
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << file;
+    }
 }
 
 TEST_F(PrefsTest, ValuesSurviveReopenExactly) {
@@ -281,7 +300,6 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"ForeignDatabase",
                [](const fs::path& file) { ExecSql(file, "CREATE TABLE users (id INTEGER)"); }},
         Damage{"WrongSchema", StoreThen("DROP TABLE prefs; CREATE TABLE prefs (key, value)")},
-        Damage{"UnknownType", StoreThen("UPDATE prefs SET type = 9")},
         Damage{"CorruptPages",
                [](const fs::path& file) {
                    StoreThen("")(file);
@@ -292,16 +310,108 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
-TEST_F(PrefsTest, StoreThatCannotBeOpenedIsLeftAloneAndTheRunKeepsItsValues) {
-    fs::create_directories(StoreFile());  // a folder where the file should be
-    zvtest::LogCapture log;
+// A folder or a FIFO where the file should be (a FIFO would block the first read for good).
+TEST_F(PrefsTest, StoreThatIsNoFileIsLeftAloneAndTheRunKeepsItsValues) {
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "folder");
+        fs::remove_all(StoreFile());
+        fs::create_directories(StoreFile().parent_path());
+        if (fifo) {
+            ASSERT_EQ(mkfifo(StoreFile().c_str(), 0600), 0);
+        } else {
+            fs::create_directories(StoreFile());
+        }
+        zvtest::LogCapture log;
+        Prefs::SetInt("a", 1);
+        EXPECT_FALSE(Prefs::Save()) << "nothing outlives this run";
+        EXPECT_EQ(Prefs::GetInt("a"), 1);
+        EXPECT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(fs::status(StoreFile()).type(),
+                  fifo ? fs::file_type::fifo : fs::file_type::directory);
+        EXPECT_TRUE(SetAside().empty());
+        Reopen();
+    }
+}
 
-    Prefs::SetInt("a", 1);
-    EXPECT_FALSE(Prefs::Save()) << "nothing outlives this run";
-    EXPECT_EQ(Prefs::GetInt("a"), 1);
-    EXPECT_EQ(log.Errors().size(), 1u);
-    EXPECT_TRUE(fs::is_directory(StoreFile()));
+// 32 values, each long enough that the table spans several pages.
+void StoreThirtyTwo(const fs::path& file) {
+    Prefs::Open(file);
+    for (int i = 0; i < 32; ++i) {
+        Prefs::SetString(fmt::format("k{:02}", i),
+                         fmt::format("v{:02}", i) + std::string(400, '.'));
+    }
+    Prefs::Close();
+}
+
+size_t Kept() {
+    size_t kept = 0;
+    for (int i = 0; i < 32; ++i) {
+        kept += Prefs::GetString(fmt::format("k{:02}", i)) ==
+                fmt::format("v{:02}", i) + std::string(400, '.');
+    }
+    return kept;
+}
+
+TEST_F(PrefsTest, ARowOfUnknownTypeIsSkippedAndTheRestRead) {
+    StoreThirtyTwo(StoreFile());
+    ExecSql(StoreFile(), "UPDATE prefs SET type = 9 WHERE key = 'k05'");
+    zvtest::LogCapture log;
+    EXPECT_EQ(Kept(), 31u);
+    EXPECT_FALSE(Prefs::HasKey("k05"));
     EXPECT_TRUE(SetAside().empty());
+    EXPECT_TRUE(log.Errors().empty());
+    ASSERT_EQ(log.Warnings().size(), 1u);
+    EXPECT_NE(log.Warnings()[0].message.find("k05"), std::string::npos);
+}
+
+// One damaged page of the table: the store goes aside, and the fresh one keeps every value
+// on the other pages.
+TEST_F(PrefsTest, ADamagedPageLosesOnlyTheValuesOnIt) {
+    StoreThirtyTwo(StoreFile());
+    std::string bytes = ReadFile(StoreFile());
+    const size_t page = bytes.find("v16") / 4096 * 4096;
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(page), 4096, '\xA5');
+    WriteFile(StoreFile(), bytes);
+
+    zvtest::LogCapture log;
+    const size_t kept = Kept();
+    EXPECT_GE(kept, 20u);
+    EXPECT_LT(kept, 32u);
+    EXPECT_EQ(SetAside().size(), 1u);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].message.find(fmt::format("{} values", kept)), std::string::npos);
+    Reopen();
+    EXPECT_EQ(Kept(), kept) << "the kept values are in the fresh store";
+}
+
+// A -wal of another database beside the store: its frames would overwrite the store at the
+// first checkpoint. Both are moved aside untouched and the store is read without it.
+TEST_F(PrefsTest, AForeignWriteAheadLogIsMovedAsideAndTheStoreReadWithoutIt) {
+    StoreThirtyTwo(StoreFile());
+    const fs::path other = home.Path() / "other.sqlite";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode = WAL; CREATE TABLE users (name);"
+                           "INSERT INTO users VALUES ('someone else');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    fs::copy_file(fs::path(other).concat("-wal"), fs::path(StoreFile()).concat("-wal"));
+    const std::string store = ReadFile(StoreFile());
+    const std::string log = ReadFile(fs::path(StoreFile()).concat("-wal"));
+
+    zvtest::LogCapture capture;
+    EXPECT_EQ(Kept(), 32u);
+    const std::vector<fs::path> aside = SetAside();
+    ASSERT_EQ(aside.size(), 2u);  // the file and its -wal
+    const fs::path file = aside[0].string().ends_with("-wal") ? aside[1] : aside[0];
+    EXPECT_TRUE(ReadFile(file) == store);
+    EXPECT_TRUE(ReadFile(fs::path(file).concat("-wal")) == log);
+    EXPECT_EQ(capture.Errors().size(), 1u);
+    Reopen();
+    EXPECT_EQ(Kept(), 32u);
 }
 
 TEST_F(PrefsTest, StoreOnAReadOnlyMediumKeepsItsValuesReadableAndSaysChangesAreNotKept) {

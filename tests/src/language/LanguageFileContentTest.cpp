@@ -26,9 +26,31 @@ TEST(LanguageFileContentTest, WhatADownloadMustLookLike) {
         {FileType::NEG_KANJI, "-1\tlid", true},
         {FileType::STORIES, "", true},
         {FileType::STORIES, "\xFF\xFE", false},
+        // Another file of the server: the columns are there, the index is not.
+        {FileType::KANJI, "de\tw.txt\tk.txt\tn.txt\t1.00\ts.txt", false},
+        {FileType::WORD_ALL, "de\tw.txt\tk.txt\tn.txt\t1.00\ts.txt", false},
+        {FileType::STORIES, "one\tstory", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LanguageFileContent::IsAcceptable(c.type, c.body), c.acceptable) << c.body;
+    }
+}
+
+// Beside a file of the kind, a reply must hold between half and four times its lines.
+TEST(LanguageFileContentTest, ADownloadKeepsToTheSizeOfTheFileItReplaces) {
+    std::string four;
+    for (int i = 1; i <= 4; ++i) {
+        four += std::to_string(i) + "\tmeaning\n";
+    }
+    const std::pair<std::string, bool> cases[] = {
+        {"1\tone", false},                                // a quarter
+        {"1\tone\n2\ttwo", true},                         // half
+        {four + four + four + four, true},                // four times
+        {four + four + four + four + "17\tmore", false},  // more
+    };
+    for (const auto& [body, acceptable] : cases) {
+        EXPECT_EQ(LanguageFileContent::IsAcceptable(FileType::KANJI, body, four), acceptable)
+            << body;
     }
 }
 
@@ -51,6 +73,11 @@ TEST(LanguageVersionsTest, ReadsAndWritesTheLocalVersionsFile) {
     versions.AddIfAbsent("en", 9);
     EXPECT_EQ(versions.Text(), "en\t1.01\nde\t1\nes\t1.5");
     EXPECT_FLOAT_EQ(versions.Get("ko"), 0);
+
+    // Codes of no data language, and lines past the first few, are not read.
+    LanguageVersions many;
+    many.Read("xx\t1\n" + std::string(LanguageVersions::maxLines, '\n') + "de\t2");
+    EXPECT_EQ(many.Text(), "");
 }
 
 TEST(ServerVersionsTest, FileNamesAreTakenOnlyAsPlainNames) {

@@ -2,6 +2,7 @@
 #include "engine/store/Prefs.h"
 #include "src/language/JapaneseWord.h"
 #include "src/language/LanguageFileContent.h"
+#include "src/language/LanguageVersions.h"
 #include "src/language/LocalizationText.h"
 #include "tests/server/DataServerProcess.h"
 #include "tests/src/shell/LanguageChainScene.h"
@@ -205,7 +206,7 @@ TEST_F(LanguageChainTest, ALanguageWithoutServerFilesKeepsItsCode) {
 }
 
 // A file that cannot be written (a folder stands in its place): the box says so and waits for
-// OK, which quits; the old files stay.
+// OK, which closes it; the old files stay and the game goes on.
 TEST_F(LanguageChainTest, AFailedWriteShowsTheStorageBoxUntilOK) {
     zvtest::DataServerProcess server;
     server.PointGameHere();
@@ -213,29 +214,33 @@ TEST_F(LanguageChainTest, AFailedWriteShowsTheStorageBoxUntilOK) {
     fs::create_directories(Local("kanjiMeaning_de.txt"));
     LanguageChainScene scene(home.Path(), {"DE", 0});
     ASSERT_TRUE(scene.RunUntilComplete());
-    EXPECT_TRUE(scene.box->message().starts_with(
-        "Problem downloading file. Perhaps your storage is full?"));
+    EXPECT_EQ(scene.box->message(), LocalizationText::GetTextOrEnglish("storageproblem"));
     EXPECT_TRUE(scene.box->IsOpen());
     EXPECT_TRUE(scene.box->errorFlag);
     EXPECT_TRUE(scene.box->ignoreTimeLimit);
     EXPECT_TRUE(scene.box->SetMessage("later progress"));  // the error message stays
     EXPECT_TRUE(fs::is_directory(Local("kanjiMeaning_de.txt")));
-    EXPECT_FALSE(engine::FrameLoop::IsQuitRequested());
     scene.box->PressOK();
-    EXPECT_TRUE(engine::FrameLoop::IsQuitRequested());
+    EXPECT_FALSE(scene.box->IsOpen());
+    EXPECT_FALSE(engine::FrameLoop::IsQuitRequested());
 }
 
-// Each junk mode spoils what it serves; the cached German files stay as they were and the
-// game goes on in German.
+// Each junk mode spoils what it serves (an error page, nothing, a line cut off, a word file
+// cut at a line end by a dropped connection, the versions list in every data file, climbing
+// names); the cached German files stay as they were, their newer version is not recorded,
+// and the game goes on in German.
 TEST_F(LanguageChainTest, HostileRepliesReplaceNoGoodFile) {
     CacheGerman();
     const std::vector<std::string> names = {"edict2WordDic_de.txt", "edict2WordDic_common_de.txt",
-                                            "kanjiMeaning_de.txt", "negKanjiMeaning_de.txt"};
+                                            "kanjiMeaning_de.txt", "negKanjiMeaning_de.txt",
+                                            "Stories_de.txt"};
     std::vector<std::string> before;
     for (const std::string& name : names) {
         before.push_back(Read(Local(name)));
     }
-    for (const char* junk : {"html", "empty", "truncated", "paths"}) {
+    LanguageVersions cached;
+    cached.Read(Read(Local("versions2.txt")));
+    for (const char* junk : {"html", "empty", "truncated", "cut", "versions", "paths"}) {
         SCOPED_TRACE(junk);
         LanguageFileHandler::ResetClassState();
         zvtest::DataServerProcess server({"--junk", junk});
@@ -247,8 +252,33 @@ TEST_F(LanguageChainTest, HostileRepliesReplaceNoGoodFile) {
         for (size_t i = 0; i < names.size(); ++i) {
             EXPECT_TRUE(Read(Local(names[i])) == before[i]) << names[i];
         }
+        LanguageVersions local;
+        local.Read(Read(Local("versions2.txt")));
+        EXPECT_LE(local.Get("de"), cached.Get("de"));
         EXPECT_FALSE(fs::exists(home.Path().parent_path() / "settings.ini"));
     }
+}
+
+// A versions file of 200,000 codes, and a local one that an older run kept whole: only the
+// data languages are kept, so the check is quick and the local file small.
+TEST_F(LanguageChainTest, AVersionsFileOfManyCodesKeepsOnlyTheDataLanguages) {
+    const fs::path served = home.Path() / "served";
+    fs::create_directories(served);
+    std::string many;
+    for (int i = 0; i < 200'000; ++i) {
+        many += "x" + std::to_string(i) + "\tw.txt\tk.txt\tn.txt\t1\ts.txt\n";
+    }
+    std::ofstream(served / "versions2.txt") << many << Read(Served("versions2.txt"));
+    engine::Paths::Configure(home.Path());
+    fs::create_directories(LanguageFileHandler::directory());
+    std::ofstream(Local("versions2.txt")) << "en\t1.01\n" << many;
+
+    zvtest::DataServerProcess server({"--localization", served.string()});
+    server.PointGameHere();
+    LanguageChainScene scene(home.Path(), {"EN", 3});
+    ASSERT_TRUE(scene.RunUntilComplete());
+    EXPECT_EQ(scene.readies, 1);
+    EXPECT_LE(LineCount(Read(Local("versions2.txt"))), LanguageVersions::dataLanguages.size());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 #include "engine/media/RecordingSpeech.h"
+#include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "src/language/LanguageFileHandler.h"
 #include "src/language/LocalizationController.h"
+#include "src/language/LocalizationText.h"
 #include "src/shell/ContinueButton.h"
 #include "src/shell/DataLoadMessageView.h"
 #include "src/shell/FillBar.h"
@@ -20,6 +23,7 @@
 #include "tests/server/DataServerProcess.h"
 #include "tests/src/shell/RunUntil.h"
 #include "tests/src/shell/ShellFixture.h"
+#include "tests/support/TestMount.h"
 
 #include <gmock/gmock.h>
 
@@ -165,6 +169,47 @@ TEST_F(LanguageStartUp, ColdStartOfflineChecksUnderTheBoxThenPlaysInEnglish) {
     EXPECT_EQ(MenuLabel("MenuButtons/ContinueButton/text_uitext_continue"), "Continue");
     EXPECT_EQ(Managers::UI()->activePopUp, nullptr) << "no language pop-up on a later start";
 }
+
+// A data folder that cannot be written at a first start offline: the box names the cause, OK
+// closes it, and the game plays on its built-in data with its preferences in memory.
+class UnwritableStart : public LanguageStartUp,
+                        public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(UnwritableStart, NamesTheCauseAndPlaysOn) {
+    setenv("ZORVANE_SERVER_DATABASEURL", "", 1);
+    const std::filesystem::path data = engine::Paths::PersistentDir();
+    std::filesystem::create_directories(data);
+    Prefs::Open(data / "prefs.sqlite");  // where the game keeps it
+    Prefs::SetInt(std::string(LocalizationView::initialSelectionKey), 1);
+    Prefs::Close();
+    const std::string kind = GetParam().first;
+    const auto mount =
+        kind == "read-only" ? zvtest::TestMount::ReadOnly(data) : zvtest::TestMount::FullDisk(data);
+    if (!mount) {
+        GTEST_SKIP() << "cannot mount a file system here (needs root)";
+    }
+    Start();
+    ASSERT_TRUE(RunUntil([] { return LocalizationView::HasCompletedOnce(); }));
+    runner.WaitSeconds(10);  // the box waits for its OK
+    EXPECT_TRUE(Box().IsOpen());
+    EXPECT_EQ(Box().message(), LocalizationText::GetTextOrEnglish(GetParam().second));
+    ASSERT_TRUE(Box().buttonObject->activeSelf());
+    runner.Tap(*Box().buttonObject);
+    runner.Run(1);
+    EXPECT_FALSE(Box().IsOpen());
+    EXPECT_FALSE(engine::FrameLoop::IsQuitRequested());
+    EXPECT_TRUE(Playable());
+    EXPECT_EQ(LocalizationController::GetLanguage(), "EN");
+    EXPECT_EQ(MenuLabel("MenuButtons/ContinueButton/text_uitext_continue"), "Continue");
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguageStartUp, UnwritableStart,
+                         testing::Values(std::pair{"read-only", "storagereadonly"},
+                                         std::pair{"full", "storagefull"}),
+                         [](const auto& info) {
+                             return std::string(info.param.first) == "full" ? "FullDisk"
+                                                                            : "ReadOnly";
+                         });
 
 TEST_F(LanguageStartUp, FirstRunChoiceOfGermanDownloadsUnderTheBoxAndShowsGermanTexts) {
     zvtest::DataServerProcess server;

@@ -63,6 +63,8 @@ class ParameterHandlerTest : public testing::Test {
         server.PointGameHere();
         engine::HttpClient http;
         engine::HeadlessRunner runner;
+        LocalizationFileHandler* texts = nullptr;
+        ParameterHandler* parameters = nullptr;
         runner.Build([&](engine::Scene& s) {
             engine::Node& node = s.CreateNode("managers");
             texts = &node.AddComponent<LocalizationFileHandler>();
@@ -82,16 +84,17 @@ class ParameterHandlerTest : public testing::Test {
             runner.Run(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        // Read while the scene lives: its components go with the runner.
         textsDownloaded = texts->isFileSuccessfullyDownloaded;
+        parametersDownloaded = parameters->isFileSuccessfullyDownloaded;
         http.Shutdown();
     }
 
     zvtest::TestHome home;
     fs::path site = home.Path() / "site";
     std::vector<std::string> errors;
-    LocalizationFileHandler* texts = nullptr;
-    ParameterHandler* parameters = nullptr;
     bool textsDownloaded = false;
+    bool parametersDownloaded = false;
 };
 
 TEST_F(ParameterHandlerTest, ParametersAreStoredAndANewerTextVersionFetchesTheTextsOnce) {
@@ -100,7 +103,7 @@ TEST_F(ParameterHandlerTest, ParametersAreStoredAndANewerTextVersionFetchesTheTe
         "menuName\tstring\tstandard\r\nshaded\tFloat\t2\nbroken line\n");
     EXPECT_EQ(LocalizationText::GetText("continue"), "Continue");
     Start();
-    ASSERT_TRUE(parameters->isFileSuccessfullyDownloaded);
+    ASSERT_TRUE(parametersDownloaded);
     EXPECT_TRUE(textsDownloaded);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("locver", 0), 140);
     EXPECT_FLOAT_EQ(Prefs::GetFloat("androidSpeechRate", 0), 1.2f);
@@ -151,6 +154,28 @@ TEST_F(ParameterHandlerTest, AMalformedTextDocumentKeepsTheOldCopy) {
     EXPECT_EQ(LocalizationFileHandler::GetFileContent(), kServerTexts);
     EXPECT_EQ(LocalizationText::GetText("continue"), "Go on");
     EXPECT_FALSE(Prefs::HasKey("locver"));
+}
+
+// A file of many thousand keys would set each (every set searching the frame's changes):
+// only its first lines are read.
+TEST(ParameterHandlerLines, OnlyTheFirstLinesOfALongFileAreRead) {
+    zvtest::TestHome home;
+    engine::Paths::Configure(home.Path());
+    Prefs::Open(home.Path() / "prefs.sqlite");
+    std::string many;
+    for (size_t i = 0; i < 20 * ParameterHandler::maxLines; ++i) {
+        many += "key" + std::to_string(i) + "\tint\t1\n";
+    }
+    engine::HeadlessRunner runner;
+    ParameterHandler* parameters = nullptr;
+    runner.Build([&](engine::Scene& s) {
+        parameters = &s.CreateNode("managers").AddComponent<ParameterHandler>();
+    });
+    parameters->ProcessParameters(many);
+    EXPECT_TRUE(Prefs::HasKey("key" + std::to_string(ParameterHandler::maxLines - 1)));
+    EXPECT_FALSE(Prefs::HasKey("key" + std::to_string(ParameterHandler::maxLines)));
+    runner.Shutdown();
+    Prefs::Close();
 }
 
 }  // namespace

@@ -209,14 +209,30 @@ TEST_F(LimitMeterTest, ALowerBreakLetsPlayGoOnAndComesOncePerMeter) {
     EXPECT_EQ(Prefs::GetInt("numpowerupsatopqueue", 0), 1);
 }
 
-TEST_F(LimitMeterTest, TheMinigameSettingAsksTheMinigameAndStillPaysOut) {
+// Until the minigame is built it ends at once without the bomb: the break marks its level,
+// the middle break's pre-bonus still heads the queue, and the round never waits for it.
+TEST_F(LimitMeterTest, WithTheMinigameSettingABreakEndsAsAMinigameClosedWithoutTheBomb) {
+    using Pre = zorvane::BonusMinigameController::PREBONUS_TYPE;
     Prefs::SetInt("showminigame", 1);
-    CraftMeter(5);
-    Round().SetState(State::CHECK_WORDS);
-    ASSERT_TRUE(WaitFor([] { return Round().limitMinimum == 5; }, 1));
-    EXPECT_THAT(zorvane::BonusMinigameController::requests,
-                testing::ElementsAre(zorvane::BonusMinigameController::PREBONUS_TYPE::NONE));
-    EXPECT_EQ(Prefs::GetInt("numpowerupsatopqueue", 0), 1);
+    struct Case {
+        int height;
+        Pre prebonus;
+        int powerupsQueued;
+    };
+    for (const Case c : {Case{5, Pre::NONE, 0}, Case{10, Pre::BLOCK, 1}}) {
+        Round().RestartRound();
+        Prefs::SetInt("numpowerupsatopqueue", 0);
+        zorvane::BonusMinigameController::requests.clear();
+        Round().limitMinimum = c.height - 5;
+        CraftMeter(5);
+        Round().SetState(State::CHECK_WORDS);
+        ASSERT_TRUE(WaitFor([&] { return Round().limitMinimum == c.height; }, 1)) << c.height;
+        EXPECT_THAT(zorvane::BonusMinigameController::requests, testing::ElementsAre(c.prebonus));
+        EXPECT_EQ(Prefs::GetInt("numpowerupsatopqueue", 0), c.powerupsQueued) << c.height;
+        EXPECT_EQ(Round().orderedListOfCompositeBlocks, Round().compositeBlocksAtLastLimitBreak);
+        EXPECT_TRUE(BlockGridController::isRunning);
+        EXPECT_EQ(BlockGridController::quizParent->childCount(), 0u);
+    }
 }
 
 TEST_F(LimitMeterTest, AFullMeterHoldsTheRoundThenExplodesAtMostFiveUnpoweredBlocks) {

@@ -99,7 +99,7 @@ TEST_F(PowerupActionsTest, ARemovalGrantOfThreeScoresKeepsThePoweredBlockAndClos
 
     runner.Wait(30);
     EXPECT_EQ(Round().State(), State::POWERUP_BLOCK_CHOOSE) << "held until the picks are made";
-    EXPECT_EQ(Round().BlockCount(), 4u) << "no spawn meanwhile";
+    EXPECT_EQ(Round().BlockCount(), 3u) << "no spawn meanwhile; the fired power-up took its block";
 
     // An empty cell, a repeated pick of a removed block and a pick past the grant cost nothing.
     Picks() = {{3, 1}, {0, 0}, {0, 0}, {1, 0}, {2, 0}, {2, 0}, {3, 0}};
@@ -112,7 +112,7 @@ TEST_F(PowerupActionsTest, ARemovalGrantOfThreeScoresKeepsThePoweredBlockAndClos
     EXPECT_TRUE(Picks().empty());
     EXPECT_TRUE(Round().ActivatedPoweredUpListContains(sun)) << "a powered block waits instead";
     EXPECT_EQ(Round().Model().GetBlock(2, 0), sun);
-    EXPECT_TRUE(Round().HasLiveObject(moon));
+    EXPECT_FALSE(Round().HasLiveObject(moon));
     EXPECT_FALSE(Round().HasLiveObject(wood)) << "out of the round's blocks at once";
     EXPECT_EQ(Round().Model().GetBlock(0, 0), wood) << "in the grid until its fade ends";
 
@@ -134,7 +134,7 @@ TEST_F(PowerupActionsTest, ARemovalGrantOfThreeScoresKeepsThePoweredBlockAndClos
 TEST_F(PowerupActionsTest, ASwapTradesTwoBlocksForTwoHundredAndOneIntoAnEmptyCellForAHundred) {
     const KanjiBlockPtr wood = Place("休", {0, 0});
     const KanjiBlockPtr forest = Place("森", {1, 0}, 2);
-    Pending("換", forest, [](BlockGridController& round, const auto&) {
+    Pending("換", Place("木", {2, 0}), [](BlockGridController& round, const auto&) {
         round.Powerups().setSwap = true;
         round.AddNumKanjiToSwap(2);
     });

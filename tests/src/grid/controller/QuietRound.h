@@ -5,14 +5,24 @@
 
 namespace zvtest {
 
-// The tutorial done (or not), quizzes and card waits off and words checked first, so a round
-// runs the same every time.
-inline void PrepareQuietRound(bool tutorialDone) {
+// A player who chose the language and the speed before, with the tutorial done (or not);
+// everything else as on a fresh install.
+inline void PrepareReturningPlayer(bool tutorialDone) {
     using engine::Prefs;
     for (const char* key : {"inputTutorialHappened", "kanjiTutorialHappened",
                             "wordTutorialHappened", "thirdInstructionsHappened"}) {
         Prefs::SetInt(key, tutorialDone ? 1 : 0);
     }
+    // No first-run pop-up covers the grid.
+    zorvane::LocalizationView::SetInitialLanguageSelected();
+    Prefs::SetInt("HasSpeedChooserBeenSelected", 1);
+}
+
+// The tutorial done (or not), quizzes and card waits off and words checked first, so a round
+// runs the same every time.
+inline void PrepareQuietRound(bool tutorialDone) {
+    using engine::Prefs;
+    PrepareReturningPlayer(tutorialDone);
     Prefs::SetInt("level", 431);
     for (const char* key : {"showflonmade", "showflonmiss", "showminigame", "IsEasyMode",
                             "numpowerupsatopqueue", "numKanjiToNextLevel"}) {
@@ -22,9 +32,6 @@ inline void PrepareQuietRound(bool tutorialDone) {
         Prefs::SetInt(key, 1);
     }
     Prefs::SetInt("numWordsToNextLevel", 1000);
-    // A returning player, so no first-run pop-up covers the grid.
-    zorvane::LocalizationView::SetInitialLanguageSelected();
-    Prefs::SetInt("HasSpeedChooserBeenSelected", 1);
 }
 
 }  // namespace zvtest

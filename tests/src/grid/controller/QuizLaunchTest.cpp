@@ -3,6 +3,7 @@
 #include "src/language/JapaneseWordControl.h"
 #include "src/quiz/QuizController.h"
 #include "src/shell/MenuState.h"
+#include "src/shell/TutorialController.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,9 @@ class QuizLaunchTest : public RoundFixture {
     }
 };
 
-TEST_F(QuizLaunchTest, AQuizIsRefusedWhileAnyQuizOverlayIsOpen) {
+// A quiz stops the round and refuses a second one while it is open; until the quizzes are
+// built it completes in its first frame, and the round runs again when that is in play.
+TEST_F(QuizLaunchTest, AQuizStopsTheRoundUntilItCompletesAndRefusesASecondMeanwhile) {
     SetQueue({"木", "木", "木"});
     Play();
     BlockGridController::StartRandomQuiz(&Round(), std::nullopt, Round().CreateSalientQueue());
@@ -34,12 +37,13 @@ TEST_F(QuizLaunchTest, AQuizIsRefusedWhileAnyQuizOverlayIsOpen) {
     EXPECT_FALSE(BlockGridController::isRunning);
     EXPECT_EQ(Open().kind, QuizController::Kind::RANDOM);
     EXPECT_EQ(Open().randomKanji.front().Literal(), "木") << "the falling block first";
-
     StartJustMade("休");  // the random quiz is not in the just-made list, yet it counts
     EXPECT_EQ(Parent().childCount(), 1u);
     EXPECT_TRUE(BlockGridController::activeQuizObjects.empty());
 
-    Open().Complete();  // closed sooner than the delayed stop
+    runner.Wait(1);
+    EXPECT_EQ(Parent().childCount(), 0u);
+    EXPECT_EQ(QuizController::completions, 1);
     EXPECT_TRUE(BlockGridController::isRunning);
     runner.WaitSeconds(0.6);
     EXPECT_TRUE(BlockGridController::isRunning) << "a closed quiz does not stop the round later";
@@ -47,15 +51,42 @@ TEST_F(QuizLaunchTest, AQuizIsRefusedWhileAnyQuizOverlayIsOpen) {
     StartJustMade("休");
     ASSERT_EQ(Parent().childCount(), 1u);
     EXPECT_EQ(BlockGridController::activeQuizObjects.size(), 1u);
+    EXPECT_EQ(Open().kind, QuizController::Kind::JUST_MADE);
     BlockGridController::StartRandomQuiz(&Round(), std::nullopt, std::nullopt);
     EXPECT_EQ(Parent().childCount(), 1u);
+    runner.Wait(1);
+    EXPECT_TRUE(BlockGridController::activeQuizObjects.empty());
+    EXPECT_EQ(QuizController::completions, 2);
 
-    // Closed in the menu, the round stays paused.
+    // Completed in the menu, the round stays paused.
+    StartJustMade("休");
     zorvane::Managers::Game()->SetState<zorvane::MenuState>();
     runner.Wait(1);
-    Open().Complete();
+    EXPECT_EQ(QuizController::completions, 3);
     EXPECT_FALSE(BlockGridController::isRunning);
-    EXPECT_TRUE(BlockGridController::activeQuizObjects.empty());
+}
+
+// The first completed quiz also stands for the first tutorial's kanji and word lessons.
+TEST_F(QuizLaunchTest, TheFirstCompletedQuizCompletesTheFirstTutorialAndBringsItsSecondPage) {
+    using zorvane::TutorialController;
+    engine::Prefs::SetInt(TutorialController::KANJI_KEY, 0);
+    engine::Prefs::SetInt(TutorialController::WORD_KEY, 0);
+    SetQueue({"木", "木", "木"});
+    Play();
+    StartJustMade("休");
+    runner.Wait(1);
+    EXPECT_EQ(engine::Prefs::GetInt(TutorialController::KANJI_KEY, 0), 1);
+    EXPECT_EQ(engine::Prefs::GetInt(TutorialController::WORD_KEY, 0), 1);
+    EXPECT_EQ(engine::Prefs::GetInt(TutorialController::THIRD_KEY, 1), 0);
+    const TutorialController& tutorial = *Round().tutorialController;
+    EXPECT_TRUE(tutorial.secondInstructionsObject->activeSelf());
+    EXPECT_FALSE(BlockGridController::isRunning) << "the page holds the round";
+
+    engine::Prefs::SetInt(TutorialController::THIRD_KEY, 1);
+    StartJustMade("休");
+    runner.Wait(1);
+    EXPECT_EQ(engine::Prefs::GetInt(TutorialController::THIRD_KEY, 0), 1)
+        << "later quizzes change no flag";
 }
 
 TEST_F(QuizLaunchTest, TheJustMadeTypeFollowsWhatWasMadeAndMarksNewCases) {

@@ -42,7 +42,7 @@ class RoundFixture : public ShellFixture {
         setenv("ZORVANE_SERVER_DATABASEURL", "", 1);
         // eSpeak NG starts once per process; round tests speak into a recording.
         engine::SpeechService::Install(std::make_unique<engine::RecordingSpeech>());
-        PrepareQuietRound(tutorialDone);
+        quietRound ? PrepareQuietRound(tutorialDone) : PrepareReturningPlayer(tutorialDone);
         runner.Build(zorvane::BuildStartScene);
         // The round initialises once the language chain's offline start has completed, which
         // reads its files on worker threads: the wait is bounded in real time, not frames.
@@ -91,6 +91,8 @@ class RoundFixture : public ShellFixture {
     }
     void Hold(engine::Key key, bool down) { runner.NextInput().keys.push_back({key, down}); }
     bool tutorialDone = true;
+    // Off: the settings of a fresh install, the switches a test sets before SetUp.
+    bool quietRound = true;
 };
 
 }  // namespace zvtest

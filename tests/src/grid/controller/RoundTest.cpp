@@ -6,7 +6,12 @@
 #include "src/language/KanjiHand.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/GameOverState.h"
+#include "src/shell/GamePlayState.h"
+#include "src/shell/MainMenu.h"
+#include "src/shell/MenuState.h"
 #include "src/shell/MessageDisplay.h"
+#include "src/shell/PopUp.h"
+#include "src/shell/UIManager.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 
 #include <gmock/gmock.h>
@@ -21,7 +26,23 @@ using engine::Prefs;
 using zorvane::GridPosition;
 using zorvane::KanjiBlock;
 
-class RoundTest : public RoundFixture {};
+class RoundTest : public RoundFixture {
+  protected:
+    // A component in words of none and, stacked, in no kanji: column 2 stacked to row 6 never
+    // clears, so the next block ends the round.
+    void StackTheSpawnColumn() {
+        std::string stack = "亻";
+        for (int n = 2; n <= 8; ++n) {
+            stack += "亻";
+            ASSERT_TRUE(zorvane::KanjiHand(stack).MatchToKanji().empty()) << stack;
+        }
+        const zorvane::Kanji stone = Make("亻");
+        for (int row = 0; row < 7; ++row) {
+            Round().Model().AddBlock(std::make_shared<KanjiBlock>(stone), 2, row);
+        }
+        SetQueue({"亻", "亻", "亻"});
+    }
+};
 
 TEST_F(RoundTest, TheFirstBlockComesInTheFirstPlayFrameAndWaitsForInputAndItsInterval) {
     SetQueue({"亻", "木", "日", "月", "林"});
@@ -119,17 +140,7 @@ TEST_F(RoundTest, TheSpeedCurveCountsFiftyThousandPointBandsFromTheLastSlowdown)
 }
 
 TEST_F(RoundTest, ABlockedSpawnCellEndsTheRoundInTwoConsecutiveFrames) {
-    // A component in words of none and, stacked, in no kanji: the stack never clears.
-    std::string stack = "亻";
-    for (int n = 2; n <= 8; ++n) {
-        stack += "亻";
-        ASSERT_TRUE(zorvane::KanjiHand(stack).MatchToKanji().empty()) << stack;
-    }
-    const zorvane::Kanji stone = Make("亻");
-    for (int row = 0; row < 7; ++row) {
-        Round().Model().AddBlock(std::make_shared<KanjiBlock>(stone), 2, row);
-    }
-    SetQueue({"亻", "亻", "亻"});
+    StackTheSpawnColumn();
     Prefs::SetInt("numberOfGames", 4);
     Play();
     const double spawned = engine::Time::time;
@@ -151,6 +162,29 @@ TEST_F(RoundTest, ABlockedSpawnCellEndsTheRoundInTwoConsecutiveFrames) {
     }
     EXPECT_EQ(round, (std::vector<std::string>{"Score", "GameOver"}));
     EXPECT_FALSE(BlockGridController::IsThereAnActiveGame());
+}
+
+// The lost round is over once its pop-up is left: the title shows an empty grid and Continue
+// plays a new round instead of the same game over again.
+TEST_F(RoundTest, AfterAGameOverTheMenuShowsAnEmptyGridAndContinueStartsANewRound) {
+    StackTheSpawnColumn();
+    Play();
+    ASSERT_TRUE(WaitFor([] { return zorvane::Managers::Game()->IsIn<zorvane::GameOverState>(); }));
+    runner.Wait(1);
+    runner.Tap("Canvas/PopUps/GameOverPopUpParent/GameOverPopUp/MenuButton");
+    EXPECT_TRUE(zorvane::Managers::Game()->IsIn<zorvane::MenuState>());
+    EXPECT_TRUE(Round().Model().IsEmpty());
+    EXPECT_EQ(Round().BlockCount(), 0u);
+    EXPECT_EQ(Score(), 0);
+    EXPECT_EQ(Prefs::GetString(BlockGridController::gameDataKey, ""), "");
+    EXPECT_FALSE(zorvane::Managers::UI()->mainMenu->restartButton->activeSelf());
+
+    runner.WaitSeconds(1.5);
+    runner.Tap(CONTINUE_BUTTON);
+    ASSERT_TRUE(WaitFor([] { return Round().ControlledBlock() != nullptr; }, 2));
+    runner.WaitSeconds(2);
+    EXPECT_TRUE(zorvane::Managers::Game()->IsIn<zorvane::GamePlayState>());
+    EXPECT_FALSE(zorvane::Managers::UI()->popUps->Find("gameOverPopUp")->ActiveInHierarchy());
 }
 
 TEST_F(RoundTest, MovesIntoAWallOntoABlockDuringTheTweenOrOutsideTheFallChangeNothing) {

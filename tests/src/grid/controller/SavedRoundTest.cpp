@@ -5,6 +5,8 @@
 #include "src/grid/controller/SavedRound.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/DBManager.h"
+#include "src/shell/MainMenu.h"
+#include "src/shell/UIManager.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 
 #include <sqlite3.h>
@@ -231,8 +233,6 @@ TEST_F(SavedRoundTest, ADamagedSaveGivesAFreshRoundAndAWarningNeverAPartOfOne) {
         {"minimum 7", [](SavedRound& s) { s.limitMeter.limitMinimum = 7; }},
         {"height 16", [](SavedRound& s) { s.limitMeter.limitMeterHeight = 16; }},
         {"height -1", [](SavedRound& s) { s.limitMeter.limitMeterHeight = -1; }},
-        {"state 14", [](SavedRound& s) { s.gamePlayState = 14; }},
-        {"state -1", [](SavedRound& s) { s.gamePlayState = -1; }},
         {"negative score", [](SavedRound& s) { s.score = -5; }},
         {"power-up on nothing",
          [](SavedRound& s) {
@@ -250,7 +250,7 @@ TEST_F(SavedRoundTest, ADamagedSaveGivesAFreshRoundAndAWarningNeverAPartOfOne) {
          [](SavedRound& s) {
              s.normalTransitionInterval = std::numeric_limits<float>::quiet_NaN();
          }},
-        {"interval 0", [](SavedRound& s) { s.normalTransitionInterval = 0; }},
+        {"interval below 0", [](SavedRound& s) { s.normalTransitionInterval = -0.1f; }},
     };
     std::vector<std::pair<std::string, std::string>> stored;
     stored.emplace_back("sound", Stored(Crafted().ToTree()));
@@ -284,6 +284,65 @@ TEST_F(SavedRoundTest, ADamagedSaveGivesAFreshRoundAndAWarningNeverAPartOfOne) {
         EXPECT_GT(Round().GetKanjiQueue()->Count(), 5) << name;
         EXPECT_EQ(warnings, 1) << name;
     }
+}
+
+// What a save leaves out or names beyond the states still has a reading: the round resumes.
+TEST_F(SavedRoundTest, AnUnknownStateRunsAsTheSpawnAndAMissingIntervalIsZeroUntilTheNextSpawn) {
+    SavedRound saved = Crafted();
+    saved.gamePlayState = 14;
+    saved.controlledBlock = {-1, -1};
+    saved.kanjiBlocks.pop_back();
+    RestoreFrom(Stored(saved.ToTree()));
+    EXPECT_EQ(Round().BlockCount(), 2u);
+    EXPECT_EQ(Round().State(), State::SPAWN);
+    EXPECT_EQ(Score(), 1234);
+
+    Round().RestartRound();
+    const JSONNode tree = Crafted().ToTree();
+    ASSERT_TRUE(tree["data"].Remove("normalTransitionInterval"));
+    RestoreFrom(Stored(tree));
+    EXPECT_EQ(Round().BlockCount(), 3u);
+    EXPECT_EQ(BlockGridController::normalTransitionInterval, 0);
+    Play();
+    WaitForInput();
+    // Without a saved interval the falling block drops a row a frame (then rests its landing
+    // grace); the next spawn sets the speed again.
+    runner.Wait(8);
+    ASSERT_NE(Round().Model().GetBlock(2, 0), nullptr);
+    EXPECT_EQ(Round().Model().GetBlock(2, 0)->kanji.Literal(), "日");
+    ASSERT_TRUE(WaitFor([] { return Round().Model().GetBlock(2, 7) != nullptr; }));
+    EXPECT_FLOAT_EQ(BlockGridController::normalTransitionInterval, 0.8f);
+}
+
+// Two powered blocks spelling a word: the word scores once, each power-up fires once and takes
+// its block, and the round deals again; no counter runs below zero.
+TEST_F(SavedRoundTest, AWordOfTwoPoweredBlocksScoresOnceAndTheRoundGoesOn) {
+    SavedRound saved;
+    saved.gamePlayState = static_cast<int>(State::SET_STATE_ORDER);
+    saved.kanjiBlocks = {{{1, 0}, Index("炎"), 1, true}, {{2, 0}, Index("炎"), 1, true}};
+    saved.indexQueue = {Index("木"), Index("木"), Index("木")};
+    Prefs::SetInt("numWordsToNextLevel", 0);
+    RestoreFrom(Stored(saved.ToTree()));
+    Play();
+    ASSERT_TRUE(WaitFor([] { return Round().ControlledBlock() != nullptr; }, 20))
+        << Round().Model().ToString();
+    EXPECT_EQ(Prefs::GetInt("NumWordsMadeThisGame", 0), 1);
+    EXPECT_EQ(Prefs::GetInt("numWordsToNextLevel", -1), 0);
+    EXPECT_EQ(Round().Model().GetBlock(1, 0), nullptr);
+    EXPECT_EQ(Round().Model().GetBlock(2, 0), nullptr);
+    EXPECT_LT(Score(), 10000);
+}
+
+// The player saw that round end: the next start begins a new one.
+TEST_F(SavedRoundTest, ARoundSavedAtItsGameOverIsNotResumed) {
+    SavedRound saved = Crafted();
+    saved.gamePlayState = static_cast<int>(State::GAME_OVER);
+    RestoreFrom(Stored(saved.ToTree()));
+    EXPECT_EQ(Round().BlockCount(), 0u);
+    EXPECT_EQ(Round().State(), State::SPAWN);
+    EXPECT_EQ(Score(), 0);
+    EXPECT_EQ(Prefs::GetString(BlockGridController::gameDataKey, ""), "");
+    EXPECT_FALSE(zorvane::Managers::UI()->mainMenu->restartButton->activeSelf());
 }
 
 TEST_F(SavedRoundTest, TheTextFormStillLoadsAndAClearedSaveReadsAsNone) {

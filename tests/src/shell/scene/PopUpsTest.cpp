@@ -70,10 +70,12 @@ TEST_F(PopUpFrame, TheBackKeyClosesOverlaysThenThePopUpThenQuits) {
     EXPECT_TRUE(engine::FrameLoop::IsQuitRequested());
 }
 
-TEST_F(PopUpFrame, TheBackKeyDoesNothingAtGameOverNorInPlayBeforeTheTutorialIsDone) {
+// Play is left by the back key whatever the tutorial's progress; at game over the pop-up's
+// own buttons lead on.
+TEST_F(PopUpFrame, TheBackKeyLeavesPlayAlsoMidTutorialAndDoesNothingAtGameOver) {
     Game().SetState<GamePlayState>();
     runner.Key(Key::Escape);
-    EXPECT_TRUE(Game().IsIn<GamePlayState>());
+    EXPECT_TRUE(Game().IsIn<MenuState>());
 
     Game().SetState<GameOverState>();
     runner.Wait();
@@ -82,14 +84,6 @@ TEST_F(PopUpFrame, TheBackKeyDoesNothingAtGameOverNorInPlayBeforeTheTutorialIsDo
     EXPECT_TRUE(Game().IsIn<GameOverState>());
     EXPECT_TRUE(Card("gameOverPopUp").ActiveInHierarchy());
     EXPECT_FALSE(engine::FrameLoop::IsQuitRequested());
-
-    for (const char* key : {"inputTutorialHappened", "kanjiTutorialHappened",
-                            "wordTutorialHappened", "thirdInstructionsHappened"}) {
-        Prefs::SetInt(key, 1);
-    }
-    Game().SetState<GamePlayState>();
-    runner.Key(Key::Escape);
-    EXPECT_TRUE(Game().IsIn<MenuState>());
 }
 
 TEST_F(PopUpFrame, ATouchBeginningOutsideClosesThePopUpWithoutAnsweringTheSpeedQuestion) {

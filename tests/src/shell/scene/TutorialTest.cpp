@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/DownAnimationView.h"
@@ -62,6 +63,9 @@ class TutorialRound : public zvtest::RoundFixture {
         }
         return false;
     }
+    engine::Button& BackButton() {
+        return *runner.NodeAt(BACK_BUTTON).GetComponent<engine::Button>();
+    }
     std::string FallingLiteral() const {
         return Round().ControlledBlock()->GetKanjiBlock()->kanji.Literal();
     }
@@ -112,13 +116,57 @@ TEST_F(TutorialRound, ThePagesPauseTheRoundAndTheTapGuidesTeachSteeringOnTheTuto
     EXPECT_FALSE(Shown("DownTap"));
     EXPECT_TRUE(Shown("InGameTapGuide/NoArrowsMessage"));
     EXPECT_FALSE(Shown("InGameTapGuide/ArrowsMessage"));
-    EXPECT_FALSE(Tutorial().pauseButton->interactable()) << "while the guide may show";
     EXPECT_TRUE(runner.NodeAt(BACK_BUTTON).activeSelf());
+    EXPECT_TRUE(BackButton().interactable()) << "also while the guide may show";
     Hold(Key::Down, false);
 
     ASSERT_TRUE(WaitFor([] { return Round().BlockCount() == 2; }, 15));
     EXPECT_EQ(FallingLiteral(), "自");
     EXPECT_FALSE(Shown("Instructions0a")) << "steering is learnt";
+}
+
+// A first round plays the tutorial through: the word the tutorial deals is made, its quiz
+// completes (the quizzes are stand-ins that complete at once), and the second instructions,
+// the screen's explanation and the third instructions lead back into the running round.
+TEST_F(TutorialRound, AFirstRoundRunsTheTutorialToItsEnd) {
+    PlayToTheFirstPage();
+    TapOn("Instructions0a/Card/Next");
+    TapOn("Instructions0b/Card/Next");
+    TapOn("Instructions0c/Card/Next");
+    TapOn("Instructions0d/Card/Go");
+    for (const Key key : {Key::Left, Key::Right}) {
+        WaitForInput();
+        runner.Key(key);
+    }
+    WaitForInput();
+    Hold(Key::Down, true);
+    ASSERT_TRUE(WaitFor([] { return Round().BlockCount() == 2; }, 15));
+    Hold(Key::Down, false);
+    ASSERT_EQ(FallingLiteral(), "自");
+    WaitForInput();
+    runner.Key(Key::Left);  // beside 明: 自明
+    WaitForInput();
+    Hold(Key::Down, true);
+    ASSERT_TRUE(WaitFor([this] { return Shown("SecondInstructions"); }, 10))
+        << Round().Model().ToString();
+    Hold(Key::Down, false);
+    EXPECT_EQ(Prefs::GetInt("NumWordsMadeThisGame", 0), 1);
+    EXPECT_EQ(StoredFlags(), (std::array<int, 4>{1, 1, 1, 0}));
+
+    TapOn("SecondInstructions/Card/Next");
+    for (int page = 0; page < 4; ++page) {
+        runner.WaitSeconds(1.1);
+        runner.Tap(std::string_view(Page("UIExplanation/MaskObjects")));
+    }
+    ASSERT_TRUE(Shown("ThirdInstructions"));
+    TapOn("ThirdInstructions/Card/Play");
+    EXPECT_EQ(StoredFlags(), (std::array<int, 4>{1, 1, 1, 1}));
+    EXPECT_TRUE(TutorialController::GetTutorialDoneYet());
+    EXPECT_FALSE(Tutorial().IsAnyPageShown());
+    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_EQ(Time::timeScale, 1);
+    ASSERT_TRUE(WaitFor([] { return Round().ControlledBlock() != nullptr; }, 5))
+        << "the round deals on";
 }
 
 TEST_F(TutorialRound, AMockBlockTappedLeadsToTheNextGuideAfterASecondAndComesBackWhenPutAway) {
@@ -161,8 +209,67 @@ TEST_F(TutorialRound, SkippingFromTheSettingsEndsTheTutorialForTheRun) {
     runner.WaitSeconds(3);
     EXPECT_FALSE(Tutorial().IsAnyPageShown());
     EXPECT_FALSE(Shown("InGameTapGuide"));
-    EXPECT_TRUE(Tutorial().pauseButton->interactable());
+    EXPECT_TRUE(BackButton().interactable());
     EXPECT_TRUE(BlockGridController::isRunning);
+}
+
+// The way out of a round is never closed by the tutorial: the back key leaves a page, a tap
+// guide or the in-game guide, the game runs on in the menu, and the page comes back at the
+// next fall step in play.
+TEST_F(TutorialRound, TheBackKeyLeavesAnyPageAndThePageComesBackInTheNextRound) {
+    PlayToTheFirstPage();
+    TapOn("Instructions0a/Card/Next");
+    ASSERT_TRUE(Shown("Instructions0b"));
+    runner.Key(Key::Escape);
+    runner.Wait();
+    EXPECT_TRUE(Managers::Game()->IsIn<MenuState>());
+    EXPECT_FALSE(Tutorial().IsAnyPageShown());
+    EXPECT_EQ(Time::timeScale, 1);
+    runner.WaitSeconds(1.5);
+    runner.Tap(zvtest::CONTINUE_BUTTON);
+    ASSERT_TRUE(WaitFor([this] { return Shown("Instructions0b"); }, 3));
+    EXPECT_FALSE(Shown("Instructions0a")) << "where it was";
+
+    TapOn("Instructions0b/Card/Next");
+    TapOn("Instructions0c/Card/Next");
+    TapOn("Instructions0d/Card/Go");
+    ASSERT_TRUE(Shown("LeftTap"));
+    WaitForInput();
+    runner.Key(Key::Left);
+    ASSERT_TRUE(Shown("RightTap"));
+    runner.Key(Key::Escape);
+    runner.Wait();
+    EXPECT_TRUE(Managers::Game()->IsIn<MenuState>());
+    EXPECT_FALSE(Tutorial().IsAnyPageShown());
+    EXPECT_TRUE(Tutorial().GetHasAllMoved());
+    runner.WaitSeconds(1.5);
+    runner.Tap(zvtest::CONTINUE_BUTTON);
+    ASSERT_TRUE(WaitFor([this] { return Shown("LeftTap"); }, 5)) << "steering starts again";
+
+    Prefs::SetInt(TutorialController::INPUT_KEY, 1);
+    Tutorial().SetInputTutorialHappened();
+    runner.Wait();
+    ASSERT_TRUE(Shown("InGameTapGuide"));
+    runner.Tap(BACK_BUTTON);
+    EXPECT_TRUE(Managers::Game()->IsIn<MenuState>()) << "the back button works beside the guide";
+    runner.Wait();
+    EXPECT_FALSE(Shown("InGameTapGuide"));
+    runner.WaitSeconds(1.5);
+    runner.Tap(zvtest::CONTINUE_BUTTON);
+    runner.Wait();
+    EXPECT_TRUE(Shown("InGameTapGuide")) << "back with the round";
+}
+
+// A run that ended between the quiz and the third instructions goes on from the second.
+TEST_F(TutorialRound, ARunStoppedAfterTheQuizGoesOnFromTheSecondInstructions) {
+    for (const char* key : {TutorialController::INPUT_KEY, TutorialController::KANJI_KEY,
+                            TutorialController::WORD_KEY}) {
+        Prefs::SetInt(key, 1);
+    }
+    Play();
+    ASSERT_TRUE(WaitFor([this] { return Shown("SecondInstructions"); }, 3));
+    EXPECT_FALSE(Shown("Instructions0a"));
+    EXPECT_EQ(StoredFlags(), (std::array<int, 4>{1, 1, 1, 0}));
 }
 
 // The known fault: the kanji tutorial's wait ran on and paused whatever came after it.
@@ -258,8 +365,8 @@ TEST_F(ExplainedRound, AReloadPutsAFinishedTutorialAwayAndTheScreenShapeChoosesT
     EXPECT_FALSE(Tutorial().HasThirdInstructionsHappened(false));
 }
 
-// The stored flags at a start: input without both quiz flags, or a quiz flag without input,
-// starts the tutorial over; anything else stays.
+// The stored flags at a start: a quiz flag without the other, or without input, is cleared
+// with the other; steering and the third instructions stay learnt.
 class TutorialStart : public zvtest::ShellFixture,
                       public testing::WithParamInterface<std::array<std::array<int, 4>, 2>> {};
 
@@ -277,9 +384,11 @@ TEST_P(TutorialStart, RepairsHalfSetFlags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, TutorialStart,
-    testing::Values(std::array<std::array<int, 4>, 2>{{{1, 1, 0, 0}, {}}},
+    testing::Values(std::array<std::array<int, 4>, 2>{{{1, 0, 0, 0}, {1, 0, 0, 0}}},
+                    std::array<std::array<int, 4>, 2>{{{1, 1, 0, 0}, {1, 0, 0, 0}}},
                     std::array<std::array<int, 4>, 2>{{{0, 0, 1, 0}, {}}},
-                    std::array<std::array<int, 4>, 2>{{{1, 0, 1, 1}, {}}},
+                    std::array<std::array<int, 4>, 2>{{{0, 1, 1, 0}, {}}},
+                    std::array<std::array<int, 4>, 2>{{{1, 0, 1, 1}, {1, 0, 0, 1}}},
                     std::array<std::array<int, 4>, 2>{{{1, 1, 1, 0}, {1, 1, 1, 0}}},
                     std::array<std::array<int, 4>, 2>{{{0, 0, 0, 1}, {0, 0, 0, 1}}}));
 

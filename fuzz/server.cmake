@@ -1,0 +1,5 @@
+if(TARGET zorvane_server_core)
+  set(server_fuzz "${CMAKE_CURRENT_LIST_DIR}/tools/server")
+  zv_fuzz(fuzz_account_form "${server_fuzz}/FormBodyFuzz.cpp" zorvane_server_core)
+  zv_fuzz(fuzz_account_snapshot "${server_fuzz}/SnapshotCheckFuzz.cpp" zorvane_server_core)
+endif()
