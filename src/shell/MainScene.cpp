@@ -61,7 +61,6 @@
 #include "src/shell/StoreController.h"
 #include "src/shell/TablesNotice.h"
 #include "src/shell/ThemeManager.h"
-#include "src/shell/ThemeSelectView.h"
 #include "src/shell/TutorialController.h"
 #include "src/shell/UIManager.h"
 
@@ -236,9 +235,6 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
 
     const Frame frame = BuildCanvas(scene, ui);
     ads.offlineAdManager = frame.offlineAd.node();
-    frame.popUps.Find("settingsPopUp")
-        ->GetComponentInChildren<ThemeSelectView>(true)
-        ->themeManager = theme;
     theme.gridView = world.grid;
     world.picker.swapInstructions = Instantiate(SwapInstructionsTemplate, ui.inGameUI->node());
     world.picker.destroyInstructions =

@@ -14,30 +14,29 @@
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/language/JapaneseDictionarySelector.h"
+#include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/AudioManager.h"
+#include "src/shell/ChoiceView.h"
 #include "src/shell/Constants.h"
 #include "src/shell/ContinueButton.h"
-#include "src/shell/FuriganaStyleSelectView.h"
-#include "src/shell/FuriganaYomiSelectView.h"
 #include "src/shell/HelpMenu.h"
 #include "src/shell/IntervalControls.h"
 #include "src/shell/LinkOpener.h"
 #include "src/shell/Managers.h"
-#include "src/shell/MeaningModeSelectView.h"
 #include "src/shell/MessageDisplay.h"
-#include "src/shell/MessageYomiSelectView.h"
 #include "src/shell/NumberText.h"
 #include "src/shell/PopUpCard.h"
 #include "src/shell/PopUps.h"
-#include "src/shell/ReadingModeSelectView.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/ShellLooks.h"
 #include "src/shell/ThemeManager.h"
-#include "src/shell/ThemeSelectView.h"
 #include "src/shell/UIManager.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <vector>
 
 namespace zorvane {
 
@@ -103,6 +102,38 @@ void ShowVolume(Slider& slider, InputField& input, float v) {
     slider.SetValueWithoutNotify(v);
     input.SetTextWithoutNotify(NumberText::Percent(v));
 }
+
+ThemeManager* TheThemeManager() {
+    engine::Scene* scene = engine::Scene::Current();
+    return scene ? scene->FindObjectOfType<ThemeManager>(true) : nullptr;
+}
+
+// A stored value among the first `count`; anything else reads as the first.
+int OrFirst(int value, int count) {
+    return value > 0 && value < count ? value : 0;
+}
+
+// The furigana styles, in toggle order.
+constexpr std::array<const char*, 3> FURIGANA_STATES{"romaji", "kana", "none"};
+constexpr std::array<BlockGridController::FURIGANA_TYPE, 3> FURIGANA_TYPES{
+    BlockGridController::FURIGANA_TYPE::ROMAJI, BlockGridController::FURIGANA_TYPE::KANA,
+    BlockGridController::FURIGANA_TYPE::NONE};
+
+// The stored text's place among the styles, or -1.
+int IndexOf(const std::array<const char*, 3>& states, const std::string& stored) {
+    const auto found = std::find(states.begin(), states.end(), stored);
+    return found == states.end() ? -1 : static_cast<int>(found - states.begin());
+}
+
+// A setting shown as a caption over mutually exclusive toggles.
+struct ChoiceRow {
+    const char* name;
+    engine::UiText caption;
+    std::vector<std::pair<const char*, engine::UiText>> options;
+    std::function<int()> stored;
+    std::function<void(int)> choose;
+    std::function<void()> shown = {};
+};
 
 }  // namespace
 
@@ -233,7 +264,7 @@ void SettingsMenuScreen::EmojiToggler() {
 void SettingsMenuScreen::BackgroundImageToggler() {
     const bool on = !SettingsMenu::IsBackgroundEnabled();
     backgroundToggle->SetIsOnWithoutNotify(on);
-    if (ThemeManager* theme = engine::Scene::Current()->FindObjectOfType<ThemeManager>(true)) {
+    if (ThemeManager* theme = TheThemeManager()) {
         theme->ToggleBackgroundImage();
     } else {
         SettingsMenu::SetBackgroundEnable(on, true);
@@ -410,16 +441,17 @@ struct Page {
             .Into(input);
         input->onEndEdit.Add(std::move(onText));
     }
-    // A caption over mutually exclusive toggles, in value order, for a selector view.
-    template <class View>
-    View& Choices(const char* name, UiText caption,
-                  std::initializer_list<std::pair<const char*, UiText>> namesAndTexts) {
-        Caption(std::move(caption));
-        auto group = ui.ToggleGroup(node, name).At({0, Next()}, {880, 100});
-        View& view = group.template Add<View>();
-        const float width = 880.0f / namesAndTexts.size();
+    // A caption over mutually exclusive toggles, in value order, over one stored choice.
+    ChoiceView& Choices(const ChoiceRow& row) {
+        Caption(row.caption);
+        auto group = ui.ToggleGroup(node, row.name).At({0, Next()}, {880, 100});
+        ChoiceView& view = group.template Add<ChoiceView>();
+        view.stored = row.stored;
+        view.choose = row.choose;
+        view.shown = row.shown;
+        const float width = 880.0f / row.options.size();
         float x = -440 + width / 2;
-        for (const auto& [toggleName, text] : namesAndTexts) {
+        for (const auto& [toggleName, text] : row.options) {
             auto toggle = ui.Toggle(group, toggleName, text).At({x, 0}, {width - 12, 100});
             view.toggles.emplace_back(*toggle);
             x += width;
@@ -534,30 +566,71 @@ void BuildSoundPage(Page page, SettingsMenuScreen& s) {
 }
 
 void BuildDisplayPage(Page page, SettingsMenuScreen&) {
-    page.Choices<ReadingModeSelectView>("ReadingMode", {"readingmode", "Readings on the cards"},
-                                        {{"KanaAndRomaji", {"kanaandromaji", "Kana + rōmaji"}},
-                                         {"KanaOnly", {"kanaonly", "Kana"}},
-                                         {"ReadingOff", {"off", "Off"}}});
-    page.Choices<MeaningModeSelectView>(
-        "MeaningMode", {"meaningmode", "Meanings on the cards"},
-        {{"MeaningOn", {"on", "On"}}, {"MeaningOff", {"off", "Off"}}});
-    page.Choices<MessageYomiSelectView>("MessageYomi", {"messageyomi", "Reading in messages"},
-                                        {{"MostCommon", {"mostcommon", "Most common"}},
-                                         {"OnYomi", UiText::Verbatim("On (カナ)")},
-                                         {"KunYomi", UiText::Verbatim("Kun (かな)")}});
-    page.Choices<FuriganaYomiSelectView>("FuriganaYomi",
-                                         {"furiganayomi", "Reading under the blocks"},
-                                         {{"MostCommon", {"mostcommon", "Most common"}},
-                                          {"OnYomi", UiText::Verbatim("On (カナ)")},
-                                          {"KunYomi", UiText::Verbatim("Kun (かな)")}});
-    page.Choices<FuriganaStyleSelectView>("FuriganaStyle",
-                                          {"furiganastyle", "Written under the blocks in"},
-                                          {{"Romaji", UiText::Verbatim("Rōmaji")},
-                                           {"Kana", {"kanaonly", "Kana"}},
-                                           {"None", {"nothing", "Nothing"}}});
-    page.Choices<ThemeSelectView>(
-        "Theme", {"theme", "Theme"},
-        {{"Normal", {"lighttheme", "Light"}}, {"Dark", {"darktheme", "Dark"}}});
+    using Kana = Kanji::ReadingKanaType;
+    const std::vector<std::pair<const char*, UiText>> kinds = {
+        {"MostCommon", {"mostcommon", "Most common"}},
+        {"OnYomi", UiText::Verbatim("On (カナ)")},
+        {"KunYomi", UiText::Verbatim("Kun (かな)")}};
+    const ChoiceRow rows[] = {
+        {"ReadingMode",
+         {"readingmode", "Readings on the cards"},
+         {{"KanaAndRomaji", {"kanaandromaji", "Kana + rōmaji"}},
+          {"KanaOnly", {"kanaonly", "Kana"}},
+          {"ReadingOff", {"off", "Off"}}},
+         [] { return OrFirst(static_cast<int>(SettingsMenu::GetDisplayReadingMode()), 3); },
+         [](int v) {
+             SettingsMenu::SetDisplayReadingMode(static_cast<SettingsMenu::DisplayReadingMode>(v));
+         }},
+        {"MeaningMode",
+         {"meaningmode", "Meanings on the cards"},
+         {{"MeaningOn", {"on", "On"}}, {"MeaningOff", {"off", "Off"}}},
+         [] {
+             return SettingsMenu::GetDisplayMeaningMode() == SettingsMenu::DisplayMeaningMode::OFF
+                        ? 1
+                        : 0;
+         },
+         [](int v) {
+             SettingsMenu::SetDisplayMeaningMode(static_cast<SettingsMenu::DisplayMeaningMode>(v));
+         }},
+        {"MessageYomi",
+         {"messageyomi", "Reading in messages"},
+         kinds,
+         [] { return OrFirst(engine::Prefs::GetInt("messageDisplayYomi", 0), 3); },
+         [](int v) { KanjiControl::SetMessageDisplayYomi(static_cast<Kana>(v)); }},
+        {"FuriganaYomi",
+         {"furiganayomi", "Reading under the blocks"},
+         kinds,
+         [] { return OrFirst(engine::Prefs::GetInt("furiganaYomi", 0), 3); },
+         [](int v) { KanjiControl::SetFuriganaYomi(static_cast<Kana>(v)); }},
+        // The round controller stores the style when it notices its changed furigana type; any
+        // other stored text leaves the toggles as they are.
+        {"FuriganaStyle",
+         {"furiganastyle", "Written under the blocks in"},
+         {{"Romaji", UiText::Verbatim("Rōmaji")},
+          {"Kana", {"kanaonly", "Kana"}},
+          {"None", {"nothing", "Nothing"}}},
+         [] {
+             return IndexOf(FURIGANA_STATES, engine::Prefs::GetString("furiganaState", "romaji"));
+         },
+         [](int v) { BlockGridController::furiganaType = FURIGANA_TYPES[v]; }},
+        {"Theme",
+         {"theme", "Theme"},
+         {{"Normal", {"lighttheme", "Light"}}, {"Dark", {"darktheme", "Dark"}}},
+         [] { return ThemeManager::GetTheme() == ThemeManager::DARK ? 1 : 0; },
+         [](int v) {
+             if (ThemeManager* theme = TheThemeManager()) {
+                 theme->SetTheme(v == 1 ? ThemeManager::DARK : ThemeManager::NORMAL);
+             }
+         },
+         [] {
+             if (ThemeManager* theme = TheThemeManager()) {
+                 theme->SetBackgroundImage(ThemeManager::IsBackgroundEnabled());
+             }
+         }},
+    };
+    for (const ChoiceRow& row : rows) {
+        page.Choices(row);
+    }
 }
 
 void BuildMorePage(Page page, SettingsMenuScreen& s) {
