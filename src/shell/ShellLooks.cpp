@@ -49,18 +49,14 @@ const ShellLooks& ShellLooks::Get() {
 
 const engine::Theme& ShellLooks::ThemeOf(bool isDark) {
     // The world behind the interface is the theme manager's: white, or grey in the dark.
-    static const engine::Theme normal = engine::Theme::From({
-        .background = Color::White(),
-        .surface = Color::FromBytes(0xFF, 0xFD, 0xF8),
-        .surfaceAlt = Color::FromBytes(0xEE, 0xEC, 0xE8),
-        .ink = Color::FromBytes(0x32, 0x32, 0x3C),
-        .muted = Color::FromBytes(0x6A, 0x6A, 0x78),
-        .onAccent = Color::White(),
-        .accent = {0.95f, 0.45f, 0.35f},
-        .quiet = {0.82f, 0.8f, 0.76f},
-        .field = Color::White(),
-        .hint = Color::FromBytes(0x8A, 0x8A, 0xA0),
-    });
+    static const engine::Theme normal = [] {
+        engine::Palette palette = engine::Theme::Light().colors;
+        palette.background = Color::White();
+        palette.surface = Color::FromBytes(0xFF, 0xFD, 0xF8);
+        palette.surfaceAlt = Color::FromBytes(0xEE, 0xEC, 0xE8);
+        palette.ink = Color::FromBytes(0x32, 0x32, 0x3C);
+        return engine::Theme::From(palette);
+    }();
     static const engine::Theme dark = engine::Theme::From({
         .background = Color::FromBytes(90, 90, 90),
         .surface = Color::FromBytes(0x2A, 0x2B, 0x33),
