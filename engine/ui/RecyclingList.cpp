@@ -7,8 +7,17 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+namespace {
+
+// How far the content may move from its origin before the origin follows: float coordinates
+// below this are exact to a thousandth of a unit.
+constexpr double originReach = 4096;
+
+}  // namespace
 
 ScrollRect& RecyclingList::Scroll() {
     auto* scroll = node().GetComponent<ScrollRect>();
@@ -70,29 +79,30 @@ float RecyclingList::ViewportHeight() const {
     return view ? view->size().y : 0;
 }
 
-float RecyclingList::ScrollSize() const {
-    return std::max(0.0f, contentHeight - ViewportHeight());
+double RecyclingList::ScrollSize() const {
+    return std::max(0.0, contentHeight - ViewportHeight());
 }
 
-float RecyclingList::ScrollPosition() const {
+double RecyclingList::ScrollPosition() const {
     const auto* scroll = node().GetComponent<ScrollRect>();
-    const RectTransform* content = scroll ? scroll->content.Get() : nullptr;
-    return content ? content->anchoredPosition().y : 0;
+    return scroll && scroll->content ? scroll->ContentPosition().y : 0;
 }
 
-float RecyclingList::NormalizedScrollPosition() const {
-    float room = ScrollSize();
+double RecyclingList::NormalizedScrollPosition() const {
+    const double room = ScrollSize();
     return room > 0 ? ScrollPosition() / room : 0;
 }
 
-void RecyclingList::SetScrollPosition(float offset) {
-    RectTransform& content = Content();
-    content.SetAnchoredPosition(
-        {content.anchoredPosition().x, std::clamp(offset, 0.0f, ScrollSize())});
+void RecyclingList::SetScrollPosition(double offset) {
+    Content();
+    const double position = std::clamp(offset, 0.0, ScrollSize());
+    FollowOrigin(position);  // first, so the content never stands far from its origin
+    ScrollRect& scroll = Scroll();
+    scroll.SetContentPosition({scroll.ContentPosition().x, position});
     ShowVisibleRows();
 }
 
-void RecyclingList::ReloadData(float normalizedScrollPosition) {
+void RecyclingList::ReloadData(double normalizedScrollPosition) {
     reloadPending = false;
     for (auto& [index, row] : active) {
         Recycle(row);
@@ -102,7 +112,9 @@ void RecyclingList::ReloadData(float normalizedScrollPosition) {
     tops.clear();
     ListDataSource* feed = dataSource();
     const int count = feed ? std::max(0, feed->GetNumberOfCells(*this)) : 0;
-    float y = padding.top;
+    tops.reserve(static_cast<size_t>(count));
+    sizes.reserve(static_cast<size_t>(count));
+    double y = padding.top;
     for (int i = 0; i < count; ++i) {
         float size = std::max(0.0f, feed->GetCellViewSize(*this, i));
         tops.push_back(y);
@@ -111,9 +123,24 @@ void RecyclingList::ReloadData(float normalizedScrollPosition) {
     }
     contentHeight = y + padding.bottom;
     RectTransform& content = Content();
-    content.SetSizeDelta({content.sizeDelta().x, contentHeight});
-    Scroll().StopMovement();
-    SetScrollPosition(std::clamp(normalizedScrollPosition, 0.0f, 1.0f) * ScrollSize());
+    content.SetSizeDelta({content.sizeDelta().x, static_cast<float>(contentHeight)});
+    ScrollRect& scroll = Scroll();
+    scroll.contentExtent = Vector2d(content.size().x, contentHeight);
+    scroll.StopMovement();
+    SetScrollPosition(std::clamp(normalizedScrollPosition, 0.0, 1.0) * ScrollSize());
+}
+
+void RecyclingList::FollowOrigin(double position) {
+    ScrollRect& scroll = Scroll();
+    if (std::abs(position - scroll.ContentOrigin().y) <= originReach) {
+        return;
+    }
+    scroll.SetContentOrigin({scroll.ContentOrigin().x, position});
+    for (auto& [index, row] : active) {
+        if (row) {
+            Place(*row, index);
+        }
+    }
 }
 
 void RecyclingList::ShowVisibleRows() {
@@ -123,8 +150,9 @@ void RecyclingList::ShowVisibleRows() {
         sizes.clear();
         tops.clear();
     }
-    const float top = ScrollPosition();
-    const float bottom = top + ViewportHeight();
+    const double top = ScrollPosition();
+    const double bottom = top + ViewportHeight();
+    FollowOrigin(top);
     // The first row whose bottom is below the view's top, up to the last whose top is above
     // the view's bottom.
     auto first = std::upper_bound(tops.begin(), tops.end(), top) - tops.begin() - 1;
@@ -158,7 +186,8 @@ void RecyclingList::Place(RecyclingListRow& row, int index) {
     rect.SetAnchors({0, 1}, {1, 1});
     rect.SetPivot({0.5f, 1});
     rect.SetSizeDelta({-(padding.left + padding.right), sizes[index]});
-    rect.SetAnchoredPosition({(padding.left - padding.right) / 2, -tops[index]});
+    const double fromOrigin = tops[index] - Scroll().ContentOrigin().y;
+    rect.SetAnchoredPosition({(padding.left - padding.right) / 2, static_cast<float>(-fromOrigin)});
 }
 
 RecyclingListRow& RecyclingList::GetCellView(const Template<>& build, std::string_view identifier) {

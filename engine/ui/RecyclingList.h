@@ -21,7 +21,9 @@ class ScrollRect;
 // from templates, laid top to bottom in a content rect of the whole list's height, and recycled
 // for other rows as they scroll out of sight. The node needs a ScrollRect (added when missing);
 // its content is made when it has none. Scroll positions are offsets of the content from the top
-// in canvas units; normalized ones run from 0 (top) to 1 (bottom).
+// in canvas units, in double precision (131,707 rows of 750 are 98.8 million units, where a float
+// moves in steps of 8); normalized ones run from 0 (top) to 1 (bottom). The content's float
+// coordinates stay small: the scroll rect's content origin follows the position.
 class RecyclingList : public Behaviour {
   public:
     float spacing = 0;
@@ -32,7 +34,7 @@ class RecyclingList : public Behaviour {
     void SetDataSource(ListDataSource* source);
     ListDataSource* dataSource() const;
     // Asks the data source for every row's size and shows the rows at the position.
-    void ReloadData(float normalizedScrollPosition = 0);
+    void ReloadData(double normalizedScrollPosition = 0);
     // Removes every row view, active and recycled; the list shows nothing until a reload.
     void ClearAll();
     // Fills every visible row again.
@@ -48,11 +50,11 @@ class RecyclingList : public Behaviour {
             GetCellView([&](Node& parent) -> Node& { return build(parent).node(); }, identifier));
     }
 
-    float ScrollPosition() const;
-    void SetScrollPosition(float offset);
-    float NormalizedScrollPosition() const;
-    float ScrollSize() const;  // how far the content can move
-    float ContentHeight() const { return contentHeight; }
+    double ScrollPosition() const;
+    void SetScrollPosition(double offset);
+    double NormalizedScrollPosition() const;
+    double ScrollSize() const;  // how far the content can move
+    double ContentHeight() const { return contentHeight; }
     int NumberOfCells() const { return static_cast<int>(sizes.size()); }
     // The visible rows' views by data index.
     const std::map<int, Ref<RecyclingListRow>>& ActiveCellViews() const { return active; }
@@ -66,6 +68,8 @@ class RecyclingList : public Behaviour {
 
   private:
     float ViewportHeight() const;
+    // Moves the content origin to the position once they are far apart, and the rows with it.
+    void FollowOrigin(double position);
     void ShowVisibleRows();
     void Recycle(const Ref<RecyclingListRow>& row);
     void Place(RecyclingListRow& row, int index);
@@ -75,8 +79,8 @@ class RecyclingList : public Behaviour {
     bool hasSourceLife = false;
     bool reloadPending = false;
     std::vector<float> sizes;
-    std::vector<float> tops;  // each row's top, from the content's top
-    float contentHeight = 0;
+    std::vector<double> tops;  // each row's top, from the content's top
+    double contentHeight = 0;
     std::map<int, Ref<RecyclingListRow>> active;
     std::vector<Ref<RecyclingListRow>> recycled;
     const ScrollRect* followed = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -14,50 +15,56 @@ RectTransform& ScrollRect::View() const {
     return view ? *view : RectTransform::Of(node());
 }
 
-Vector2 ScrollRect::TopLeftPosition() const {
-    // The content's anchoredPosition when its top-left corner meets the viewport's.
+Vector2d ScrollRect::ContentPosition() const {
+    return content ? Vector2d(content->anchoredPosition()) + origin : origin;
+}
+
+Vector2d ScrollRect::TopLeftPosition() const {
+    // The content's position when its top-left corner meets the viewport's.
     const RectTransform& c = *content;
     Rect view = View().rect();
     Rect own = c.rect();
     Vector2 local{c.node().localPosition.x, c.node().localPosition.y};
     Vector2 cornerNow{local.x + own.x, local.y + (own.y + own.height)};  // small terms first
     Vector2 wanted{view.x, view.y + view.height};
-    return c.anchoredPosition() + (wanted - cornerNow);
+    // The rect stands for the content at its position, whatever the origin.
+    return Vector2d(c.anchoredPosition()) + Vector2d(wanted - cornerNow);
 }
 
-Vector2 ScrollRect::Scrollable() const {
-    Vector2 view = View().size(), size = content->size();
-    return {std::max(0.0f, size.x - view.x), std::max(0.0f, size.y - view.y)};
+Vector2d ScrollRect::Scrollable() const {
+    const Vector2d size = contentExtent.value_or(Vector2d(content->size()));
+    const Vector2 view = View().size();
+    return {std::max(0.0, size.x - view.x), std::max(0.0, size.y - view.y)};
 }
 
-Vector2 ScrollRect::Clamp(Vector2 position) const {
+Vector2d ScrollRect::Clamp(Vector2d position) const {
     if (movementType == MovementType::Unrestricted) {
         return position;
     }
     // From the top-left position the content may move left (x down) and up (y up).
-    Vector2 origin = TopLeftPosition();
-    Vector2 room = Scrollable();
-    return {std::clamp(position.x, origin.x - room.x, origin.x),
-            std::clamp(position.y, origin.y, origin.y + room.y)};
+    const Vector2d topLeft = TopLeftPosition();
+    const Vector2d room = Scrollable();
+    return {std::clamp(position.x, topLeft.x - room.x, topLeft.x),
+            std::clamp(position.y, topLeft.y, topLeft.y + room.y)};
 }
 
 Vector2 ScrollRect::normalizedPosition() const {
     if (!content) {
         return {};
     }
-    Vector2 origin = TopLeftPosition(), room = Scrollable();
-    Vector2 at = content->anchoredPosition();
-    float x = room.x > 0 ? (origin.x - at.x) / room.x : 0;
-    float y = room.y > 0 ? 1 - (at.y - origin.y) / room.y : 1;
-    return {x, y};
+    const Vector2d topLeft = TopLeftPosition(), room = Scrollable();
+    const Vector2d at = ContentPosition();
+    const double x = room.x > 0 ? (topLeft.x - at.x) / room.x : 0;
+    const double y = room.y > 0 ? 1 - (at.y - topLeft.y) / room.y : 1;
+    return Vector2d(x, y).ToFloat();
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 value) {
     if (!content) {
         return;
     }
-    Vector2 origin = TopLeftPosition(), room = Scrollable();
-    SetContentPosition({origin.x - value.x * room.x, origin.y + (1 - value.y) * room.y});
+    const Vector2d topLeft = TopLeftPosition(), room = Scrollable();
+    SetContentPosition({topLeft.x - value.x * room.x, topLeft.y + (1.0 - value.y) * room.y});
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float value) {
@@ -68,16 +75,28 @@ void ScrollRect::SetHorizontalNormalizedPosition(float value) {
     SetNormalizedPosition({value, normalizedPosition().y});
 }
 
-void ScrollRect::SetContentPosition(Vector2 position) {
+void ScrollRect::Place(Vector2d position) {
+    content->SetAnchoredPosition((position - origin).ToFloat());
+}
+
+void ScrollRect::SetContentPosition(Vector2d position) {
     if (!content) {
         return;
     }
-    content->SetAnchoredPosition(Clamp(position));
+    Place(Clamp(position));
     Report();
 }
 
+void ScrollRect::SetContentOrigin(Vector2d value) {
+    const Vector2d at = ContentPosition();
+    origin = value;
+    if (content) {
+        Place(at);
+    }
+}
+
 void ScrollRect::Report() {
-    Vector2 at = content->anchoredPosition();
+    const Vector2d at = ContentPosition();
     if (at != reportedPosition) {
         reportedPosition = at;
         onValueChanged.Invoke(normalizedPosition());
@@ -88,37 +107,63 @@ Vector2 ScrollRect::PointerInView(Vector2 screen) const {
     return View().ScreenToLocal(screen);
 }
 
+Node* ScrollRect::HandOff(PointerEvent& event) const {
+    const Vector2 moved = event.position - event.pressPosition;
+    const bool alongX = std::abs(moved.x) > std::abs(moved.y);
+    if ((alongX ? horizontal : vertical) || !node().parent()) {
+        return nullptr;
+    }
+    return EventSystem::ExecuteHierarchy<DragHandler>(
+        node().parent(), [&](DragHandler& outer) { outer.OnBeginDrag(event); });
+}
+
 void ScrollRect::OnBeginDrag(PointerEvent& event) {
-    if (!content) {
+    handedTo = HandOff(event);
+    if (handedTo || !content) {
         return;
     }
     dragging = true;
     theVelocity = {};
     pointerStart = PointerInView(event.pressPosition);  // the content follows the finger
-    contentStart = content->anchoredPosition();
+    contentStart = ContentPosition();
     lastPosition = contentStart;
 }
 
 void ScrollRect::OnDrag(PointerEvent& event) {
+    if (handedTo) {
+        EventSystem::ExecuteHierarchy<DragHandler>(
+            handedTo.Get(), [&](DragHandler& outer) { outer.OnDrag(event); });
+        return;
+    }
     if (!dragging || !content) {
         return;
     }
-    Vector2 moved = PointerInView(event.position) - pointerStart;
-    Vector2 wanted = contentStart + Vector2{horizontal ? moved.x : 0, vertical ? moved.y : 0};
-    Vector2 at = content->anchoredPosition();
-    SetContentPosition({horizontal ? wanted.x : at.x, vertical ? wanted.y : at.y});
+    const Vector2 moved = PointerInView(event.position) - pointerStart;
+    const Vector2d at = ContentPosition();
+    SetContentPosition(
+        {horizontal ? contentStart.x + moved.x : at.x, vertical ? contentStart.y + moved.y : at.y});
 }
 
-void ScrollRect::OnEndDrag(PointerEvent&) {
+void ScrollRect::OnEndDrag(PointerEvent& event) {
+    if (Node* outer = handedTo.Get()) {
+        handedTo = nullptr;
+        EventSystem::ExecuteHierarchy<DragHandler>(outer,
+                                                   [&](DragHandler& h) { h.OnEndDrag(event); });
+    }
     dragging = false;
 }
 
-void ScrollRect::OnScroll(PointerEvent&, Vector2 steps) {
+void ScrollRect::OnScroll(PointerEvent& event, Vector2 steps) {
+    if (!vertical && node().parent() &&
+        EventSystem::ExecuteHierarchy<ScrollHandler>(
+            node().parent(), [&](ScrollHandler& outer) { outer.OnScroll(event, steps); })) {
+        return;
+    }
     if (!content) {
         return;
     }
-    Vector2 at = content->anchoredPosition();
-    float step = WHEEL_STEP * scrollSensitivity;
+    Vector2d at = ContentPosition();
+    const double step = WHEEL_STEP * scrollSensitivity;
     if (vertical) {
         at.y -= steps.y * step;  // the wheel up shows what is above
     } else if (horizontal) {
@@ -136,32 +181,36 @@ void ScrollRect::LateUpdate() {
         return;
     }
     const float dt = Time::unscaledDeltaTime;
-    Vector2 at = content->anchoredPosition();
+    const Vector2d at = ContentPosition();
     if (dragging && dt > 0) {
         // The speed of the last frame, smoothed.
-        theVelocity = Vector2::Lerp(theVelocity, (at - lastPosition) / dt, std::min(dt * 10, 1.0f));
+        const Vector2 speed =
+            Vector2d((at.x - lastPosition.x) / dt, (at.y - lastPosition.y) / dt).ToFloat();
+        theVelocity = Vector2::Lerp(theVelocity, speed, std::min(dt * 10, 1.0f));
     } else if (!dragging && inertia && theVelocity != Vector2{}) {
         theVelocity = theVelocity * std::pow(decelerationRate, dt);
         if (theVelocity.Length() < 1) {
             theVelocity = {};
         }
-        Vector2 next = Clamp(at + theVelocity * dt);
-        if (next.x != at.x + theVelocity.x * dt) {
+        const Vector2d free = at + Vector2d(theVelocity) * dt;
+        const Vector2d next = Clamp(free);
+        if (next.x != free.x) {
             theVelocity.x = 0;
         }
-        if (next.y != at.y + theVelocity.y * dt) {
+        if (next.y != free.y) {
             theVelocity.y = 0;
         }
-        content->SetAnchoredPosition(next);
+        Place(next);
     } else if (!inertia) {
         theVelocity = {};
     }
-    lastPosition = content->anchoredPosition();
+    lastPosition = ContentPosition();
     Report();
 }
 
 void ScrollRect::OnDisable() {
     dragging = false;
+    handedTo = nullptr;
     theVelocity = {};
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zorvane {
 
@@ -20,6 +21,10 @@ class JapaneseLexigram {
 
     // A kanji's index in decimal, or the word's trimmed literal.
     std::string ToSaveString() const;
+    // Back from a saved form, trimmed: a decimal integer gives the kanji of that index (the
+    // empty kanji for an index the tables lack), other text the word the dictionary holds
+    // (none when it does not), a blank text an empty lexigram.
+    static JapaneseLexigram FromSaveString(std::string_view saved);
     std::string ToLiteralString() const;
     // The literal followed by "(Kanji)" or "(word)", for log lines.
     std::string ToString() const;

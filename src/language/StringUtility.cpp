@@ -1,5 +1,6 @@
 #include "src/language/StringUtility.h"
 
+#include "engine/core/CaseFolding.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/store/Prefs.h"
@@ -142,15 +143,14 @@ std::string EraseAll(std::string s, std::string_view what) {
     return s;
 }
 
-char16_t MapCaseUnit(char16_t c, bool upper) {
+char16_t ToUpperUnit(char16_t c) {
     // Unicode case mapping of the C.UTF-8 locale, never the user's.
     static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
     if (c < 0x80 || !utf8 || (c >= 0xD800 && c <= 0xDFFF)) {
-        const char16_t from = upper ? u'a' : u'A';
-        return (c >= from && c <= from + 25) ? (upper ? c - 0x20 : c + 0x20) : c;
+        return (c >= u'a' && c <= u'z') ? c - 0x20 : c;
     }
-    const wint_t mapped = upper ? towupper_l(c, utf8) : towlower_l(c, utf8);
-    return mapped <= 0xFFFF ? static_cast<char16_t>(mapped) : c;
+    const wint_t upper = towupper_l(c, utf8);
+    return upper <= 0xFFFF ? static_cast<char16_t>(upper) : c;
 }
 
 size_t UnitLength(std::string_view text) {
@@ -228,17 +228,13 @@ std::string StringUtility::RemoveParentheticals(std::string_view text, bool same
 std::string StringUtility::UppercaseFirst(std::string_view s) {
     Units units = engine::Utf::ToUtf16(s);
     if (!units.empty()) {
-        units[0] = MapCaseUnit(units[0], true);
+        units[0] = ToUpperUnit(units[0]);
     }
     return engine::Utf::ToUtf8(units);
 }
 
 std::string StringUtility::Lowercase(std::string_view s) {
-    Units units = engine::Utf::ToUtf16(s);
-    for (char16_t& unit : units) {
-        unit = MapCaseUnit(unit, false);
-    }
-    return engine::Utf::ToUtf8(units);
+    return engine::CaseFolding::Fold(s);
 }
 
 std::string StringUtility::TruncateWithEllipsis(std::string_view input, int charLimit,

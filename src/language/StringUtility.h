@@ -30,7 +30,8 @@ class StringUtility {
     static std::string CreateJapaneseReadableString(std::string_view reading);
     static std::string RemoveParentheticals(std::string_view text, bool sameIfEmpty);
     static std::string UppercaseFirst(std::string_view s);
-    // Every letter in lower case by Unicode's mapping, never the user's locale.
+    // Every letter in its caseless form by Unicode's simple case folding (engine::CaseFolding),
+    // never the user's locale: what comparisons of texts read.
     static std::string Lowercase(std::string_view s);
     static std::string TruncateWithEllipsis(std::string_view input, int charLimit,
                                             bool isInMiddle = false);

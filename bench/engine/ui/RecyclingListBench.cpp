@@ -25,8 +25,11 @@ class CardRow : public RecyclingListRow {
 // Rows like the glossary's cards: a background, an icon and a badge, filled per index.
 class Cards : public Behaviour, public ListDataSource {
   public:
-    int GetNumberOfCells(RecyclingList&) override { return ROWS; }
-    float GetCellViewSize(RecyclingList&, int) override { return ROW_HEIGHT; }
+    int rows = ROWS;
+    float height = ROW_HEIGHT;
+
+    int GetNumberOfCells(RecyclingList&) override { return rows; }
+    float GetCellViewSize(RecyclingList&, int) override { return height; }
     RecyclingListRow& GetCellView(RecyclingList& list, int dataIndex, int) override {
         auto& row = static_cast<CardRow&>(list.GetCellView(
             [](Node& parent) -> Node& {
@@ -51,6 +54,7 @@ struct ListScene {
     HeadlessRunner runner;  // a 540 × 960 screen
     Scene& scene = runner.scene();
     RecyclingList* list = nullptr;
+    Cards* cards = nullptr;
 
     ListScene() {
         Node& canvas = scene.CreateNode("Canvas");
@@ -59,8 +63,8 @@ struct ListScene {
         RectTransform::Of(node).Stretch();
         node.AddComponent<Image>();
         list = &node.AddComponent<RecyclingList>();
-        auto& cards = node.AddComponent<Cards>();
-        list->SetDataSource(&cards);
+        cards = &node.AddComponent<Cards>();
+        list->SetDataSource(cards);
         list->ReloadData(0);
     }
     float Screenful() const { return static_cast<float>(Screen::height); }
@@ -98,5 +102,18 @@ void BM_RecyclingListScrollOneScreenIn30Frames(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecyclingListScrollOneScreenIn30Frames)->Unit(benchmark::kMicrosecond);
+
+// A reload of the all-words list (131,707 rows of 750), as a glossary build asks for after every
+// slice: every row's size asked and placed again.
+void BM_RecyclingListReloadAllWords(benchmark::State& state) {
+    ListScene s;
+    s.cards->rows = 131707;
+    s.cards->height = 750;
+    for (auto _ : state) {
+        s.list->ReloadData(0.5);
+    }
+    state.counters["rows"] = s.list->NumberOfCells();
+}
+BENCHMARK(BM_RecyclingListReloadAllWords)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

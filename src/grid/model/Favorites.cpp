@@ -7,7 +7,6 @@
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_set>
 
 namespace zorvane {
@@ -26,27 +25,6 @@ std::vector<std::string> TrimmedLines(std::string_view text) {
         start = end + 1;
     }
     return lines;
-}
-
-std::optional<int> ParseIndex(std::string_view line) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
-    if (line.empty() || error != std::errc() || end != line.data() + line.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-JapaneseLexigram LexigramOf(std::string_view line) {
-    if (line.empty()) {
-        return {};
-    }
-    if (const auto index = ParseIndex(line)) {
-        return JapaneseLexigram(Kanji(*index));
-    }
-    JapaneseLexigram word(JapaneseWordControl::CreateNewJapaneseWord(line));
-    word.isKanji = false;
-    return word;
 }
 
 }  // namespace
@@ -75,6 +53,19 @@ void Favorites::Add(const JapaneseLexigram& japaneseLexigram) {
         favorites.push_back(std::move(storage));
         Store();
     }
+    OnFavoritesChanged();
+}
+
+void Favorites::Paste(const std::vector<JapaneseLexigram>& lexigrams, bool replacing) {
+    std::vector<std::string> pasted = replacing ? std::vector<std::string>() : favorites;
+    std::unordered_set<std::string> held(pasted.begin(), pasted.end());
+    for (const JapaneseLexigram& lexigram : lexigrams) {
+        if (std::string storage = lexigram.ToSaveString(); held.insert(storage).second) {
+            pasted.push_back(std::move(storage));
+        }
+    }
+    favorites = std::move(pasted);
+    Store();
     OnFavoritesChanged();
 }
 
@@ -130,7 +121,7 @@ std::optional<std::vector<JapaneseLexigram>> Favorites::ToLexigramArray() {
     }
     std::vector<JapaneseLexigram> lexigrams;
     for (const std::string& line : *lines) {
-        lexigrams.push_back(LexigramOf(line));
+        lexigrams.push_back(JapaneseLexigram::FromSaveString(line));
     }
     return lexigrams;
 }

@@ -35,6 +35,10 @@ class Favorites {
 
     // The event also comes when the item already was a favorite.
     static void Add(const JapaneseLexigram& japaneseLexigram);
+    // The items added in order, or put in place of every favorite, as one change: one store
+    // write, one event. A paste goes through here, so a replace never leaves the favorites half
+    // cleared, and their listeners (the learning list among them) react once.
+    static void Paste(const std::vector<JapaneseLexigram>& lexigrams, bool replacing);
     static void Remove(const JapaneseLexigram& japaneseLexigram);
     static bool IsFavorite(const JapaneseLexigram& japaneseLexigram);
     // One removal (stored and announced) per favorite.

@@ -1,5 +1,6 @@
 #include "src/grid/model/ModelWiring.h"
 
+#include "src/grid/model/Favorites.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/model/LearningList.h"
 #include "src/language/JapaneseWordControl.h"
@@ -10,7 +11,12 @@ namespace zorvane {
 
 ModelWiring::ModelWiring()
     : easyModeSet(SettingsMenu::OnEasyModeSet, [] { KanjiQueue::ResetLevelUpNumbers(); }),
-      queueSetUp(KanjiQueue::OnKanjiQueueSetup, [this] { isQueueSetUp = true; }) {
+      queueSetUp(KanjiQueue::OnKanjiQueueSetup, [this] { isQueueSetUp = true; }),
+      favoritesChanged(Favorites::OnFavoritesChanged, [] {
+          if (LearningList::AreFavoritesSelected()) {
+              LearningList::UpdateFromTextbookJLPT();
+          }
+      }) {
     KanjiControl::isEasyMode = [] { return SettingsMenu::IsEasyMode(); };
     KanjiControl::displayReadingMode = [] {
         return static_cast<int>(SettingsMenu::GetDisplayReadingMode());

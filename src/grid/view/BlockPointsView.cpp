@@ -93,10 +93,13 @@ float BlockPointsView::StartHeight(const Node& label, float width) {
             }
             const float otherWidth = helper->textMesh->PreferredSize().x;
             const float y = other.localPosition.y + helper->node().localPosition.y;
+            // Compared with the very top it is raised to, so a raised label never counts as
+            // still under the same one.
+            const float top = y + LABEL_HEIGHT;
             if (std::abs(other.localPosition.x - label.localPosition.x) <
                     (width + otherWidth) / 2 &&
-                std::abs(y - start) < LABEL_HEIGHT) {
-                start = y + LABEL_HEIGHT;
+                start > y - LABEL_HEIGHT && start < top) {
+                start = top;
                 raised = true;
             }
         }

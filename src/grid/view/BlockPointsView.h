@@ -34,6 +34,9 @@ class BlockPointsView : public engine::Behaviour {
     // Where a cell's label starts, in the parent's space: neighbouring cells alternate half a
     // cell up and down. Cells left of the grid stay left of it.
     static engine::Vector3 LabelPosition(GridPosition gridPosition);
+    // Where a new label's text starts: over its block's top edge, and above every label still
+    // showing that it would cover.
+    static float StartHeight(const engine::Node& label, float width);
     static void ResetClassState();
 
     void Awake() override;
@@ -41,9 +44,6 @@ class BlockPointsView : public engine::Behaviour {
 
   private:
     static void ShowLabel(const BlockPointsViewHolder& holder);
-    // Where a new label's text starts: over its block's top edge, and above every label still
-    // showing that it would cover.
-    static float StartHeight(const engine::Node& label, float width);
 
     static inline engine::Template<> staticPointsTextObject;
     static inline engine::Ref<engine::Node> staticPointsParent;

@@ -5,6 +5,7 @@
 #include "engine/ui/RecyclingListRow.h"
 #include "engine/ui/ScrollRect.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -58,8 +59,8 @@ class RecyclingListTest : public zvtest::WidgetScene {
 
     // Every active view shows its own row, where that row belongs, inside the viewport.
     void ExpectConsistent() {
-        float top = 0;
-        std::vector<float> tops;
+        double top = 0;
+        std::vector<double> tops;
         for (int i = 0; i < rows->count; ++i) {
             tops.push_back(top);
             top += rows->size(i);
@@ -179,6 +180,32 @@ TEST_F(RecyclingListTest, DraggingScrollsTheContentWithInertiaAfterwards) {
         Frame();
         EXPECT_EQ(list->ScrollPosition(), 0);
     }
+}
+
+// The all-words list: 131,707 rows of 750 units, 98.8 million units, where a float offset moves
+// in steps of 8. Offsets are exact there, and the content's own coordinates stay small.
+TEST_F(RecyclingListTest, OffsetsStayExactAtTheEndOfAVeryLongList) {
+    rows->count = 131707;
+    rows->size = [](int) { return 750.0f; };
+    list->ReloadData(1);
+    const double end = 131707.0 * 750 - 500;
+    EXPECT_EQ(list->ScrollPosition(), end);
+    ExpectConsistent();
+    for (double offset : {end - 1, end - 2.5, end - 3, end - 1234.75, 1.0, end}) {
+        list->SetScrollPosition(offset);
+        EXPECT_EQ(list->ScrollPosition(), offset);
+        ExpectConsistent();
+        EXPECT_LT(std::abs(list->Content().anchoredPosition().y), 5000);
+    }
+
+    ScrollRect& scroll = list->Scroll();
+    scroll.inertia = false;
+    list->SetScrollPosition(end - 10000);
+    Drag({270, 600}, {270, 587});  // 13 units: a float offset would move by 8 or 16
+    EXPECT_EQ(list->ScrollPosition(), end - 10000 + 13);
+    ExpectConsistent();
+    list->ReloadData(list->NormalizedScrollPosition());  // the build's reload keeps the place
+    EXPECT_EQ(list->ScrollPosition(), end - 10000 + 13);
 }
 
 }  // namespace

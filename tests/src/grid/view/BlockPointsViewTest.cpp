@@ -101,4 +101,22 @@ TEST_F(BlockPointsViewTest, ALabelRisesOverTheBlocksFadesAndRemovesItself) {
     EXPECT_TRUE(Children("PointsLabel").empty()) << "gone once its animation ends";
 }
 
+// A label raised over another stands just above it; the search for a free height ends even
+// where the other's top, less its height, does not give back its height exactly in floats.
+TEST_F(BlockPointsViewTest, ALabelRaisedOverAnotherStandsJustAboveIt) {
+    for (const float below : {0.65f, 0.7f, 1.2f, 2.35f}) {
+        engine::Node& other = engine::Instantiate(zorvane::PointsLabelTemplate, *feedback);
+        other.localPosition = {1, below, -6};
+        engine::Node& label = engine::Instantiate(zorvane::PointsLabelTemplate, *feedback);
+        label.localPosition = {1, below - 1.8f, -6};
+        runner.Run(1);  // their texts wake
+        EXPECT_FLOAT_EQ(label.localPosition.y + BlockPointsView::StartHeight(label, 1),
+                        below + 0.9f)
+            << below;
+        engine::Destroy(other);
+        engine::Destroy(label);
+        runner.Run(1);
+    }
+}
+
 }  // namespace

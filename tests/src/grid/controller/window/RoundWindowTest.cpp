@@ -4,6 +4,7 @@
 #include "engine/core/ClassState.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/InputRecording.h"
@@ -13,6 +14,7 @@
 #include "tests/support/WindowDriver.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -29,27 +31,34 @@ using namespace engine;
 using zvtest::FreshHome;
 
 constexpr uint32_t SEED = 11;
-const std::string EMPTY = "・";
 
-std::vector<std::string> Rows(const std::string& dump) {
-    std::vector<std::string> rows;
-    for (size_t start = 0, end; (end = dump.find('\n', start)) != std::string::npos;
-         start = end + 1) {
-        rows.push_back(dump.substr(start, end - start));
-    }
-    return rows;
-}
-
-// Quits a few frames after the driver is through, keeping the grid dump of that moment.
+// Quits a few frames after the driver is through, keeping the grid dump of that moment; until
+// then tells the driver the round's clock, the blocks that began to fall and the falling one's
+// column, and notes the column each block landed in.
 class StopWhenDone : public Behaviour {
   public:
-    std::atomic<bool>* done = nullptr;
+    zvtest::WindowDriver* driver = nullptr;
     std::string* dump = nullptr;
+    std::vector<int>* landings = nullptr;
     int tail = 0;
+    int falls = 0;
+    int column = -1;
     void LateUpdate() override {
-        tail = *done ? tail + 1 : 0;
+        const zorvane::BlockGridController& round = *zorvane::BlockGridController::current;
+        const bool falling =
+            round.State() == zorvane::BlockGridController::GAMEPLAY_STATE::CONTROLLED_FALL;
+        if (falling) {
+            falls += column < 0;
+            column = round.GetColumnOfControlledBlock();
+        } else if (column >= 0) {
+            landings->push_back(column);
+            column = -1;
+        }
+        driver->Report(
+            fmt::format("ms={} falls={} column={}", std::lround(Time::time * 1000), falls, column));
+        tail = driver->done ? tail + 1 : 0;
         if (tail == 5) {
-            *dump = zorvane::BlockGridController::current->Model().ToString();
+            *dump = round.Model().ToString();
             FrameLoop::Quit();
         }
     }
@@ -72,36 +81,45 @@ TEST(WindowRound, ARecordedSessionSteeringThreeBlocksReplaysToTheSameGrid) {
         button = layout.ScreenPoint(zvtest::CONTINUE_BUTTON);
         layout.Shutdown();
     }
+    // Each block: Left until it stands in column 0 (pressed again when a step does not show
+    // within 0.4 s of game time; held over a frame or two so that the frame sees it), then Down
+    // held until the next one falls.
     std::string block;
-    for (int i = 0; i < 3; ++i) {
-        block +=
-            "xdotool key --delay 200 Left Left; sleep 0.2; xdotool keydown Down; sleep 1.2; "
-            "xdotool keyup Down; sleep 0.8; ";
+    for (int i = 1; i <= 3; ++i) {
+        block += fmt::format(
+            "await '[ $falls -ge {0} ]'; "
+            "while [ $column -gt 0 ]; do c=$column; t=$((ms + 400)); xdotool keydown Left; "
+            "await \"[ \\$column -lt $c -o \\$ms -gt $((ms + 60)) ]\"; xdotool keyup Left; "
+            "await \"[ \\$column -lt $c -o \\$falls -gt {0} -o \\$ms -gt $t ]\"; done; "
+            "xdotool keydown Down; await '[ $falls -gt {0} ]'; xdotool keyup Down; ",
+            i);
     }
     const std::string script = fmt::format(
-        "set -e; sleep 0.3; w=$(xdotool search --sync --onlyvisible --classname "
+        "set -e; w=$(timeout 60 xdotool search --sync --onlyvisible --classname "
         "'^grid_controller_window_tests$' | head -1); "
-        "sleep 1.8; xdotool mousemove --window $w {} {} click 1; sleep 1.2; "
-        "xdotool windowfocus --sync $w; {}",
+        "await '[ $ms -ge 1800 ]'; xdotool mousemove --window $w {} {} click 1; "
+        "await '[ $falls -ge 1 ]'; xdotool windowfocus --sync $w; {}",
         std::lround(button.x), std::lround(button.y), block);
 
     const std::filesystem::path session =
         std::filesystem::temp_directory_path() / fmt::format("round-{}.input", ::getpid());
     std::string windowDump;
+    std::vector<int> landings;
     {
         FreshHome windowHome;
         Random::InitState(SEED);
         zvtest::WindowDriver driver(windowHome.Path() / "drive.sh", script);
         SceneRunOptions options;
         options.record = session;
-        options.frames.frames = 6000;  // a stop should the driver hang
+        options.frames.frames = 20000;  // a stop should the driver hang
         const auto build = [&](Scene& start) {
             zorvane::BuildStartScene(start);
             zorvane::SceneLoader::mainGame = [&](Scene& scene) {
                 zorvane::BuildMainScene(scene);
                 StopWhenDone& stop = scene.CreateNode("Stop").AddComponent<StopWhenDone>();
-                stop.done = &driver.done;
+                stop.driver = &driver;
                 stop.dump = &windowDump;
+                stop.landings = &landings;
                 driver.Start();
             };
         };
@@ -110,14 +128,9 @@ TEST(WindowRound, ARecordedSessionSteeringThreeBlocksReplaysToTheSameGrid) {
         ASSERT_TRUE(driver.done);
     }
     ASSERT_FALSE(windowDump.empty());
-    const std::vector<std::string> rows = Rows(windowDump);
-    ASSERT_EQ(rows.size(), 8u) << windowDump;
-    // The three went to column 0 (two of them may have merged there); no other column holds any.
-    EXPECT_NE(rows[7].substr(0, EMPTY.size()), EMPTY) << windowDump;
-    for (const std::string& row : rows) {
-        EXPECT_EQ(row.substr(row.size() - 4 * EMPTY.size()), EMPTY + EMPTY + EMPTY + EMPTY)
-            << windowDump;
-    }
+    ASSERT_GE(landings.size(), 3u);
+    EXPECT_THAT(std::vector<int>(landings.begin(), landings.begin() + 3),
+                testing::ElementsAre(0, 0, 0));
     std::string error;
     const auto recording = InputRecording::Load(session, error);
     ASSERT_TRUE(recording) << error;
