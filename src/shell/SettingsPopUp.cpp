@@ -1,4 +1,4 @@
-#include "src/shell/SettingsMenuScreen.h"
+#include "src/shell/SettingsPopUp.h"
 
 #include "engine/core/ClassState.h"
 #include "engine/media/AudioListener.h"
@@ -48,7 +48,7 @@ using engine::Toggle;
 namespace {
 
 const bool registered =
-    engine::ClassState::Register("SettingsMenuScreen", &SettingsMenuScreen::ResetClassState);
+    engine::ClassState::Register("SettingsPopUp", &SettingsPopUp::ResetClassState);
 
 // A round in progress past the early levels keeps its mode: switching would change the
 // level-up thresholds under the player.
@@ -137,12 +137,12 @@ struct ChoiceRow {
 
 }  // namespace
 
-void SettingsMenuScreen::ResetClassState() {
+void SettingsPopUp::ResetClassState() {
     _intervalSlider.Reset();
     _intervalInput.Reset();
 }
 
-void SettingsMenuScreen::SetIntervalEnable(bool isEnabled) {
+void SettingsPopUp::SetIntervalEnable(bool isEnabled) {
     if (!_intervalSlider || !_intervalInput) {
         return;
     }
@@ -154,17 +154,17 @@ void SettingsMenuScreen::SetIntervalEnable(bool isEnabled) {
     }
 }
 
-void SettingsMenuScreen::PublishControls() {
+void SettingsPopUp::PublishControls() {
     _intervalSlider = *intervalSlider;
     _intervalInput = *intervalInput;
 }
 
-void SettingsMenuScreen::Awake() {
+void SettingsPopUp::Awake() {
     easyModeSet = engine::Subscription(SettingsMenu::OnEasyModeSet,
                                        [] { SetIntervalEnable(SettingsMenu::IsEasyMode()); });
 }
 
-void SettingsMenuScreen::OnEnable() {
+void SettingsPopUp::OnEnable() {
     PublishControls();
     soundCross->SetActive(engine::AudioListener::Volume() == 0);
     const bool activeGame = BlockGridController::IsThereAnActiveGame();
@@ -183,7 +183,7 @@ void SettingsMenuScreen::OnEnable() {
         SettingsMenu::SensitivityFromKeyTimeLimit(InputManager::GetKeyTimeLimit())));
 }
 
-void SettingsMenuScreen::ShowToggles() {
+void SettingsPopUp::ShowToggles() {
     easyModeToggle->SetIsOnWithoutNotify(SettingsMenu::IsEasyMode());
     emojiToggle->SetIsOnWithoutNotify(SettingsMenu::AreEmojiEnabled());
     backgroundToggle->SetIsOnWithoutNotify(SettingsMenu::IsBackgroundEnabled());
@@ -201,22 +201,22 @@ void SettingsMenuScreen::ShowToggles() {
     topBlockHistoryToggle->SetIsOnWithoutNotify(!SettingsMenu::GetCIBAction());
 }
 
-void SettingsMenuScreen::ShowStoredInterval() {
+void SettingsPopUp::ShowStoredInterval() {
     IntervalControls::ShowStored(*intervalSlider, *intervalInput);
 }
 
-void SettingsMenuScreen::ShowStoredVolumes() {
+void SettingsPopUp::ShowStoredVolumes() {
     ShowVolume(*effectsvolumeSlider, *effectsvolumeInput, SettingsMenu::GetEffectsVolume());
     ShowVolume(*userlangvolumeSlider, *userlangvolumeInput, SettingsMenu::GetUserLanguageVolume());
     ShowVolume(*japanesevolumeSlider, *japanesevolumeInput, SettingsMenu::GetJapaneseVolume());
 }
 
-void SettingsMenuScreen::ShowRestoreState() {
+void SettingsPopUp::ShowRestoreState() {
     restoreProgressButton->SetInteractable(KanjiQueue::GetResetScore() != 0);
 }
 
 // Any volume above 0 mutes, so the button answers whatever the slider was left at.
-void SettingsMenuScreen::TurnUpDownSound(bool doSilently) {
+void SettingsPopUp::TurnUpDownSound(bool doSilently) {
     if (engine::AudioListener::Volume() == 0) {
         soundCross->SetActive(false);
         engine::AudioListener::SetVolume(1);
@@ -233,7 +233,7 @@ void SettingsMenuScreen::TurnUpDownSound(bool doSilently) {
     ShowVolume(*effectsvolumeSlider, *effectsvolumeInput, engine::AudioListener::Volume());
 }
 
-void SettingsMenuScreen::EasyModeToggler() {
+void SettingsPopUp::EasyModeToggler() {
     if (!SettingsMenu::IsEasyMode()) {
         MessageDisplay::Reset(true);
     }
@@ -241,7 +241,7 @@ void SettingsMenuScreen::EasyModeToggler() {
          "easyModeToggle.isOn");
 }
 
-void SettingsMenuScreen::CommonWordsToggler() {
+void SettingsPopUp::CommonWordsToggler() {
     if (!commonWordsToggle->interactable()) {
         return;
     }
@@ -255,13 +255,13 @@ void SettingsMenuScreen::CommonWordsToggler() {
     Analytics::CustomEvent("CommonWordsToggler", {{"commonWordsToggle.isOn", standard}});
 }
 
-void SettingsMenuScreen::EmojiToggler() {
+void SettingsPopUp::EmojiToggler() {
     Flip(*emojiToggle, &SettingsMenu::AreEmojiEnabled, &SettingsMenu::SetEmojiEnable,
          "EmojiToggler", "emojiToggle.isOn");
 }
 
 // The theme manager stores the switch and shows the picture.
-void SettingsMenuScreen::BackgroundImageToggler() {
+void SettingsPopUp::BackgroundImageToggler() {
     const bool on = !SettingsMenu::IsBackgroundEnabled();
     backgroundToggle->SetIsOnWithoutNotify(on);
     if (ThemeManager* theme = TheThemeManager()) {
@@ -272,88 +272,88 @@ void SettingsMenuScreen::BackgroundImageToggler() {
     Analytics::CustomEvent("BackgroundToggler", {{"backgroundToggle.isOn", on}});
 }
 
-void SettingsMenuScreen::ShowLearningWordsToggler() {
+void SettingsPopUp::ShowLearningWordsToggler() {
     Flip(*showLearningWordsToggle, &SettingsMenu::IsShowingLearningWords,
          &SettingsMenu::SetShowingLearningWords, "ShowLearningWordsToggle",
          "ShowLearningWordsToggle.isOn");
 }
 
-void SettingsMenuScreen::ShowMinigameToggler() {
+void SettingsPopUp::ShowMinigameToggler() {
     Flip(*showMinigameToggle, &SettingsMenu::GetShowMinigame, &SettingsMenu::SetShowMinigame,
          "ShowMinigameToggle", "ShowMinigameToggle.isOn");
 }
 
-void SettingsMenuScreen::ShowFLOnMissToggler() {
+void SettingsPopUp::ShowFLOnMissToggler() {
     Flip(*showFocusedLearningOnMiss, &SettingsMenu::GetShowFLOnMiss, &SettingsMenu::SetShowFLOnMiss,
          "ShowFLOnMissToggle", "ShowFLOnMissToggle.isOn");
 }
 
-void SettingsMenuScreen::ShowFLOnMadeToggler() {
+void SettingsPopUp::ShowFLOnMadeToggler() {
     Flip(*showFocusedLearningOnMade, &SettingsMenu::GetShowFLOnMade, &SettingsMenu::SetShowFLOnMade,
          "ShowFLOnMadeToggle", "ShowFLOnMadeToggle.isOn");
 }
 
-void SettingsMenuScreen::SetTapMode() {
+void SettingsPopUp::SetTapMode() {
     SettingsMenu::SetTapMode();
     ShowToggles();
 }
 
-void SettingsMenuScreen::SetSwipeMode() {
+void SettingsPopUp::SetSwipeMode() {
     SettingsMenu::SetSwipeMode();
     ShowToggles();
 }
 
-void SettingsMenuScreen::SetCIBAction(bool isFocusedLearning) {
+void SettingsPopUp::SetCIBAction(bool isFocusedLearning) {
     SettingsMenu::SetCIBAction(isFocusedLearning);
     ShowToggles();
 }
 
-void SettingsMenuScreen::SetSpeechOrder(int order) {
+void SettingsPopUp::SetSpeechOrder(int order) {
     MessageDisplay::SetSpeechOrder(order);
     ShowToggles();
     Analytics::CustomEvent("SetSpeechOrder", {{"speechOrder", order}});
 }
 
-void SettingsMenuScreen::OnSliderValueChanged(float value) {
+void SettingsPopUp::OnSliderValueChanged(float value) {
     IntervalControls::OnSlider(*intervalInput, value);
 }
 
-void SettingsMenuScreen::OnIntervalInputValueChanged(const std::string& text) {
+void SettingsPopUp::OnIntervalInputValueChanged(const std::string& text) {
     IntervalControls::OnTyped(*intervalSlider, *intervalInput, text);
 }
 
-void SettingsMenuScreen::OnEffectsVolumeChanged(const std::string& text) {
+void SettingsPopUp::OnEffectsVolumeChanged(const std::string& text) {
     TypeVolume(text, *effectsvolumeSlider, *effectsvolumeInput, &SettingsMenu::SetEffectsVolume);
 }
 
-void SettingsMenuScreen::OnUserLanguageVolumeChanged(const std::string& text) {
+void SettingsPopUp::OnUserLanguageVolumeChanged(const std::string& text) {
     TypeVolume(text, *userlangvolumeSlider, *userlangvolumeInput,
                &SettingsMenu::SetUserLanguageVolume);
 }
 
-void SettingsMenuScreen::OnJapaneseVolumeChanged(const std::string& text) {
+void SettingsPopUp::OnJapaneseVolumeChanged(const std::string& text) {
     TypeVolume(text, *japanesevolumeSlider, *japanesevolumeInput, &SettingsMenu::SetJapaneseVolume);
 }
 
-void SettingsMenuScreen::HandleInputSensitivitySlider(float value) {
+void SettingsPopUp::HandleInputSensitivitySlider(float value) {
     InputManager::SetKeyTimeLimit(SettingsMenu::KeyTimeLimitFromSensitivity(value));
 }
 
-void SettingsMenuScreen::ResetProgress() {
+void SettingsPopUp::ResetProgress() {
     KanjiQueue::SetResetScore();
     KanjiQueue::RecalculateExtrema();
     ShowRestoreState();
     Analytics::CustomEvent("ResetProgress");
 }
 
-void SettingsMenuScreen::RestoreProgress() {
+void SettingsPopUp::RestoreProgress() {
     KanjiQueue::RestoreResetScore();
     KanjiQueue::RecalculateExtrema();
     ShowRestoreState();
     Analytics::CustomEvent("RestoreProgress");
 }
 
-void SettingsMenuScreen::DisableTutorial() {
+void SettingsPopUp::DisableTutorial() {
     for (const char* flag : {"inputTutorialHappened", "kanjiTutorialHappened",
                              "wordTutorialHappened", "thirdInstructionsHappened"}) {
         engine::Prefs::SetInt(flag, 1);
@@ -361,11 +361,11 @@ void SettingsMenuScreen::DisableTutorial() {
     SettingsMenu::disableTutorialOverride = true;
 }
 
-void SettingsMenuScreen::RestartTutorial() {
+void SettingsPopUp::RestartTutorial() {
     HelpMenu::RestartTutorialFrom(node());
 }
 
-void SettingsMenuScreen::OpenLink(const char* event, const char* link) {
+void SettingsPopUp::OpenLink(const char* event, const char* link) {
     Analytics::CustomEvent(event);
     const std::string url = Constants::Url(link);
     if (!url.empty()) {
@@ -373,7 +373,7 @@ void SettingsMenuScreen::OpenLink(const char* event, const char* link) {
     }
 }
 
-void SettingsMenuScreen::OpenFAQ() {
+void SettingsPopUp::OpenFAQ() {
     const std::string url = Constants::FaqUrl();
     if (!url.empty()) {
         LinkOpener::Open(url);
@@ -468,7 +468,7 @@ struct Page {
     }
 };
 
-void BuildGamePage(Page page, SettingsMenuScreen& s) {
+void BuildGamePage(Page page, SettingsPopUp& s) {
     page.Switch("EasyMode", {"slowmode", "Slow mode"}, s.easyModeToggle,
                 [&s] { s.EasyModeToggler(); });
     page.Caption({"intervalcaption", "Seconds each message stays (slow mode)"});
@@ -501,7 +501,7 @@ void BuildGamePage(Page page, SettingsMenuScreen& s) {
     page.Pair(cardNames, cardTexts, cards, cardHandlers);
 }
 
-void BuildSoundPage(Page page, SettingsMenuScreen& s) {
+void BuildSoundPage(Page page, SettingsPopUp& s) {
     auto sound =
         page.ui.Button(page.node, "SoundButton", UiText::Verbatim("🔊"), ShellLooks::Get().icon)
             .At({0, page.Next(150)});
@@ -514,29 +514,29 @@ void BuildSoundPage(Page page, SettingsMenuScreen& s) {
     const struct {
         const char* name;
         UiText caption;
-        Wired<Slider> SettingsMenuScreen::*slider;
-        Wired<InputField> SettingsMenuScreen::*input;
+        Wired<Slider> SettingsPopUp::*slider;
+        Wired<InputField> SettingsPopUp::*input;
         void (*set)(float);
-        void (SettingsMenuScreen::*typed)(const std::string&);
+        void (SettingsPopUp::*typed)(const std::string&);
     } volumes[] = {
         {"Effects",
          {"effectsvolume", "Effects volume"},
-         &SettingsMenuScreen::effectsvolumeSlider,
-         &SettingsMenuScreen::effectsvolumeInput,
+         &SettingsPopUp::effectsvolumeSlider,
+         &SettingsPopUp::effectsvolumeInput,
          &SettingsMenu::SetEffectsVolume,
-         &SettingsMenuScreen::OnEffectsVolumeChanged},
+         &SettingsPopUp::OnEffectsVolumeChanged},
         {"UserLanguage",
          {"uservoice", "Voice in your language"},
-         &SettingsMenuScreen::userlangvolumeSlider,
-         &SettingsMenuScreen::userlangvolumeInput,
+         &SettingsPopUp::userlangvolumeSlider,
+         &SettingsPopUp::userlangvolumeInput,
          &SettingsMenu::SetUserLanguageVolume,
-         &SettingsMenuScreen::OnUserLanguageVolumeChanged},
+         &SettingsPopUp::OnUserLanguageVolumeChanged},
         {"Japanese",
          {"japanesevoice", "Japanese voice"},
-         &SettingsMenuScreen::japanesevolumeSlider,
-         &SettingsMenuScreen::japanesevolumeInput,
+         &SettingsPopUp::japanesevolumeSlider,
+         &SettingsPopUp::japanesevolumeInput,
          &SettingsMenu::SetJapaneseVolume,
-         &SettingsMenuScreen::OnJapaneseVolumeChanged},
+         &SettingsPopUp::OnJapaneseVolumeChanged},
     };
     for (const auto& volume : volumes) {
         page.Caption(volume.caption);
@@ -549,10 +549,10 @@ void BuildSoundPage(Page page, SettingsMenuScreen& s) {
             [&s, volume](const std::string& t) { (s.*volume.typed)(t); });
     }
     page.Caption({"speechorder", "Read messages aloud"});
-    const char* orders[SettingsMenuScreen::SPEECH_ORDERS] = {
-        "Meaning, then reading", "Reading, then meaning", "Meaning only", "Reading only",
-        "Nothing"};
-    for (int i = 0; i < SettingsMenuScreen::SPEECH_ORDERS; ++i) {
+    const char* orders[SettingsPopUp::SPEECH_ORDERS] = {"Meaning, then reading",
+                                                        "Reading, then meaning", "Meaning only",
+                                                        "Reading only", "Nothing"};
+    for (int i = 0; i < SettingsPopUp::SPEECH_ORDERS; ++i) {
         const std::string index = std::to_string(i);
         page.Switch(("Speech" + index).c_str(), {"speechorder" + index, orders[i]},
                     s.speechToggles[i], [&s, i] { s.SetSpeechOrder(i); });
@@ -565,7 +565,7 @@ void BuildSoundPage(Page page, SettingsMenuScreen& s) {
         [&s](float v) { s.HandleInputSensitivitySlider(v); });
 }
 
-void BuildDisplayPage(Page page, SettingsMenuScreen&) {
+void BuildDisplayPage(Page page, SettingsPopUp&) {
     using Kana = Kanji::ReadingKanaType;
     const std::vector<std::pair<const char*, UiText>> kinds = {
         {"MostCommon", {"mostcommon", "Most common"}},
@@ -633,7 +633,7 @@ void BuildDisplayPage(Page page, SettingsMenuScreen&) {
     }
 }
 
-void BuildMorePage(Page page, SettingsMenuScreen& s) {
+void BuildMorePage(Page page, SettingsPopUp& s) {
     page.Switch("Emoji", {"emoji", "Emoji on blocks"}, s.emojiToggle, [&s] { s.EmojiToggler(); });
     page.Switch("Background", {"background", "Background picture"}, s.backgroundToggle,
                 [&s] { s.BackgroundImageToggler(); });
@@ -675,24 +675,23 @@ void BuildMorePage(Page page, SettingsMenuScreen& s) {
     for (const auto& link : links) {
         // No address configured: no button.
         if (!Constants::Url(link.link).empty()) {
-            place(link.name, link.text,
-                  [link] { SettingsMenuScreen::OpenLink(link.event, link.link); });
+            place(link.name, link.text, [link] { SettingsPopUp::OpenLink(link.event, link.link); });
         }
     }
     if (!Constants::FaqUrl().empty()) {
-        place("FAQ", {"faq", "Questions and answers"}, [] { SettingsMenuScreen::OpenFAQ(); });
+        place("FAQ", {"faq", "Questions and answers"}, [] { SettingsPopUp::OpenFAQ(); });
     }
 }
 
-const Template<SettingsMenuScreen> SettingsPopUpTemplate = [](Node& parent) -> SettingsMenuScreen& {
+const Template<SettingsPopUp> SettingsPopUpTemplate = [](Node& parent) -> SettingsPopUp& {
     UiBuilder ui;
     auto card = BuildPopUpCard(ui, parent, "SettingsPopUp", {"settings", "Settings"}, CARD);
-    SettingsMenuScreen& screen = card.Add<SettingsMenuScreen>();
+    SettingsPopUp& screen = card.Add<SettingsPopUp>();
     auto tabs = ui.Tabs(card, "Tabs");
     const struct {
         const char* name;
         UiText text;
-        void (*build)(Page, SettingsMenuScreen&);
+        void (*build)(Page, SettingsPopUp&);
     } pages[] = {{"Game", {"settingsgame", "Game"}, &BuildGamePage},
                  {"Sound", {"sound", "Sound"}, &BuildSoundPage},
                  {"Display", {"settingsdisplay", "Display"}, &BuildDisplayPage},
