@@ -33,6 +33,7 @@ struct RunRequest {
     int frames = 0;
     std::string screenshot;
     std::string record;
+    std::string frameTimes;
     std::optional<engine::InputRecording> replay;
 };
 
@@ -56,6 +57,7 @@ int RunWindow(RunRequest run) {
     engine::SceneRunOptions options;
     options.frames.frames = run.frames;
     options.frames.screenshot = run.screenshot;
+    options.frames.frameTimes = run.frameTimes;
     options.record = run.record;
     options.replay = std::move(run.replay);
     return engine::SdlSceneRunner::Run(run.build, options);
@@ -98,6 +100,9 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed the game's and the decoration's random draws")
         ->check(NotEmpty);
     cli.add_option("--record", run.record, "Write the session's input to this file")
+        ->excludes("--headless");
+    cli.add_option("--frame-times", run.frameTimes,
+                   "Write each frame's times to this file (tab-separated, in ms)")
         ->excludes("--headless");
     cli.add_option("--replay", replayFile, "Play the input recorded in this file")
         ->check(CLI::ExistingFile)

@@ -53,6 +53,8 @@ endfunction()
 
 # zv_test(NAME LABELS label... DEPS targets...)
 # A GoogleTest program of every .cpp in the calling folder, its cases registered with CTest.
+# Window cases (Window*) are left to the program's Xvfb entry (zv_xvfb_test): registered here
+# they would only skip without a display.
 function(zv_test name)
   cmake_parse_arguments(ARG "" "" "LABELS;DEPS" ${ARGN})
   find_package(GTest REQUIRED)
@@ -64,7 +66,8 @@ function(zv_test name)
   target_compile_options(${name} PRIVATE ${ZV_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock zv_test_main)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-Window*"
+                       PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()
 
 # zv_xvfb_test(TARGET): runs the window cases (Window*) of a test program again under Xvfb with

@@ -52,7 +52,11 @@ bool PicturesFit(std::span<const std::uint8_t> bytes) {
     while (at < bytes.size()) {
         if (bytes[at] == 0x21) {  // extension: label, then sub-blocks
             at += 2;
+            const bool empty = at < bytes.size() && bytes[at] == 0;
             skipSubBlocks();
+            if (empty) {  // giflib reads one more run of sub-blocks after an empty one
+                skipSubBlocks();
+            }
         } else if (bytes[at] == 0x2C && at + 10 <= bytes.size()) {
             const size_t width = bytes[at + 5] | bytes[at + 6] << 8;
             const size_t height = bytes[at + 7] | bytes[at + 8] << 8;
@@ -75,6 +79,20 @@ const char* ErrorText(int code) {
     return text ? text : "unknown error";
 }
 
+// The smallest rectangle holding both; an empty one adds nothing.
+GifFrame::Rect Union(const GifFrame::Rect& a, const GifFrame::Rect& b) {
+    if (a.width <= 0 || a.height <= 0) {
+        return b;
+    }
+    if (b.width <= 0 || b.height <= 0) {
+        return a;
+    }
+    const int left = std::min(a.x, b.x);
+    const int top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - top};
+}
+
 GraphicsControlBlock ControlOf(GifFileType* gif, int index) {
     GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
     DGifSavedExtensionToGCB(gif, index, &control);  // leaves the defaults when there is none
@@ -91,7 +109,8 @@ struct GifDecoder::File {
     }
 };
 
-GifDecoder::GifDecoder(std::unique_ptr<File> file) : file(std::move(file)) {}
+GifDecoder::GifDecoder(std::unique_ptr<File> file)
+    : file(std::move(file)), canvas(this->file->gif->SWidth, this->file->gif->SHeight) {}
 GifDecoder::GifDecoder(GifDecoder&&) noexcept = default;
 GifDecoder& GifDecoder::operator=(GifDecoder&&) noexcept = default;
 GifDecoder::~GifDecoder() = default;
@@ -123,9 +142,7 @@ std::optional<GifDecoder> GifDecoder::Open(std::span<const std::uint8_t> bytes) 
                     gif->SHeight);
         return std::nullopt;
     }
-    GifDecoder decoder(std::move(file));
-    decoder.canvas.assign(frameBytes, 0);
-    return decoder;
+    return GifDecoder(std::move(file));
 }
 
 int GifDecoder::FrameCount() const {
@@ -139,38 +156,35 @@ std::optional<GifFrame> GifDecoder::Next() {
     }
     const int index = next++;
     const GraphicsControlBlock control = ControlOf(gif, index);
+    const GifFrame::Rect area = Area(index);
+    const GifFrame::Rect changed =
+        index == 0 ? GifFrame::Rect{0, 0, gif->SWidth, gif->SHeight} : Union(disposed, area);
     std::vector<std::uint8_t> before;
     if (control.DisposalMode == DISPOSE_PREVIOUS) {
-        before = canvas;
+        before = canvas.Copy(area);
     }
-    if (!Draw(index, control.TransparentColor)) {
+    if (!Draw(index, control.TransparentColor, area)) {
         failed = true;
         LOG_WARNING(GifDecoder, "frame {} has no colour map", index);
         return std::nullopt;
     }
-    GifFrame frame{gif->SWidth,
-                   gif->SHeight,
-                   canvas,
-                   {0, 0, gif->SWidth, gif->SHeight},
+    GifFrame frame{gif->SWidth, gif->SHeight, canvas.Copy(changed), changed,
                    float(control.DelayTime) / 100.0f};
-    if (control.DisposalMode == DISPOSE_PREVIOUS) {
-        canvas = std::move(before);
-    } else if (control.DisposalMode == DISPOSE_BACKGROUND) {
-        // Cleared to transparent, as browsers do, rather than to the background colour.
-        const GifImageDesc& desc = gif->SavedImages[index].ImageDesc;
-        const int left = std::clamp(desc.Left, 0, gif->SWidth);
-        const int right = std::clamp(desc.Left + desc.Width, 0, gif->SWidth);
-        for (int y = std::max(desc.Top, 0); y < std::min(desc.Top + desc.Height, gif->SHeight);
-             ++y) {
-            std::fill_n(canvas.begin() + (size_t(y) * gif->SWidth + left) * 4, (right - left) * 4,
-                        0);
-        }
-    }
+    Dispose(control.DisposalMode, area, before);
     return frame;
 }
 
-// Paints one image onto the canvas; parts outside the canvas are cut off.
-bool GifDecoder::Draw(int index, int transparent) {
+GifFrame::Rect GifDecoder::Area(int index) const {
+    const GifFileType* gif = file->gif;
+    const GifImageDesc& desc = gif->SavedImages[index].ImageDesc;
+    const int left = std::clamp(desc.Left, 0, gif->SWidth);
+    const int top = std::clamp(desc.Top, 0, gif->SHeight);
+    return {left, top, std::clamp(desc.Left + desc.Width, 0, gif->SWidth) - left,
+            std::clamp(desc.Top + desc.Height, 0, gif->SHeight) - top};
+}
+
+// Paints the part of one image that lies on the screen.
+bool GifDecoder::Draw(int index, int transparent, const GifFrame::Rect& area) {
     GifFileType* gif = file->gif;
     const SavedImage& image = gif->SavedImages[index];
     const GifImageDesc& desc = image.ImageDesc;
@@ -178,21 +192,16 @@ bool GifDecoder::Draw(int index, int transparent) {
     if (!colours) {
         return false;
     }
-    for (int row = 0; row < desc.Height; ++row) {
-        const int y = desc.Top + row;
-        if (y < 0 || y >= gif->SHeight) {
-            continue;
-        }
-        for (int column = 0; column < desc.Width; ++column) {
-            const int x = desc.Left + column;
-            const int colour = image.RasterBits[size_t(row) * desc.Width + column];
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const GifByteType* raster = image.RasterBits + size_t(y - desc.Top) * size_t(desc.Width);
+        std::uint8_t* pixel = canvas.PixelAt(area.x, y);
+        for (int x = area.x; x < area.x + area.width; ++x, pixel += 4) {
+            const int colour = raster[x - desc.Left];
             // An index past the colour map is drawn as nothing rather than read out of bounds.
-            if (x < 0 || x >= gif->SWidth || colour == transparent ||
-                colour >= colours->ColorCount) {
+            if (colour == transparent || colour >= colours->ColorCount) {
                 continue;
             }
             const GifColorType& rgb = colours->Colors[colour];
-            std::uint8_t* pixel = &canvas[(size_t(y) * gif->SWidth + x) * 4];
             pixel[0] = rgb.Red;
             pixel[1] = rgb.Green;
             pixel[2] = rgb.Blue;
@@ -200,6 +209,19 @@ bool GifDecoder::Draw(int index, int transparent) {
         }
     }
     return true;
+}
+
+void GifDecoder::Dispose(int mode, const GifFrame::Rect& area,
+                         std::span<const std::uint8_t> before) {
+    disposed = {};
+    if (mode == DISPOSE_PREVIOUS) {
+        canvas.Paste(area, before);
+        disposed = area;
+    } else if (mode == DISPOSE_BACKGROUND) {
+        // Cleared to transparent, as browsers do, rather than to the background colour.
+        canvas.Clear(area);
+        disposed = area;
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/media/GifCanvas.h"
 #include "engine/media/GifFrame.h"
 
 #include <cstdint>
@@ -10,7 +11,8 @@
 namespace engine {
 
 // Reads a GIF file and composites its optimised frames (offsets, local and global colour maps,
-// transparency, disposal including restore-to-previous) into whole RGBA frames, one at a time.
+// transparency, disposal including restore-to-previous) over one canvas, one at a time; each
+// frame comes out as the rectangle it changes, which is all that needs copying.
 class GifDecoder {
   public:
     // None (and a log line) when the bytes are not a whole GIF or its pictures are too large.
@@ -28,10 +30,14 @@ class GifDecoder {
   private:
     struct File;
     explicit GifDecoder(std::unique_ptr<File> file);
-    bool Draw(int index, int transparent);
+    // The image's rectangle cut to the screen.
+    GifFrame::Rect Area(int index) const;
+    bool Draw(int index, int transparent, const GifFrame::Rect& area);
+    void Dispose(int mode, const GifFrame::Rect& area, std::span<const std::uint8_t> before);
 
     std::unique_ptr<File> file;
-    std::vector<std::uint8_t> canvas;
+    GifCanvas canvas;
+    GifFrame::Rect disposed;  // what the last frame's disposal changed
     int next = 0;
     bool failed = false;
 };

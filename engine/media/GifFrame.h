@@ -5,9 +5,10 @@
 
 namespace engine {
 
-// One fully composited frame of an animation: the whole picture as RGBA, rows top to bottom.
+// One composited frame of an animation, as the rectangle of the screen that can differ from the
+// frame before: painting the frames in order over one screen gives each whole picture. The first
+// frame covers the whole screen, so the loop starts afresh whatever the last frame left.
 struct GifFrame {
-    // Where the frame lies in `pixels`; a texture made from them keeps this rectangle.
     struct Rect {
         int x = 0;
         int y = 0;
@@ -16,11 +17,11 @@ struct GifFrame {
         bool operator==(const Rect&) const = default;
     };
 
-    int width = 0;
+    int width = 0;  // of the screen
     int height = 0;
-    std::vector<std::uint8_t> pixels;
-    Rect rect;
-    float delay = 0;  // seconds the frame stays, as the file gives it
+    std::vector<std::uint8_t> pixels;  // of `rect`, as RGBA, rows top to bottom
+    Rect rect;                         // on the screen
+    float delay = 0;                   // seconds the frame stays, as the file gives it
 };
 
 }  // namespace engine

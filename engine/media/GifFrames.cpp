@@ -4,6 +4,7 @@
 #include "engine/media/GifDecoder.h"
 
 #include <atomic>
+#include <iterator>
 
 namespace engine {
 
@@ -21,18 +22,30 @@ void GifFrames::Decode(const std::vector<std::uint8_t>& bytes, const Shared& tar
         deliver([](Shared& s) { s.state = LoadState::Failed; });
         return;
     }
-    deliver([count = decoder->FrameCount()](Shared& s) { s.frameCount = count; });
+    // The first frame comes with the count, so it can show while the rest decode; the rest come
+    // together at the end: one hand-over each rather than one a frame keeps the main thread's
+    // queue out of the worker's way.
+    std::optional<GifFrame> first = decoder->Next();
+    deliver([count = decoder->FrameCount(), first = std::move(first)](Shared& s) mutable {
+        s.frameCount = count;
+        s.frames.reserve(size_t(count));
+        if (first) {
+            s.frames.push_back(std::move(*first));
+        }
+    });
+    std::vector<GifFrame> rest;
+    rest.reserve(size_t(decoder->FrameCount()));
     while (!target.cancelled) {
         std::optional<GifFrame> frame = decoder->Next();
         if (!frame) {
             break;
         }
-        deliver([frame = std::move(*frame)](Shared& s) mutable {
-            s.frames.push_back(std::move(frame));
-        });
+        rest.push_back(std::move(*frame));
     }
-    const bool failed = decoder->Failed();
-    deliver([failed](Shared& s) { s.state = failed ? LoadState::Failed : LoadState::Succeeded; });
+    deliver([rest = std::move(rest), failed = decoder->Failed()](Shared& s) mutable {
+        std::move(rest.begin(), rest.end(), std::back_inserter(s.frames));
+        s.state = failed ? LoadState::Failed : LoadState::Succeeded;
+    });
 }
 
 GifFrames::GifFrames() : shared(std::make_shared<Shared>()) {}

@@ -10,9 +10,9 @@
 
 namespace engine {
 
-// The decoded frames of one GIF file, loaded at once or on a worker thread. Read it on the main
-// thread only: a worker's frames arrive through MainThread, one by one, so DecodedCount grows
-// frame by frame while the state is InProgress.
+// The decoded frames of one GIF file, each the rectangle it changes (GifFrame), loaded at once or
+// on a worker thread. Read it on the main thread only: a worker's frames arrive through
+// MainThread, the first one alone while the state is InProgress, the rest with the end state.
 class GifFrames {
   public:
     enum class LoadState { Idle, InProgress, Succeeded, Failed };

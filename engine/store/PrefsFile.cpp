@@ -104,6 +104,10 @@ PrefsFile::Opened PrefsFile::Open(const std::filesystem::path& path) {
     opened.status = file->Prepare(opened.reason, opened.values);
     if (opened.status == Status::Ok) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        // The log goes back into the file off the main thread: only that copy syncs the disk.
+        if (path != ":memory:" && (file->checkpointer = PrefsCheckpointer::Start(path))) {
+            file->Execute("PRAGMA wal_autocheckpoint = 0");
+        }
         opened.file = std::move(file);
     } else if (opened.status == Status::Damaged) {
         opened.values = file->Salvage();
@@ -138,6 +142,7 @@ PrefsFile::Opened PrefsFile::ReadOnly(const std::filesystem::path& path) {
 }
 
 PrefsFile::~PrefsFile() {
+    checkpointer.reset();  // the last connection to close copies the rest of the log
     sqlite3_finalize(upsert);
     sqlite3_finalize(remove);
     sqlite3_close(db);
@@ -148,8 +153,10 @@ PrefsFile::Status PrefsFile::Prepare(std::string& reason, Values& values) {
     bool empty = false;
     Status status = Check(reason, empty);
     if (status == Status::Ok) {
+        // NORMAL: a commit is safe from a crash of the program once it returns (a power cut may
+        // lose the last ones, never the store); only checkpoints sync the disk.
         const bool set = Execute("PRAGMA journal_mode = WAL") &&
-                         Execute("PRAGMA synchronous = FULL") &&
+                         Execute("PRAGMA synchronous = NORMAL") &&
                          (!empty || Execute(createSql.c_str()));
         status = set ? ReadAll(reason, values) : Failure(reason);
     }
@@ -276,6 +283,9 @@ bool PrefsFile::Commit(const Values& values, const std::vector<std::string>& key
         ok = WriteKey(*key, found == values.end() ? nullptr : &found->second);
     }
     if (ok && Execute("COMMIT")) {
+        if (checkpointer) {
+            checkpointer->Nudge();
+        }
         return true;
     }
     lastError = sqlite3_errmsg(db);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/store/Prefs.h"
+#include "engine/store/PrefsCheckpointer.h"
 
 #include <filesystem>
 #include <memory>
@@ -15,7 +16,8 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The SQLite file behind Prefs: one table of (key, type, value) in WAL mode, read whole at open
-// and written by transactions of changed keys.
+// and written by transactions of changed keys; a thread of its own copies the log back into the
+// file (PrefsCheckpointer).
 class PrefsFile {
   public:
     // Found by any string form of the key, so a read makes no std::string of it.
@@ -52,6 +54,12 @@ class PrefsFile {
     // from values, or removed when values lacks it. On failure nothing changes and false returns.
     bool Commit(const Values& values, const std::vector<std::string>& keys, bool clearFirst);
     std::string LastError() const;
+    // Waits until the commits so far are copied from the log into the file itself (tests).
+    void WaitForCheckpoint() {
+        if (checkpointer) {
+            checkpointer->WaitForCopies();
+        }
+    }
 
   private:
     explicit PrefsFile(sqlite3* db) : db(db) {}
@@ -69,6 +77,7 @@ class PrefsFile {
     bool WriteKey(const std::string& key, const PrefValue* value);
 
     sqlite3* db;
+    std::unique_ptr<PrefsCheckpointer> checkpointer;
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     std::string lastError;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,10 @@ class Texture {
     uint32_t Version() const { return version; }
     // Replaces the pixels (a decoded frame, a redrawn image); renderers upload again.
     void SetPixels(std::vector<uint32_t> newPixels);
+    // Replaces one rectangle (the part a frame of an animation changes) with bytes R, G, B, A per
+    // pixel, rows top to bottom; renderers upload again. A rectangle reaching off the texture, or
+    // bytes too few for it, change nothing.
+    void PaintRgbaBytes(int x, int y, int width, int height, std::span<const uint8_t> bytes);
 
   private:
     int width;

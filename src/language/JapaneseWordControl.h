@@ -86,6 +86,12 @@ class JapaneseWordControl : public Singleton<JapaneseWordControl> {
     static bool HasHeisigIndex(int heisigIndex) { return WordDicByHI().Contains(heisigIndex); }
     static bool HasKanji(const Kanji& kanji) { return HasHeisigIndex(kanji.Index()); }
     static const TextDataLoader::WordTable& GetWordDic() { return wordDic; }
+    // Makes the lookups the grid's word searches read now, not at the first search in play,
+    // where their tens of milliseconds would hold up a frame.
+    static void PrepareWordSearches() {
+        WordDicByHI();
+        KanjiIndexedWords();
+    }
     // The list of the last UpdateFlatWordList, made on first read.
     static const std::vector<std::string>& GetFlatWordList();
     // The word model's timing log (one stopwatch for both classes).

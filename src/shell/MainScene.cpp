@@ -61,6 +61,7 @@
 #include "src/shell/StoreController.h"
 #include "src/shell/TablesNotice.h"
 #include "src/shell/ThemeManager.h"
+#include "src/shell/TitleFrameRate.h"
 #include "src/shell/TutorialController.h"
 #include "src/shell/UIManager.h"
 
@@ -221,6 +222,7 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     node.AddComponent<CameraManager>().main = world.camera;
     node.AddComponent<GridManager>();
     node.AddComponent<SpawnManager>();
+    node.AddComponent<TitleFrameRate>();
     node.AddComponent<ColorManager>();
     node.AddComponent<GridKanjiController>();
     ThemeManager& theme = node.AddComponent<ThemeManager>();

@@ -210,7 +210,7 @@ void GifTextureCached::CreateGifFrames(std::vector<std::uint8_t> glfStream) {
 
 void GifTextureCached::ReleaseFrames() {
     m_GifFrames.reset();
-    m_Sprites.clear();
+    m_Texture.reset();
     if (engine::Image* image = RawImage()) {
         image->texture = nullptr;
     }
@@ -262,6 +262,8 @@ void GifTextureCached::DecodingFailed() {
     EnableBackup();
 }
 
+// Frames are shown in order (the first after the last), so painting each one's changes over the
+// texture gives its whole picture.
 void GifTextureCached::ApplyFrame(int index) {
     const engine::GifFrame* frame = m_GifFrames->Frame(index);
     engine::Image* image = RawImage();
@@ -270,27 +272,28 @@ void GifTextureCached::ApplyFrame(int index) {
     }
     m_CurrentFrameIndex = index;
     m_CurrentDelay = frame->delay;
-    engine::TextureRef& texture = m_Sprites[index];
-    if (!texture) {
-        texture = engine::Texture::FromRgbaBytes(frame->width, frame->height, frame->pixels);
+    if (!m_Texture) {
+        m_Texture = engine::Texture::Create(frame->width, frame->height, {});
+        KeepAspect(frame->width, frame->height);
     }
     const engine::GifFrame::Rect& r = frame->rect;
-    // The box keeps the frame's aspect, narrowed along the longer side.
-    if (auto* rect = node().GetComponent<engine::RectTransform>();
-        rect && r.width > 0 && r.height > 0) {
-        const engine::Vector2 box = rect->size();
-        using Axis = engine::RectTransform::Axis;
-        if (box.x * float(r.height) > box.y * float(r.width)) {
-            rect->SetSizeWithCurrentAnchors(Axis::Horizontal,
-                                            box.y * float(r.width) / float(r.height));
-        } else if (box.x * float(r.height) < box.y * float(r.width)) {
-            rect->SetSizeWithCurrentAnchors(Axis::Vertical,
-                                            box.x * float(r.height) / float(r.width));
-        }
+    m_Texture->PaintRgbaBytes(r.x, r.y, r.width, r.height, frame->pixels);
+    image->texture = m_Texture;
+}
+
+// The box keeps the picture's aspect, narrowed along the longer side.
+void GifTextureCached::KeepAspect(int width, int height) {
+    auto* rect = node().GetComponent<engine::RectTransform>();
+    if (!rect) {
+        return;
     }
-    image->texture = texture;
-    image->uvRect = {float(r.x) / float(frame->width), float(r.y) / float(frame->height),
-                     float(r.width) / float(frame->width), float(r.height) / float(frame->height)};
+    const engine::Vector2 box = rect->size();
+    using Axis = engine::RectTransform::Axis;
+    if (box.x * float(height) > box.y * float(width)) {
+        rect->SetSizeWithCurrentAnchors(Axis::Horizontal, box.y * float(width) / float(height));
+    } else if (box.x * float(height) < box.y * float(width)) {
+        rect->SetSizeWithCurrentAnchors(Axis::Vertical, box.x * float(height) / float(width));
+    }
 }
 
 // The animation on a white card in every theme, like the files' own paper, with the fallback

@@ -12,11 +12,11 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
+#include "src/language/StrokeOrderView.h"
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +38,7 @@ namespace zorvane {
 // delivers is dropped) and, while the player is active, loads the new one at once. A file that
 // does not decode is deleted from the cache and only that literal shows as text. Downloads are
 // cached only when they decode.
-class GifTextureCached : public engine::Behaviour, public engine::Wiring {
+class GifTextureCached : public engine::Behaviour, public engine::Wiring, public StrokeOrderView {
   public:
     bool isDebug = false;
     std::string kanjiLiteral;
@@ -56,7 +56,8 @@ class GifTextureCached : public engine::Behaviour, public engine::Wiring {
     int m_CurrentFrameIndex = -1;
     float m_CurrentDelay = 0;
     std::unique_ptr<engine::GifFrames> m_GifFrames;
-    std::map<int, engine::TextureRef> m_Sprites;
+    // The frames are painted into this one texture in order, each over the one before.
+    std::shared_ptr<engine::Texture> m_Texture;
 
     // A stalled server must not keep the spinner up for ever.
     std::chrono::milliseconds connectTimeout{std::chrono::seconds(5)};
@@ -80,8 +81,8 @@ class GifTextureCached : public engine::Behaviour, public engine::Wiring {
     void Update() override;
 
     // Shows nothing for the new literal until it loads.
-    void UpdateLiteral(std::string lit, bool isKanjiStandalone);
-    void ClearGifTexture();
+    void UpdateLiteral(std::string lit, bool isKanjiStandalone) override;
+    void ClearGifTexture() override;
     // Starts the loading routine unless this literal is loading or loaded already.
     void StartDownload();
     // The literal as text, in the font for a standalone kanji or for a kanji part.
@@ -94,6 +95,7 @@ class GifTextureCached : public engine::Behaviour, public engine::Wiring {
     void StopLoading();
     void ReleaseFrames();
     void ApplyFrame(int index);
+    void KeepAspect(int width, int height);
     void Advance();
     void DecodingFailed();
     bool IsShowingSomething() const;

@@ -1,5 +1,6 @@
 #include "tools/tablegen/ModelStage.h"
 
+#include "engine/core/Log.h"
 #include "src/devtools/DataModel.h"
 #include "src/devtools/DataText.h"
 #include "src/devtools/JLPT_Setup.h"
@@ -13,6 +14,10 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string_view>
 
 namespace zorvane {
 
@@ -24,6 +29,29 @@ constexpr int kanjiWithoutJlpt = 68;
 int Rows(const std::string& text) {
     return text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
+
+// While it lives, the log's lines go to a file: the data tools' notes (the JLPT literals outside
+// the tables, ...) are no errors and do not belong in the build's output. Warnings and errors
+// show there too.
+class LogToFile {
+  public:
+    explicit LogToFile(const std::filesystem::path& file) : out(file) {
+        engine::Log::SetSink(
+            [this](engine::Log::Level level, std::string_view category, std::string_view message) {
+                const std::string line = engine::Log::FormatLine(level, category, message);
+                out << line;
+                if (level != engine::Log::Level::Info) {
+                    std::cerr << line;
+                }
+            });
+    }
+    ~LogToFile() { engine::Log::SetSink(nullptr); }
+    LogToFile(const LogToFile&) = delete;
+    LogToFile& operator=(const LogToFile&) = delete;
+
+  private:
+    std::ofstream out;
+};
 
 }  // namespace
 
@@ -110,6 +138,10 @@ std::string ModelStage::Readings() {
 }
 
 bool ModelStage::Run() {
+    std::filesystem::create_directories(options.home);
+    const std::filesystem::path logFile = options.home / "model.log";
+    Note("the data tools' log: " + logFile.string());
+    const LogToFile log(logFile);
     const bool loaded = LoadModel();
     const std::string kanjiData = loaded ? KanjiData() : "";
     const std::string readings = loaded ? Readings() : "";

@@ -14,7 +14,7 @@
 
 namespace {
 
-// 記 has 10 strokes: 61 frames of 160 × 160, about 6 MB decoded.
+// 記 has 10 strokes: 61 frames of 160 × 160, about 6 MB as whole pictures.
 std::vector<std::uint8_t> TenStrokeAnimation() {
     const auto file = std::filesystem::path(ZV_BUILD_DATA_DIR) / "strokegifs" /
                       zorvane::GifTextureCached::GifFileName("記");
@@ -71,7 +71,7 @@ void ShownFrames(benchmark::State& state, bool firstLoop) {
     for (auto _ : state) {
         if (firstLoop && player->m_CurrentFrameIndex == count - 1) {
             state.PauseTiming();
-            player->m_Sprites.clear();
+            player->m_Texture.reset();
             state.ResumeTiming();
         }
         engine::Time::unscaledDeltaTime = player->m_CurrentDelay;

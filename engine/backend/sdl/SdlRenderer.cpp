@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -65,6 +66,29 @@ int RasterSize(float pixels) {
     float px = std::clamp(pixels, 1.0f, 400.0f);
     float step = px <= 24 ? 1.0f : px <= 64 ? 4.0f : 8.0f;
     return static_cast<int>(std::lround(px / step) * static_cast<long>(step));
+}
+
+// The texels a UV rectangle covers, when it falls on whole texels (a copy takes whole ones).
+std::optional<SDL_Rect> SourceRect(SDL_Texture* texture, const Rect& uv) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) {
+        return std::nullopt;
+    }
+    const float edges[4] = {uv.x * static_cast<float>(w), uv.y * static_cast<float>(h),
+                            uv.Right() * static_cast<float>(w),
+                            uv.Bottom() * static_cast<float>(h)};
+    int whole[4];
+    for (int i = 0; i < 4; ++i) {
+        whole[i] = static_cast<int>(std::lround(edges[i]));
+        if (std::abs(edges[i] - static_cast<float>(whole[i])) > 0.01f) {
+            return std::nullopt;
+        }
+    }
+    if (whole[0] < 0 || whole[1] < 0 || whole[2] > w || whole[3] > h || whole[2] <= whole[0] ||
+        whole[3] <= whole[1]) {
+        return std::nullopt;
+    }
+    return SDL_Rect{whole[0], whole[1], whole[2] - whole[0], whole[3] - whole[1]};
 }
 
 }  // namespace
@@ -166,21 +190,32 @@ SDL_Texture* SdlRenderer::TextureFor(const TextureRef& texture) {
 }
 
 void SdlRenderer::DrawShape(const ShapeCommand& shape) {
+    const CornerColors& c = shape.colors;
+    if (c.topLeft.a <= 0 && c.topRight.a <= 0 && c.bottomLeft.a <= 0 && c.bottomRight.a <= 0) {
+        return;  // blended, so it would change no pixel (hidden buttons are drawn so)
+    }
     const Affine2D& t = shape.transform;
-    bool plain = !shape.texture && shape.radius <= 0 && shape.outline <= 0 &&
-                 shape.colors == CornerColors::Uniform(shape.colors.topLeft) && t.IsAxisAligned() &&
-                 t.a > 0 && t.d > 0;
-    if (!plain) {
-        DrawMesh(ShapeMesh::Build(shape), TextureFor(shape.texture));
+    const bool upright = shape.radius <= 0 && shape.outline <= 0 &&
+                         c == CornerColors::Uniform(c.topLeft) && t.IsAxisAligned() && t.a > 0 &&
+                         t.d > 0;
+    if (!shape.texture && upright) {
+        // An upright box of one colour: a plain fill (the common panel), no triangles.
+        Rect box = ShapeMesh::Build(shape).Bounds();
+        SDL_Color fill = ToSdl(c.topLeft);
+        SDL_SetRenderDrawBlendMode(renderer,
+                                   fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
+        SDL_FRect r{box.x, box.y, box.width, box.height};
+        SDL_RenderFillRectF(renderer, &r);
         return;
     }
-    // An upright box of one colour: a plain fill (the common panel), no triangles.
-    Rect box = ShapeMesh::Build(shape).Bounds();
-    SDL_Color c = ToSdl(shape.colors.topLeft);
-    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-    SDL_FRect r{box.x, box.y, box.width, box.height};
-    SDL_RenderFillRectF(renderer, &r);
+    SDL_Texture* texture = TextureFor(shape.texture);
+    if (upright && shape.fillAmount >= 1) {
+        // An upright picture (the background): a copy.
+        DrawQuad(t, shape.rect, shape.colors, texture, shape.uv);
+        return;
+    }
+    DrawMesh(ShapeMesh::Build(shape), texture);
 }
 
 const SdlRenderer::RunTexture* SdlRenderer::RunTextureFor(const TextRun& run, int rasterSize,
@@ -260,20 +295,22 @@ void SdlRenderer::DrawRun(const TextCommand& text, const TextRun& run, Vector2 o
 }
 
 void SdlRenderer::DrawQuad(const Affine2D& transform, const Rect& box, const CornerColors& colors,
-                           SDL_Texture* texture) {
+                           SDL_Texture* texture, const Rect& uv) {
     const Affine2D& t = transform;
     bool uniform = colors == CornerColors::Uniform(colors.topLeft);
-    if (!uniform || !t.IsAxisAligned() || t.a <= 0 || t.d <= 0) {
-        DrawMesh(ShapeMesh::Quad(transform, box, colors), texture);
+    std::optional<SDL_Rect> source = SourceRect(texture, uv);
+    if (!uniform || !t.IsAxisAligned() || t.a <= 0 || t.d <= 0 || !source) {
+        DrawMesh(ShapeMesh::Quad(transform, box, colors, uv), texture);
         return;
     }
-    // Upright and evenly tinted: a plain copy, far cheaper than triangles in software.
+    // Upright and evenly tinted: a plain copy, far cheaper than triangles in software (a
+    // full-screen picture as triangles took most of a frame).
     Vector2 p = t.Apply({box.x, box.y});
     SDL_FRect dst{p.x, p.y, box.width * t.a, box.height * t.d};
     SDL_Color c = ToSdl(colors.topLeft);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer, texture, &*source, &dst);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
 }

@@ -54,7 +54,7 @@ class SdlRenderer : public Renderer {
                  const Color* solid);
     void DrawMesh(const ShapeMesh& mesh, SDL_Texture* texture);
     void DrawQuad(const Affine2D& transform, const Rect& box, const CornerColors& colors,
-                  SDL_Texture* texture);
+                  SDL_Texture* texture, const Rect& uv = {0, 0, 1, 1});
     SDL_Texture* TextureFor(const TextureRef& texture);
     const RunTexture* RunTextureFor(const TextRun& run, int rasterSize, int outline);
     void SetClip(const std::optional<Rect>& clip);

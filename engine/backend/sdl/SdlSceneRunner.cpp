@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/SteadyClock.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/SceneDrawer.h"
 
@@ -40,6 +41,9 @@ int SdlSceneRunner::Run(const SceneBuild& build, const SceneRunOptions& options)
             Input::BeginFrame(frame.input);
             clock.Advance(frame.step);
             loop.Frame();
+            // The game sets its frame rate (lower on an idle screen); the window's is the default.
+            window->SetFrameRateCap(Time::targetFrameRate > 0 ? Time::targetFrameRate
+                                                              : options.window.frameRateCap);
             background = SceneDrawer::Collect(scene, window->Renderer().OutputSize(), list);
             const bool replayedAll = options.replay && replayed == options.replay->Size();
             return !FrameLoop::IsQuitRequested() && !replayedAll;

@@ -95,10 +95,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
         fonts.InstallSystemFonts();
     }
     self->renderer = std::make_unique<SdlRenderer>(self->sdlRenderer, fonts, ttf);
-    if (!options.vsync && options.frameRateCap > 0) {
-        self->framePeriod = std::chrono::nanoseconds(1'000'000'000 / options.frameRateCap);
-    }
-    self->nextFrame = std::chrono::steady_clock::now() + self->framePeriod;
+    self->vsync = options.vsync;
+    self->nextFrame = std::chrono::steady_clock::now();
+    self->SetFrameRateCap(options.frameRateCap);
     Clipboard::SetBackend({&SdlClipboard::GetText, &SdlClipboard::SetText});
     return self;
 }
@@ -198,16 +197,36 @@ void SdlWindow::Translate(const SDL_Event& event, InputFrame& frame) {
 
 void SdlWindow::Present() {
     SDL_RenderPresent(sdlRenderer);
+}
+
+void SdlWindow::SetFrameRateCap(int perSecond) {
+    if (perSecond == frameRateCap) {
+        return;
+    }
+    frameRateCap = perSecond;
+    const std::chrono::nanoseconds period(vsync || perSecond <= 0 ? 0 : 1'000'000'000 / perSecond);
+    // The frame under way ends one new period after it began, not one old one.
+    nextFrame += period - framePeriod;
+    framePeriod = period;
+}
+
+void SdlWindow::Pace() {
     if (framePeriod.count() == 0) {
         return;
     }
     auto now = std::chrono::steady_clock::now();
-    if (nextFrame > now) {
-        std::this_thread::sleep_for(nextFrame - now);
-        nextFrame += framePeriod;
-    } else {
+    if (nextFrame <= now) {
         nextFrame = now + framePeriod;  // late: do not try to catch up
+        return;
     }
+    // A long wait (a lowered rate) ends when input comes, so it never delays the player.
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextFrame - now);
+    if (wait > MAX_INPUT_DELAY && SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()))) {
+        nextFrame = std::chrono::steady_clock::now() + framePeriod;
+        return;
+    }
+    std::this_thread::sleep_until(nextFrame);
+    nextFrame += framePeriod;
 }
 
 }  // namespace engine

@@ -37,12 +37,20 @@ class SdlWindow {
     SdlRenderer& Renderer() { return *renderer; }
     // Everything that happened since the last call; pointer positions in drawing pixels.
     InputFrame PollInput();
-    // Shows the drawn frame, then waits out the rest of the frame when capped.
+    // Shows the drawn frame.
     void Present();
+    // Waits out the rest of the frame when capped.
+    void Pace();
+    // Frames per second from the frame under way on (0 = as fast as they come); ignored with
+    // vsync.
+    void SetFrameRateCap(int perSecond);
+    int FrameRateCap() const { return frameRateCap; }
     // Drawing pixels per window point (2 on a doubled high-DPI screen).
     float PixelRatio() const;
 
   private:
+    static constexpr std::chrono::milliseconds MAX_INPUT_DELAY{16};
+
     SdlWindow() = default;
     void Translate(const SDL_Event& event, InputFrame& frame);
 
@@ -51,6 +59,8 @@ class SdlWindow {
     std::unique_ptr<SdlRenderer> renderer;
     std::chrono::steady_clock::time_point nextFrame;
     std::chrono::nanoseconds framePeriod{0};
+    int frameRateCap = 0;
+    bool vsync = false;
 };
 
 }  // namespace engine

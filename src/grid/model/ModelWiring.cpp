@@ -3,6 +3,7 @@
 #include "src/grid/model/Favorites.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/model/LearningList.h"
+#include "src/language/JapaneseDictionarySelector.h"
 #include "src/language/JapaneseWordControl.h"
 #include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
@@ -12,6 +13,8 @@ namespace zorvane {
 ModelWiring::ModelWiring()
     : easyModeSet(SettingsMenu::OnEasyModeSet, [] { KanjiQueue::ResetLevelUpNumbers(); }),
       queueSetUp(KanjiQueue::OnKanjiQueueSetup, [this] { isQueueSetUp = true; }),
+      dictionarySwitched(JapaneseDictionarySelector::OnDictionarySwitched,
+                         [] { JapaneseWordControl::PrepareWordSearches(); }),
       favoritesChanged(Favorites::OnFavoritesChanged, [] {
           if (LearningList::AreFavoritesSelected()) {
               LearningList::UpdateFromTextbookJLPT();

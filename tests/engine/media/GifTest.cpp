@@ -1,4 +1,5 @@
 #include "engine/core/MainThread.h"
+#include "engine/media/GifCanvas.h"
 #include "engine/media/GifDecoder.h"
 #include "engine/media/GifFrames.h"
 
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <chrono>
+#include <numeric>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -42,8 +44,20 @@ ColorMapObject* MapOf(const std::vector<GifColorType>& colours) {
     return colours.empty() ? nullptr : GifMakeMapObject(int(colours.size()), colours.data());
 }
 
+// Interlaced pictures are written in the order of the four passes, as the format stores them.
+std::vector<int> RowOrder(int height, bool interlaced) {
+    std::vector<int> rows;
+    const int starts[] = {0, 4, 2, 1}, steps[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < (interlaced ? 4 : 1); ++pass) {
+        for (int y = interlaced ? starts[pass] : 0; y < height; y += interlaced ? steps[pass] : 1) {
+            rows.push_back(y);
+        }
+    }
+    return rows;
+}
+
 std::vector<std::uint8_t> EncodeGif(int width, int height, const std::vector<GifColorType>& global,
-                                    const std::vector<Picture>& pictures) {
+                                    const std::vector<Picture>& pictures, bool interlaced = false) {
     std::vector<std::uint8_t> out;
     int error = 0;
     GifFileType* gif = EGifOpen(&out, &WriteBytes, &error);
@@ -61,10 +75,10 @@ std::vector<std::uint8_t> EncodeGif(int width, int height, const std::vector<Gif
             GifFreeMapObject(gif->Image.ColorMap);
             gif->Image.ColorMap = nullptr;
         }
-        EGifPutImageDesc(gif, picture.left, picture.top, picture.width, picture.height, false,
+        EGifPutImageDesc(gif, picture.left, picture.top, picture.width, picture.height, interlaced,
                          local);
         std::vector<GifPixelType> row;
-        for (int y = 0; y < picture.height; ++y) {
+        for (const int y : RowOrder(picture.height, interlaced)) {
             row.assign(picture.indices.begin() + y * picture.width,
                        picture.indices.begin() + (y + 1) * picture.width);
             EGifPutLine(gif, row.data(), picture.width);
@@ -101,11 +115,6 @@ std::vector<std::uint8_t> OptimisedAnimation() {
                      });
 }
 
-Rgba Pixel(const GifFrame& frame, int x, int y) {
-    const size_t at = (size_t(y) * frame.width + x) * 4;
-    return {frame.pixels[at], frame.pixels[at + 1], frame.pixels[at + 2], frame.pixels[at + 3]};
-}
-
 constexpr Rgba kRedPixel{255, 0, 0, 255}, kYellowPixel{255, 255, 0, 255};
 constexpr Rgba kBluePixel{0, 0, 255, 255}, kGreenPixel{0, 255, 0, 255}, kClear{0, 0, 0, 0};
 
@@ -123,19 +132,48 @@ std::vector<GifFrame> DecodeAll(const std::vector<std::uint8_t>& bytes) {
     return frames;
 }
 
-TEST(GifDecoderTest, CompositesOptimisedFramesIntoWholePictures) {
+// The whole picture after each frame, painting the frames in the order given over one screen.
+std::vector<engine::GifCanvas> Play(const std::vector<GifFrame>& frames,
+                                    const std::vector<int>& order) {
+    std::vector<engine::GifCanvas> pictures;
+    engine::GifCanvas screen(frames.at(0).width, frames.at(0).height);
+    for (const int index : order) {
+        const GifFrame& frame = frames.at(size_t(index));
+        EXPECT_EQ(frame.pixels.size(), size_t(frame.rect.width) * size_t(frame.rect.height) * 4);
+        screen.Paste(frame.rect, frame.pixels);
+        pictures.push_back(screen);
+    }
+    return pictures;
+}
+
+std::vector<engine::GifCanvas> Play(const std::vector<GifFrame>& frames) {
+    std::vector<int> order(frames.size());
+    std::iota(order.begin(), order.end(), 0);
+    return Play(frames, order);
+}
+
+Rgba Pixel(engine::GifCanvas& picture, int x, int y) {
+    const std::uint8_t* pixel = picture.PixelAt(x, y);
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+TEST(GifDecoderTest, GivesWhatEachOptimisedFrameChangesOverThePictureBefore) {
     const std::vector<GifFrame> frames = DecodeAll(OptimisedAnimation());
     ASSERT_EQ(frames.size(), 4u);
     for (const GifFrame& frame : frames) {
         EXPECT_EQ(frame.width, 4);
         EXPECT_EQ(frame.height, 4);
-        EXPECT_EQ(frame.pixels.size(), 64u);
-        EXPECT_EQ(frame.rect, (GifFrame::Rect{0, 0, 4, 4}));
     }
     EXPECT_FLOAT_EQ(frames[0].delay, 0.1f);
     EXPECT_FLOAT_EQ(frames[1].delay, 0.2f);
     EXPECT_FLOAT_EQ(frames[3].delay, 0.0f);
+    // A frame changes its own picture and whatever the disposal of the one before took away.
+    EXPECT_EQ(frames[0].rect, (GifFrame::Rect{0, 0, 4, 4}));
+    EXPECT_EQ(frames[1].rect, (GifFrame::Rect{1, 1, 2, 2}));
+    EXPECT_EQ(frames[2].rect, (GifFrame::Rect{1, 1, 3, 3})) << "the restored patch and the pixel";
+    EXPECT_EQ(frames[3].rect, (GifFrame::Rect{0, 0, 4, 4})) << "the cleared pixel and (0,0)";
 
+    std::vector<engine::GifCanvas> pictures = Play(frames);
     struct Case {
         int frame, x, y;
         Rgba expected;
@@ -154,17 +192,53 @@ TEST(GifDecoderTest, CompositesOptimisedFramesIntoWholePictures) {
         {3, 2, 2, kRedPixel, "untouched area carried through every frame"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Pixel(frames[size_t(c.frame)], c.x, c.y), c.expected) << c.why;
+        EXPECT_EQ(Pixel(pictures[size_t(c.frame)], c.x, c.y), c.expected) << c.why;
     }
+}
+
+// The loop plays the first frame again over the last one's picture.
+TEST(GifDecoderTest, TheFirstFrameCoversTheWholeScreenSoTheLoopStartsAfresh) {
+    const std::vector<GifFrame> frames =
+        DecodeAll(EncodeGif(3, 1, {kRed, kBlue},
+                            {{0, 0, 1, 1, {0}, {}, DISPOSE_DO_NOT, NO_TRANSPARENT_COLOR, 0},
+                             {2, 0, 1, 1, {1}, {}, DISPOSE_DO_NOT, NO_TRANSPARENT_COLOR, 0}}));
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].rect, (GifFrame::Rect{0, 0, 3, 1}));
+    EXPECT_EQ(frames[1].rect, (GifFrame::Rect{2, 0, 1, 1}));
+    std::vector<engine::GifCanvas> pictures = Play(frames, {0, 1, 0});
+    EXPECT_EQ(Pixel(pictures[1], 2, 0), kBluePixel);
+    EXPECT_EQ(pictures[2].Bytes(), pictures[0].Bytes());
+    EXPECT_EQ(Pixel(pictures[2], 2, 0), kClear);
 }
 
 TEST(GifDecoderTest, PicturesReachingPastTheScreenAreCut) {
     const std::vector<GifFrame> frames = DecodeAll(
         EncodeGif(2, 2, {kRed, kGreen},
-                  {{1, 1, 2, 2, {1, 1, 1, 1}, {}, DISPOSE_DO_NOT, NO_TRANSPARENT_COLOR, 0}}));
+                  {{1, 1, 2, 2, {1, 1, 1, 1}, {}, DISPOSE_DO_NOT, NO_TRANSPARENT_COLOR, 0},
+                   {1, 0, 3, 1, {0, 0, 0}, {}, DISPOSE_DO_NOT, NO_TRANSPARENT_COLOR, 0}}));
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1].rect, (GifFrame::Rect{1, 0, 1, 1}));
+    std::vector<engine::GifCanvas> pictures = Play(frames);
+    EXPECT_EQ(Pixel(pictures[0], 1, 1), kGreenPixel);
+    EXPECT_EQ(Pixel(pictures[0], 0, 0), kClear);
+    EXPECT_EQ(Pixel(pictures[1], 1, 0), kRedPixel);
+}
+
+// Rows stored in the four passes of an interlaced picture land in their own places.
+TEST(GifDecoderTest, InterlacedPicturesComeOutRowByRowInPlace) {
+    std::vector<GifPixelType> rows(10);
+    for (size_t y = 0; y < rows.size(); ++y) {
+        rows[y] = GifPixelType(y % 4);
+    }
+    const std::vector<GifFrame> frames = DecodeAll(
+        EncodeGif(1, 10, {kRed, kGreen, kBlue, kWhite},
+                  {{0, 0, 1, 10, rows, {}, DISPOSE_DO_NOT, NO_TRANSPARENT_COLOR, 0}}, true));
     ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(Pixel(frames[0], 1, 1), kGreenPixel);
-    EXPECT_EQ(Pixel(frames[0], 0, 0), kClear);
+    std::vector<engine::GifCanvas> pictures = Play(frames);
+    const Rgba colours[] = {kRedPixel, kGreenPixel, kBluePixel, {255, 255, 255, 255}};
+    for (int y = 0; y < 10; ++y) {
+        EXPECT_EQ(Pixel(pictures[0], 0, y), colours[y % 4]) << y;
+    }
 }
 
 TEST(GifDecoderTest, RefusesBrokenAndOversizedFiles) {
@@ -175,6 +249,10 @@ TEST(GifDecoderTest, RefusesBrokenAndOversizedFiles) {
     const std::vector<std::uint8_t> widePicture =
         EncodeGif(2, 2, {kRed, kGreen},
                   {{0, 0, 4097, 1, std::vector<GifPixelType>(4097, 0), {}, DISPOSE_DO_NOT, -1, 0}});
+    // giflib reads on past an empty extension: the picture behind must be found all the same.
+    std::vector<std::uint8_t> hiddenPicture = widePicture;
+    const size_t afterColours = 13 + 2 * 3;
+    hiddenPicture.insert(hiddenPicture.begin() + afterColours, {0x21, 0x04, 0x00, 0x00});
     const std::vector<std::uint8_t> noColours =
         EncodeGif(1, 1, {}, {{0, 0, 1, 1, {0}, {}, DISPOSE_DO_NOT, -1, 0}});
     const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
@@ -183,6 +261,7 @@ TEST(GifDecoderTest, RefusesBrokenAndOversizedFiles) {
         {"cut in half", truncated},
         {"5000×5000 screen", huge},
         {"4097-wide picture on a 2×2 screen", widePicture},
+        {"the same behind an empty extension", hiddenPicture},
         {"no colour map at all", noColours},
     };
     for (const auto& [name, bytes] : cases) {

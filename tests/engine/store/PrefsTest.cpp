@@ -1,6 +1,7 @@
 #include "engine/core/AppEvents.h"
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
+#include "engine/store/PrefsFile.h"
 #include "tests/engine/store/LogCapture.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestMount.h"
@@ -216,6 +217,23 @@ TEST_F(PrefsTest, KilledProcessLosesOnlyItsLastFrame) {
     EXPECT_EQ(Prefs::GetInt("kept"), 1);
     EXPECT_EQ(Prefs::GetString("both"), "first frame");
     EXPECT_FALSE(Prefs::HasKey("lost"));
+}
+
+// A commit only appends to the log; the store's own thread copies it into the file, so the file
+// alone (copied without its log) holds it after that copy, and never needs the main thread.
+TEST_F(PrefsTest, CommitsReachTheFileItselfThroughTheStoresThread) {
+    engine::PrefsFile::Opened opened = engine::PrefsFile::Open(StoreFile());
+    ASSERT_EQ(opened.status, engine::PrefsFile::Status::Ok);
+    const std::string big(20'000, 'x');  // more pages than one
+    const engine::PrefsFile::Values values{{"level", 7}, {"gameData", big}};
+    ASSERT_TRUE(opened.file->Commit(values, {"level", "gameData"}, false));
+    opened.file->WaitForCheckpoint();
+    const fs::path alone = home.Path() / "alone.sqlite";
+    fs::copy_file(StoreFile(), alone);
+    opened.file.reset();
+    Prefs::Open(alone);
+    EXPECT_EQ(Prefs::GetInt("level"), 7);
+    EXPECT_EQ(Prefs::GetString("gameData").size(), big.size());
 }
 
 TEST_F(PrefsTest, DeleteAllRemovesStoredKeysButKeepsLaterOnes) {

@@ -22,4 +22,30 @@ TEST(Texture, FromRgbaBytesPacksPixelsAndPadsShortInput) {
     EXPECT_NE(Texture::Create(1, 1, {})->Id(), id);
 }
 
+// A frame's changed rectangle lands in place; one that does not fit changes nothing.
+TEST(Texture, PaintRgbaBytesReplacesOneRectangleInPlace) {
+    auto texture = Texture::Create(3, 2, {1, 2, 3, 4, 5, 6});
+    texture->PaintRgbaBytes(1, 0, 2, 2, std::vector<uint8_t>(16, 0xAB));
+    EXPECT_EQ(texture->Pixels(),
+              (std::vector<uint32_t>{1, 0xABABABABu, 0xABABABABu, 4, 0xABABABABu, 0xABABABABu}));
+    EXPECT_EQ(texture->Version(), 1u) << "renderers upload again";
+
+    struct Case {
+        int x, y, width, height;
+        size_t bytes;
+        const char* why;
+    };
+    const Case refused[] = {
+        {2, 0, 2, 1, 8, "past the right edge"},
+        {0, 1, 1, 2, 8, "past the bottom"},
+        {-1, 0, 1, 1, 4, "left of the texture"},
+        {0, 0, 2, 2, 15, "a byte short"},
+    };
+    for (const Case& c : refused) {
+        texture->PaintRgbaBytes(c.x, c.y, c.width, c.height, std::vector<uint8_t>(c.bytes, 9));
+        EXPECT_EQ(texture->Version(), 1u) << c.why;
+    }
+    EXPECT_EQ(texture->Pixels()[0], 1u);
+}
+
 }  // namespace

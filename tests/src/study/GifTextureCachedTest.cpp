@@ -5,6 +5,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/media/GifCanvas.h"
 #include "engine/net/HttpClient.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/sys/SystemInfo.h"
@@ -289,6 +290,29 @@ TEST_F(GifTextureCachedTest, WithoutTheFileTheLiteralShowsInTheFontOfItsKindAndC
     EXPECT_EQ(player->backupText->text, "");
     EXPECT_EQ(player->m_GifFrames, nullptr);
     EXPECT_FALSE(player->spinner->activeSelf());
+}
+
+// Each shown frame is painted into the one texture over the frame before, so the texture holds
+// each whole picture in turn, through the loop and on to its first frame again.
+TEST_F(GifTextureCachedTest, OneTextureShowsEveryWholePictureInTurn) {
+    zvtest::DataServerProcess::PointGameOffline();
+    ASSERT_TRUE(engine::AtomicFile::Write(GifTextureCached::CacheFile("日"), BuiltAnimation("日")));
+    Show("日");
+    ASSERT_TRUE(RunUntil([&] { return Playing(); }));
+    const engine::TextureRef shown = Texture();
+    const engine::GifFrames& frames = *player->m_GifFrames;
+    engine::GifCanvas expected(frames.Frame(0)->width, frames.Frame(0)->height);
+    for (int step = 0; step <= frames.FrameCount(); ++step) {
+        const int index = step % frames.FrameCount();
+        ASSERT_TRUE(RunUntil([&] { return player->m_CurrentFrameIndex == index; }));
+        ASSERT_EQ(Texture(), shown) << step;
+        const engine::GifFrame& frame = *frames.Frame(index);
+        expected.Paste(frame.rect, frame.pixels);
+        ASSERT_EQ(
+            Texture()->Pixels(),
+            engine::Texture::FromRgbaBytes(frame.width, frame.height, expected.Bytes())->Pixels())
+            << "frame " << index;
+    }
 }
 
 // The build makes one animation for each standalone kanji under the name the player asks for.

@@ -1,5 +1,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/core/TweenEngine.h"
 #include "engine/media/AudioListener.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Camera.h"
@@ -9,11 +12,13 @@
 #include "src/shell/ColorManager.h"
 #include "src/shell/GameOverState.h"
 #include "src/shell/GamePlayState.h"
+#include "src/shell/MenuState.h"
 #include "src/shell/PersistInAllScenes.h"
 #include "src/shell/PopUp.h"
 #include "src/shell/SceneLoader.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/SpawnManager.h"
+#include "src/shell/TitleFrameRate.h"
 #include "tests/src/shell/scene/MainSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +88,27 @@ TEST_F(FrameParts, PlayAtTheInGameSizeStartsTheRoundAtOnceEvenWhenOneIsActive) {
     Game().isGameActive = true;
     Game().SetState<GamePlayState>();
     EXPECT_EQ(Managers::Spawner()->spawnCount(), 1);
+}
+
+// The idle title lowers the frame rate; input, a tween or play bring the full rate back.
+TEST_F(FrameParts, TheIdleTitleLowersTheFrameRateUntilInputATweenOrPlay) {
+    const auto rate = [] { return engine::Time::targetFrameRate; };
+    runner.WaitSeconds(TitleFrameRate::IDLE_AFTER + 0.5);
+    ASSERT_TRUE(Game().IsIn<MenuState>());
+    EXPECT_EQ(rate(), TitleFrameRate::IDLE_FRAME_RATE);
+    runner.MoveTo({200, 300});
+    EXPECT_EQ(rate(), TitleFrameRate::FRAME_RATE) << "the mouse moved";
+    runner.WaitSeconds(TitleFrameRate::IDLE_AFTER + 0.5);
+    EXPECT_EQ(rate(), TitleFrameRate::IDLE_FRAME_RATE);
+    float value = 0;
+    engine::Tween::To<float>([&] { return value; }, [&](float v) { value = v; }, 1, 5);
+    runner.Wait();
+    EXPECT_EQ(rate(), TitleFrameRate::FRAME_RATE) << "a tween runs";
+    engine::TweenEngine::KillAll();
+    runner.Tap(zvtest::CONTINUE);
+    runner.Run(360);  // the zoom into the grid and more: a tutorial page may hold game time
+    ASSERT_TRUE(Game().IsIn<GamePlayState>());
+    EXPECT_EQ(rate(), TitleFrameRate::FRAME_RATE) << "in play";
 }
 
 TEST(FramePartsVolume, TheFirstFrameSetsTheStoredListenerVolumeWhenItIsANumber) {

@@ -1,0 +1,100 @@
+#include "tests/app/journey/Look.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/TweenEngine.h"
+#include "engine/store/Prefs.h"
+#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/KanjiBlockController.h"
+#include "src/shell/GameManager.h"
+#include "src/shell/Managers.h"
+#include "src/shell/ScoreManager.h"
+#include "src/shell/UIManager.h"
+
+#include <algorithm>
+
+namespace zvtest {
+
+namespace {
+
+// The children of a node that are on screen.
+std::vector<std::string> Shown(const engine::Node* parent) {
+    std::vector<std::string> names;
+    for (size_t i = 0; parent && i < parent->childCount(); ++i) {
+        if (parent->GetChild(i).ActiveInHierarchy()) {
+            names.push_back(parent->GetChild(i).name);
+        }
+    }
+    return names;
+}
+
+void ReadRound(Look& look) {
+    const zorvane::BlockGridController* round = zorvane::BlockGridController::current.Get();
+    if (!round) {
+        return;
+    }
+    look.gridChanges = round->Model().ChangeCount();
+    look.grid = round->Model().ToString();
+    if (const zorvane::KanjiBlockController* block = round->ControlledBlock()) {
+        look.falling = block->GetKanjiBlock()->kanji.Literal();
+        look.fallingBlock = block->GetKanjiBlock().get();
+        look.fallingColumn = block->GetKanjiBlock()->gridPosition.x;
+    }
+    const zorvane::BlockGridModel& model = round->Model();
+    for (int height = model.VerticalSize() - 1; height >= 0; --height) {
+        for (int column = 0; column < model.HorizontalSize(); ++column) {
+            const auto& block = model.GetBlock(column, height);
+            look.landed +=
+                block && block.get() != look.fallingBlock ? block->kanji.Literal() : "・";
+        }
+        look.landed += '\n';
+    }
+}
+
+void ReadShell(Look& look) {
+    if (const zorvane::GameManager* game = zorvane::Managers::Game(); game && game->State()) {
+        look.state = game->State()->ToString();
+    }
+    if (const zorvane::UIManager* ui = zorvane::Managers::UI();
+        ui && ui->activePopUp && ui->activePopUp->ActiveInHierarchy()) {
+        look.popUp = ui->activePopUp->name;
+    }
+    if (const zorvane::ScoreManager* score = zorvane::Managers::Score()) {
+        look.score = score->currentScore;
+    }
+    const engine::Node& root = engine::Scene::Current()->RootParent();
+    look.pages = Shown(root.Find("Tutorial/TutorialCanvas"));
+    if (const std::vector<std::string> parts =
+            Shown(root.Find("Tutorial/TutorialCanvas/UIExplanation/MaskObjects"));
+        !parts.empty()) {
+        look.explained = parts.front();
+    }
+}
+
+}  // namespace
+
+Look Look::Now() {
+    Look look;
+    look.frame = engine::Time::frameCount;
+    look.seconds = engine::Time::realtimeSinceStartup;
+    look.tweening = engine::TweenEngine::ActiveCount() > 0;
+    look.kanjiMade = engine::Prefs::GetInt("NumKanjiMadeThisGame", 0);
+    look.wordsMade = engine::Prefs::GetInt("NumWordsMadeThisGame", 0);
+    if (engine::Scene::Current()) {
+        ReadShell(look);
+        ReadRound(look);
+    }
+    return look;
+}
+
+bool Look::Showing(std::string_view page) const {
+    return std::find(pages.begin(), pages.end(), page) != pages.end();
+}
+
+bool Look::Asking() const {
+    return std::any_of(pages.begin(), pages.end(),
+                       [](const std::string& page) { return page != "InGameTapGuide"; });
+}
+
+}  // namespace zvtest

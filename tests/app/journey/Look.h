@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zvtest {
+
+// What the game shows at one frame, read on its main thread: enough for the journey to choose
+// its next input and to see that the screen answered.
+struct Look {
+    int frame = 0;
+    double seconds = 0;              // the game's real time since its start
+    std::string state;               // "MenuState", "GamePlayState", "GameOverState"
+    std::string popUp;               // the open pop-up, or ""
+    std::vector<std::string> pages;  // the tutorial's parts on screen
+    std::string explained;           // the part of the screen the explanation shows
+    int score = 0;
+    uint64_t gridChanges = 0;
+    std::string grid;                    // one row a line, top first
+    std::string landed;                  // the same without the falling block
+    std::string falling;                 // the steered block's literal, or ""
+    const void* fallingBlock = nullptr;  // which block it is
+    int fallingColumn = -1;
+    int kanjiMade = 0;  // this round
+    int wordsMade = 0;
+    bool tweening = false;
+
+    // Called on the game's main thread.
+    static Look Now();
+    bool Showing(std::string_view page) const;
+    // A tutorial part that waits for the player (the in-game tap guide does not).
+    bool Asking() const;
+    bool InPlay() const { return state == "GamePlayState"; }
+};
+
+}  // namespace zvtest
