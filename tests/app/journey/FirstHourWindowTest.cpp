@@ -470,7 +470,7 @@ void MenusAndQuit(Player& player) {
     Open(player, SETTINGS, "SettingsPopUp", "settings");
     Close(player, "SettingsPopUpParent/SettingsPopUp");
     Open(player, STATISTICS, "StatsPopUp", "statistics");
-    Close(player, "PlayerStatsPopUpParent/StatsPopUp");
+    Close(player, "StatsPopUpParent/StatsPopUp");
     Open(player, HELP, "HelpPopUp", "help");
     Close(player, "HelpPopUpParent/HelpPopUp");
     player.PressToQuit();

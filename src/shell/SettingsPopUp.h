@@ -17,7 +17,7 @@ namespace zorvane {
 // The settings pop-up over the settings store: each opening shows what is stored, and each
 // control stores its change at once. The class-wide references let the store's setters reach
 // the interval controls while a menu has published them.
-class SettingsMenuScreen : public engine::Behaviour, public engine::Wiring {
+class SettingsPopUp : public engine::Behaviour, public engine::Wiring {
   public:
     static constexpr int SPEECH_ORDERS = 5;
 
@@ -93,8 +93,5 @@ class SettingsMenuScreen : public engine::Behaviour, public engine::Wiring {
     void PublishControls();
     engine::Subscription easyModeSet;
 };
-
-// The pop-up's card, for the pop-up holder.
-extern const engine::Template<SettingsMenuScreen> SettingsPopUpTemplate;
 
 }  // namespace zorvane

@@ -1,4 +1,4 @@
-#include "src/shell/SettingsMenuScreen.h"
+#include "src/shell/SettingsPopUp.h"
 
 #include "engine/core/ClassState.h"
 #include "engine/media/AudioListener.h"
@@ -7,7 +7,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TabGroup.h"
-#include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiBuilder.h"
@@ -15,29 +14,29 @@
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/language/JapaneseDictionarySelector.h"
+#include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/AudioManager.h"
+#include "src/shell/ChoiceView.h"
 #include "src/shell/Constants.h"
 #include "src/shell/ContinueButton.h"
-#include "src/shell/FuriganaStyleSelectView.h"
-#include "src/shell/FuriganaYomiSelectView.h"
 #include "src/shell/HelpMenu.h"
 #include "src/shell/IntervalControls.h"
 #include "src/shell/LinkOpener.h"
 #include "src/shell/Managers.h"
-#include "src/shell/MeaningModeSelectView.h"
 #include "src/shell/MessageDisplay.h"
-#include "src/shell/MessageYomiSelectView.h"
 #include "src/shell/NumberText.h"
-#include "src/shell/PopUpScreens.h"
-#include "src/shell/ReadingModeSelectView.h"
+#include "src/shell/PopUpCard.h"
+#include "src/shell/PopUps.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/ShellLooks.h"
 #include "src/shell/ThemeManager.h"
-#include "src/shell/ThemeSelectView.h"
 #include "src/shell/UIManager.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <vector>
 
 namespace zorvane {
 
@@ -49,7 +48,7 @@ using engine::Toggle;
 namespace {
 
 const bool registered =
-    engine::ClassState::Register("SettingsMenuScreen", &SettingsMenuScreen::ResetClassState);
+    engine::ClassState::Register("SettingsPopUp", &SettingsPopUp::ResetClassState);
 
 // A round in progress past the early levels keeps its mode: switching would change the
 // level-up thresholds under the player.
@@ -104,14 +103,46 @@ void ShowVolume(Slider& slider, InputField& input, float v) {
     input.SetTextWithoutNotify(NumberText::Percent(v));
 }
 
+ThemeManager* TheThemeManager() {
+    engine::Scene* scene = engine::Scene::Current();
+    return scene ? scene->FindObjectOfType<ThemeManager>(true) : nullptr;
+}
+
+// A stored value among the first `count`; anything else reads as the first.
+int OrFirst(int value, int count) {
+    return value > 0 && value < count ? value : 0;
+}
+
+// The furigana styles, in toggle order.
+constexpr std::array<const char*, 3> FURIGANA_STATES{"romaji", "kana", "none"};
+constexpr std::array<BlockGridController::FURIGANA_TYPE, 3> FURIGANA_TYPES{
+    BlockGridController::FURIGANA_TYPE::ROMAJI, BlockGridController::FURIGANA_TYPE::KANA,
+    BlockGridController::FURIGANA_TYPE::NONE};
+
+// The stored text's place among the styles, or -1.
+int IndexOf(const std::array<const char*, 3>& states, const std::string& stored) {
+    const auto found = std::find(states.begin(), states.end(), stored);
+    return found == states.end() ? -1 : static_cast<int>(found - states.begin());
+}
+
+// A setting shown as a caption over mutually exclusive toggles.
+struct ChoiceRow {
+    const char* name;
+    engine::UiText caption;
+    std::vector<std::pair<const char*, engine::UiText>> options;
+    std::function<int()> stored;
+    std::function<void(int)> choose;
+    std::function<void()> shown = {};
+};
+
 }  // namespace
 
-void SettingsMenuScreen::ResetClassState() {
+void SettingsPopUp::ResetClassState() {
     _intervalSlider.Reset();
     _intervalInput.Reset();
 }
 
-void SettingsMenuScreen::SetIntervalEnable(bool isEnabled) {
+void SettingsPopUp::SetIntervalEnable(bool isEnabled) {
     if (!_intervalSlider || !_intervalInput) {
         return;
     }
@@ -123,17 +154,17 @@ void SettingsMenuScreen::SetIntervalEnable(bool isEnabled) {
     }
 }
 
-void SettingsMenuScreen::PublishControls() {
+void SettingsPopUp::PublishControls() {
     _intervalSlider = *intervalSlider;
     _intervalInput = *intervalInput;
 }
 
-void SettingsMenuScreen::Awake() {
+void SettingsPopUp::Awake() {
     easyModeSet = engine::Subscription(SettingsMenu::OnEasyModeSet,
                                        [] { SetIntervalEnable(SettingsMenu::IsEasyMode()); });
 }
 
-void SettingsMenuScreen::OnEnable() {
+void SettingsPopUp::OnEnable() {
     PublishControls();
     soundCross->SetActive(engine::AudioListener::Volume() == 0);
     const bool activeGame = BlockGridController::IsThereAnActiveGame();
@@ -152,7 +183,7 @@ void SettingsMenuScreen::OnEnable() {
         SettingsMenu::SensitivityFromKeyTimeLimit(InputManager::GetKeyTimeLimit())));
 }
 
-void SettingsMenuScreen::ShowToggles() {
+void SettingsPopUp::ShowToggles() {
     easyModeToggle->SetIsOnWithoutNotify(SettingsMenu::IsEasyMode());
     emojiToggle->SetIsOnWithoutNotify(SettingsMenu::AreEmojiEnabled());
     backgroundToggle->SetIsOnWithoutNotify(SettingsMenu::IsBackgroundEnabled());
@@ -170,22 +201,22 @@ void SettingsMenuScreen::ShowToggles() {
     topBlockHistoryToggle->SetIsOnWithoutNotify(!SettingsMenu::GetCIBAction());
 }
 
-void SettingsMenuScreen::ShowStoredInterval() {
+void SettingsPopUp::ShowStoredInterval() {
     IntervalControls::ShowStored(*intervalSlider, *intervalInput);
 }
 
-void SettingsMenuScreen::ShowStoredVolumes() {
+void SettingsPopUp::ShowStoredVolumes() {
     ShowVolume(*effectsvolumeSlider, *effectsvolumeInput, SettingsMenu::GetEffectsVolume());
     ShowVolume(*userlangvolumeSlider, *userlangvolumeInput, SettingsMenu::GetUserLanguageVolume());
     ShowVolume(*japanesevolumeSlider, *japanesevolumeInput, SettingsMenu::GetJapaneseVolume());
 }
 
-void SettingsMenuScreen::ShowRestoreState() {
+void SettingsPopUp::ShowRestoreState() {
     restoreProgressButton->SetInteractable(KanjiQueue::GetResetScore() != 0);
 }
 
 // Any volume above 0 mutes, so the button answers whatever the slider was left at.
-void SettingsMenuScreen::TurnUpDownSound(bool doSilently) {
+void SettingsPopUp::TurnUpDownSound(bool doSilently) {
     if (engine::AudioListener::Volume() == 0) {
         soundCross->SetActive(false);
         engine::AudioListener::SetVolume(1);
@@ -202,7 +233,7 @@ void SettingsMenuScreen::TurnUpDownSound(bool doSilently) {
     ShowVolume(*effectsvolumeSlider, *effectsvolumeInput, engine::AudioListener::Volume());
 }
 
-void SettingsMenuScreen::EasyModeToggler() {
+void SettingsPopUp::EasyModeToggler() {
     if (!SettingsMenu::IsEasyMode()) {
         MessageDisplay::Reset(true);
     }
@@ -210,7 +241,7 @@ void SettingsMenuScreen::EasyModeToggler() {
          "easyModeToggle.isOn");
 }
 
-void SettingsMenuScreen::CommonWordsToggler() {
+void SettingsPopUp::CommonWordsToggler() {
     if (!commonWordsToggle->interactable()) {
         return;
     }
@@ -224,16 +255,16 @@ void SettingsMenuScreen::CommonWordsToggler() {
     Analytics::CustomEvent("CommonWordsToggler", {{"commonWordsToggle.isOn", standard}});
 }
 
-void SettingsMenuScreen::EmojiToggler() {
+void SettingsPopUp::EmojiToggler() {
     Flip(*emojiToggle, &SettingsMenu::AreEmojiEnabled, &SettingsMenu::SetEmojiEnable,
          "EmojiToggler", "emojiToggle.isOn");
 }
 
 // The theme manager stores the switch and shows the picture.
-void SettingsMenuScreen::BackgroundImageToggler() {
+void SettingsPopUp::BackgroundImageToggler() {
     const bool on = !SettingsMenu::IsBackgroundEnabled();
     backgroundToggle->SetIsOnWithoutNotify(on);
-    if (ThemeManager* theme = engine::Scene::Current()->FindObjectOfType<ThemeManager>(true)) {
+    if (ThemeManager* theme = TheThemeManager()) {
         theme->ToggleBackgroundImage();
     } else {
         SettingsMenu::SetBackgroundEnable(on, true);
@@ -241,88 +272,88 @@ void SettingsMenuScreen::BackgroundImageToggler() {
     Analytics::CustomEvent("BackgroundToggler", {{"backgroundToggle.isOn", on}});
 }
 
-void SettingsMenuScreen::ShowLearningWordsToggler() {
+void SettingsPopUp::ShowLearningWordsToggler() {
     Flip(*showLearningWordsToggle, &SettingsMenu::IsShowingLearningWords,
          &SettingsMenu::SetShowingLearningWords, "ShowLearningWordsToggle",
          "ShowLearningWordsToggle.isOn");
 }
 
-void SettingsMenuScreen::ShowMinigameToggler() {
+void SettingsPopUp::ShowMinigameToggler() {
     Flip(*showMinigameToggle, &SettingsMenu::GetShowMinigame, &SettingsMenu::SetShowMinigame,
          "ShowMinigameToggle", "ShowMinigameToggle.isOn");
 }
 
-void SettingsMenuScreen::ShowFLOnMissToggler() {
+void SettingsPopUp::ShowFLOnMissToggler() {
     Flip(*showFocusedLearningOnMiss, &SettingsMenu::GetShowFLOnMiss, &SettingsMenu::SetShowFLOnMiss,
          "ShowFLOnMissToggle", "ShowFLOnMissToggle.isOn");
 }
 
-void SettingsMenuScreen::ShowFLOnMadeToggler() {
+void SettingsPopUp::ShowFLOnMadeToggler() {
     Flip(*showFocusedLearningOnMade, &SettingsMenu::GetShowFLOnMade, &SettingsMenu::SetShowFLOnMade,
          "ShowFLOnMadeToggle", "ShowFLOnMadeToggle.isOn");
 }
 
-void SettingsMenuScreen::SetTapMode() {
+void SettingsPopUp::SetTapMode() {
     SettingsMenu::SetTapMode();
     ShowToggles();
 }
 
-void SettingsMenuScreen::SetSwipeMode() {
+void SettingsPopUp::SetSwipeMode() {
     SettingsMenu::SetSwipeMode();
     ShowToggles();
 }
 
-void SettingsMenuScreen::SetCIBAction(bool isFocusedLearning) {
+void SettingsPopUp::SetCIBAction(bool isFocusedLearning) {
     SettingsMenu::SetCIBAction(isFocusedLearning);
     ShowToggles();
 }
 
-void SettingsMenuScreen::SetSpeechOrder(int order) {
+void SettingsPopUp::SetSpeechOrder(int order) {
     MessageDisplay::SetSpeechOrder(order);
     ShowToggles();
     Analytics::CustomEvent("SetSpeechOrder", {{"speechOrder", order}});
 }
 
-void SettingsMenuScreen::OnSliderValueChanged(float value) {
+void SettingsPopUp::OnSliderValueChanged(float value) {
     IntervalControls::OnSlider(*intervalInput, value);
 }
 
-void SettingsMenuScreen::OnIntervalInputValueChanged(const std::string& text) {
+void SettingsPopUp::OnIntervalInputValueChanged(const std::string& text) {
     IntervalControls::OnTyped(*intervalSlider, *intervalInput, text);
 }
 
-void SettingsMenuScreen::OnEffectsVolumeChanged(const std::string& text) {
+void SettingsPopUp::OnEffectsVolumeChanged(const std::string& text) {
     TypeVolume(text, *effectsvolumeSlider, *effectsvolumeInput, &SettingsMenu::SetEffectsVolume);
 }
 
-void SettingsMenuScreen::OnUserLanguageVolumeChanged(const std::string& text) {
+void SettingsPopUp::OnUserLanguageVolumeChanged(const std::string& text) {
     TypeVolume(text, *userlangvolumeSlider, *userlangvolumeInput,
                &SettingsMenu::SetUserLanguageVolume);
 }
 
-void SettingsMenuScreen::OnJapaneseVolumeChanged(const std::string& text) {
+void SettingsPopUp::OnJapaneseVolumeChanged(const std::string& text) {
     TypeVolume(text, *japanesevolumeSlider, *japanesevolumeInput, &SettingsMenu::SetJapaneseVolume);
 }
 
-void SettingsMenuScreen::HandleInputSensitivitySlider(float value) {
+void SettingsPopUp::HandleInputSensitivitySlider(float value) {
     InputManager::SetKeyTimeLimit(SettingsMenu::KeyTimeLimitFromSensitivity(value));
 }
 
-void SettingsMenuScreen::ResetProgress() {
+void SettingsPopUp::ResetProgress() {
     KanjiQueue::SetResetScore();
     KanjiQueue::RecalculateExtrema();
     ShowRestoreState();
     Analytics::CustomEvent("ResetProgress");
 }
 
-void SettingsMenuScreen::RestoreProgress() {
+void SettingsPopUp::RestoreProgress() {
     KanjiQueue::RestoreResetScore();
     KanjiQueue::RecalculateExtrema();
     ShowRestoreState();
     Analytics::CustomEvent("RestoreProgress");
 }
 
-void SettingsMenuScreen::DisableTutorial() {
+void SettingsPopUp::DisableTutorial() {
     for (const char* flag : {"inputTutorialHappened", "kanjiTutorialHappened",
                              "wordTutorialHappened", "thirdInstructionsHappened"}) {
         engine::Prefs::SetInt(flag, 1);
@@ -330,11 +361,11 @@ void SettingsMenuScreen::DisableTutorial() {
     SettingsMenu::disableTutorialOverride = true;
 }
 
-void SettingsMenuScreen::RestartTutorial() {
+void SettingsPopUp::RestartTutorial() {
     HelpMenu::RestartTutorialFrom(node());
 }
 
-void SettingsMenuScreen::OpenLink(const char* event, const char* link) {
+void SettingsPopUp::OpenLink(const char* event, const char* link) {
     Analytics::CustomEvent(event);
     const std::string url = Constants::Url(link);
     if (!url.empty()) {
@@ -342,7 +373,7 @@ void SettingsMenuScreen::OpenLink(const char* event, const char* link) {
     }
 }
 
-void SettingsMenuScreen::OpenFAQ() {
+void SettingsPopUp::OpenFAQ() {
     const std::string url = Constants::FaqUrl();
     if (!url.empty()) {
         LinkOpener::Open(url);
@@ -376,19 +407,19 @@ struct Page {
         y -= height;
         return at;
     }
-    Built<engine::Text> Caption(const char* name, const char* text) {
-        return ui.Label(node, name, text, ShellLooks::Get().label)
+    Built<engine::Text> Caption(UiText text) {
+        return ui.Label(node, std::move(text), ShellLooks::Get().label)
             .At({0, Next(CAPTION)}, {880, CAPTION - 16});
     }
     // A toggle whose handler reads the store rather than the toggle.
-    Built<engine::Toggle> Switch(const char* name, const char* text, Ref<engine::Toggle>& into,
+    Built<engine::Toggle> Switch(const char* name, UiText text, Ref<engine::Toggle>& into,
                                  std::function<void()> handler) {
         auto toggle = ui.Toggle(node, name, text).At({0, Next()}, SWITCH).Into(into);
         toggle->onValueChanged.Add([handler = std::move(handler)](bool) { handler(); });
         return toggle;
     }
     // Two toggles side by side.
-    void Pair(const char* names[2], const char* texts[2], Ref<engine::Toggle>* into[2],
+    void Pair(const char* names[2], const UiText texts[2], Ref<engine::Toggle>* into[2],
               std::function<void()> handlers[2]) {
         const float at = Next();
         for (int i = 0; i < 2; ++i) {
@@ -405,19 +436,22 @@ struct Page {
         const float at = Next();
         ui.Slider(node, std::string(name) + "Slider", range).At({-150, at}, {560, 30}).Into(slider);
         slider->onValueChanged.Add(std::move(onSlider));
-        ui.InputField(node, std::string(name) + "Input", "").At({330, at}, {220, 100}).Into(input);
+        ui.InputField(node, std::string(name) + "Input", UiText::Verbatim(""))
+            .At({330, at}, {220, 100})
+            .Into(input);
         input->onEndEdit.Add(std::move(onText));
     }
-    // A caption over mutually exclusive toggles, in value order, for a selector view.
-    template <class View>
-    View& Choices(const char* name, const char* caption,
-                  std::initializer_list<std::pair<const char*, const char*>> namesAndTexts) {
-        Caption((std::string(name) + "Caption").c_str(), caption);
-        auto group = ui.ToggleGroup(node, name).At({0, Next()}, {880, 100});
-        View& view = group.template Add<View>();
-        const float width = 880.0f / namesAndTexts.size();
+    // A caption over mutually exclusive toggles, in value order, over one stored choice.
+    ChoiceView& Choices(const ChoiceRow& row) {
+        Caption(row.caption);
+        auto group = ui.ToggleGroup(node, row.name).At({0, Next()}, {880, 100});
+        ChoiceView& view = group.template Add<ChoiceView>();
+        view.stored = row.stored;
+        view.choose = row.choose;
+        view.shown = row.shown;
+        const float width = 880.0f / row.options.size();
         float x = -440 + width / 2;
-        for (const auto& [toggleName, text] : namesAndTexts) {
+        for (const auto& [toggleName, text] : row.options) {
             auto toggle = ui.Toggle(group, toggleName, text).At({x, 0}, {width - 12, 100});
             view.toggles.emplace_back(*toggle);
             x += width;
@@ -425,7 +459,7 @@ struct Page {
         view.Bind();
         return view;
     }
-    Built<engine::Button> Action(const char* name, const char* text, float x, float at,
+    Built<engine::Button> Action(const char* name, UiText text, float x, float at,
                                  std::function<void()> handler) {
         auto button =
             ui.Button(node, name, text, ShellLooks::Get().secondary).At({x, at}, {420, 110});
@@ -434,66 +468,78 @@ struct Page {
     }
 };
 
-void BuildGamePage(Page page, SettingsMenuScreen& s) {
-    page.Switch("EasyMode", "Slow mode", s.easyModeToggle, [&s] { s.EasyModeToggler(); });
-    page.Caption("IntervalCaption", "Seconds each message stays (slow mode)");
+void BuildGamePage(Page page, SettingsPopUp& s) {
+    page.Switch("EasyMode", {"slowmode", "Slow mode"}, s.easyModeToggle,
+                [&s] { s.EasyModeToggler(); });
+    page.Caption({"intervalcaption", "Seconds each message stays (slow mode)"});
     page.Number(
         "Interval", {SettingsMenu::MIN_INTERVAL, SettingsMenu::MAX_INTERVAL, 2}, s.intervalSlider,
         s.intervalInput, [&s](float v) { s.OnSliderValueChanged(v); },
         [&s](const std::string& t) { s.OnIntervalInputValueChanged(t); });
-    page.Switch("CommonWords", "Common words only", s.commonWordsToggle,
+    page.Switch("CommonWords", {"commonwords", "Common words only"}, s.commonWordsToggle,
                 [&s] { s.CommonWordsToggler(); });
-    page.Switch("LearningWords", "Show learning words", s.showLearningWordsToggle,
-                [&s] { s.ShowLearningWordsToggler(); });
-    page.Switch("Minigame", "Bonus minigame", s.showMinigameToggle,
+    page.Switch("LearningWords", {"learningwords", "Show learning words"},
+                s.showLearningWordsToggle, [&s] { s.ShowLearningWordsToggler(); });
+    page.Switch("Minigame", {"minigame", "Bonus minigame"}, s.showMinigameToggle,
                 [&s] { s.ShowMinigameToggler(); });
-    page.Switch("FLOnMiss", "Practice after a miss", s.showFocusedLearningOnMiss,
+    page.Switch("FLOnMiss", {"flonmiss", "Practice after a miss"}, s.showFocusedLearningOnMiss,
                 [&s] { s.ShowFLOnMissToggler(); });
-    page.Switch("FLOnMade", "Practice after a match", s.showFocusedLearningOnMade,
+    page.Switch("FLOnMade", {"flonmade", "Practice after a match"}, s.showFocusedLearningOnMade,
                 [&s] { s.ShowFLOnMadeToggler(); });
-    page.Caption("InputCaption", "Steering");
+    page.Caption({"steering", "Steering"});
     const char* inputNames[2] = {"TapMode", "SwipeMode"};
-    const char* inputTexts[2] = {"Tap", "Swipe"};
+    const UiText inputTexts[2] = {{"tap", "Tap"}, {"swipe", "Swipe"}};
     Ref<Toggle>* inputs[2] = {&s.tapModeToggle, &s.swipeModeToggle};
     std::function<void()> inputHandlers[2] = {[&s] { s.SetTapMode(); }, [&s] { s.SetSwipeMode(); }};
     page.Pair(inputNames, inputTexts, inputs, inputHandlers);
-    page.Caption("TopCardCaption", "The top card's button opens");
+    page.Caption({"topcard", "The top card's button opens"});
     const char* cardNames[2] = {"TopCardPractice", "TopCardHistory"};
-    const char* cardTexts[2] = {"Practice", "History"};
+    const UiText cardTexts[2] = {{"practice", "Practice"}, {"history", "History"}};
     Ref<Toggle>* cards[2] = {&s.topBlockFocusedLearningToggle, &s.topBlockHistoryToggle};
     std::function<void()> cardHandlers[2] = {[&s] { s.SetCIBAction(true); },
                                              [&s] { s.SetCIBAction(false); }};
     page.Pair(cardNames, cardTexts, cards, cardHandlers);
 }
 
-void BuildSoundPage(Page page, SettingsMenuScreen& s) {
-    auto sound = page.ui.Button(page.node, "SoundButton", "🔊", ShellLooks::Get().icon)
-                     .At({0, page.Next(150)});
+void BuildSoundPage(Page page, SettingsPopUp& s) {
+    auto sound =
+        page.ui.Button(page.node, "SoundButton", UiText::Verbatim("🔊"), ShellLooks::Get().icon)
+            .At({0, page.Next(150)});
     sound->onClick.Add([&s] { s.TurnUpDownSound(false); });
-    auto cross = page.ui.Label(sound, "SoundCross", "✕", ShellLooks::Get().heading.Sized(110));
+    auto cross = page.ui.Label(sound, "SoundCross", UiText::Verbatim("✕"),
+                               ShellLooks::Get().heading.Sized(110));
     cross->color = Color::FromBytes(0xD0, 0x30, 0x30);
     cross->raycastTarget = false;
     s.soundCross = cross.node();
     const struct {
         const char* name;
-        const char* caption;
-        Wired<Slider> SettingsMenuScreen::*slider;
-        Wired<InputField> SettingsMenuScreen::*input;
+        UiText caption;
+        Wired<Slider> SettingsPopUp::*slider;
+        Wired<InputField> SettingsPopUp::*input;
         void (*set)(float);
-        void (SettingsMenuScreen::*typed)(const std::string&);
+        void (SettingsPopUp::*typed)(const std::string&);
     } volumes[] = {
-        {"Effects", "Effects volume", &SettingsMenuScreen::effectsvolumeSlider,
-         &SettingsMenuScreen::effectsvolumeInput, &SettingsMenu::SetEffectsVolume,
-         &SettingsMenuScreen::OnEffectsVolumeChanged},
-        {"UserLanguage", "Voice volume (your language)", &SettingsMenuScreen::userlangvolumeSlider,
-         &SettingsMenuScreen::userlangvolumeInput, &SettingsMenu::SetUserLanguageVolume,
-         &SettingsMenuScreen::OnUserLanguageVolumeChanged},
-        {"Japanese", "Voice volume (Japanese)", &SettingsMenuScreen::japanesevolumeSlider,
-         &SettingsMenuScreen::japanesevolumeInput, &SettingsMenu::SetJapaneseVolume,
-         &SettingsMenuScreen::OnJapaneseVolumeChanged},
+        {"Effects",
+         {"effectsvolume", "Effects volume"},
+         &SettingsPopUp::effectsvolumeSlider,
+         &SettingsPopUp::effectsvolumeInput,
+         &SettingsMenu::SetEffectsVolume,
+         &SettingsPopUp::OnEffectsVolumeChanged},
+        {"UserLanguage",
+         {"uservoice", "Voice in your language"},
+         &SettingsPopUp::userlangvolumeSlider,
+         &SettingsPopUp::userlangvolumeInput,
+         &SettingsMenu::SetUserLanguageVolume,
+         &SettingsPopUp::OnUserLanguageVolumeChanged},
+        {"Japanese",
+         {"japanesevoice", "Japanese voice"},
+         &SettingsPopUp::japanesevolumeSlider,
+         &SettingsPopUp::japanesevolumeInput,
+         &SettingsMenu::SetJapaneseVolume,
+         &SettingsPopUp::OnJapaneseVolumeChanged},
     };
     for (const auto& volume : volumes) {
-        page.Caption(volume.name, volume.caption);
+        page.Caption(volume.caption);
         page.Number(
             volume.name, {0, 1, 1}, s.*volume.slider, s.*volume.input,
             [&s, volume](float v) {
@@ -502,15 +548,16 @@ void BuildSoundPage(Page page, SettingsMenuScreen& s) {
             },
             [&s, volume](const std::string& t) { (s.*volume.typed)(t); });
     }
-    page.Caption("SpeechCaption", "Read messages aloud");
-    const char* orders[SettingsMenuScreen::SPEECH_ORDERS] = {
-        "Meaning, then reading", "Reading, then meaning", "Meaning only", "Reading only",
-        "Nothing"};
-    for (int i = 0; i < SettingsMenuScreen::SPEECH_ORDERS; ++i) {
-        page.Switch(("Speech" + std::to_string(i)).c_str(), orders[i], s.speechToggles[i],
-                    [&s, i] { s.SetSpeechOrder(i); });
+    page.Caption({"speechorder", "Read messages aloud"});
+    const char* orders[SettingsPopUp::SPEECH_ORDERS] = {"Meaning, then reading",
+                                                        "Reading, then meaning", "Meaning only",
+                                                        "Reading only", "Nothing"};
+    for (int i = 0; i < SettingsPopUp::SPEECH_ORDERS; ++i) {
+        const std::string index = std::to_string(i);
+        page.Switch(("Speech" + index).c_str(), {"speechorder" + index, orders[i]},
+                    s.speechToggles[i], [&s, i] { s.SetSpeechOrder(i); });
     }
-    page.Caption("SensitivityCaption", "Sideways speed");
+    page.Caption({"sensitivity", "Sideways speed"});
     page.ui.Slider(page.node, "SensitivitySlider", {0, 4, 2, true})
         .At({0, page.Next()}, {800, 30})
         .Into(s.inputSensitivitySlider);
@@ -518,153 +565,151 @@ void BuildSoundPage(Page page, SettingsMenuScreen& s) {
         [&s](float v) { s.HandleInputSensitivitySlider(v); });
 }
 
-void BuildDisplayPage(Page page, SettingsMenuScreen&) {
-    page.Choices<ReadingModeSelectView>(
-        "ReadingMode", "Readings on the cards",
-        {{"KanaAndRomaji", "Kana + rōmaji"}, {"KanaOnly", "Kana"}, {"ReadingOff", "Off"}});
-    page.Choices<MeaningModeSelectView>("MeaningMode", "Meanings on the cards",
-                                        {{"MeaningOn", "On"}, {"MeaningOff", "Off"}});
-    page.Choices<MessageYomiSelectView>(
-        "MessageYomi", "Reading in messages",
-        {{"MostCommon", "Most common"}, {"OnYomi", "On (カナ)"}, {"KunYomi", "Kun (かな)"}});
-    page.Choices<FuriganaYomiSelectView>(
-        "FuriganaYomi", "Reading under the blocks",
-        {{"MostCommon", "Most common"}, {"OnYomi", "On (カナ)"}, {"KunYomi", "Kun (かな)"}});
-    page.Choices<FuriganaStyleSelectView>(
-        "FuriganaStyle", "Written under the blocks in",
-        {{"Romaji", "Rōmaji"}, {"Kana", "Kana"}, {"None", "Nothing"}});
-    page.Choices<ThemeSelectView>("Theme", "Theme", {{"Normal", "Light"}, {"Dark", "Dark"}});
+void BuildDisplayPage(Page page, SettingsPopUp&) {
+    using Kana = Kanji::ReadingKanaType;
+    const std::vector<std::pair<const char*, UiText>> kinds = {
+        {"MostCommon", {"mostcommon", "Most common"}},
+        {"OnYomi", UiText::Verbatim("On (カナ)")},
+        {"KunYomi", UiText::Verbatim("Kun (かな)")}};
+    const ChoiceRow rows[] = {
+        {"ReadingMode",
+         {"readingmode", "Readings on the cards"},
+         {{"KanaAndRomaji", {"kanaandromaji", "Kana + rōmaji"}},
+          {"KanaOnly", {"kanaonly", "Kana"}},
+          {"ReadingOff", {"off", "Off"}}},
+         [] { return OrFirst(static_cast<int>(SettingsMenu::GetDisplayReadingMode()), 3); },
+         [](int v) {
+             SettingsMenu::SetDisplayReadingMode(static_cast<SettingsMenu::DisplayReadingMode>(v));
+         }},
+        {"MeaningMode",
+         {"meaningmode", "Meanings on the cards"},
+         {{"MeaningOn", {"on", "On"}}, {"MeaningOff", {"off", "Off"}}},
+         [] {
+             return SettingsMenu::GetDisplayMeaningMode() == SettingsMenu::DisplayMeaningMode::OFF
+                        ? 1
+                        : 0;
+         },
+         [](int v) {
+             SettingsMenu::SetDisplayMeaningMode(static_cast<SettingsMenu::DisplayMeaningMode>(v));
+         }},
+        {"MessageYomi",
+         {"messageyomi", "Reading in messages"},
+         kinds,
+         [] { return OrFirst(engine::Prefs::GetInt("messageDisplayYomi", 0), 3); },
+         [](int v) { KanjiControl::SetMessageDisplayYomi(static_cast<Kana>(v)); }},
+        {"FuriganaYomi",
+         {"furiganayomi", "Reading under the blocks"},
+         kinds,
+         [] { return OrFirst(engine::Prefs::GetInt("furiganaYomi", 0), 3); },
+         [](int v) { KanjiControl::SetFuriganaYomi(static_cast<Kana>(v)); }},
+        // The round controller stores the style when it notices its changed furigana type; any
+        // other stored text leaves the toggles as they are.
+        {"FuriganaStyle",
+         {"furiganastyle", "Written under the blocks in"},
+         {{"Romaji", UiText::Verbatim("Rōmaji")},
+          {"Kana", {"kanaonly", "Kana"}},
+          {"None", {"nothing", "Nothing"}}},
+         [] {
+             return IndexOf(FURIGANA_STATES, engine::Prefs::GetString("furiganaState", "romaji"));
+         },
+         [](int v) { BlockGridController::furiganaType = FURIGANA_TYPES[v]; }},
+        {"Theme",
+         {"theme", "Theme"},
+         {{"Normal", {"lighttheme", "Light"}}, {"Dark", {"darktheme", "Dark"}}},
+         [] { return ThemeManager::GetTheme() == ThemeManager::DARK ? 1 : 0; },
+         [](int v) {
+             if (ThemeManager* theme = TheThemeManager()) {
+                 theme->SetTheme(v == 1 ? ThemeManager::DARK : ThemeManager::NORMAL);
+             }
+         },
+         [] {
+             if (ThemeManager* theme = TheThemeManager()) {
+                 theme->SetBackgroundImage(ThemeManager::IsBackgroundEnabled());
+             }
+         }},
+    };
+    for (const ChoiceRow& row : rows) {
+        page.Choices(row);
+    }
 }
 
-void BuildMorePage(Page page, SettingsMenuScreen& s) {
-    page.Switch("Emoji", "Emoji on blocks", s.emojiToggle, [&s] { s.EmojiToggler(); });
-    page.Switch("Background", "Background picture", s.backgroundToggle,
+void BuildMorePage(Page page, SettingsPopUp& s) {
+    page.Switch("Emoji", {"emoji", "Emoji on blocks"}, s.emojiToggle, [&s] { s.EmojiToggler(); });
+    page.Switch("Background", {"background", "Background picture"}, s.backgroundToggle,
                 [&s] { s.BackgroundImageToggler(); });
-    page.Caption("ProgressCaption", "Level progress");
+    page.Caption({"progress", "Level progress"});
     float at = page.Next(130);
-    page.Action("ResetProgress", "Reset", -220, at, [&s] { s.ResetProgress(); })
+    page.Action("ResetProgress", {"resetprogress", "Reset"}, -220, at, [&s] { s.ResetProgress(); })
         .Into(s.resetProgressButton);
-    page.Action("RestoreProgress", "Restore", 220, at, [&s] { s.RestoreProgress(); })
+    page.Action("RestoreProgress", {"restoreprogress", "Restore"}, 220, at,
+                [&s] { s.RestoreProgress(); })
         .Into(s.restoreProgressButton);
-    page.Caption("TutorialCaption", "Tutorial");
+    page.Caption({"tutorial", "Tutorial"});
     at = page.Next(130);
-    page.Action("SkipTutorial", "Skip", -220, at, [&s] { s.DisableTutorial(); });
-    page.Action("RestartTutorial", "Restart", 220, at, [&s] { s.RestartTutorial(); });
-    page.Caption("LinksCaption", "Links");
+    page.Action("SkipTutorial", {"skiptutorial", "Skip"}, -220, at, [&s] { s.DisableTutorial(); });
+    page.Action("RestartTutorial", {"restart", "Restart"}, 220, at, [&s] { s.RestartTutorial(); });
+    page.Caption({"links", "Links"});
     const struct {
         const char* name;
-        const char* text;
+        UiText text;
         const char* event;
         const char* link;
     } links[] = {
-        {"Discord", "Chat server", "OpenDiscordPage", Constants::DISCORD_URL},
-        {"Facebook", "Facebook", "OpenFacebookPage", Constants::FACEBOOK_URL},
-        {"Twitter", "News", "OpenTwitterPage", Constants::TWITTER_URL},
-        {"Contact", "Contact", "OpenContactPage", Constants::CONTACT_URL},
-        {"Rate", "Rate", "OpenRatePage", Constants::ASSETSTORE_URL},
-        {"Quellith", "Quellith", "OpenQuellith", Constants::QUELLITH_URL},
-        {"Linktree", "All links", "OpenLinktree", Constants::LINKTREE_URL},
-        {"Patreon", "Support us", "OpenPatreon", Constants::PATREON_URL},
+        {"Discord", {"chatserver", "Chat server"}, "OpenDiscordPage", Constants::DISCORD_URL},
+        {"Facebook", UiText::Verbatim("Facebook"), "OpenFacebookPage", Constants::FACEBOOK_URL},
+        {"Twitter", {"news", "News"}, "OpenTwitterPage", Constants::TWITTER_URL},
+        {"Contact", {"contact", "Contact"}, "OpenContactPage", Constants::CONTACT_URL},
+        {"Rate", {"rate", "Rate"}, "OpenRatePage", Constants::ASSETSTORE_URL},
+        {"Quellith", UiText::Verbatim("Quellith"), "OpenQuellith", Constants::QUELLITH_URL},
+        {"Linktree", {"alllinks", "All links"}, "OpenLinktree", Constants::LINKTREE_URL},
+        {"Patreon", {"supportus", "Support us"}, "OpenPatreon", Constants::PATREON_URL},
     };
     int shown = 0;
-    auto place = [&](const char* name, const char* text, std::function<void()> open) {
+    auto place = [&](const char* name, UiText text, std::function<void()> open) {
         if (shown % 2 == 0) {
             at = page.Next(130);
         }
-        page.Action(name, text, shown % 2 == 0 ? -220.0f : 220.0f, at, std::move(open));
+        page.Action(name, std::move(text), shown % 2 == 0 ? -220.0f : 220.0f, at, std::move(open));
         ++shown;
     };
     for (const auto& link : links) {
         // No address configured: no button.
         if (!Constants::Url(link.link).empty()) {
-            place(link.name, link.text,
-                  [link] { SettingsMenuScreen::OpenLink(link.event, link.link); });
+            place(link.name, link.text, [link] { SettingsPopUp::OpenLink(link.event, link.link); });
         }
     }
     if (!Constants::FaqUrl().empty()) {
-        place("FAQ", "Questions", [] { SettingsMenuScreen::OpenFAQ(); });
+        place("FAQ", {"faq", "Questions and answers"}, [] { SettingsPopUp::OpenFAQ(); });
     }
 }
 
-}  // namespace
-
-const Template<SettingsMenuScreen> SettingsPopUpTemplate = [](Node& holder) -> SettingsMenuScreen& {
-    UiBuilder ui(ShellLooks::Get().theme);
-    Node& card = BuildPopUpCard(holder, "SettingsPopUp", "Settings", CARD);
-    SettingsMenuScreen& screen = card.AddComponent<SettingsMenuScreen>();
+const Template<SettingsPopUp> SettingsPopUpTemplate = [](Node& parent) -> SettingsPopUp& {
+    UiBuilder ui;
+    auto card = BuildPopUpCard(ui, parent, "SettingsPopUp", {"settings", "Settings"}, CARD);
+    SettingsPopUp& screen = card.Add<SettingsPopUp>();
     auto tabs = ui.Tabs(card, "Tabs");
-    const std::pair<const char*, void (*)(Page, SettingsMenuScreen&)> pages[] = {
-        {"Game", &BuildGamePage},
-        {"Sound", &BuildSoundPage},
-        {"Display", &BuildDisplayPage},
-        {"More", &BuildMorePage}};
+    const struct {
+        const char* name;
+        UiText text;
+        void (*build)(Page, SettingsPopUp&);
+    } pages[] = {{"Game", {"settingsgame", "Game"}, &BuildGamePage},
+                 {"Sound", {"sound", "Sound"}, &BuildSoundPage},
+                 {"Display", {"settingsdisplay", "Display"}, &BuildDisplayPage},
+                 {"More", {"settingsmore", "More"}, &BuildMorePage}};
     float x = -345;
-    for (const auto& [name, build] : pages) {
-        auto button = ui.TabButton(*tabs, name).At({x, TABS}, {220, 100});
-        button.node().name = std::string(name) + "Tab";
-        auto page = ui.Page(*tabs, *button, name).At({0, PAGE}, {CARD.x, CARD.y - 220});
-        build(Page{ui, page.node()}, screen);
+    for (const auto& page : pages) {
+        auto button = ui.TabButton(*tabs, page.text).At({x, TABS}, {220, 100});
+        button.node().name = std::string(page.name) + "Tab";
+        auto built = ui.Page(*tabs, *button, page.name).At({0, PAGE}, {CARD.x, CARD.y - 220});
+        page.build(Page{ui, built.node()}, screen);
         x += 230;
     }
-    LocaliseLabels(card, {{"Title", "settings"},
-                          {"Tabs/GameTab", "settingsgame"},
-                          {"Tabs/SoundTab", "sound"},
-                          {"Tabs/MoreTab", "settingsmore"},
-                          {"Tabs/DisplayTab", "settingsdisplay"},
-                          {"Tabs/Display/ReadingModeCaption", "readingmode"},
-                          {"Tabs/Display/ReadingMode/KanaAndRomaji", "kanaandromaji"},
-                          {"Tabs/Display/ReadingMode/KanaOnly", "kanaonly"},
-                          {"Tabs/Display/ReadingMode/ReadingOff", "off"},
-                          {"Tabs/Display/MeaningModeCaption", "meaningmode"},
-                          {"Tabs/Display/MeaningMode/MeaningOn", "on"},
-                          {"Tabs/Display/MeaningMode/MeaningOff", "off"},
-                          {"Tabs/Display/MessageYomiCaption", "messageyomi"},
-                          {"Tabs/Display/MessageYomi/MostCommon", "mostcommon"},
-                          {"Tabs/Display/FuriganaYomiCaption", "furiganayomi"},
-                          {"Tabs/Display/FuriganaYomi/MostCommon", "mostcommon"},
-                          {"Tabs/Display/FuriganaStyleCaption", "furiganastyle"},
-                          {"Tabs/Display/FuriganaStyle/None", "nothing"},
-                          {"Tabs/Display/ThemeCaption", "theme"},
-                          {"Tabs/Display/Theme/Normal", "lighttheme"},
-                          {"Tabs/Display/Theme/Dark", "darktheme"},
-                          {"Tabs/Game/EasyMode", "slowmode"},
-                          {"Tabs/Game/IntervalCaption", "intervalcaption"},
-                          {"Tabs/Game/CommonWords", "commonwords"},
-                          {"Tabs/Game/LearningWords", "learningwords"},
-                          {"Tabs/Game/Minigame", "minigame"},
-                          {"Tabs/Game/FLOnMiss", "flonmiss"},
-                          {"Tabs/Game/FLOnMade", "flonmade"},
-                          {"Tabs/Game/InputCaption", "steering"},
-                          {"Tabs/Game/TapMode", "tap"},
-                          {"Tabs/Game/SwipeMode", "swipe"},
-                          {"Tabs/Game/TopCardCaption", "topcard"},
-                          {"Tabs/Game/TopCardPractice", "practice"},
-                          {"Tabs/Game/TopCardHistory", "history"},
-                          {"Tabs/Sound/Effects", "effectsvolume"},
-                          {"Tabs/Sound/UserLanguage", "uservoice"},
-                          {"Tabs/Sound/Japanese", "japanesevoice"},
-                          {"Tabs/Sound/SpeechCaption", "speechorder"},
-                          {"Tabs/Sound/Speech0", "speechorder0"},
-                          {"Tabs/Sound/Speech1", "speechorder1"},
-                          {"Tabs/Sound/Speech2", "speechorder2"},
-                          {"Tabs/Sound/Speech3", "speechorder3"},
-                          {"Tabs/Sound/Speech4", "speechorder4"},
-                          {"Tabs/Sound/SensitivityCaption", "sensitivity"},
-                          {"Tabs/More/Emoji", "emoji"},
-                          {"Tabs/More/Background", "background"},
-                          {"Tabs/More/ProgressCaption", "progress"},
-                          {"Tabs/More/ResetProgress", "resetprogress"},
-                          {"Tabs/More/RestoreProgress", "restoreprogress"},
-                          {"Tabs/More/TutorialCaption", "tutorial"},
-                          {"Tabs/More/SkipTutorial", "skiptutorial"},
-                          {"Tabs/More/RestartTutorial", "restart"},
-                          {"Tabs/More/LinksCaption", "links"}});
     return screen;
 };
 
-namespace {
-const bool templateRegistered =
-    TemplateRegistry::Register("settings pop-up", SettingsPopUpTemplate);
-}
+const bool templateRegistered = PopUps::Register("settingsPopUp", SettingsPopUpTemplate,
+                                                 {"SettingsPopupOpened", PopUps::RAISED});
+
+}  // namespace
 
 }  // namespace zorvane

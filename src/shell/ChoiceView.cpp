@@ -1,9 +1,12 @@
-#include "src/shell/SelectView.h"
+#include "src/shell/ChoiceView.h"
 
 namespace zorvane {
 
-void SelectView::Init() {
-    const int chosen = StoredChoice();
+void ChoiceView::Init() {
+    if (shown) {
+        shown();
+    }
+    const int chosen = stored ? stored() : -1;
     if (chosen < 0) {
         return;
     }
@@ -12,11 +15,11 @@ void SelectView::Init() {
     }
 }
 
-void SelectView::Bind() {
+void ChoiceView::Bind() {
     for (size_t i = 0; i < toggles.size(); ++i) {
         toggles[i]->onValueChanged.Add([this, value = static_cast<int>(i)](bool on) {
-            if (on) {
-                Choose(value);
+            if (on && choose) {
+                choose(value);
             }
         });
     }
