@@ -30,6 +30,7 @@
 #include "src/shell/PopUps.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/ShellLooks.h"
+#include "src/shell/SwitchView.h"
 #include "src/shell/ThemeManager.h"
 #include "src/shell/UIManager.h"
 
@@ -75,15 +76,6 @@ bool IsStandardUsed() {
                                     "standard") != "common";
 }
 
-// A switch flipped from its stored value, shown on its toggle, stored and reported.
-void Flip(Toggle& toggle, bool (*get)(), void (*set)(bool), const char* event,
-          const char* payloadKey) {
-    const bool on = !get();
-    toggle.SetIsOnWithoutNotify(on);
-    set(on);
-    Analytics::CustomEvent(event, {{payloadKey, on}});
-}
-
 // One of the three volumes typed as a percentage: clamped, shown whole, stored.
 void TypeVolume(const std::string& text, Slider& slider, InputField& input, void (*set)(float)) {
     const std::optional<float> typed = NumberText::ParseFinite(text);
@@ -106,6 +98,38 @@ void ShowVolume(Slider& slider, InputField& input, float v) {
 ThemeManager* TheThemeManager() {
     engine::Scene* scene = engine::Scene::Current();
     return scene ? scene->FindObjectOfType<ThemeManager>(true) : nullptr;
+}
+
+// The switches' hooks, for settings that do more than write their key.
+
+// Slow mode starts on an empty message card.
+void StoreEasyMode(bool on) {
+    if (on) {
+        MessageDisplay::Reset(true);
+    }
+    SettingsMenu::SetEasyMode(on);
+}
+
+bool AreCommonWordsUsed() {
+    return !IsStandardUsed();
+}
+
+// The selector's own stored text, and its dictionaries switched at once.
+void UseCommonWords(bool common) {
+    engine::Prefs::SetString(std::string(JapaneseDictionarySelector::prefsKey),
+                             common ? "common" : "standard");
+    if (JapaneseDictionarySelector* selector = Selector()) {
+        selector->SwitchDictionaries(false);
+    }
+}
+
+// The theme manager stores the switch and shows the picture.
+void ShowBackground(bool on) {
+    if (ThemeManager* theme = TheThemeManager()) {
+        theme->ToggleBackgroundImage();
+    } else {
+        SettingsMenu::SetBackgroundEnable(on, true);
+    }
 }
 
 // A stored value among the first `count`; anything else reads as the first.
@@ -169,7 +193,6 @@ void SettingsPopUp::OnEnable() {
     soundCross->SetActive(engine::AudioListener::Volume() == 0);
     const bool activeGame = BlockGridController::IsThereAnActiveGame();
     commonWordsToggle->SetInteractable(!activeGame);
-    commonWordsToggle->SetIsOnWithoutNotify(!IsStandardUsed());
     const ScoreManager* score = Managers::Score();
     const bool early = KanjiQueue::maxIndex < EASY_MODE_LOCK_INDEX || !score ||
                        score->currentScore < EASY_MODE_LOCK_SCORE;
@@ -184,21 +207,12 @@ void SettingsPopUp::OnEnable() {
 }
 
 void SettingsPopUp::ShowToggles() {
-    easyModeToggle->SetIsOnWithoutNotify(SettingsMenu::IsEasyMode());
-    emojiToggle->SetIsOnWithoutNotify(SettingsMenu::AreEmojiEnabled());
-    backgroundToggle->SetIsOnWithoutNotify(SettingsMenu::IsBackgroundEnabled());
+    for (engine::Ref<SwitchView>& view : switches) {
+        view->Init();
+    }
     for (int i = 0; i < SPEECH_ORDERS; ++i) {
         speechToggles[i]->SetIsOnWithoutNotify(i == MessageDisplay::GetSpeechOrder());
     }
-    showLearningWordsToggle->SetIsOnWithoutNotify(SettingsMenu::IsShowingLearningWords());
-    const bool swipe = SettingsMenu::GetInputMode() == 1;
-    swipeModeToggle->SetIsOnWithoutNotify(swipe);
-    tapModeToggle->SetIsOnWithoutNotify(!swipe);
-    showMinigameToggle->SetIsOnWithoutNotify(SettingsMenu::GetShowMinigame());
-    showFocusedLearningOnMiss->SetIsOnWithoutNotify(SettingsMenu::GetShowFLOnMiss());
-    showFocusedLearningOnMade->SetIsOnWithoutNotify(SettingsMenu::GetShowFLOnMade());
-    topBlockFocusedLearningToggle->SetIsOnWithoutNotify(SettingsMenu::GetCIBAction());
-    topBlockHistoryToggle->SetIsOnWithoutNotify(!SettingsMenu::GetCIBAction());
 }
 
 void SettingsPopUp::ShowStoredInterval() {
@@ -231,81 +245,6 @@ void SettingsPopUp::TurnUpDownSound(bool doSilently) {
     }
     SettingsMenu::SetEffectsVolume(engine::AudioListener::Volume());
     ShowVolume(*effectsvolumeSlider, *effectsvolumeInput, engine::AudioListener::Volume());
-}
-
-void SettingsPopUp::EasyModeToggler() {
-    if (!SettingsMenu::IsEasyMode()) {
-        MessageDisplay::Reset(true);
-    }
-    Flip(*easyModeToggle, &SettingsMenu::IsEasyMode, &SettingsMenu::SetEasyMode, "EasyModeToggler",
-         "easyModeToggle.isOn");
-}
-
-void SettingsPopUp::CommonWordsToggler() {
-    if (!commonWordsToggle->interactable()) {
-        return;
-    }
-    const bool standard = IsStandardUsed();
-    commonWordsToggle->SetIsOnWithoutNotify(standard);
-    engine::Prefs::SetString(std::string(JapaneseDictionarySelector::prefsKey),
-                             standard ? "common" : "standard");
-    if (JapaneseDictionarySelector* selector = Selector()) {
-        selector->SwitchDictionaries(false);
-    }
-    Analytics::CustomEvent("CommonWordsToggler", {{"commonWordsToggle.isOn", standard}});
-}
-
-void SettingsPopUp::EmojiToggler() {
-    Flip(*emojiToggle, &SettingsMenu::AreEmojiEnabled, &SettingsMenu::SetEmojiEnable,
-         "EmojiToggler", "emojiToggle.isOn");
-}
-
-// The theme manager stores the switch and shows the picture.
-void SettingsPopUp::BackgroundImageToggler() {
-    const bool on = !SettingsMenu::IsBackgroundEnabled();
-    backgroundToggle->SetIsOnWithoutNotify(on);
-    if (ThemeManager* theme = TheThemeManager()) {
-        theme->ToggleBackgroundImage();
-    } else {
-        SettingsMenu::SetBackgroundEnable(on, true);
-    }
-    Analytics::CustomEvent("BackgroundToggler", {{"backgroundToggle.isOn", on}});
-}
-
-void SettingsPopUp::ShowLearningWordsToggler() {
-    Flip(*showLearningWordsToggle, &SettingsMenu::IsShowingLearningWords,
-         &SettingsMenu::SetShowingLearningWords, "ShowLearningWordsToggle",
-         "ShowLearningWordsToggle.isOn");
-}
-
-void SettingsPopUp::ShowMinigameToggler() {
-    Flip(*showMinigameToggle, &SettingsMenu::GetShowMinigame, &SettingsMenu::SetShowMinigame,
-         "ShowMinigameToggle", "ShowMinigameToggle.isOn");
-}
-
-void SettingsPopUp::ShowFLOnMissToggler() {
-    Flip(*showFocusedLearningOnMiss, &SettingsMenu::GetShowFLOnMiss, &SettingsMenu::SetShowFLOnMiss,
-         "ShowFLOnMissToggle", "ShowFLOnMissToggle.isOn");
-}
-
-void SettingsPopUp::ShowFLOnMadeToggler() {
-    Flip(*showFocusedLearningOnMade, &SettingsMenu::GetShowFLOnMade, &SettingsMenu::SetShowFLOnMade,
-         "ShowFLOnMadeToggle", "ShowFLOnMadeToggle.isOn");
-}
-
-void SettingsPopUp::SetTapMode() {
-    SettingsMenu::SetTapMode();
-    ShowToggles();
-}
-
-void SettingsPopUp::SetSwipeMode() {
-    SettingsMenu::SetSwipeMode();
-    ShowToggles();
-}
-
-void SettingsPopUp::SetCIBAction(bool isFocusedLearning) {
-    SettingsMenu::SetCIBAction(isFocusedLearning);
-    ShowToggles();
 }
 
 void SettingsPopUp::SetSpeechOrder(int order) {
@@ -418,16 +357,16 @@ struct Page {
         toggle->onValueChanged.Add([handler = std::move(handler)](bool) { handler(); });
         return toggle;
     }
-    // Two toggles side by side.
-    void Pair(const char* names[2], const UiText texts[2], Ref<engine::Toggle>* into[2],
-              std::function<void()> handlers[2]) {
-        const float at = Next();
-        for (int i = 0; i < 2; ++i) {
-            auto toggle =
-                ui.Toggle(node, names[i], texts[i]).At({-220.0f + 440 * i, at}, {420, 100});
-            toggle.Into(*into[i]);
-            toggle->onValueChanged.Add([handler = handlers[i]](bool) { handler(); });
-        }
+    // A setting's switch, shown at every opening of the pop-up.
+    Built<engine::Toggle> Switch(SettingsPopUp& screen, const char* name, UiText text,
+                                 const SwitchSetting& setting) {
+        auto toggle = ui.Toggle(node, name, std::move(text)).At({0, Next()}, SWITCH);
+        SwitchView& view = toggle.template Add<SwitchView>();
+        view.setting = setting;
+        view.toggle = *toggle;
+        view.Bind();
+        screen.switches.emplace_back(view);
+        return toggle;
     }
     // A slider with its text input beside it.
     void Number(const char* name, SliderRange range, Ref<Slider>& slider, Ref<InputField>& input,
@@ -469,36 +408,49 @@ struct Page {
 };
 
 void BuildGamePage(Page page, SettingsPopUp& s) {
-    page.Switch("EasyMode", {"slowmode", "Slow mode"}, s.easyModeToggle,
-                [&s] { s.EasyModeToggler(); });
+    using Keys = SettingsMenu::Keys;
+    page.Switch(s, "EasyMode", {"slowmode", "Slow mode"},
+                {&Keys::easyMode, "EasyModeToggler", "easyModeToggle.isOn", &StoreEasyMode})
+        .Into(s.easyModeToggle);
     page.Caption({"intervalcaption", "Seconds each message stays (slow mode)"});
     page.Number(
         "Interval", {SettingsMenu::MIN_INTERVAL, SettingsMenu::MAX_INTERVAL, 2}, s.intervalSlider,
         s.intervalInput, [&s](float v) { s.OnSliderValueChanged(v); },
         [&s](const std::string& t) { s.OnIntervalInputValueChanged(t); });
-    page.Switch("CommonWords", {"commonwords", "Common words only"}, s.commonWordsToggle,
-                [&s] { s.CommonWordsToggler(); });
-    page.Switch("LearningWords", {"learningwords", "Show learning words"},
-                s.showLearningWordsToggle, [&s] { s.ShowLearningWordsToggler(); });
-    page.Switch("Minigame", {"minigame", "Bonus minigame"}, s.showMinigameToggle,
-                [&s] { s.ShowMinigameToggler(); });
-    page.Switch("FLOnMiss", {"flonmiss", "Practice after a miss"}, s.showFocusedLearningOnMiss,
-                [&s] { s.ShowFLOnMissToggler(); });
-    page.Switch("FLOnMade", {"flonmade", "Practice after a match"}, s.showFocusedLearningOnMade,
-                [&s] { s.ShowFLOnMadeToggler(); });
-    page.Caption({"steering", "Steering"});
-    const char* inputNames[2] = {"TapMode", "SwipeMode"};
-    const UiText inputTexts[2] = {{"tap", "Tap"}, {"swipe", "Swipe"}};
-    Ref<Toggle>* inputs[2] = {&s.tapModeToggle, &s.swipeModeToggle};
-    std::function<void()> inputHandlers[2] = {[&s] { s.SetTapMode(); }, [&s] { s.SetSwipeMode(); }};
-    page.Pair(inputNames, inputTexts, inputs, inputHandlers);
-    page.Caption({"topcard", "The top card's button opens"});
-    const char* cardNames[2] = {"TopCardPractice", "TopCardHistory"};
-    const UiText cardTexts[2] = {{"practice", "Practice"}, {"history", "History"}};
-    Ref<Toggle>* cards[2] = {&s.topBlockFocusedLearningToggle, &s.topBlockHistoryToggle};
-    std::function<void()> cardHandlers[2] = {[&s] { s.SetCIBAction(true); },
-                                             [&s] { s.SetCIBAction(false); }};
-    page.Pair(cardNames, cardTexts, cards, cardHandlers);
+    page.Switch(s, "CommonWords", {"commonwords", "Common words only"},
+                {nullptr, "CommonWordsToggler", "commonWordsToggle.isOn", &UseCommonWords,
+                 &AreCommonWordsUsed})
+        .Into(s.commonWordsToggle);
+    page.Switch(s, "LearningWords", {"learningwords", "Show learning words"},
+                {&Keys::showLearningWords, "ShowLearningWordsToggle",
+                 "ShowLearningWordsToggle.isOn", &SettingsMenu::SetShowingLearningWords})
+        .Into(s.showLearningWordsToggle);
+    page.Switch(s, "Minigame", {"minigame", "Bonus minigame"},
+                {&Keys::showMinigame, "ShowMinigameToggle", "ShowMinigameToggle.isOn"})
+        .Into(s.showMinigameToggle);
+    page.Switch(s, "FLOnMiss", {"flonmiss", "Practice after a miss"},
+                {&Keys::showFLOnMiss, "ShowFLOnMissToggle", "ShowFLOnMissToggle.isOn"})
+        .Into(s.showFocusedLearningOnMiss);
+    page.Switch(s, "FLOnMade", {"flonmade", "Practice after a match"},
+                {&Keys::showFLOnMade, "ShowFLOnMadeToggle", "ShowFLOnMadeToggle.isOn",
+                 &SettingsMenu::SetShowFLOnMade})
+        .Into(s.showFocusedLearningOnMade);
+    const ChoiceView& steering =
+        page.Choices({"Steering",
+                      {"steering", "Steering"},
+                      {{"TapMode", {"tap", "Tap"}}, {"SwipeMode", {"swipe", "Swipe"}}},
+                      [] { return SettingsMenu::GetInputMode() == 1 ? 1 : 0; },
+                      &SettingsMenu::SetInputMode});
+    s.tapModeToggle = *steering.toggles[0];
+    s.swipeModeToggle = *steering.toggles[1];
+    const ChoiceView& topCard = page.Choices({"TopCard",
+                                              {"topcard", "The top card's button opens"},
+                                              {{"TopCardPractice", {"practice", "Practice"}},
+                                               {"TopCardHistory", {"history", "History"}}},
+                                              [] { return SettingsMenu::GetCIBAction() ? 0 : 1; },
+                                              [](int v) { SettingsMenu::SetCIBAction(v == 0); }});
+    s.topBlockFocusedLearningToggle = *topCard.toggles[0];
+    s.topBlockHistoryToggle = *topCard.toggles[1];
 }
 
 void BuildSoundPage(Page page, SettingsPopUp& s) {
@@ -634,9 +586,15 @@ void BuildDisplayPage(Page page, SettingsPopUp&) {
 }
 
 void BuildMorePage(Page page, SettingsPopUp& s) {
-    page.Switch("Emoji", {"emoji", "Emoji on blocks"}, s.emojiToggle, [&s] { s.EmojiToggler(); });
-    page.Switch("Background", {"background", "Background picture"}, s.backgroundToggle,
-                [&s] { s.BackgroundImageToggler(); });
+    using Keys = SettingsMenu::Keys;
+    page.Switch(
+            s, "Emoji", {"emoji", "Emoji on blocks"},
+            {&Keys::showEmoji, "EmojiToggler", "emojiToggle.isOn", &SettingsMenu::SetEmojiEnable})
+        .Into(s.emojiToggle);
+    page.Switch(
+            s, "Background", {"background", "Background picture"},
+            {&Keys::showBackground, "BackgroundToggler", "backgroundToggle.isOn", &ShowBackground})
+        .Into(s.backgroundToggle);
     page.Caption({"progress", "Level progress"});
     float at = page.Next(130);
     page.Action("ResetProgress", {"resetprogress", "Reset"}, -220, at, [&s] { s.ResetProgress(); })

@@ -8,9 +8,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "src/shell/SwitchView.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace zorvane {
 
@@ -36,6 +38,8 @@ class SettingsPopUp : public engine::Behaviour, public engine::Wiring {
                                                                 "topBlockFocusedLearningToggle"};
     engine::Wired<engine::Toggle> topBlockHistoryToggle{this, "topBlockHistoryToggle"};
     std::array<engine::Ref<engine::Toggle>, SPEECH_ORDERS> speechToggles;
+    // The settings' switches, each turned to its stored value at every opening.
+    std::vector<engine::Ref<SwitchView>> switches;
     engine::Wired<engine::Button> resetProgressButton{this, "resetProgressButton"};
     engine::Wired<engine::Button> restoreProgressButton{this, "restoreProgressButton"};
     engine::Wired<engine::Slider> intervalSlider{this, "intervalSlider"};
@@ -59,17 +63,6 @@ class SettingsPopUp : public engine::Behaviour, public engine::Wiring {
     void OnEnable() override;
 
     void TurnUpDownSound(bool doSilently);
-    void EasyModeToggler();
-    void CommonWordsToggler();
-    void EmojiToggler();
-    void BackgroundImageToggler();
-    void ShowLearningWordsToggler();
-    void ShowMinigameToggler();
-    void ShowFLOnMissToggler();
-    void ShowFLOnMadeToggler();
-    void SetTapMode();
-    void SetSwipeMode();
-    void SetCIBAction(bool isFocusedLearning);
     void SetSpeechOrder(int order);
     void OnSliderValueChanged(float value);
     void OnIntervalInputValueChanged(const std::string& text);

@@ -147,6 +147,63 @@ TEST_F(SettingsCard, TheEasyModeToggleIsLockedDuringAnAdvancedRound) {
     EXPECT_EQ(event->payload.at(0).key, "easyModeToggle.isOn");
 }
 
+// Each switch flips what is stored, shows it and reports the new value; a second tap flips it back.
+TEST_F(SettingsCard, EverySwitchStoresShowsAndReportsItsFlip) {
+    const struct {
+        const char* page;
+        const char* control;
+        bool (*stored)();
+        const char* event;
+        const char* payloadKey;
+    } switches[] = {
+        {"Game", "EasyMode", &SettingsMenu::IsEasyMode, "EasyModeToggler", "easyModeToggle.isOn"},
+        {"Game", "CommonWords",
+         [] { return Prefs::GetString("japanesedictionary", "standard") == "common"; },
+         "CommonWordsToggler", "commonWordsToggle.isOn"},
+        {"Game", "LearningWords", &SettingsMenu::IsShowingLearningWords, "ShowLearningWordsToggle",
+         "ShowLearningWordsToggle.isOn"},
+        {"Game", "Minigame", &SettingsMenu::GetShowMinigame, "ShowMinigameToggle",
+         "ShowMinigameToggle.isOn"},
+        {"Game", "FLOnMiss", &SettingsMenu::GetShowFLOnMiss, "ShowFLOnMissToggle",
+         "ShowFLOnMissToggle.isOn"},
+        {"Game", "FLOnMade", &SettingsMenu::GetShowFLOnMade, "ShowFLOnMadeToggle",
+         "ShowFLOnMadeToggle.isOn"},
+        {"More", "Emoji", &SettingsMenu::AreEmojiEnabled, "EmojiToggler", "emojiToggle.isOn"},
+        {"More", "Background", &SettingsMenu::IsBackgroundEnabled, "BackgroundToggler",
+         "backgroundToggle.isOn"},
+    };
+    Open();
+    for (const auto& row : switches) {
+        SCOPED_TRACE(row.control);
+        ShowPage(row.page);
+        const std::string path = Path(row.page, row.control);
+        const bool before = row.stored();
+        TapOn(path);
+        EXPECT_EQ(row.stored(), !before);
+        EXPECT_EQ(runner.NodeAt(path).GetComponent<engine::Toggle>()->isOn(), !before);
+        const engine::AnalyticsEvent* event = Event(row.event);
+        ASSERT_NE(event, nullptr);
+        EXPECT_EQ(event->payload.at(0),
+                  (engine::AnalyticsField{row.payloadKey, engine::AnalyticsValue(!before)}));
+        TapOn(path);
+        EXPECT_EQ(row.stored(), before);
+    }
+}
+
+TEST_F(SettingsCard, TheSteeringAndTopCardChoicesStoreTheTappedOne) {
+    SettingsPopUp& screen = Open();
+    TapOn(Path("Game", "Steering/SwipeMode"));
+    EXPECT_EQ(SettingsMenu::GetInputMode(), 1);
+    EXPECT_FALSE(screen.tapModeToggle->isOn());
+    TapOn(Path("Game", "Steering/TapMode"));
+    EXPECT_EQ(SettingsMenu::GetInputMode(), 0);
+    TapOn(Path("Game", "TopCard/TopCardHistory"));
+    EXPECT_FALSE(SettingsMenu::GetCIBAction());
+    EXPECT_FALSE(screen.topBlockFocusedLearningToggle->isOn());
+    TapOn(Path("Game", "TopCard/TopCardPractice"));
+    EXPECT_TRUE(SettingsMenu::GetCIBAction());
+}
+
 TEST_F(SettingsCard, ResetThenRestoreOfProgressLeavesNothingToRestore) {
     Prefs::SetInt("totalScore", 2'000'000);
     SettingsPopUp& screen = Open();
