@@ -261,19 +261,6 @@ void SettingsPopUp::OnIntervalInputValueChanged(const std::string& text) {
     IntervalControls::OnTyped(*intervalSlider, *intervalInput, text);
 }
 
-void SettingsPopUp::OnEffectsVolumeChanged(const std::string& text) {
-    TypeVolume(text, *effectsvolumeSlider, *effectsvolumeInput, &SettingsMenu::SetEffectsVolume);
-}
-
-void SettingsPopUp::OnUserLanguageVolumeChanged(const std::string& text) {
-    TypeVolume(text, *userlangvolumeSlider, *userlangvolumeInput,
-               &SettingsMenu::SetUserLanguageVolume);
-}
-
-void SettingsPopUp::OnJapaneseVolumeChanged(const std::string& text) {
-    TypeVolume(text, *japanesevolumeSlider, *japanesevolumeInput, &SettingsMenu::SetJapaneseVolume);
-}
-
 void SettingsPopUp::HandleInputSensitivitySlider(float value) {
     InputManager::SetKeyTimeLimit(SettingsMenu::KeyTimeLimitFromSensitivity(value));
 }
@@ -469,26 +456,22 @@ void BuildSoundPage(Page page, SettingsPopUp& s) {
         Wired<Slider> SettingsPopUp::*slider;
         Wired<InputField> SettingsPopUp::*input;
         void (*set)(float);
-        void (SettingsPopUp::*typed)(const std::string&);
     } volumes[] = {
         {"Effects",
          {"effectsvolume", "Effects volume"},
          &SettingsPopUp::effectsvolumeSlider,
          &SettingsPopUp::effectsvolumeInput,
-         &SettingsMenu::SetEffectsVolume,
-         &SettingsPopUp::OnEffectsVolumeChanged},
+         &SettingsMenu::SetEffectsVolume},
         {"UserLanguage",
          {"uservoice", "Voice in your language"},
          &SettingsPopUp::userlangvolumeSlider,
          &SettingsPopUp::userlangvolumeInput,
-         &SettingsMenu::SetUserLanguageVolume,
-         &SettingsPopUp::OnUserLanguageVolumeChanged},
+         &SettingsMenu::SetUserLanguageVolume},
         {"Japanese",
          {"japanesevoice", "Japanese voice"},
          &SettingsPopUp::japanesevolumeSlider,
          &SettingsPopUp::japanesevolumeInput,
-         &SettingsMenu::SetJapaneseVolume,
-         &SettingsPopUp::OnJapaneseVolumeChanged},
+         &SettingsMenu::SetJapaneseVolume},
     };
     for (const auto& volume : volumes) {
         page.Caption(volume.caption);
@@ -498,7 +481,9 @@ void BuildSoundPage(Page page, SettingsPopUp& s) {
                 (s.*volume.input)->SetTextWithoutNotify(NumberText::Percent(v));
                 volume.set(v);
             },
-            [&s, volume](const std::string& t) { (s.*volume.typed)(t); });
+            [&s, volume](const std::string& t) {
+                TypeVolume(t, *(s.*volume.slider), *(s.*volume.input), volume.set);
+            });
     }
     page.Caption({"speechorder", "Read messages aloud"});
     const char* orders[SettingsPopUp::SPEECH_ORDERS] = {"Meaning, then reading",

@@ -66,9 +66,6 @@ class SettingsPopUp : public engine::Behaviour, public engine::Wiring {
     void SetSpeechOrder(int order);
     void OnSliderValueChanged(float value);
     void OnIntervalInputValueChanged(const std::string& text);
-    void OnEffectsVolumeChanged(const std::string& text);
-    void OnUserLanguageVolumeChanged(const std::string& text);
-    void OnJapaneseVolumeChanged(const std::string& text);
     void HandleInputSensitivitySlider(float value);
     void ResetProgress();
     void RestoreProgress();
