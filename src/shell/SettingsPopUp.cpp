@@ -44,7 +44,6 @@ namespace zorvane {
 using engine::Analytics;
 using engine::InputField;
 using engine::Slider;
-using engine::Toggle;
 
 namespace {
 
