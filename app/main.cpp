@@ -8,6 +8,9 @@
 #include "engine/store/Paths.h"
 #include "engine/ui/InputRecording.h"
 #include "src/dormant/databank/SqliteHelper.h"
+#ifdef ZV_DEV_CONSOLE
+#include "src/devtools/console/TestConsole.h"
+#endif
 #include "src/dormant/demo/FadeDemoPage.h"
 #include "src/dormant/demo/ObserverDemoPage.h"
 #include "src/grid/model/ModelWiring.h"
@@ -82,6 +85,9 @@ int main(int argc, char** argv) {
     bool headless = false;
     bool demo = false;
     bool dormantDemo = false;
+#ifdef ZV_DEV_CONSOLE
+    bool devConsole = false;
+#endif
     std::optional<uint32_t> seed;
     std::string replayFile;
     cli.set_version_flag("--version", std::string("zorvane ") + ZV_VERSION);
@@ -109,6 +115,12 @@ int main(int argc, char** argv) {
         ->excludes("--record");
     cli.add_flag("--word-stopwatch", zorvane::JapaneseWord::useStopwatch,
                  "Log how long the word model's steps take");
+#ifdef ZV_DEV_CONSOLE
+    cli.add_flag("--dev-console", devConsole,
+                 "Run the test console's flags typed on standard input (one or more a line)")
+        ->excludes("--demo")
+        ->excludes("--dormant-demo");
+#endif
     CLI11_PARSE(cli, argc, argv);
     if (headless && run.frames == 0 && replayFile.empty()) {
         std::fputs("--headless needs --frames or --replay\n", stderr);
@@ -144,5 +156,16 @@ int main(int argc, char** argv) {
             zorvane::SceneLoader::mainGame = zorvane::BuildDormantDemoScene;
         };
     }
+#ifdef ZV_DEV_CONSOLE
+    if (devConsole) {
+        run.build = [](engine::Scene& scene) {
+            zorvane::BuildStartScene(scene);
+            zorvane::SceneLoader::mainGame = [](engine::Scene& main) {
+                zorvane::BuildMainScene(main);
+                zorvane::TestConsole::Build(main);
+            };
+        };
+    }
+#endif
     return headless ? RunHeadless(run) : RunWindow(std::move(run));
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -20,13 +21,15 @@ extern char** environ;
 namespace zvtest {
 
 // A program run with its standard output read line by line (standard error discarded, kept on
-// the test's own, or read with the output); it is killed with SIGKILL when the object goes,
-// unless it ended before.
+// the test's own, or read with the output) and, when asked, its standard input written; it is
+// killed with SIGKILL when the object goes, unless it ended before.
 class ChildProcess {
   public:
     enum class Errors { Discard, Keep, IntoOutput };
+    enum class Input { Inherit, Pipe };
 
-    explicit ChildProcess(std::vector<std::string> words, Errors errors = Errors::Discard) {
+    explicit ChildProcess(std::vector<std::string> words, Errors errors = Errors::Discard,
+                          Input input = Input::Inherit) {
         std::vector<char*> argv;
         for (std::string& word : words) {
             argv.push_back(word.data());
@@ -36,10 +39,18 @@ class ChildProcess {
         if (pipe(out) != 0) {
             throw std::runtime_error("no pipe");
         }
+        int in[2] = {-1, -1};
+        if (input == Input::Pipe && pipe(in) != 0) {
+            throw std::runtime_error("no pipe");
+        }
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
+        if (input == Input::Pipe) {
+            posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+            posix_spawn_file_actions_addclose(&actions, in[1]);
+        }
         if (errors == Errors::Discard) {
             posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         } else if (errors == Errors::IntoOutput) {
@@ -49,6 +60,10 @@ class ChildProcess {
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
         output = out[0];
+        if (input == Input::Pipe) {
+            close(in[0]);
+            this->input = in[1];
+        }
         if (spawned != 0) {
             pid = 0;
             throw std::runtime_error("cannot start " + words.front());
@@ -57,6 +72,7 @@ class ChildProcess {
     ~ChildProcess() {
         Kill();
         close(output);
+        CloseInput();
     }
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -95,6 +111,22 @@ class ChildProcess {
         }
         return lines;
     }
+    // Written whole to its standard input (with Input::Pipe).
+    void Write(std::string_view text) {
+        while (!text.empty()) {
+            const ssize_t put = write(input, text.data(), text.size());
+            if (put <= 0) {
+                throw std::runtime_error("cannot write to the program");
+            }
+            text.remove_prefix(static_cast<size_t>(put));
+        }
+    }
+    void CloseInput() {
+        if (input >= 0) {
+            close(input);
+            input = -1;
+        }
+    }
     // SIGKILL, then the lines it had written; none once it was reaped.
     std::vector<std::string> Kill() {
         if (pid > 0) {
@@ -125,6 +157,7 @@ class ChildProcess {
 
     pid_t pid = 0;
     int output = -1;
+    int input = -1;
     std::string pending;
 };
 
