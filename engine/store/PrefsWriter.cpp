@@ -61,7 +61,7 @@ void PrefsWriter::Run() {
             return;
         }
         const int wanted = flushesWanted;
-        WriteTaken(lock);
+        WritePending(lock);
         flushesDone = wanted;
         wake.notify_all();
     }
@@ -69,7 +69,7 @@ void PrefsWriter::Run() {
 
 // Writes what is pending with the lock released; on failure it goes back under what was handed
 // over meanwhile, so a later value of a key is never overwritten by an older one.
-void PrefsWriter::WriteTaken(std::unique_lock<std::mutex>& lock) {
+void PrefsWriter::WritePending(std::unique_lock<std::mutex>& lock) {
     PrefsBatch batch = std::move(pending);
     pending = {};
     if (batch.Empty()) {

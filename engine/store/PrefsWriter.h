@@ -34,7 +34,7 @@ class PrefsWriter {
   private:
     void Run();
     bool MayWrite() const;
-    void WriteTaken(std::unique_lock<std::mutex>& lock);
+    void WritePending(std::unique_lock<std::mutex>& lock);
 
     std::unique_ptr<PrefsFile> file;
     mutable std::mutex mutex;
