@@ -101,7 +101,7 @@ const Template<DemoRow> RowTemplate = [](Node& parent) -> DemoRow& {
     auto background = ui.Panel(parent, "Row", {Looks().colors.surface});
     DemoRow& row = background.Add<DemoRow>();
     background.Into(row.background);
-    ui.Label(background, "Label", "", Looks().body.Sized(Looks().sizes.heading))
+    ui.Label(background, "Label", UiText::Verbatim(""), Looks().body.Sized(Looks().sizes.heading))
         .Size({900, 110})
         .Into(row.label);
     return row;
@@ -141,6 +141,7 @@ const Template<DemoWorld> WorldTemplate = [](Node& parent) -> DemoWorld& {
         Text& literal = block.CreateChild("Literal").AddComponent<Text>();
         literal.size = {0.8f, 0.8f};
         literal.text = kanji[i];
+        literal.isVerbatim = true;
         literal.settings.font = kanjiFont;
         literal.settings.size = 0.55f;
         literal.settings.align = TextAlign::Center;
@@ -168,30 +169,32 @@ const Template<DemoWorld> WorldTemplate = [](Node& parent) -> DemoWorld& {
 void BuildWidgetsPage(UiBuilder& ui, Node& page, DemoScreen& screen) {
     const Theme& theme = ui.theme();
     TextStyle onBackground = theme.body.Coloured(theme.colors.onAccent).Centred();
-    ui.Label(page, "Clicks", "クリック 0 回", onBackground)
+    ui.Label(page, "Clicks", UiText::Verbatim("クリック 0 回"), onBackground)
         .At({0, 390}, {900, 70})
         .Into(screen.clicks);
-    ui.Button(page, "Button", "押して Press 👍").At({0, 500}).Into(screen.press);
+    ui.Button(page, "Button", UiText::Verbatim("押して Press 👍")).At({0, 500}).Into(screen.press);
 
     auto languages = ui.Row(page, "Languages", 30).At({0, 250}, {960, 100});
     languages.Add<ToggleGroup>();
     for (const char* name : {"日本語", "English", "العربية"}) {
-        ui.Toggle(languages, "Toggle", name)->SetIsOnWithoutNotify(name == std::string("日本語"));
+        ui.Toggle(languages, "Toggle", UiText::Verbatim(name))
+            ->SetIsOnWithoutNotify(name == std::string("日本語"));
     }
 
-    ui.Label(page, "SliderValue", "", onBackground)
+    ui.Label(page, "SliderValue", UiText::Verbatim(""), onBackground)
         .At({0, 130}, {900, 70})
         .Into(screen.volumeLabel);
     ui.Slider(page, "Slider", {.max = 100, .value = 50, .wholeNumbers = true})
         .At({0, 50})
         .Into(screen.volume);
-    ui.InputField(page, "InputField", "ここに入力… Type here ✏️")
+    ui.InputField(page, "InputField", UiText::Verbatim("ここに入力… Type here ✏️"))
         .At({0, -100})
         ->SetCharacterLimit(40);
 
     auto fading = ui.Panel(page, "Fading", {{0.35f, 0.65f, 0.95f}, 30}).At({0, -290}, {900, 180});
     screen.fading = fading.Add<CanvasGroup>();
-    ui.Label(fading, "Label", "CanvasGroup: フェード 🌙✨", onBackground.Sized(48)).Size({860, 180});
+    ui.Label(fading, "Label", UiText::Verbatim("CanvasGroup: フェード 🌙✨"), onBackground.Sized(48))
+        .Size({860, 180});
 
     ui.Panel(page, "Track", {{0, 0, 0, 0.2f}, 14}).At({0, -470}, {800, 28});
     auto bar =
@@ -212,33 +215,38 @@ void BuildTextPage(UiBuilder& ui, Node& page, DemoScreen& screen) {
     BoxStyle panel{theme.colors.surface, 24};
     auto card = ui.Panel(page, "Card", theme.popupPanel).At({0, 340}, {960, 520});
     ui.Panel(card, "Border", {{0.9f, 0.6f, 0.2f}, theme.radii.large, 6}).Stretch();
-    auto japanese = ui.Label(card, "Japanese",
-                             "日本語の文章は、句読点「。」や小さい「っ」が行頭に来ないように"
-                             "折り返されます。",
-                             text)
-                        .At({0, 80}, {900, 330});
+    auto japanese =
+        ui.Label(card, "Japanese",
+                 UiText::Verbatim("日本語の文章は、句読点「。」や小さい「っ」が行頭に来ないように"
+                                  "折り返されます。"),
+                 text)
+            .At({0, 80}, {900, 330});
     japanese->settings.verticalAlign = TextVerticalAlign::Top;
     japanese->settings.margins = {24, 16, 24, 16};
     TextStyle arabic = text.Aligned(TextAlign::Right);
     arabic.language = "ar";
-    ui.Label(card, "Arabic", "مرحبا بالعالم، تعلم الكانجي", arabic)
+    ui.Label(card, "Arabic", UiText::Verbatim("مرحبا بالعالم، تعلم الكانجي"), arabic)
         .At({0, -180}, {900, 120})
         ->settings.margins = {24, 0, 24, 0};
 
-    ui.Label(page, "Emoji", "😀🍣🎌🐉", text.Sized(72).Coloured(theme.colors.onAccent).Centred())
+    ui.Label(page, "Emoji", UiText::Verbatim("😀🍣🎌🐉"),
+             text.Sized(72).Coloured(theme.colors.onAccent).Centred())
         .At({0, -20}, {900, 140});
     ui.Panel(page, "RichPanel", panel).At({0, -230}, {960, 220});
     ui.Label(page, "Rich",
-             "<color=#E03030>赤い</color> <b>bold</b> <i>italic</i> <size=150%>大</size>"
-             "<size=60%>small</size> <unknown>",
+             UiText::Verbatim(
+                 "<color=#E03030>赤い</color> <b>bold</b> <i>italic</i> <size=150%>大</size>"
+                 "<size=60%>small</size> <unknown>"),
              text.Sized(48))
         .At({0, -230}, {900, 200});
 
     auto window = ui.Panel(page, "TickerMask", panel).At({0, -450}, {960, 140});
     window.Add<Mask>();
-    auto ticker = ui.Label(window, "Ticker",
-                           "マスクの中だけに見える長い文章です。Only inside the mask.", text)
-                      .At({300, 0}, {1600, 100});
+    auto ticker =
+        ui.Label(window, "Ticker",
+                 UiText::Verbatim("マスクの中だけに見える長い文章です。Only inside the mask."),
+                 text)
+            .At({300, 0}, {1600, 100});
     ticker->settings.wrap = false;
     screen.ticker = ticker.node();
 }
@@ -250,12 +258,13 @@ const Template<DemoScreen> ScreenTemplate = [](Node& parent) -> DemoScreen& {
     canvas.AddComponent<Canvas>().sortingOrder = 1;
     canvas.AddComponent<CanvasScaler>();
     DemoScreen& screen = canvas.AddComponent<DemoScreen>();
-    ui.Label(canvas, "Title", "Zorvane 漢字", Looks().title).At({0, 850}, {1000, 140});
+    ui.Label(canvas, "Title", UiText::Verbatim("Zorvane 漢字"), Looks().title)
+        .At({0, 850}, {1000, 140});
 
     auto tabs = ui.Tabs(canvas, "Tabs").Into(screen.tabs);
     const char* names[] = {"部品 Widgets", "一覧 List", "文字 Text"};
     for (int i = 0; i < 3; ++i) {
-        auto button = ui.TabButton(*tabs, names[i]).At({-340.0f + 340 * i, 700});
+        auto button = ui.TabButton(*tabs, UiText::Verbatim(names[i])).At({-340.0f + 340 * i, 700});
         ui.Page(*tabs, *button).At({0, -20}, {1000, 1240});
     }
     BuildWidgetsPage(ui, *tabs->Page(0), screen);
@@ -288,7 +297,7 @@ void BuildDemoSceneWith(Scene& scene, const std::vector<DemoPage>& extraPages) {
     UiBuilder ui(Looks());
     TabGroup& tabs = *screen.tabs;
     for (const DemoPage& page : extraPages) {
-        auto button = ui.TabButton(tabs, page.tab);
+        auto button = ui.TabButton(tabs, UiText::Verbatim(page.tab));
         page.build(ui, ui.Page(tabs, *button).At({0, -20}, {1000, 1240}).node());
     }
     const std::vector<Button*> buttons = tabs.TabButtons();

@@ -24,8 +24,8 @@ Showcase::Showcase(FontLibrary& fonts) : fonts(fonts) {
     TextSettings title = titleStyle.settings;
     title.font = fonts.Role(FontRole::Ui);
     title.verticalAlign = TextVerticalAlign::Top;
-    AddLabel("title", "Zorvane 漢字", title, {40, 60, 1000, 140}, titleStyle.color,
-             titleStyle.gradient);
+    AddLabel("title", "Zorvane 漢字", title, {40, 60, 1000, 140},
+             Looks().colors.Of(titleStyle.color), titleStyle.gradient);
     const Color ink = Looks().colors.ink;
 
     TextSettings body;

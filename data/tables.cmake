@@ -25,6 +25,7 @@ set(tablegen_inputs
     "${ZV_SOURCE_DATA_DIR}/component-names.tsv"
     "${ZV_SOURCE_DATA_DIR}/kanji-emoji.tsv"
     "${ZV_SOURCE_DATA_DIR}/lessons.tsv"
+    "${ZV_SOURCE_DATA_DIR}/powerups.tsv"
     "${ZV_SOURCE_DATA_DIR}/settings.ini")  # the table password
 foreach(dict deu fra rus)
   list(APPEND tablegen_inputs "${ZV_DICTD}/freedict-jpn-${dict}.index" "${ZV_DICTD}/freedict-jpn-${dict}.dict.dz")

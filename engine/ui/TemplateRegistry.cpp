@@ -3,6 +3,8 @@
 #include "engine/core/Wiring.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiText.h"
 
 #include <fmt/format.h>
 #include <map>
@@ -24,6 +26,23 @@ std::string PathOf(const Node& node) {
         path = up->name + "/" + path;
     }
     return path;
+}
+
+void UnkeyedIn(std::string_view name, const Node& top, const TemplateRegistry::KnownKey& isKnown,
+               std::vector<std::string>& faults) {
+    for (const Text* label : top.GetComponentsInChildren<Text>(true)) {
+        if (label->isVerbatim || label->text.empty()) {
+            continue;
+        }
+        const std::string_view key = UiText::KeyOf(label->node().name);
+        if (key.empty()) {
+            faults.push_back(fmt::format("{}: {} says \"{}\" without a text key", name,
+                                         PathOf(label->node()), label->text));
+        } else if (!isKnown(key)) {
+            faults.push_back(fmt::format("{}: {} has the text key \"{}\", which the texts lack",
+                                         name, PathOf(label->node()), key));
+        }
+    }
 }
 
 std::vector<std::string> UnsetIn(std::string_view name, const Node& top) {
@@ -54,8 +73,13 @@ std::vector<std::string> TemplateRegistry::Names() {
     return names;
 }
 
+const Template<>* TemplateRegistry::Find(std::string_view name) {
+    const auto found = Entries().find(name);
+    return found == Entries().end() ? nullptr : &found->second;
+}
+
 std::vector<std::string> TemplateRegistry::Check(Scene& scene, std::string_view name,
-                                                 const Template<>& build) {
+                                                 const Template<>& build, const KnownKey& isKnown) {
     std::vector<std::string> faults;
     Node& canvas = scene.CreateNode("Canvas");
     canvas.AddComponent<Canvas>();
@@ -64,7 +88,9 @@ std::vector<std::string> TemplateRegistry::Check(Scene& scene, std::string_view 
     // off so none of them runs.
     scene.Build([&](Scene&) {
         try {
-            faults = UnsetIn(name, Instantiate(build, canvas));
+            const Node& top = Instantiate(build, canvas);
+            faults = UnsetIn(name, top);
+            UnkeyedIn(name, top, isKnown, faults);
         } catch (const std::exception& e) {
             faults.push_back(fmt::format("{}: the build failed: {}", name, e.what()));
         }
@@ -75,10 +101,10 @@ std::vector<std::string> TemplateRegistry::Check(Scene& scene, std::string_view 
     return faults;
 }
 
-std::vector<std::string> TemplateRegistry::CheckAll(Scene& scene) {
+std::vector<std::string> TemplateRegistry::CheckAll(Scene& scene, const KnownKey& isKnown) {
     std::vector<std::string> faults;
     for (const auto& [name, build] : Entries()) {
-        auto found = Check(scene, name, build);
+        auto found = Check(scene, name, build, isKnown);
         faults.insert(faults.end(), found.begin(), found.end());
     }
     return faults;

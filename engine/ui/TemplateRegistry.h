@@ -2,15 +2,16 @@
 
 #include "engine/core/Scene.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-// Every screen template of the program by name, so one check can build them all and find the
-// references a template left unset. A screen registers beside its template, at static
-// initialisation:
+// Every screen template of the program by name, so one check can build them all and find what a
+// template left wrong: references unset, labels without a text key. A screen registers beside its
+// template, at static initialisation:
 //     const bool registered = engine::TemplateRegistry::Register("settings", SettingsTemplate);
 // (The check's program links the screens' libraries whole, so no registration is dropped.)
 class TemplateRegistry {
@@ -22,15 +23,20 @@ class TemplateRegistry {
         return true;
     }
     static std::vector<std::string> Names();
+    // The registered template, or null.
+    static const Template<>* Find(std::string_view name);
 
+    // Whether the program's interface texts hold a key.
+    using KnownKey = std::function<bool(std::string_view key)>;
     // Builds the template on a fresh canvas of `scene`, then removes it again. One line per
     // fault: each Wired reference of a behaviour in the built subtree that reads as none once
-    // the template returns ("settings: Canvas/Settings volume"), or the build throwing. The
-    // Awakes run only when there is no fault.
+    // the template returns ("settings: Canvas/Settings volume"); each label, shown or not, with
+    // words but neither a text key nor the verbatim mark, or with a key the texts lack; or the
+    // build throwing. The Awakes run only when there is no fault.
     static std::vector<std::string> Check(Scene& scene, std::string_view name,
-                                          const Template<>& build);
+                                          const Template<>& build, const KnownKey& isKnown);
     // Check for every registered template, in name order.
-    static std::vector<std::string> CheckAll(Scene& scene);
+    static std::vector<std::string> CheckAll(Scene& scene, const KnownKey& isKnown);
 
   private:
     static void Add(std::string name, Template<> build);

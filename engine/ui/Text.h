@@ -24,6 +24,9 @@ class Text : public Graphic {
     CornerColors colorGradient;  // four-corner vertex colours, times `color`
     std::optional<TextShadow> shadow;
     std::optional<TextOutline> outline;
+    // Words that nothing translates (a number, a name, a symbol, the player's own text), so the
+    // screens' check asks for no text key.
+    bool isVerbatim = false;
 
     // The layout for the current string, settings and rectangle.
     const TextLayout& Layout();

@@ -1,25 +1,32 @@
 #pragma once
 
+#include "engine/ui/Shade.h"
 #include "engine/ui/UiStyles.h"
 
 namespace engine {
 
-// The named colours of a theme.
+// The colours of a theme's tones.
 struct Palette {
-    Color background;  // behind everything (the camera's clear colour)
-    Color surface;     // panels, cards, list rows
-    Color surfaceAlt;  // every other list row
-    Color ink;         // text and marks on surfaces
-    Color onAccent;    // text on accent faces and on the background
-    Color accent;      // primary buttons, fills, the current tab
-    Color quiet;       // tracks, borders, idle tabs
-    Color field;       // inside input fields
-    Color hint;        // placeholder text
+    Color background;
+    Color surface;
+    Color surfaceAlt;
+    Color ink;
+    Color muted;
+    Color onAccent;
+    Color accent;
+    Color quiet;
+    Color field;
+    Color hint;
+
+    Color Of(Tone tone) const;
+    // The shade's colour: its tone's here (with the shade's alpha), or its fixed colour.
+    Color Of(const Shade& shade) const;
 };
 
-// Everything a screen's looks come from: colours, radii, font sizes and the named styles the
-// builder's widgets take by default. A theme manager switches screens between `Light()` and
-// `Dark()`; both have the same shape, built from their palettes by `From`.
+// Everything a screen's looks come from: the palette, radii, font sizes and the named styles the
+// builder's widgets take by default. The styles name tones, not colours, so every theme has the
+// same styles over its own palette (`From`), and a switch of theme (`Use`) restyles what was
+// built: screens take their looks from `Current()`.
 struct Theme {
     Palette colors;
     struct Radii {
@@ -47,6 +54,12 @@ struct Theme {
     static Theme From(const Palette& palette);
     static const Theme& Light();
     static const Theme& Dark();
+
+    // The theme screens are built in: Light() until a program uses another.
+    static const Theme& Current();
+    // Makes `theme` (which must outlive its use) the current one and restyles every themed
+    // graphic of the current scene, open or not.
+    static void Use(const Theme& theme);
 };
 
 }  // namespace engine

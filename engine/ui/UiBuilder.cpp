@@ -12,9 +12,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TabGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Themed.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+
+#include <stdexcept>
 
 namespace engine {
 
@@ -40,7 +43,7 @@ Node& UiBuilder::Child(Node& parent, std::string name, Vector2 size) {
 
 Image& UiBuilder::Shape(Node& node, const BoxStyle& style) {
     auto& image = node.AddComponent<engine::Image>();
-    image.color = style.color;
+    Themed::Paint(image, style.color, looks.colors);
     image.radius = style.radius;
     image.outline = style.outline;
     return image;
@@ -66,15 +69,15 @@ Built<Image> UiBuilder::Image(Node& parent, std::string name, TextureRef texture
     return built;
 }
 
-Built<Text> UiBuilder::Label(Node& parent, std::string name, std::string text,
-                             const TextStyle& style) {
-    auto& label = Child(parent, std::move(name), UNSIZED).AddComponent<engine::Text>();
+Built<Text> UiBuilder::Words(Node& node, const UiText& text, const TextStyle& style) {
+    auto& label = node.AddComponent<engine::Text>();
     FontLibrary& fonts = FontLibrary::Shared();
-    label.text = std::move(text);
     label.settings = style.settings;
     label.settings.font =
         style.language.empty() ? fonts.Role(style.role) : fonts.LabelFont(style.language);
-    label.color = style.color;
+    label.text = text.Shown(label.settings.richText);
+    label.isVerbatim = !text.IsKeyed();
+    Themed::Paint(label, style.color, looks.colors);
     label.colorGradient = style.gradient;
     label.shadow = style.shadow;
     label.outline = style.outline;
@@ -82,17 +85,30 @@ Built<Text> UiBuilder::Label(Node& parent, std::string name, std::string text,
     return Built(label);
 }
 
-Built<Button> UiBuilder::Button(Node& parent, std::string name, std::string text,
+Built<Text> UiBuilder::Label(Node& parent, UiText text, const TextStyle& style) {
+    std::string name = text.IsKeyed() ? UiText::NodeName(text.Key()) : "Label";
+    return Words(Child(parent, std::move(name), UNSIZED), text, style);
+}
+
+Built<Text> UiBuilder::Label(Node& parent, std::string name, UiText verbatim,
+                             const TextStyle& style) {
+    if (verbatim.IsKeyed()) {
+        throw std::logic_error("the label " + name + " is keyed: it is named after its key");
+    }
+    return Words(Child(parent, std::move(name), UNSIZED), verbatim, style);
+}
+
+Built<Button> UiBuilder::Button(Node& parent, std::string name, UiText text,
                                 const ButtonStyle& style) {
     engine::Image& face = Shape(Child(parent, std::move(name), style.size), style.face);
     auto& button = face.node().AddComponent<engine::Button>();
     button.SetTargetGraphic(&face);
     button.colors.fadeDuration = style.fadeDuration;
-    Label(face.node(), "Label", std::move(text), style.label).Stretch();
+    Label(face.node(), std::move(text), style.label).Stretch();
     return Built(button);
 }
 
-Built<Toggle> UiBuilder::Toggle(Node& parent, std::string name, std::string text,
+Built<Toggle> UiBuilder::Toggle(Node& parent, std::string name, UiText text,
                                 const ToggleStyle& style) {
     engine::Image& face = Shape(Child(parent, std::move(name), style.size), style.face);
     engine::Image& box = Decoration(face.node(), "Box", {style.boxSize, style.boxSize}, style.box);
@@ -101,7 +117,7 @@ Built<Toggle> UiBuilder::Toggle(Node& parent, std::string name, std::string text
     boxRect.SetAnchoredPosition({style.boxInset, 0});
     engine::Image& check =
         Decoration(box.node(), "Check", {style.checkSize, style.checkSize}, style.check);
-    Inset(Label(face.node(), "Label", std::move(text), style.label).rect(), style.labelLeft,
+    Inset(Label(face.node(), std::move(text), style.label).rect(), style.labelLeft,
           style.labelRight);
     auto& toggle = face.node().AddComponent<engine::Toggle>();
     toggle.SetTargetGraphic(&face);
@@ -136,18 +152,20 @@ Built<Slider> UiBuilder::Slider(Node& parent, std::string name, SliderRange rang
     return Built(slider);
 }
 
-Built<InputField> UiBuilder::InputField(Node& parent, std::string name, std::string placeholder,
+Built<InputField> UiBuilder::InputField(Node& parent, std::string name, UiText placeholder,
                                         const InputStyle& style) {
     engine::Image& frame = Shape(Child(parent, std::move(name), style.size), style.frame);
     RectTransform::Of(Decoration(frame.node(), "Border", {}, style.border).node()).Stretch();
     auto& field = frame.node().AddComponent<engine::InputField>();
     field.SetTargetGraphic(&frame);
-    auto text = Label(frame.node(), "Text", "", style.text);
+    auto text = Label(frame.node(), "Text", UiText::Verbatim(""), style.text);
     Inset(text.rect(), style.textInset, style.textInset);
     field.textComponent = &*text;
     field.caretRect =
         &RectTransform::Of(Decoration(text.node(), "Caret", style.caretSize, {style.caret}).node());
-    auto hint = Label(frame.node(), "Placeholder", std::move(placeholder), style.placeholder);
+    auto hint = placeholder.IsKeyed()
+                    ? Label(frame.node(), std::move(placeholder), style.placeholder)
+                    : Label(frame.node(), "Placeholder", std::move(placeholder), style.placeholder);
     Inset(hint.rect(), style.textInset, style.textInset);
     field.placeholder = &*hint;
     return Built(field);
@@ -179,14 +197,14 @@ Built<TabGroup> UiBuilder::Tabs(Node& parent, std::string name) {
     return Built(node.AddComponent<TabGroup>());
 }
 
-Built<Button> UiBuilder::TabButton(TabGroup& tabs, std::string text, const TabStyle& style) {
+Built<Button> UiBuilder::TabButton(TabGroup& tabs, UiText text, const TabStyle& style) {
     auto button = Button(tabs.node(), "Tab", std::move(text), style.button);
     // The face keeps its own colour for the current tab; a press or hover only tints it.
     tabs.onTabChanged.Add([&tabs, face = Ref<Graphic>(button->targetGraphic()),
                            node = Ref<Node>(button.node()), normal = style.button.face.color,
                            selected = style.selected](int current) {
         if (face && node) {
-            face->color = tabs.TabOf(*node) == current ? selected : normal;
+            Themed::Paint(*face, tabs.TabOf(*node) == current ? selected : normal);
         }
     });
     return button;

@@ -3,6 +3,7 @@
 #include "engine/ui/Built.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/UiText.h"
 
 #include <string>
 
@@ -30,15 +31,18 @@ struct SliderRange {
     bool wholeNumbers = false;
 };
 
-// Builds the widgets of a screen, one call each, drawn by code in the theme's styles. Every
-// call makes a child of `parent` with the given name, sized by its style, at the parent's
-// centre; the returned Built<T> places it and keeps references:
-//     UiBuilder ui(Theme::Light());
-//     ui.Button(page, "Start", "スタート").At({0, 500}).Into(screen.start);
+// Builds the widgets of a screen, one call each, drawn by code in the theme's styles (the current
+// theme unless another is given). Every call makes a child of `parent` with the given name, sized
+// by its style, at the parent's centre; the returned Built<T> places it and keeps references:
+//     UiBuilder ui;
+//     ui.Button(page, "Start", {"start", "Start"}).At({0, 500}).Into(screen.start);
 //     ui.Slider(page, "Volume", {.max = 100, .value = 50, .wholeNumbers = true}).Into(volume);
-// Each call takes an optional style last; without it the theme's named style is used.
+// Texts come with their key where the widget is built (UiText); a keyed label's node is named
+// after its key. Each call takes an optional style last; without it the theme's named style is
+// used. Colours that name a tone follow a later switch of theme (Themed).
 class UiBuilder {
   public:
+    UiBuilder() : UiBuilder(Theme::Current()) {}
     explicit UiBuilder(const Theme& theme) : looks(theme) {}
     const Theme& theme() const { return looks; }
 
@@ -51,22 +55,29 @@ class UiBuilder {
     // A picture: the texture's rectangle, tinted.
     Built<engine::Image> Image(Node& parent, std::string name, TextureRef texture,
                                Color tint = Color::White());
-    Built<engine::Text> Label(Node& parent, std::string name, std::string text) {
-        return Label(parent, std::move(name), std::move(text), looks.body);
+    // Named after its key; a verbatim one "Label".
+    Built<engine::Text> Label(Node& parent, UiText text) {
+        return Label(parent, std::move(text), looks.body);
     }
-    Built<engine::Text> Label(Node& parent, std::string name, std::string text,
+    Built<engine::Text> Label(Node& parent, UiText text, const TextStyle& style);
+    // Verbatim words under a name of their own (a keyed text is named after its key, so here it
+    // is refused).
+    Built<engine::Text> Label(Node& parent, std::string name, UiText verbatim) {
+        return Label(parent, std::move(name), std::move(verbatim), looks.body);
+    }
+    Built<engine::Text> Label(Node& parent, std::string name, UiText verbatim,
                               const TextStyle& style);
 
-    Built<engine::Button> Button(Node& parent, std::string name, std::string text) {
+    Built<engine::Button> Button(Node& parent, std::string name, UiText text) {
         return Button(parent, std::move(name), std::move(text), looks.primaryButton);
     }
-    Built<engine::Button> Button(Node& parent, std::string name, std::string text,
+    Built<engine::Button> Button(Node& parent, std::string name, UiText text,
                                  const ButtonStyle& style);
     // Joins the toggle group on `parent`, if it has one.
-    Built<engine::Toggle> Toggle(Node& parent, std::string name, std::string text) {
+    Built<engine::Toggle> Toggle(Node& parent, std::string name, UiText text) {
         return Toggle(parent, std::move(name), std::move(text), looks.toggle);
     }
-    Built<engine::Toggle> Toggle(Node& parent, std::string name, std::string text,
+    Built<engine::Toggle> Toggle(Node& parent, std::string name, UiText text,
                                  const ToggleStyle& style);
     Built<engine::ToggleGroup> ToggleGroup(Node& parent, std::string name);
     Built<engine::Slider> Slider(Node& parent, std::string name, SliderRange range = {}) {
@@ -74,11 +85,11 @@ class UiBuilder {
     }
     Built<engine::Slider> Slider(Node& parent, std::string name, SliderRange range,
                                  const SliderStyle& style);
-    // With the placeholder shown while the field is empty.
-    Built<engine::InputField> InputField(Node& parent, std::string name, std::string placeholder) {
+    // With the placeholder shown while the field is empty; what the player types is verbatim.
+    Built<engine::InputField> InputField(Node& parent, std::string name, UiText placeholder) {
         return InputField(parent, std::move(name), std::move(placeholder), looks.input);
     }
-    Built<engine::InputField> InputField(Node& parent, std::string name, std::string placeholder,
+    Built<engine::InputField> InputField(Node& parent, std::string name, UiText placeholder,
                                          const InputStyle& style);
 
     // A masked viewport on a panel, with a "Content" child to fill (anchored at the top).
@@ -95,10 +106,10 @@ class UiBuilder {
     // Tabs: each a button made with TabButton and a page made with Page. A tab's button shows
     // the style's selected colour while its tab is the current one.
     Built<TabGroup> Tabs(Node& parent, std::string name);
-    Built<engine::Button> TabButton(TabGroup& tabs, std::string text) {
+    Built<engine::Button> TabButton(TabGroup& tabs, UiText text) {
         return TabButton(tabs, std::move(text), looks.tab);
     }
-    Built<engine::Button> TabButton(TabGroup& tabs, std::string text, const TabStyle& style);
+    Built<engine::Button> TabButton(TabGroup& tabs, UiText text, const TabStyle& style);
     // The page of the tab whose button is `button`, covering the group unless placed.
     Built<RectTransform> Page(TabGroup& tabs, engine::Button& button, std::string name = "Page");
 
@@ -110,6 +121,7 @@ class UiBuilder {
 
   private:
     Node& Child(Node& parent, std::string name, Vector2 size);
+    Built<engine::Text> Words(Node& node, const UiText& text, const TextStyle& style);
     engine::Image& Shape(Node& node, const BoxStyle& style);
     engine::Image& Decoration(Node& parent, std::string name, Vector2 size, const BoxStyle& style);
 

@@ -8,9 +8,9 @@ TextStyle TextStyle::Sized(float size) const {
     return copy;
 }
 
-TextStyle TextStyle::Coloured(Color c) const {
+TextStyle TextStyle::Coloured(Shade shade) const {
     TextStyle copy = *this;
-    copy.color = c;
+    copy.color = shade;
     return copy;
 }
 

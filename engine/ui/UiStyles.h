@@ -4,6 +4,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Shade.h"
 #include "engine/ui/TextLayout.h"
 
 #include <optional>
@@ -12,11 +13,12 @@
 namespace engine {
 
 // The looks a theme gives the builder's widgets. Each is plain data: a screen may copy one and
-// change a field (`theme.body.Sized(52)`) for a one-off label.
+// change a field (`theme.body.Sized(52)`) for a one-off label. Colours are shades: a tone of the
+// theme in force, or a fixed colour.
 
 // A rounded box drawn by code; with an outline width only its border.
 struct BoxStyle {
-    Color color = Color::White();
+    Shade color;
     float radius = 0;
     float outline = 0;
 };
@@ -25,13 +27,13 @@ struct TextStyle {
     FontRole role = FontRole::Ui;
     std::string language;   // when set, the label font of that language instead of the role's
     TextSettings settings;  // its font is filled from the role or language
-    Color color = Color::White();
+    Shade color;
     CornerColors gradient;
     std::optional<TextShadow> shadow;
     std::optional<TextOutline> outline;
 
     TextStyle Sized(float size) const;
-    TextStyle Coloured(Color c) const;
+    TextStyle Coloured(Shade shade) const;
     TextStyle Aligned(TextAlign align) const;
     TextStyle Centred() const { return Aligned(TextAlign::Center); }
 };
@@ -77,13 +79,13 @@ struct InputStyle {
     TextStyle placeholder;  // its colour for the hint text
     float textInset = 20;
     Vector2 caretSize{3, 50};
-    Color caret = Color::Black();
+    Shade caret{Color::Black()};
 };
 
 // A tab's button, recoloured while its tab is the current one.
 struct TabStyle {
     ButtonStyle button;
-    Color selected = Color::White();
+    Shade selected;
 };
 
 }  // namespace engine

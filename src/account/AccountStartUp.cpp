@@ -10,7 +10,7 @@
 #include "src/language/DBManager.h"
 #include "src/language/JapaneseDictionarySelector.h"
 #include "src/language/LanguageFileHandler.h"
-#include "src/shell/FuriganaStyleSelectView.h"
+#include "src/shell/ChoiceView.h"
 #include "src/shell/ThemeManager.h"
 #include "src/shell/TutorialController.h"
 
@@ -32,7 +32,11 @@ void BuildAccounts(engine::Scene& scene) {
     login.blockGridController = scene.FindObjectOfType<BlockGridController>(true);
     login.learningList = scene.FindObjectOfType<LearningList>(true);
     login.japaneseDictionarySelector = scene.FindObjectOfType<JapaneseDictionarySelector>(true);
-    login.furiganaStyleSelectView = scene.FindObjectOfType<FuriganaStyleSelectView>(true);
+    for (ChoiceView* choice : scene.FindObjectsOfType<ChoiceView>(true)) {
+        if (choice->node().name == "FuriganaStyle") {
+            login.furiganaStyleSelectView = *choice;
+        }
+    }
     login.themeManager = scene.FindObjectOfType<ThemeManager>(true);
     login.tutorialController = scene.FindObjectOfType<TutorialController>(true);
     if (LanguageFileHandler* files = scene.FindObjectOfType<LanguageFileHandler>(true)) {

@@ -29,7 +29,7 @@
 #include "src/language/LocalizationController.h"
 #include "src/language/LocalizationText.h"
 #include "src/language/TimeUtility.h"
-#include "src/shell/FuriganaStyleSelectView.h"
+#include "src/shell/ChoiceView.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MenuState.h"
@@ -222,7 +222,7 @@ void LoginSystem::CloseGamePopUps() {
     UIManager* ui = Managers::UI();
     engine::Node* open = ui ? ui->activePopUp.Get() : nullptr;
     const PopUp* popUps = ui ? ui->popUps.Get() : nullptr;
-    if (open && (!popUps || open != popUps->loginSavePopUp.Get())) {
+    if (open && (!popUps || !popUps->Is(*open, "loginSavePopUp"))) {
         ui->ClosePanel(*open);
     }
 }
@@ -292,7 +292,7 @@ void LoginSystem::Reinitialize() {
         selector->Init();
     }
     engine::AudioListener::SetVolume(engine::Prefs::GetFloat("volume", 1));
-    if (FuriganaStyleSelectView* style = furiganaStyleSelectView.Get()) {
+    if (ChoiceView* style = furiganaStyleSelectView.Get()) {
         style->Init();
     }
     if (ThemeManager* theme = themeManager.Get()) {

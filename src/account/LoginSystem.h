@@ -16,7 +16,7 @@ class Text;
 namespace zorvane {
 
 class BlockGridController;
-class FuriganaStyleSelectView;
+class ChoiceView;
 class JapaneseDictionarySelector;
 class LanguageFileHandler;
 class LearningList;
@@ -55,7 +55,7 @@ class LoginSystem : public engine::Behaviour {
     engine::Ref<BlockGridController> blockGridController;
     engine::Ref<LearningList> learningList;
     engine::Ref<JapaneseDictionarySelector> japaneseDictionarySelector;
-    engine::Ref<FuriganaStyleSelectView> furiganaStyleSelectView;
+    engine::Ref<ChoiceView> furiganaStyleSelectView;
     engine::Ref<ThemeManager> themeManager;
     engine::Ref<TutorialController> tutorialController;
     engine::Ref<LoadingMessageBox> dataLoadMessageView;

@@ -15,6 +15,9 @@ class BuiltInTable {
     static bool FillIfEmpty(std::string& text, std::string_view name);
     // The same for a shared text; none counts as empty.
     static bool FillIfEmpty(SharedText& text, std::string_view name);
+    // Fills an empty text with the table "tables/<table>" when it is the text the table manifest
+    // lists for it; a missing or damaged table is logged and leaves the text empty.
+    static void FillIfChecked(std::string& text, std::string_view table);
 };
 
 }  // namespace zorvane

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiText.h"
 #include "src/language/ArabicTextFixer.h"
 #include "src/language/AsciiCase.h"
 #include "src/language/LocalizationText.h"
@@ -25,15 +26,17 @@ bool LocalizationController::IsArabic() {
     return AsciiCase::ToUpper(GetLanguage()) == "AR";
 }
 
-std::string_view LocalizationController::KeyOf(std::string_view name) {
-    const size_t first = name.find('_');
-    const size_t second = first == std::string_view::npos ? first : name.find('_', first + 1);
-    if (second == std::string_view::npos || name.find('_', second + 1) != std::string_view::npos ||
-        AsciiCase::ToLower(name.substr(0, first)) != "text" ||
-        AsciiCase::ToLower(name.substr(first + 1, second - first - 1)) != "uitext") {
-        return {};
-    }
-    return name.substr(second + 1);
+std::string LocalizationController::TextFor(std::string_view key, bool richText) {
+    std::string text = LocalizationText::GetText(key);
+    return IsArabic() && !richText && !text.empty() ? ArabicTextFixer::Fix(text, false) : text;
+}
+
+void LocalizationController::Awake() {
+    engine::UiText::UseTexts(&TextFor);
+}
+
+void LocalizationController::OnDestroy() {
+    engine::UiText::UseTexts(nullptr);
 }
 
 void LocalizationController::Update() {
@@ -57,18 +60,14 @@ void LocalizationController::SetAllText() {
     if (runCheck == language) {
         return;
     }
-    const bool arabic = IsArabic();
     for (engine::Text* label : node().scene().FindObjectsOfType<engine::Text>(true)) {
-        const std::string_view key = KeyOf(label->node().name);
+        const std::string_view key = engine::UiText::KeyOf(label->node().name);
         if (key.empty()) {
             continue;
         }
-        std::string text = LocalizationText::GetText(key);
-        if (text.empty()) {
-            continue;
+        if (std::string text = TextFor(key, label->settings.richText); !text.empty()) {
+            label->text = std::move(text);
         }
-        label->text = arabic && !label->settings.richText ? ArabicTextFixer::Fix(text, false)
-                                                          : std::move(text);
     }
     runCheck = language;
 }

@@ -105,7 +105,7 @@ void DataLoadMessageView::RunCallback() {
 const Template<DataLoadMessageView> DataLoadMessageViewTemplate =
     [](Node& parent) -> DataLoadMessageView& {
     const ShellLooks& looks = ShellLooks::Get();
-    UiBuilder ui(looks.theme);
+    UiBuilder ui;
     auto root = ui.Box(parent, "DataLoadMessageView").Stretch();
     root.Add<Canvas>().sortingOrder = DataLoadMessageView::sortingOrder;
     DataLoadMessageView& view = root.Add<DataLoadMessageView>();
@@ -117,7 +117,9 @@ const Template<DataLoadMessageView> DataLoadMessageViewTemplate =
     auto box = ui.Panel(root, "Box", looks.card).Size(size);
     TextStyle message = looks.heading.Sized(46);
     message.settings.richText = false;
-    ui.Label(box, "Message", "", message).At({0, 90}, {size.x - 80, 300}).Into(view.messageText);
+    ui.Label(box, "Message", UiText::Verbatim(""), message)
+        .At({0, 90}, {size.x - 80, 300})
+        .Into(view.messageText);
 
     auto bar = ui.Box(box, "Progress").At({0, -170}, {760, 90});
     FillBar& fill = bar.Add<FillBar>();
@@ -127,10 +129,12 @@ const Template<DataLoadMessageView> DataLoadMessageViewTemplate =
         slider->handleRect->node().SetActive(false);  // progress, not a control
     }
     fill.slider = *slider;
-    ui.Label(bar, "Percent", "0.00%", looks.label).At({0, -25}, {760, 50}).Into(fill.displayText);
+    ui.Label(bar, "Percent", UiText::Verbatim("0.00%"), looks.label)
+        .At({0, -25}, {760, 50})
+        .Into(fill.displayText);
     view.sliderObject = fill;
 
-    auto ok = ui.Button(box, "OKButton", "OK", looks.secondary).At({0, -170});
+    auto ok = ui.Button(box, "OKButton", {"ok", "OK"}, looks.secondary).At({0, -170});
     ok->onClick.Add([&view] { view.PressOK(); });
     view.buttonObject = ok.node();
     view.buttonText = *ok.node().GetComponentInChildren<Text>();

@@ -14,8 +14,10 @@ class GameOverPopUp : public engine::Behaviour, public engine::Wiring {
     engine::Wired<engine::Text> gameOverScore{this, "gameOverScore"};
     engine::Wired<engine::Text> numKanjiMadeInGame{this, "numKanjiMadeInGame"};
     engine::Wired<engine::Text> numWordsMadeInGame{this, "numWordsMadeInGame"};
+    // The interface manager's, unless set.
     engine::Ref<StoreController> storeController;
 
+    void Awake() override;
     void OnEnable() override;
     void BackToMainMenu();
     void OpenStore();

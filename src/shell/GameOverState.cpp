@@ -4,7 +4,7 @@
 #include "src/shell/AudioManager.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/Managers.h"
-#include "src/shell/PopUp.h"
+#include "src/shell/PopUps.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/UIManager.h"
 
@@ -17,7 +17,7 @@ void GameOverState::OnActivate() {
     game.isGameActive = false;
     game.stats.highScore =
         std::max(engine::Prefs::GetInt("highScore", 0), Managers::Score()->currentScore);
-    Managers::UI()->popUps->ActivateGameOverPopUp();
+    PopUps::Open("gameOverPopUp");
     Managers::Audio()->PlayLoseSound();
 }
 

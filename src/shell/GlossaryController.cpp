@@ -4,11 +4,18 @@
 #include "src/shell/GameManager.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MenuState.h"
-#include "src/shell/PopUp.h"
+#include "src/shell/PopUpCard.h"
+#include "src/shell/PopUps.h"
 #include "src/shell/StandIn.h"
 #include "src/shell/UIManager.h"
 
 namespace zorvane {
+
+namespace {
+const bool registered =
+    PopUps::Register("glossaryPopUp", TitledPopUpCard("GlossaryPopUp", {"kanjilist", "Kanji list"}),
+                     {"GlossaryPopupOpened", PopUps::RAISED});
+}
 
 void GlossaryController::SetOpenedFromGameFlag(bool b) {
     if (b) {
@@ -20,7 +27,7 @@ void GlossaryController::SetOpenedFromGameFlag(bool b) {
 void GlossaryController::OpenLearningList(bool) {
     StandIn::Announce("GlossaryController", "the glossary opens as an empty card");
     Managers::Game()->SetState<MenuState>();
-    Managers::UI()->popUps->ActivateGlossaryPopUp();
+    PopUps::Open("glossaryPopUp");
     Managers::UI()->ShowPanel();
 }
 

@@ -4,7 +4,6 @@
 #include "engine/store/Prefs.h"
 #include "engine/sys/Analytics.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/language/StringUtility.h"
@@ -13,7 +12,8 @@
 #include "src/shell/ContinueButton.h"
 #include "src/shell/LinkOpener.h"
 #include "src/shell/Managers.h"
-#include "src/shell/PopUpScreens.h"
+#include "src/shell/PopUpCard.h"
+#include "src/shell/PopUps.h"
 #include "src/shell/ShellLooks.h"
 #include "src/shell/UIManager.h"
 
@@ -89,37 +89,35 @@ void HelpMenu::RestartTutorialFrom(engine::Node& popUp) {
     }
 }
 
-const engine::Template<HelpMenu> HelpPopUpTemplate = [](engine::Node& holder) -> HelpMenu& {
+namespace {
+
+const engine::Template<HelpMenu> HelpPopUpTemplate = [](engine::Node& parent) -> HelpMenu& {
     using namespace engine;
-    UiBuilder ui(ShellLooks::Get().theme);
-    Node& card = BuildPopUpCard(holder, "HelpPopUp", "Help");
-    HelpMenu& menu = card.AddComponent<HelpMenu>();
+    UiBuilder ui;
+    auto card = BuildPopUpCard(ui, parent, "HelpPopUp", {"help", "Help"});
+    HelpMenu& menu = card.Add<HelpMenu>();
     float y = 250;
-    auto action = [&](const char* name, const char* text, void (HelpMenu::*handler)()) {
-        ui.Button(card, name, text, ShellLooks::Get().secondary)
+    auto action = [&](const char* name, UiText text, void (HelpMenu::*handler)()) {
+        ui.Button(card, name, std::move(text), ShellLooks::Get().secondary)
             .At({0, y}, {640, 120})
             ->onClick.Add([&menu, handler] { (menu.*handler)(); });
         y -= 160;
     };
     if (!Constants::Url(Constants::COMPANY_URL).empty()) {
-        action("CompanyPage", "Our web page", &HelpMenu::OpenCompanyPage);
+        action("CompanyPage", {"companypage", "Our web page"}, &HelpMenu::OpenCompanyPage);
     }
     if (!Constants::FaqUrl().empty()) {
-        action("FAQ", "Questions and answers", &HelpMenu::OpenFAQ);
+        action("FAQ", {"faq", "Questions and answers"}, &HelpMenu::OpenFAQ);
     }
-    action("ShareEmail", "Tell a friend", &HelpMenu::SendShareEmail);
-    action("RestartTutorial", "Restart the tutorial", &HelpMenu::RestartTutorial);
-    LocaliseLabels(card, {{"Title", "help"},
-                          {"CompanyPage", "companypage"},
-                          {"FAQ", "faq"},
-                          {"ShareEmail", "shareemail"},
-                          {"RestartTutorial", "restarttutorial"}});
+    action("ShareEmail", {"shareemail", "Tell a friend"}, &HelpMenu::SendShareEmail);
+    action("RestartTutorial", {"restarttutorial", "Restart the tutorial"},
+           &HelpMenu::RestartTutorial);
     return menu;
 };
 
-namespace {
 const bool templateRegistered =
-    engine::TemplateRegistry::Register("help pop-up", HelpPopUpTemplate);
-}
+    PopUps::Register("helpPopUp", HelpPopUpTemplate, {"HelpPopupOpened", PopUps::RAISED});
+
+}  // namespace
 
 }  // namespace zorvane

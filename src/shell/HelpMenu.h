@@ -32,6 +32,4 @@ class HelpMenu : public engine::Behaviour {
     static void RestartTutorialFrom(engine::Node& popUp);
 };
 
-extern const engine::Template<HelpMenu> HelpPopUpTemplate;
-
 }  // namespace zorvane

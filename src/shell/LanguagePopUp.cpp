@@ -1,10 +1,10 @@
 #include "src/shell/LanguagePopUp.h"
 
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/language/AsciiCase.h"
-#include "src/shell/PopUpScreens.h"
+#include "src/shell/PopUpCard.h"
+#include "src/shell/PopUps.h"
 #include "src/shell/ShellLooks.h"
 
 #include <algorithm>
@@ -40,16 +40,18 @@ constexpr Vector2 kFlagSize{150, 150};
 LanguageFlag& BuildFlag(UiBuilder& ui, Node& grid, const L::Language& language) {
     const ShellLooks& looks = ShellLooks::Get();
     auto button =
-        ui.Button(grid, std::string(language.name) + "Flag", "", looks.icon).Size(kFlagSize);
+        ui.Button(grid, std::string(language.name) + "Flag", UiText::Verbatim(""), looks.icon)
+            .Size(kFlagSize);
     LanguageFlag& flag = button.Add<LanguageFlag>();
     flag.button = *button;
     auto picture =
-        ui.Label(button, "Picture", std::string(language.emoji), looks.icon.label).Stretch();
+        ui.Label(button, "Picture", UiText::Verbatim(std::string(language.emoji)), looks.icon.label)
+            .Stretch();
     picture->raycastTarget = false;
     flag.picture = *picture;
-    auto shade =
-        ui.Panel(button, "Shade", {{0, 0, 0, LanguageFlag::shadeAlpha}, looks.icon.face.radius})
-            .Stretch();
+    auto shade = ui.Panel(button, "Shade",
+                          {Color{0, 0, 0, LanguageFlag::shadeAlpha}, looks.icon.face.radius})
+                     .Stretch();
     shade->raycastTarget = false;
     shade.node().SetActive(false);
     flag.shade = *shade;
@@ -72,28 +74,25 @@ const L::Language& LanguagePopUp::Of(std::string_view code) {
     return found == kLanguages.end() ? kLanguages.front() : *found;
 }
 
-const Template<LanguagePopUp> LanguagePopUpTemplate = [](Node& holder) -> LanguagePopUp& {
-    const ShellLooks& looks = ShellLooks::Get();
-    UiBuilder ui(looks.theme);
+namespace {
+
+const Template<LanguagePopUp> LanguagePopUpTemplate = [](Node& parent) -> LanguagePopUp& {
+    UiBuilder ui;
     auto card =
-        ui.Panel(BuildPopUpParent(holder, "LocalizationPopUp"), "LocalizationPopUp", looks.card)
-            .Size(kCardSize);
+        BuildPopUpCard(ui, parent, "LocalizationPopUp", {"language", "Language"}, kCardSize);
     LanguagePopUp& popUp = card.Add<LanguagePopUp>();
-    ui.Label(card, "text_uitext_language", "Language", looks.heading)
-        .At({0, kCardSize.y / 2 - 90}, {kCardSize.x - 240, 100});
-    ui.Label(card, "text_uitext_chooselanguage", "Choose your language", looks.label)
+    ui.Label(card, {"chooselanguage", "Choose your language"}, ShellLooks::Get().label)
         .At({0, kCardSize.y / 2 - 180}, {kCardSize.x - 100, 70});
     auto grid = ui.Grid(card, "Flags", kFlagSize, {24, 40}).At({0, -60}, {840, 3 * 190});
     for (const L::Language& language : kLanguages) {
         popUp.*language.flag = BuildFlag(ui, grid, language);
     }
-    AddCloseButton(card);
-    card.node().SetActive(false);
     return popUp;
 };
 
-namespace {
-const bool registered = TemplateRegistry::Register("language pop-up", LanguagePopUpTemplate);
-}
+const bool registered =
+    PopUps::Register("localizationPopUp", LanguagePopUpTemplate, {"LocalizationPopupOpened"});
+
+}  // namespace
 
 }  // namespace zorvane

@@ -48,8 +48,4 @@ class LanguagePopUp : public engine::Behaviour, public engine::Wiring {
     LanguageFlag& FlagOf(const Language& language) { return *(this->*language.flag); }
 };
 
-// The pop-up card under its own parent in the pop-up holder, closed; the flags' clicks are
-// bound by whoever runs the choices.
-extern const engine::Template<LanguagePopUp> LanguagePopUpTemplate;
-
 }  // namespace zorvane

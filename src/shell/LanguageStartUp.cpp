@@ -55,7 +55,7 @@ void BuildLanguageStartUp(Node& game, UIManager& ui) {
     view.kanjiControl = kanji;
     view.dictionarySelector = selector;
     view.localizationController = texts;
-    LanguagePopUp& popUp = *ui.popUps->localizationPopUp->GetComponent<LanguagePopUp>();
+    LanguagePopUp& popUp = *ui.popUps->Get<LanguagePopUp>("localizationPopUp");
     view.popUp = popUp;
     WireChoices(view, popUp);
     WireLanguageButton(view, *ui.mainMenu);

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/UiBuilder.h"
-#include "src/shell/PopUpScreens.h"
 #include "src/shell/ShellLooks.h"
 
 namespace zorvane {
@@ -59,22 +58,22 @@ void LinkOpener::Update() {
 const engine::Template<LinkOpener> LinkOpenerTemplate = [](engine::Node& parent) -> LinkOpener& {
     using namespace engine;
     const ShellLooks& looks = ShellLooks::Get();
-    UiBuilder ui(looks.theme);
+    UiBuilder ui;
     auto root = ui.Box(parent, "LinkOpener").Stretch();
     root.Add<Canvas>().sortingOrder = LinkOpener::sortingOrder;
-    auto panel = ui.Panel(root, "Notice", {{0.1f, 0.1f, 0.2f, 1}, 30});
+    auto panel = ui.Panel(root, "Notice", {Color{0.1f, 0.1f, 0.2f, 1}, 30});
     panel.rect().SetAnchors({0.5f, 0}, {0.5f, 0});
     panel.At({0, 290}, {960, 200});  // between a pop-up card and the Continue row
     panel->raycastTarget = false;
     const TextStyle text = looks.label.Sized(36).Coloured(Color::White());
-    ui.Label(panel, "Failed", "No browser or mail program could open this link:", text)
+    ui.Label(panel, {"linkfailed", "No browser or mail program could open this link:"}, text)
         .At({0, 40}, {900, 100});
-    auto address = ui.Label(panel, "Address", "", text.Sized(32)).At({0, -55}, {900, 70});
+    auto address =
+        ui.Label(panel, "Address", UiText::Verbatim(""), text.Sized(32)).At({0, -55}, {900, 70});
     address->settings.richText = false;  // shown as it stands
     LinkOpener& opener = root.Add<LinkOpener>();
     opener.notice = panel.node();
     opener.addressText = *address;
-    LocaliseLabels(panel, {{"Failed", "linkfailed"}});
     return opener;
 };
 

@@ -12,7 +12,7 @@
 #include "src/shell/AudioManager.h"
 #include "src/shell/LanguagePopUp.h"
 #include "src/shell/Managers.h"
-#include "src/shell/PopUp.h"
+#include "src/shell/PopUps.h"
 #include "src/shell/SpeedChooserController.h"
 #include "src/shell/UIManager.h"
 
@@ -93,7 +93,7 @@ void LocalizationView::OpenPopUp() {
     if (!ui || !popUp) {
         return;
     }
-    ui->popUps->ActivateLocalizationPopUp();
+    PopUps::Open("localizationPopUp");
     ui->ShowPanel();
     DisableAllFlagButtons();
     CheckLanguage();

@@ -8,8 +8,12 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/account/AccountStartUp.h"
+#include "src/dormant/tumblor/GridKanjiController.h"
+#include "src/dormant/tumblor/GridManager.h"
+#include "src/dormant/tumblor/PlayerInputManager.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/InputManager.h"
@@ -37,37 +41,27 @@
 #include "src/shell/ContinueButton.h"
 #include "src/shell/EffectsVolume.h"
 #include "src/shell/GameManager.h"
-#include "src/shell/GameOverPopUp.h"
 #include "src/shell/GameOverState.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/GlossaryController.h"
-#include "src/dormant/tumblor/GridKanjiController.h"
-#include "src/dormant/tumblor/GridManager.h"
-#include "src/shell/HelpMenu.h"
 #include "src/shell/InGameUI.h"
-#include "src/shell/LanguagePopUp.h"
 #include "src/shell/LanguageStartUp.h"
 #include "src/shell/LinkOpener.h"
 #include "src/shell/MainMenu.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MenuScreens.h"
 #include "src/shell/MenuState.h"
-#include "src/dormant/tumblor/PlayerInputManager.h"
 #include "src/shell/PopUp.h"
-#include "src/shell/PopUpScreens.h"
-#include "src/shell/RatePopupController.h"
+#include "src/shell/PopUps.h"
 #include "src/shell/SceneLoader.h"
 #include "src/shell/ScoreManager.h"
-#include "src/shell/SettingsMenuScreen.h"
 #include "src/shell/ShellLooks.h"
 #include "src/shell/SpawnManager.h"
 #include "src/shell/SpeedChooserController.h"
-#include "src/shell/StatsUI.h"
 #include "src/shell/StoreController.h"
 #include "src/shell/TablesNotice.h"
 #include "src/shell/ThemeManager.h"
 #include "src/shell/TitleFrameRate.h"
-#include "src/shell/ThemeSelectView.h"
 #include "src/shell/TutorialController.h"
 #include "src/shell/UIManager.h"
 
@@ -154,51 +148,34 @@ struct Frame {
     OfflineAdvertisementManager& offlineAd;
 };
 
-// The pop-up holder: the eleven pop-ups, each under its own parent, inactive.
-PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas, GameManager& game,
-                   SpeedChooserController& speed) {
+// The pop-ups, in drawing order. A pop-up is its registered template (PopUps) and a name here.
+const std::vector<std::string> POP_UPS = {
+    "gameOverPopUp",    "playerStatsPopUp", "localizationPopUp", "settingsPopUp",
+    "helpPopUp",        "ratePopUp",        "speedChooserPopUp", "speedCheckinPopUp",
+    "deckTooltipPopUp", "glossaryPopUp",    "storePopUp",        "loginSavePopUp",
+#ifndef NDEBUG
+    "debugPopUp",
+#endif
+};
+
+PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas) {
     Node& holder = canvasNode.CreateChild("PopUps");
     RectTransform::Of(holder).Stretch();
     PopUp& popUps = holder.AddComponent<PopUp>();
     popUps.canvas = canvas;
-    popUps.gameOverPopUp = Instantiate(GameOverPopUpTemplate, holder).node();
-    StatsUI& stats = Instantiate(StatsPopUpTemplate, BuildPopUpParent(holder, "PlayerStatsPopUp"));
-    stats.stats = &game.stats;
-    AddCloseButton(stats.node());
-    stats.node().SetActive(false);
-    popUps.playerStatsPopUp = stats.node();
-    popUps.localizationPopUp = Instantiate(LanguagePopUpTemplate, holder).node();
-    popUps.settingsPopUp = Instantiate(SettingsPopUpTemplate, holder).node();
-    popUps.helpPopUp = Instantiate(HelpPopUpTemplate, holder).node();
-    Instantiate(RatePopUpTemplate, holder);
-    const SpeedChooserPopUps firstRun = BuildSpeedChooserPopUps(holder, speed);
-    popUps.speedChooserPopUp = firstRun.chooser;
-    popUps.speedCheckinPopUp = firstRun.checkin;
-    popUps.deckTooltipPopUp = firstRun.deckTooltip;
-    const std::pair<Wired<Node> PopUp::*, const char*> cards[] = {
-        {&PopUp::glossaryPopUp, "Glossary"},
-        {&PopUp::storePopUp, "Store"},
-        {&PopUp::loginSavePopUp, "Save and log in"}};
-    for (const auto& [field, title] : cards) {
-        popUps.*field = BuildPopUpCard(holder, std::string(title) + "PopUp", title);
-    }
+    popUps.Build(POP_UPS);
 #ifndef NDEBUG
-    // Debug builds only: "global_debug" opens this card at start.
-    Node& debug = BuildPopUpCard(holder, "DebugPopUp", "Debug");
+    // Debug builds only: "global_debug" opens the debug card at start.
     Node& opener = holder.CreateChild("DebugActivateButton");
     opener.SetActive(false);
     popUps.debugActivateButton = opener.AddComponent<Button>();
-    popUps.debugActivateButton->onClick.Add([&debug] {
-        debug.parent()->SetActive(true);
-        debug.SetActive(true);
-        Managers::UI()->activePopUp = debug;
-    });
+    popUps.debugActivateButton->onClick.Add([] { PopUps::Open("debugPopUp"); });
 #endif
     return popUps;
 }
 
-Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game, SpeedChooserController& speed) {
-    UiBuilder builder(ShellLooks::Get().theme);
+Frame BuildCanvas(Scene& scene, UIManager& ui) {
+    UiBuilder builder;
     Node& canvasNode = scene.CreateNode("Canvas");
     Canvas& canvas = canvasNode.AddComponent<Canvas>();
     canvas.sortingOrder = UIManager::origSortingOrder;
@@ -211,7 +188,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game, SpeedChooserCo
     inGame.node().SetActive(false);
     auto panel = builder.Panel(canvasNode, "Panel", ShellLooks::Get().dim).Stretch();
     panel.node().SetActive(false);
-    PopUp& popUps = BuildPopUps(canvasNode, canvas, game, speed);
+    PopUp& popUps = BuildPopUps(canvasNode, canvas);
     // Over the pop-ups: a level-up names its kanji above the learning list it opens.
     Instantiate(NewKanjiPopupTemplate, canvasNode);
     OfflineAdvertisementManager& offlineAd = Instantiate(OfflineAdTemplate, canvasNode);
@@ -227,7 +204,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui, GameManager& game, SpeedChooserCo
     ui.outsideClickBlocker = blocker;
     ui.middleMenuButtons = *menu.middleMenuButtons;
     ui.continueButton = menu.menuButtons->Find("ContinueButton")->GetComponent<ContinueButton>();
-    inGame.gameOverPopUp = *popUps.gameOverPopUp;
+    inGame.gameOverPopUp = *popUps.Find("gameOverPopUp");
     return {ui, popUps, offlineAd};
 }
 
@@ -249,7 +226,7 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     node.AddComponent<ColorManager>();
     node.AddComponent<GridKanjiController>();
     ThemeManager& theme = node.AddComponent<ThemeManager>();
-    SpeedChooserController& speed = node.AddComponent<SpeedChooserController>();
+    node.AddComponent<SpeedChooserController>();
     ui.glossaryController = node.AddComponent<GlossaryController>();
     ui.storeController = node.AddComponent<StoreController>();
     Node& states = node.CreateChild("States");
@@ -258,27 +235,15 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     states.AddComponent<GameOverState>();
     game.blockHolder = node.CreateChild("BlockHolder");
 
-    const Frame frame = BuildCanvas(scene, ui, game, speed);
+    const Frame frame = BuildCanvas(scene, ui);
     ads.offlineAdManager = frame.offlineAd.node();
-    frame.popUps.gameOverPopUp->GetComponent<GameOverPopUp>()->storeController =
-        *ui.storeController;
-    frame.popUps.settingsPopUp->GetComponentInChildren<ThemeSelectView>(true)->themeManager = theme;
     theme.gridView = world.grid;
     world.picker.swapInstructions = Instantiate(SwapInstructionsTemplate, ui.inGameUI->node());
     world.picker.destroyInstructions =
         Instantiate(DestroyInstructionsTemplate, ui.inGameUI->node());
     theme.backgroundImage = world.background;
     InGameUI& inGame = *ui.inGameUI;
-    NextLevelUpView& nextLevel = *inGame.node().GetComponentInChildren<NextLevelUpView>(true);
-    nextLevel.gridView = world.grid;
-    nextLevel.themeManager = theme;
-    Node& menu = ui.mainMenu->node();
-    for (Text* text :
-         {&*inGame.scoreLabel, &*inGame.highScoreLabel, &*inGame.numKanjiLabel, &*inGame.score,
-          &*inGame.highScore, &*inGame.numKanji, menu.Find("CopyrightView")->GetComponent<Text>(),
-          menu.Find("VersionDisplay")->GetComponent<Text>()}) {
-        theme.themeAffectedText.emplace_back(*text);
-    }
+    inGame.node().GetComponentInChildren<NextLevelUpView>(true)->gridView = world.grid;
     return ui;
 }
 
@@ -300,6 +265,8 @@ void BuildStartScene(Scene& scene) {
 }
 
 void BuildMainScene(Scene& scene) {
+    // Built in the stored theme; the theme manager applies it to the world at its first frame.
+    engine::Theme::Use(ShellLooks::ThemeOf(ThemeManager::GetTheme() == ThemeManager::DARK));
     CoinSprite::Register();
     const World world = BuildWorld(scene);
     UIManager& ui = BuildManagers(scene, world);

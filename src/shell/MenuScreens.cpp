@@ -1,5 +1,6 @@
 #include "src/shell/MenuScreens.h"
 
+#include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -9,12 +10,10 @@
 #include "src/shell/ContinueButton.h"
 #include "src/shell/CopyrightView.h"
 #include "src/shell/GameBackButton.h"
-#include "src/shell/HelpController.h"
 #include "src/shell/InGameUI.h"
 #include "src/shell/MainMenu.h"
-#include "src/shell/PlayerStatsButton.h"
+#include "src/shell/PopUpButton.h"
 #include "src/shell/RestartButton.h"
-#include "src/shell/SettingsButton.h"
 #include "src/shell/ShellLooks.h"
 #include "src/shell/StoreButtonController.h"
 #include "src/shell/VersionDisplay.h"
@@ -28,26 +27,26 @@ namespace {
 // A round menu button with its emoji; its background is a child so that it can turn over.
 Built<engine::Button> IconButton(UiBuilder& ui, Node& row, const char* name, const char* emoji) {
     const ShellLooks& looks = ShellLooks::Get();
-    auto button = ui.Button(row, name, "", looks.icon);
+    auto button = ui.Button(row, name, UiText::Verbatim(""), looks.icon);
     button->node().GetComponent<Image>()->color = Color::Clear();
-    BoxStyle bg{Color::White(), looks.icon.face.radius};
-    auto face = ui.Panel(button, "BG", bg).Stretch();
+    auto face = ui.Panel(button, "BG", looks.icon.face).Stretch();
     face->gradient = CornerColors::Vertical(Color::White(), Color::FromBytes(0xDD, 0xE4, 0xF4));
     face->raycastTarget = false;
     face.node().SetAsFirstSibling();
-    ui.Label(button, "Icon", emoji, looks.icon.label).Stretch()->raycastTarget = false;
+    ui.Label(button, "Icon", UiText::Verbatim(emoji), looks.icon.label).Stretch()->raycastTarget =
+        false;
     return button;
 }
 
-// An icon button whose behaviour turns its background over and answers its click.
-template <class T>
-T& ActingIconButton(UiBuilder& ui, Node& row, const char* name, const char* emoji,
-                    void (T::*onClick)()) {
+// An icon button that opens a pop-up, its background turning over while it is open.
+PopUpButton& OpenerButton(UiBuilder& ui, Node& row, const char* name, const char* emoji,
+                          std::string target) {
     auto button = IconButton(ui, row, name, emoji);
-    T& behaviour = button.template Add<T>();
-    behaviour.buttonBG = button.node().Find("BG");
-    button->onClick.Add([&behaviour, onClick] { (behaviour.*onClick)(); });
-    return behaviour;
+    PopUpButton& opener = button.Add<PopUpButton>();
+    opener.target = std::move(target);
+    opener.buttonBG = button.node().Find("BG");
+    button->onClick.Add([&opener] { opener.Open(); });
+    return opener;
 }
 
 Node& IconRow(UiBuilder& ui, Node& menu, const char* name) {
@@ -59,24 +58,24 @@ Node& IconRow(UiBuilder& ui, Node& menu, const char* name) {
 void BuildTitle(UiBuilder& ui, Node& menu, MainMenu& screen) {
     const ShellLooks& looks = ShellLooks::Get();
     // Opaque: the round waiting under the title must not show through it.
-    auto title = ui.Panel(menu, "Title", {Color::FromBytes(0xFA, 0xFA, 0xFD), 60}).Size({900, 400});
+    auto title = ui.Panel(menu, "Title", {Tone::surface, 60}).Size({900, 400});
     // The seal under the name, whose line reaches into the card's corner.
     auto seal = ui.Panel(title, "Seal", {Color::FromBytes(0xE0, 0x4A, 0x3A), 24})
                     .At({330, 150}, {200, 104});
     seal.node().localEulerAngles = {0, 0, 8};
-    ui.Label(seal, "Kanji", "漢字", looks.seal.Sized(70)).Stretch();
-    ui.Label(title, "Name", "Zorvane", looks.title).At({0, 30}, {860, 220});
-    ui.Label(title, "text_uitext_tagline", "Build kanji, spell words", looks.label.Sized(44))
+    ui.Label(seal, "Kanji", UiText::Verbatim("漢字"), looks.seal.Sized(70)).Stretch();
+    ui.Label(title, "Name", UiText::Verbatim("Zorvane"), looks.title).At({0, 30}, {860, 220});
+    ui.Label(title, {"tagline", "Build kanji, spell words"}, looks.label.Sized(44))
         .At({0, -120}, {860, 70});
     screen.title = title.node();
     // Over the Continue row, which stands 21 units above the screen's bottom edge.
     constexpr float ABOVE_BUTTONS = 200;
-    auto version = ui.Label(menu, "VersionDisplay", "",
+    auto version = ui.Label(menu, "VersionDisplay", UiText::Verbatim(""),
                             looks.label.Sized(28).Aligned(engine::TextAlign::Right));
     version.rect().SetAnchors({1, 0}, {1, 0});
     version.At({-170, ABOVE_BUTTONS}, {260, 44}).Add<VersionDisplay>();
-    auto copyright =
-        ui.Label(menu, "CopyrightView", "", looks.label.Sized(24).Aligned(engine::TextAlign::Left));
+    auto copyright = ui.Label(menu, "CopyrightView", UiText::Verbatim(""),
+                              looks.label.Sized(24).Aligned(engine::TextAlign::Left));
     copyright.rect().SetAnchors({0, 0}, {0, 0});
     CopyrightView& view = copyright.At({290, ABOVE_BUTTONS}, {460, 44}).Add<CopyrightView>();
     view.copyrightText = *copyright;
@@ -85,35 +84,37 @@ void BuildTitle(UiBuilder& ui, Node& menu, MainMenu& screen) {
 void BuildRows(UiBuilder& ui, Node& menu, MainMenu& screen) {
     const ShellLooks& looks = ShellLooks::Get();
     Node& upper = IconRow(ui, menu, "UpperMenuButtons");
-    ActingIconButton(ui, upper, "SettingsButton", "⚙️", &SettingsButton::OnClickSettingsButton);
-    ActingIconButton(ui, upper, "PlayerStatsButton", "📊",
-                     &PlayerStatsButton::OnClickPlayerStatsButton);
+    Node& settings = OpenerButton(ui, upper, "SettingsButton", "⚙️", "settingsPopUp").node();
+    settings.GetComponent<engine::Button>()->onClick.Add(
+        [] { engine::Prefs::SetInt("settingsArrowSeen", 1); });
+    OpenerButton(ui, upper, "PlayerStatsButton", "📊", "playerStatsPopUp");
     IconButton(ui, upper, "LocalizationButton", "🇬🇧");
     screen.upperMenuButtons = upper;
 
     Node& middle = IconRow(ui, menu, "MiddleMenuButtons");
     IconButton(ui, middle, "GlossaryButton", "📖");
-    ActingIconButton(ui, middle, "HelpButton", "❓", &HelpController::OnClickHelpButton);
-    StoreButtonController& storeButton = ActingIconButton(
-        ui, middle, "StoreButton", "🛒", &StoreButtonController::OnClickStoreButton);
-    Node& store = storeButton.node();
+    OpenerButton(ui, middle, "HelpButton", "❓", "helpPopUp");
+    // The store opens through its controller, which may be asked from elsewhere too.
+    auto store = IconButton(ui, middle, "StoreButton", "🛒");
+    PopUpButton& storeOpener = store.Add<PopUpButton>();
+    storeOpener.target = "storePopUp";
+    storeOpener.buttonBG = store.node().Find("BG");
+    StoreButtonController& storeButton = store.Add<StoreButtonController>();
+    store->onClick.Add([&storeButton] { storeButton.OnClickStoreButton(); });
     auto sash = ui.Panel(store, "SaleSash", {Color::FromBytes(0xE0, 0x4A, 0x3A), 12})
                     .At({0, -60}, {150, 44});
     sash->raycastTarget = false;
-    ui.Label(sash, "text_uitext_sale", "SALE", looks.seal.Sized(30)).Stretch()->raycastTarget =
-        false;
+    ui.Label(sash, {"sale", "SALE"}, looks.seal.Sized(30)).Stretch()->raycastTarget = false;
     storeButton.saleSash = sash.node();
     RectTransform::Of(middle).SetAnchoredPosition({0, -560});
     screen.middleMenuButtons = middle;
 
     auto lower = ui.Row(menu, "MenuButtons", 25).Size({1080, 150});
     lower->childAlignment = TextAnchor::MiddleCenter;
-    auto play = ui.Button(lower, "ContinueButton", "Continue", looks.play);
-    play.node().Find("Label")->name = "text_uitext_continue";
+    auto play = ui.Button(lower, "ContinueButton", {"continue", "Continue"}, looks.play);
     ContinueButton& continueButton = play.Add<ContinueButton>();
     play->onClick.Add([&continueButton] { continueButton.OnClickContinueButton(); });
-    auto restart = ui.Button(lower, "RestartButton", "Restart", looks.secondary);
-    restart.node().Find("Label")->name = "text_uitext_restart";
+    auto restart = ui.Button(lower, "RestartButton", {"restart", "Restart"}, looks.secondary);
     RestartButton& restartButton = restart.Add<RestartButton>();
     restart->onClick.Add([&restartButton] { restartButton.OnClickRestartButton(true); });
     screen.menuButtons = lower.node();
@@ -121,15 +122,15 @@ void BuildRows(UiBuilder& ui, Node& menu, MainMenu& screen) {
 }
 
 // One figure of the display: its caption over its value, at the top of the screen.
-void Figure(UiBuilder& ui, Node& bar, float x, const char* caption, Ref<Text>& label,
+void Figure(UiBuilder& ui, Node& bar, float x, const char* name, UiText caption, Ref<Text>& label,
             Ref<Text>& value) {
     const ShellLooks& looks = ShellLooks::Get();
     auto top = [](Built<Text> text) {
         text.rect().SetAnchors({0.5f, 1}, {0.5f, 1});
         return text;
     };
-    top(ui.Label(bar, caption, caption, looks.label)).At({x, 316}, {340, 60}).Into(label);
-    top(ui.Label(bar, std::string(caption) + " value", "0", looks.value))
+    top(ui.Label(bar, std::move(caption), looks.label)).At({x, 316}, {340, 60}).Into(label);
+    top(ui.Label(bar, std::string(name) + " value", UiText::Verbatim("0"), looks.value))
         .At({x, 275}, {340, 80})
         .Into(value);
 }
@@ -137,7 +138,7 @@ void Figure(UiBuilder& ui, Node& bar, float x, const char* caption, Ref<Text>& l
 }  // namespace
 
 const Template<MainMenu> MainMenuTemplate = [](Node& parent) -> MainMenu& {
-    UiBuilder ui(ShellLooks::Get().theme);
+    UiBuilder ui;
     auto menu = ui.Box(parent, "MainMenu").Stretch();
     MainMenu& screen = menu.Add<MainMenu>();
     BuildTitle(ui, menu, screen);
@@ -146,13 +147,14 @@ const Template<MainMenu> MainMenuTemplate = [](Node& parent) -> MainMenu& {
 };
 
 const Template<InGameUI> InGameUITemplate = [](Node& parent) -> InGameUI& {
-    UiBuilder ui(ShellLooks::Get().theme);
+    UiBuilder ui;
     auto bar = ui.Box(parent, "InGameUI").Stretch();
     InGameUI& screen = bar.Add<InGameUI>();
-    Figure(ui, bar, -330, "SCORE", screen.scoreLabel, screen.score);
-    Figure(ui, bar, 0, "BEST", screen.highScoreLabel, screen.highScore);
-    Figure(ui, bar, 330, "KANJI", screen.numKanjiLabel, screen.numKanji);
-    auto back = ui.Button(bar, "BackButton", "◀", ShellLooks::Get().close);
+    Figure(ui, bar, -330, "Score", {"score", "Score"}, screen.scoreLabel, screen.score);
+    Figure(ui, bar, 0, "Best", {"highscore", "High score"}, screen.highScoreLabel,
+           screen.highScore);
+    Figure(ui, bar, 330, "Kanji", {"kanji", "Kanji"}, screen.numKanjiLabel, screen.numKanji);
+    auto back = ui.Button(bar, "BackButton", UiText::Verbatim("◀"), ShellLooks::Get().close);
     back.rect().SetAnchors({0, 0}, {0, 0});
     back.At({80, 80});
     GameBackButton& backButton = back.Add<GameBackButton>();

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/UiBuilder.h"
-#include "src/shell/AudioManager.h"
 #include "src/grid/controller/BlockGridController.h"
+#include "src/shell/AudioManager.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/Managers.h"
@@ -95,11 +95,14 @@ void OfflineAdvertisementManager::TurnPage() {
 namespace {
 
 // Three pages of study tips: the countdown teaches rather than promotes.
-constexpr const char* TIPS[] = {
-    "Study tip\n\nSay each new kanji's reading aloud as it lands: hearing it fixes it.",
-    "Study tip\n\nA kanji is made of parts. Learn a part once and you will know it in every "
-    "kanji that uses it.",
-    "Study tip\n\nA few minutes every day beat an hour once a week. Come back tomorrow!",
+const engine::UiText TIPS[] = {
+    {"studytip1",
+     "Study tip\n\nSay each new kanji's reading aloud as it lands: hearing it fixes it."},
+    {"studytip2",
+     "Study tip\n\nA kanji is made of parts. Learn a part once and you will know it in every "
+     "kanji that uses it."},
+    {"studytip3",
+     "Study tip\n\nA few minutes every day beat an hour once a week. Come back tomorrow!"},
 };
 
 }  // namespace
@@ -108,7 +111,7 @@ const engine::Template<OfflineAdvertisementManager> OfflineAdTemplate =
     [](engine::Node& parent) -> OfflineAdvertisementManager& {
     using namespace engine;
     const ShellLooks& looks = ShellLooks::Get();
-    UiBuilder ui(looks.theme);
+    UiBuilder ui;
     auto panel =
         ui.Panel(parent, "OfflineAdPanel", {Color::FromBytes(0x1E, 0x2A, 0x44), 0}).Stretch();
     auto ad = ui.Box(panel, "OfflineAd").Stretch();
@@ -117,12 +120,10 @@ const engine::Template<OfflineAdvertisementManager> OfflineAdTemplate =
     manager.timerGroup = group.Add<CanvasGroup>();
     TextStyle number = looks.title.Sized(220);
     number.color = Color::White();
-    ui.Label(group, "Number", "", number).Stretch().Into(manager.timerText);
-    TextStyle tip = looks.theme.body.Sized(64).Centred();
-    tip.color = Color::White();
-    tip.settings.wrap = true;
-    for (const char* text : TIPS) {
-        auto page = ui.Label(ad, "Page", text, tip).At({0, -100}, {880, 800});
+    ui.Label(group, "Number", UiText::Verbatim(""), number).Stretch().Into(manager.timerText);
+    const TextStyle tip = looks.prompt.Sized(64).Coloured(Color::White());
+    for (const UiText& text : TIPS) {
+        auto page = ui.Label(ad, text, tip).At({0, -100}, {880, 800});
         manager.pages.emplace_back(*page);
     }
     ad.node().SetActive(false);

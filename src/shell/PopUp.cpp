@@ -1,14 +1,19 @@
 #include "src/shell/PopUp.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/media/AudioListener.h"
 #include "engine/store/Prefs.h"
 #include "engine/sys/Analytics.h"
+#include "engine/ui/RectTransform.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/Managers.h"
+#include "src/shell/PopUpCard.h"
+#include "src/shell/PopUps.h"
 #include "src/shell/UIManager.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace zorvane {
 
@@ -19,16 +24,62 @@ namespace {
 constexpr bool DEBUG_BUILD = false;
 #else
 constexpr bool DEBUG_BUILD = true;
+// The debug panel's content is the scene's to give; so far it is the bare card.
+const bool registered = PopUps::Register(
+    "debugPopUp", TitledPopUpCard("DebugPopUp", engine::UiText::Verbatim("Debug")), {});
 #endif
-constexpr int RAISED_ORDER = 100;
+void Hide(Node& popUp) {
+    popUp.SetActive(false);
+    if (Node* parent = popUp.parent()) {
+        parent->SetActive(false);
+    }
+}
+
 }  // namespace
 
-void PopUp::Open(Node& popUp, const char* event, bool raise) {
-    engine::Analytics::CustomEvent(event);
-    if (raise) {
-        canvas->sortingOrder = RAISED_ORDER;
+void PopUp::Build(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const PopUps::Entry* entry = PopUps::Find(name);
+        if (!entry) {
+            throw std::logic_error("no pop-up registered as " + name);
+        }
+        Node& parent = node().CreateChild();
+        engine::RectTransform::Of(parent).Stretch();
+        parent.SetActive(false);
+        Node& card = engine::Instantiate(entry->build, parent);
+        parent.name = card.name + "Parent";
+        card.SetActive(false);
+        cards[name] = card;
     }
-    Show(popUp);
+}
+
+Node* PopUp::Find(std::string_view name) const {
+    const auto found = cards.find(name);
+    return found == cards.end() ? nullptr : found->second.Get();
+}
+
+void PopUp::Open(std::string_view name) {
+    const PopUps::Entry* entry = PopUps::Find(name);
+    Node* popUp = Find(name);
+    if (!entry || !popUp) {
+        LOG_ERROR(PopUp, "no pop-up {} to open", name);
+        return;
+    }
+    const PopUps::Opening& opening = entry->opening;
+    if (!opening.event.empty()) {
+        engine::Analytics::CustomEvent(opening.event);
+    }
+    if (opening.canvasOrder) {
+        canvas->sortingOrder = *opening.canvasOrder;
+    }
+    if (Node* replaced = Find(opening.replaces)) {
+        Hide(*replaced);
+    }
+    Show(*popUp);
+    if (opening.keptOpen) {
+        keptOpen = *popUp;
+        checkIfPopupOpen = true;
+    }
 }
 
 void PopUp::Show(Node& popUp) {
@@ -37,19 +88,6 @@ void PopUp::Show(Node& popUp) {
     }
     popUp.SetActive(true);
     Managers::UI()->activePopUp = &popUp;
-}
-
-void PopUp::ActivateGameOverPopUp() {
-    Open(*gameOverPopUp, "GameOverPopup", true);
-    checkIfPopupOpen = true;
-}
-
-void PopUp::ActivateLoginSavePopUp() {
-    storePopUp->SetActive(false);
-    if (Node* parent = storePopUp->parent()) {
-        parent->SetActive(false);
-    }
-    Open(*loginSavePopUp, "LoginSavePopupOpened", true);
 }
 
 bool PopUp::GetDebuggerFlag() {
@@ -86,13 +124,13 @@ void PopUp::Start() {
 }
 
 void PopUp::Update() {
-    if (!checkIfPopupOpen) {
+    if (!checkIfPopupOpen || !keptOpen) {
         return;
     }
-    if (gameOverPopUp->activeSelf()) {
+    if (keptOpen->activeSelf()) {
         checkIfPopupOpen = false;
     } else {
-        Show(*gameOverPopUp);
+        Show(*keptOpen);
     }
 }
 

@@ -5,42 +5,36 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace zorvane {
 
-// The holder of the app's modal pop-ups. Each opener sends its analytics event, raises the
-// canvas above the game (most of them), shows the pop-up and its parent and makes it the active
-// pop-up; the dimming panel is shown by whoever opens one.
+// The holder of the app's modal pop-ups, each a registered template (PopUps) built closed under
+// a parent of its own. Opening one sends its analytics event, raises the canvas when its
+// registration says so, shows the pop-up and its parent and makes it the active pop-up; the
+// dimming panel is shown by whoever opens one.
 class PopUp : public engine::Behaviour, public engine::Wiring {
   public:
-    engine::Wired<engine::Node> gameOverPopUp{this, "gameOverPopUp"};
-    engine::Wired<engine::Node> settingsPopUp{this, "settingsPopUp"};
-    engine::Wired<engine::Node> playerStatsPopUp{this, "playerStatsPopUp"};
-    engine::Wired<engine::Node> glossaryPopUp{this, "glossaryPopUp"};
-    engine::Wired<engine::Node> localizationPopUp{this, "localizationPopUp"};
-    engine::Wired<engine::Node> helpPopUp{this, "helpPopUp"};
-    engine::Wired<engine::Node> storePopUp{this, "storePopUp"};
-    engine::Wired<engine::Node> speedChooserPopUp{this, "speedChooserPopUp"};
-    engine::Wired<engine::Node> speedCheckinPopUp{this, "speedCheckinPopUp"};
-    engine::Wired<engine::Node> deckTooltipPopUp{this, "deckTooltipPopUp"};
-    engine::Wired<engine::Node> loginSavePopUp{this, "loginSavePopUp"};
     engine::Wired<engine::Canvas> canvas{this, "canvas"};
     // Debug builds only: opens the debug panel.
     engine::Ref<engine::Button> debugActivateButton;
+    // Set while a pop-up kept open (the game over) is to be shown again until it was seen shown.
     bool checkIfPopupOpen = false;
 
-    void ActivateGameOverPopUp();
-    void ActivateSettingsPopUp() { Open(*settingsPopUp, "SettingsPopupOpened", true); }
-    void ActivatePlayerStatsPopUp() { Open(*playerStatsPopUp, "PlayerStatsPopupOpened", true); }
-    void ActivateGlossaryPopUp() { Open(*glossaryPopUp, "GlossaryPopupOpened", true); }
-    void ActivateLocalizationPopUp() { Open(*localizationPopUp, "LocalizationPopupOpened", false); }
-    void ActivateHelpPopUp() { Open(*helpPopUp, "HelpPopupOpened", true); }
-    void ActivateStorePopUp() { Open(*storePopUp, "StorePopupOpened", true); }
-    void ActivateSpeedChooserPopUp() { Open(*speedChooserPopUp, "SpeedChooserPopupOpened", false); }
-    void ActivateSpeedCheckinPopUp() { Open(*speedCheckinPopUp, "SpeedCheckinPopupOpened", false); }
-    void ActivateDeckTooltipPopUp() {
-        Open(*deckTooltipPopUp, "DeckTooltipPopUpPopupOpened", false);
+    // Builds the registered pop-ups of `names`, in that order, each closed under a parent of its
+    // own named after its card ("SettingsPopUpParent").
+    void Build(const std::vector<std::string>& names);
+    // The named pop-up's card, or null when it was not built.
+    engine::Node* Find(std::string_view name) const;
+    template <class T>
+    T* Get(std::string_view name) const {
+        engine::Node* card = Find(name);
+        return card ? card->GetComponent<T>() : nullptr;
     }
-    void ActivateLoginSavePopUp();
+    bool Is(const engine::Node& popUp, std::string_view name) const { return Find(name) == &popUp; }
 
     // "global_debug": the debug panel opens at start (in debug builds).
     static bool GetDebuggerFlag();
@@ -53,8 +47,13 @@ class PopUp : public engine::Behaviour, public engine::Wiring {
     void Update() override;
 
   private:
-    void Open(engine::Node& popUp, const char* event, bool raise);
+    friend class PopUps;
+    // Through PopUps::Open.
+    void Open(std::string_view name);
     void Show(engine::Node& popUp);
+
+    std::map<std::string, engine::Ref<engine::Node>, std::less<>> cards;
+    engine::Ref<engine::Node> keptOpen;
 };
 
 }  // namespace zorvane

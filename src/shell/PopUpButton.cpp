@@ -3,20 +3,21 @@
 #include "src/shell/AudioManager.h"
 #include "src/shell/Managers.h"
 #include "src/shell/PopUp.h"
+#include "src/shell/PopUps.h"
 #include "src/shell/UIManager.h"
 
 namespace zorvane {
 
-void PopUpButton::OpenWith(void (PopUp::*opener)()) {
+void PopUpButton::Open() {
     UIManager& ui = *Managers::UI();
     Managers::Audio()->PlayUIClick();
-    ((*ui.popUps).*opener)();
+    PopUps::Open(target);
     ui.ShowPanel();
 }
 
 void PopUpButton::Update() {
-    UIManager& ui = *Managers::UI();
-    const bool open = ui.activePopUp == &Target(*ui.popUps);
+    const UIManager& ui = *Managers::UI();
+    const bool open = ui.activePopUp && ui.popUps->Is(*ui.activePopUp, target);
     buttonBG->localEulerAngles = {open ? 180.0f : 0.0f, 0, 0};
 }
 

@@ -4,21 +4,19 @@
 #include "engine/core/Node.h"
 #include "engine/core/Wired.h"
 
+#include <string>
+
 namespace zorvane {
 
-class PopUp;
-
-// A menu button that opens one pop-up of the holder, with the click and the dimming panel; its
-// background shows turned over while that pop-up is the active one.
+// A menu button that opens the pop-up named `target` (PopUps), with the click and the dimming
+// panel; its background shows turned over while that pop-up is the active one.
 class PopUpButton : public engine::Behaviour, public engine::Wiring {
   public:
+    std::string target;
     engine::Wired<engine::Node> buttonBG{this, "buttonBG"};
 
+    void Open();
     void Update() override;
-
-  protected:
-    void OpenWith(void (PopUp::*opener)());
-    virtual engine::Node& Target(PopUp& popUps) const = 0;
 };
 
 }  // namespace zorvane

@@ -7,7 +7,6 @@
 #include "engine/store/Settings.h"
 #include "engine/sys/Analytics.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/language/StringUtility.h"
@@ -15,7 +14,8 @@
 #include "src/shell/Constants.h"
 #include "src/shell/ContinueButton.h"
 #include "src/shell/LinkOpener.h"
-#include "src/shell/PopUpScreens.h"
+#include "src/shell/PopUpCard.h"
+#include "src/shell/PopUps.h"
 #include "src/shell/ShellLooks.h"
 
 namespace zorvane {
@@ -97,38 +97,37 @@ void RatePopupController::EmailDeveloper() {
                      "&body=" + StringUtility::MyEscapeURL("Dear Ondrathi,\r\n\r\n"));
 }
 
+namespace {
+
 const engine::Template<RatePopupController> RatePopUpTemplate =
-    [](engine::Node& holder) -> RatePopupController& {
+    [](engine::Node& parent) -> RatePopupController& {
     using namespace engine;
-    UiBuilder ui(ShellLooks::Get().theme);
-    Node& card = BuildPopUpCard(holder, "RatePopUp", "Enjoying Zorvane?");
-    RatePopupController& rate = card.AddComponent<RatePopupController>();
-    RatePopupController::ratePopUp = card;
-    card.Find("CloseButton")->SetActive(false);  // an answer closes it
+    UiBuilder ui;
+    // No close button: an answer closes it.
+    auto card = BuildPopUpCard(ui, parent, "RatePopUp", {"ratequestion", "Enjoying Zorvane?"},
+                               {920, 1080}, false);
+    RatePopupController& rate = card.Add<RatePopupController>();
+    RatePopupController::ratePopUp = card.node();
     float y = 200;
-    auto answer = [&](const char* name, const char* text, void (RatePopupController::*handler)()) {
-        ui.Button(card, name, text, ShellLooks::Get().secondary)
+    auto answer = [&](const char* name, UiText text, void (RatePopupController::*handler)()) {
+        ui.Button(card, name, std::move(text), ShellLooks::Get().secondary)
             .At({0, y}, {640, 120})
             ->onClick.Add([&rate, handler] { (rate.*handler)(); });
         y -= 160;
     };
-    answer("Rate", "⭐ Rate it (+10 coins)", &RatePopupController::RateApp);
-    answer("Later", "Later", &RatePopupController::RateLater);
-    answer("Decline", "No, thanks", &RatePopupController::RateDecline);
+    answer("Rate", {"rateit", "⭐ Rate it (+10 coins)"}, &RatePopupController::RateApp);
+    answer("Later", {"later", "Later"}, &RatePopupController::RateLater);
+    answer("Decline", {"nothanks", "No, thanks"}, &RatePopupController::RateDecline);
     if (!engine::Settings::Get("links.supportMail").empty()) {
-        answer("Email", "Write to us", &RatePopupController::EmailDeveloper);
+        answer("Email", {"writetous", "Write to us"}, &RatePopupController::EmailDeveloper);
     }
-    LocaliseLabels(card, {{"Title", "ratequestion"},
-                          {"Rate", "rateit"},
-                          {"Later", "later"},
-                          {"Decline", "nothanks"},
-                          {"Email", "writetous"}});
     return rate;
 };
 
-namespace {
-const bool templateRegistered =
-    engine::TemplateRegistry::Register("rate pop-up", RatePopUpTemplate);
-}
+// Opened by Continue's check alone, as the bare card (OpenRatePopup): no event, not the active
+// pop-up, so only an answer closes it.
+const bool templateRegistered = PopUps::Register("ratePopUp", RatePopUpTemplate, {});
+
+}  // namespace
 
 }  // namespace zorvane

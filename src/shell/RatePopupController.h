@@ -33,6 +33,4 @@ class RatePopupController : public engine::Behaviour {
     void EmailDeveloper();
 };
 
-extern const engine::Template<RatePopupController> RatePopUpTemplate;
-
 }  // namespace zorvane

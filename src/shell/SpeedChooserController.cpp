@@ -15,6 +15,7 @@
 #include "src/shell/MessageDisplay.h"
 #include "src/shell/NumberText.h"
 #include "src/shell/PopUp.h"
+#include "src/shell/PopUps.h"
 #include "src/shell/UIManager.h"
 
 #include <algorithm>
@@ -36,19 +37,15 @@ constexpr float FADE = 0.375f;
 constexpr const char* KANJI = "日";
 constexpr const char* WORD = "日本";
 
-PopUp& PopUps() {
-    return *Managers::UI()->popUps;
-}
-
 // Opens a first-run pop-up over the dimming panel.
-void OpenOverPanel(void (PopUp::*open)()) {
-    (PopUps().*open)();
+void OpenOverPanel(std::string_view name) {
+    PopUps::Open(name);
     Managers::UI()->ShowPanel();
 }
 
-void ClosePopUp(engine::Wired<engine::Node> PopUp::*which) {
-    if (UIManager* ui = Managers::UI()) {
-        ui->ClosePanel(*(PopUps().*which));
+void ClosePopUp(std::string_view name) {
+    if (UIManager* ui = Managers::UI(); ui && ui->popUps->Find(name)) {
+        ui->ClosePanel(*ui->popUps->Find(name));
     }
 }
 
@@ -84,7 +81,15 @@ void SpeedChooserController::SetAskLater_ClickedOutside() {
     SetSelected();
 }
 
+SpeedChooserController* SpeedChooserController::Find() {
+    UIManager* ui = Managers::UI();
+    return ui ? ui->node().GetComponent<SpeedChooserController>() : nullptr;
+}
+
 void SpeedChooserController::Awake() {
+    if (UIManager* ui = Managers::UI()) {
+        checkin = ui->popUps->Get<SpeedCheckinPopUp>("speedCheckinPopUp");
+    }
     localizationComplete =
         engine::Subscription(LocalizationView::OnLocalizationCompleteAction, [this] { Init(); });
 }
@@ -103,7 +108,7 @@ void SpeedChooserController::Init() {
 
 void SpeedChooserController::Activate() {
     if (!IsSelectedYet()) {
-        OpenOverPanel(&PopUp::ActivateSpeedChooserPopUp);
+        OpenOverPanel("speedChooserPopUp");
     }
 }
 
@@ -111,14 +116,14 @@ void SpeedChooserController::ActivateCheckin() {
     if (IsCheckinSelectedYet()) {
         return;
     }
-    OpenOverPanel(&PopUp::ActivateSpeedCheckinPopUp);
+    OpenOverPanel("speedCheckinPopUp");
     SetPage(true);
     ShowStoredInterval();
 }
 
 void SpeedChooserController::ActivateInputLearningCheckIn() {
     if (!IsInputLearningCheckInSelected()) {
-        OpenOverPanel(&PopUp::ActivateDeckTooltipPopUp);
+        OpenOverPanel("deckTooltipPopUp");
     }
 }
 
@@ -140,7 +145,7 @@ void SpeedChooserController::SetAskLater() {
 }
 
 void SpeedChooserController::Close() {
-    ClosePopUp(&PopUp::speedChooserPopUp);
+    ClosePopUp("speedChooserPopUp");
     Analytics::CustomEvent("SpeedCheckin_Close");
 }
 
@@ -151,19 +156,19 @@ void SpeedChooserController::ClickSound() {
 }
 
 void SpeedChooserController::ShowStoredInterval() {
-    IntervalControls::ShowStored(*intervalSlider, *intervalInput);
+    IntervalControls::ShowStored(*checkin->intervalSlider, *checkin->intervalInput);
 }
 
 void SpeedChooserController::SetPage(bool isFirstPage) {
     if (isFirstPage) {
-        firstPage->SetActive(true);
-        secondPage->SetActive(false);
+        checkin->firstPage->SetActive(true);
+        checkin->secondPage->SetActive(false);
         return;
     }
     Analytics::CustomEvent("SpeedCheckin_Slow");
     ShowStoredInterval();
-    firstPage->SetActive(false);
-    secondPage->SetActive(true);
+    checkin->firstPage->SetActive(false);
+    checkin->secondPage->SetActive(true);
     runDisplayLoop = true;
     // A cycle still playing carries the loop on: starting another would run two at once.
     if (!seq.IsActive()) {
@@ -173,16 +178,16 @@ void SpeedChooserController::SetPage(bool isFirstPage) {
 
 void SpeedChooserController::CloseCheckin() {
     runDisplayLoop = false;
-    ClosePopUp(&PopUp::speedCheckinPopUp);
+    ClosePopUp("speedCheckinPopUp");
     Analytics::CustomEvent("SpeedCheckin_CloseCheckin");
 }
 
 void SpeedChooserController::OnSliderValueChanged(float value) {
-    IntervalControls::OnSlider(*intervalInput, value);
+    IntervalControls::OnSlider(*checkin->intervalInput, value);
 }
 
 void SpeedChooserController::OnIntervalInputValueChanged(const std::string& text) {
-    IntervalControls::OnTyped(*intervalSlider, *intervalInput, text);
+    IntervalControls::OnTyped(*checkin->intervalSlider, *checkin->intervalInput, text);
 }
 
 // A kanji gives way to a word and back; the tables may lack either, so the literal stays.
@@ -195,10 +200,10 @@ void SpeedChooserController::SwapItem() {
 }
 
 void SpeedChooserController::Display() {
-    if (!runDisplayLoop || !_displayInfoBlock) {
+    if (!runDisplayLoop || !checkin) {
         return;
     }
-    engine::Node& card = *_displayInfoBlock;
+    engine::Node& card = *checkin->displayInfoBlock;
     engine::CanvasGroup& group = *card.GetComponent<engine::CanvasGroup>();
     const auto life = card.LifeToken();
     const bool showWord = ldo.isKanji;
@@ -210,7 +215,7 @@ void SpeedChooserController::Display() {
               .AppendCallback([self, showWord] {
                   if (self) {
                       const std::string literal = self->ldo.ToLiteralString();
-                      self->displayText->text =
+                      self->checkin->displayText->text =
                           literal.empty() ? (showWord ? WORD : KANJI) : literal;
                   }
               })

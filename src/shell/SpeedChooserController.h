@@ -4,11 +4,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sequence.h"
-#include "engine/core/Wired.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "src/language/JapaneseLexigram.h"
+#include "src/shell/SpeedCheckinPopUp.h"
 
 #include <string>
 
@@ -16,16 +13,12 @@ namespace zorvane {
 
 // The first-run guidance around the game's speed: the speed question after the first language
 // choice, a check-in at a later start (keep the speed, or try the message interval on a
-// demonstration card), and at the start after that the deck tooltip, each once.
-class SpeedChooserController : public engine::Behaviour, public engine::Wiring {
+// demonstration card), and at the start after that the deck tooltip, each once. The three
+// pop-ups are the holder's; the check-in's pages and controls are its card's.
+class SpeedChooserController : public engine::Behaviour {
   public:
-    engine::Wired<engine::Node> firstPage{this, "firstPage"};
-    engine::Wired<engine::Node> secondPage{this, "secondPage"};
-    engine::Wired<engine::Slider> intervalSlider{this, "intervalSlider"};
-    engine::Wired<engine::InputField> intervalInput{this, "intervalInput"};
-    // The demonstration card and its text.
-    engine::Wired<engine::Node> _displayInfoBlock{this, "_displayInfoBlock"};
-    engine::Wired<engine::Text> displayText{this, "displayText"};
+    // The check-in's card, taken from the pop-up holder at creation.
+    engine::Ref<SpeedCheckinPopUp> checkin;
     // The item the demonstration card shows next.
     JapaneseLexigram ldo;
     engine::Sequence seq;
@@ -60,8 +53,10 @@ class SpeedChooserController : public engine::Behaviour, public engine::Wiring {
     void OnSliderValueChanged(float value);
     void OnIntervalInputValueChanged(const std::string& text);
 
+    // The controller of the scene's managers, if any.
+    static SpeedChooserController* Find();
     // What the demonstration card shows now.
-    const std::string& Shown() const { return displayText->text; }
+    const std::string& Shown() const { return checkin->displayText->text; }
 
   private:
     void ShowStoredInterval();
@@ -69,16 +64,5 @@ class SpeedChooserController : public engine::Behaviour, public engine::Wiring {
     void SwapItem();
     engine::Subscription localizationComplete;
 };
-
-// The three pop-ups' cards under the holder, wired to the controller.
-struct SpeedChooserPopUps {
-    engine::Node& chooser;
-    engine::Node& checkin;
-    engine::Node& deckTooltip;
-};
-SpeedChooserPopUps BuildSpeedChooserPopUps(engine::Node& holder,
-                                           SpeedChooserController& controller);
-// The controller with its pop-ups alone, for the wiring check.
-extern const engine::Template<SpeedChooserController> SpeedChooserTemplate;
 
 }  // namespace zorvane

@@ -19,15 +19,13 @@ class StatsUI : public engine::Behaviour, public engine::Wiring {
     engine::Wired<engine::Text> unlockedKanji{this, "unlockedKanji"};
     engine::Wired<engine::Text> timeSpent{this, "timeSpent"};
     engine::Wired<engine::Text> numberOfGames{this, "numberOfGames"};
-    // The game manager's record; unset, only the store is cleared.
+    // The game manager's record (taken at creation); unset, only the store is cleared.
     PlayerStats* stats = nullptr;
 
+    void Awake() override;
     void OnEnable() override { RefreshText(); }
     void RefreshText();
     void ClearStats();
 };
-
-// The pop-up's panel, for the pop-up holder to place under its canvas.
-extern const engine::Template<StatsUI> StatsPopUpTemplate;
 
 }  // namespace zorvane

@@ -29,8 +29,4 @@ void StoreButtonController::OnClickStoreButton() {
     }
 }
 
-engine::Node& StoreButtonController::Target(PopUp& popUps) const {
-    return *popUps.storePopUp;
-}
-
 }  // namespace zorvane

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "src/shell/PopUp.h"
-#include "src/shell/PopUpButton.h"
 
 namespace zorvane {
 
 // The main menu's store button, with the sale sash shown while a discount runs.
-class StoreButtonController : public PopUpButton {
+class StoreButtonController : public engine::Behaviour {
   public:
     engine::Ref<engine::Node> saleSash;
     // The sash of the button shown, for the discount switch.
@@ -17,9 +17,6 @@ class StoreButtonController : public PopUpButton {
 
     void OnEnable() override;
     void OnClickStoreButton();
-
-  protected:
-    engine::Node& Target(PopUp& popUps) const override;
 };
 
 }  // namespace zorvane

@@ -3,17 +3,28 @@
 #include "engine/store/Prefs.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/Managers.h"
-#include "src/shell/PopUp.h"
+#include "src/shell/PopUpCard.h"
+#include "src/shell/PopUps.h"
 #include "src/shell/StandIn.h"
 #include "src/shell/StoreButtonController.h"
 #include "src/shell/UIManager.h"
 
 namespace zorvane {
 
+namespace {
+// The login card takes the store's place when the store asks the player to save first.
+const bool registered =
+    PopUps::Register("storePopUp", TitledPopUpCard("StorePopUp", {"store", "Store"}),
+                     {"StorePopupOpened", PopUps::RAISED}) &&
+    PopUps::Register("loginSavePopUp",
+                     TitledPopUpCard("LoginSavePopUp", {"savelogin", "Save and log in"}),
+                     {"LoginSavePopupOpened", PopUps::RAISED, "storePopUp"});
+}  // namespace
+
 void StoreController::OnClickStoreButton() {
     StandIn::Announce("StoreController", "the store opens as an empty card");
     Managers::Audio()->PlayUIClick();
-    Managers::UI()->popUps->ActivateStorePopUp();
+    PopUps::Open("storePopUp");
     Managers::UI()->ShowPanel();
 }
 

@@ -1,10 +1,12 @@
 #include "src/shell/ThemeManager.h"
 
 #include "engine/store/Prefs.h"
+#include "engine/ui/Theme.h"
 #include "src/grid/view/GridView.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/CameraManager.h"
 #include "src/shell/Managers.h"
+#include "src/shell/ShellLooks.h"
 
 namespace zorvane {
 
@@ -24,18 +26,9 @@ void ThemeManager::SetTheme(int theme) {
 
 void ThemeManager::UpdateTheme(int theme) {
     const size_t t = theme == DARK ? DARK : NORMAL;
+    engine::Theme::Use(ShellLooks::ThemeOf(t == DARK));
     if (CameraManager* cam = Managers::Cam()) {
         cam->main->backgroundColor = backgroundColor[t];
-    }
-    for (const auto& text : themeAffectedText) {
-        if (text) {
-            text->color = textColor[t];
-        }
-    }
-    for (const auto& image : themeAffectedImage) {
-        if (image) {
-            image->color = imageColor[t];
-        }
     }
     if (t == DARK) {
         gridView->ChangeToDarkTheme();

@@ -3,31 +3,23 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Wired.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Text.h"
 
 #include <array>
-#include <vector>
 
 namespace zorvane {
 
 class GridView;
 
-// The normal or dark look: the camera's background, the listed texts and images, the grid
-// cells and the background picture, from the stored "theme" and "showBackground".
+// The normal or dark look, from the stored "theme" and "showBackground": the theme every screen
+// takes its looks from (ShellLooks::ThemeOf), the camera's background, the grid cells and the
+// background picture.
 class ThemeManager : public engine::Behaviour, public engine::Wiring {
   public:
     enum ThemeType { NORMAL = 0, DARK = 1 };
 
-    std::vector<engine::Ref<engine::Text>> themeAffectedText;
-    std::vector<engine::Ref<engine::Image>> themeAffectedImage;
     std::array<engine::Color, 2> backgroundColor{engine::Color::FromBytes(255, 255, 255),
                                                  engine::Color::FromBytes(90, 90, 90)};
-    std::array<engine::Color, 2> textColor{engine::Color::FromBytes(50, 50, 50),
-                                           engine::Color::FromBytes(205, 205, 205)};
-    std::array<engine::Color, 2> imageColor{engine::Color::FromBytes(84, 84, 84),
-                                            engine::Color::FromBytes(171, 171, 171)};
     // What the next-level view's amounts turn into as they run out (points, kanji, words), in
     // the normal and the dark theme.
     static constexpr std::array<std::array<engine::Color, 3>, 2> PROGRESS_COLORS{
@@ -39,8 +31,7 @@ class ThemeManager : public engine::Behaviour, public engine::Wiring {
 
     void Init();
     static int GetTheme();
-    // The colours of the theme in force.
-    engine::Color TextColor() const { return textColor[Current()]; }
+    // The colour of the theme in force.
     static engine::Color ProgressColor(size_t which) { return PROGRESS_COLORS[Current()][which]; }
     void SetTheme(int theme);
     void SetNormalTheme() { SetTheme(NORMAL); }

@@ -17,7 +17,7 @@
 #include "src/shell/GamePlayState.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MenuState.h"
-#include "src/shell/PopUp.h"
+#include "src/shell/PopUps.h"
 #include "src/shell/UIManager.h"
 
 #include <algorithm>
@@ -562,7 +562,7 @@ void TutorialController::OpenSettingsMenu() {
         game->SetState<MenuState>();
     }
     if (UIManager* ui = Managers::UI()) {
-        ui->popUps->ActivateSettingsPopUp();
+        PopUps::Open("settingsPopUp");
         ui->ShowPanel();
     }
 }

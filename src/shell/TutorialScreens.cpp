@@ -10,7 +10,6 @@
 #include "src/shell/ColorManager.h"
 #include "src/shell/DownAnimationView.h"
 #include "src/shell/LevelUpCounterView.h"
-#include "src/shell/PopUpScreens.h"
 #include "src/shell/ShellLooks.h"
 #include "src/shell/TutorialController.h"
 #include "src/shell/TutorialMaskController.h"
@@ -36,6 +35,7 @@ constexpr float FAR = 4000;  // beyond any screen's edge
 const Color GUIDE{0.35f, 0.55f, 0.95f, 0.22f};
 const Color ARROW{0.22f, 0.42f, 0.9f, 1};
 const Color DEALT{0.5f, 0.5f, 0.5f, 1};
+const UiText NEXT{"next", "Next ▶"};
 
 void NoRaycasts(Node& node) {
     for (Graphic* graphic : node.GetComponentsInChildren<Graphic>(true)) {
@@ -61,11 +61,11 @@ void DimAround(UiBuilder& ui, Node& page, Rect hole) {
     frame->raycastTarget = false;
 }
 
-Built<Text> Words(UiBuilder& ui, Node& parent, const char* name, const char* text, Vector2 at,
-                  Vector2 size, float fontSize = 46) {
+Built<Text> Words(UiBuilder& ui, Node& parent, UiText text, Vector2 at, Vector2 size,
+                  float fontSize = 46) {
     TextStyle style = ShellLooks::Get().heading.Sized(fontSize);
     style.settings.wrap = true;
-    return ui.Label(parent, name, text, style).At(at, size);
+    return ui.Label(parent, std::move(text), style).At(at, size);
 }
 
 Node& Page(UiBuilder& ui, Node& root, const char* name, Wired<Node>& field) {
@@ -85,17 +85,17 @@ constexpr float MIDDLE = (BUTTON_HEIGHT - CARD_TEXT) / 2;
 constexpr float SHORT_CARD = 2 * CARD_MARGIN + CARD_TEXT + 30 + BUTTON_HEIGHT;
 constexpr float TALL_CARD = 2 * CARD_MARGIN + CARD_TEXT + 2 * 40 + TILE + BUTTON_HEIGHT;
 
-Node& Card(UiBuilder& ui, Node& page, const char* text, float y, float height) {
+Node& Card(UiBuilder& ui, Node& page, UiText text, float y, float height) {
     auto card = ui.Panel(page, "Card", ShellLooks::Get().card).At({0, y}, {CARD_WIDTH, height});
-    Words(ui, card, "Text", text, {0, height / 2 - CARD_MARGIN - CARD_TEXT / 2},
+    Words(ui, card, std::move(text), {0, height / 2 - CARD_MARGIN - CARD_TEXT / 2},
           {CARD_WIDTH - 80, CARD_TEXT});
     return card.node();
 }
 
 // A button along the bottom of a card `height` tall.
-void Action(UiBuilder& ui, Node& card, float height, const char* name, const char* text, float x,
+void Action(UiBuilder& ui, Node& card, float height, const char* name, UiText text, float x,
             std::function<void()> handler) {
-    ui.Button(card, name, text, ShellLooks::Get().secondary)
+    ui.Button(card, name, std::move(text), ShellLooks::Get().secondary)
         .At({x, -height / 2 + CARD_MARGIN + BUTTON_HEIGHT / 2}, {420, BUTTON_HEIGHT})
         ->onClick.Add(std::move(handler));
 }
@@ -118,47 +118,54 @@ Built<Text> Glyph(UiBuilder& ui, Node& parent, const char* name, const char* gly
         style.color = ARROW;
         style.outline = TextOutline{4, Color::White()};
     }
-    return ui.Label(parent, name, glyph, style).At(at, {size * 2.2f, size * 1.4f});
+    return ui.Label(parent, name, UiText::Verbatim(glyph), style)
+        .At(at, {size * 2.2f, size * 1.4f});
 }
 
 void BuildInstructions(UiBuilder& ui, Node& root, TutorialController& t) {
     Node& a = Page(ui, root, "Instructions0a", t.instructions0aObject);
     DimAround(ui, a, GRID_HOLE);
-    Node& ca =
-        Card(ui, a, "Welcome! Kanji and their parts fall into this grid, one block at a time.",
-             -520, SHORT_CARD);
-    Action(ui, ca, SHORT_CARD, "Next", "Next ▶", 235,
-           [&t] { t.ShowPage(*t.instructions0bObject); });
-    Action(ui, ca, SHORT_CARD, "Settings", "Settings", -235, [&t] { t.OpenSettingsMenu(); });
+    Node& ca = Card(ui, a,
+                    {"tutorialwelcome",
+                     "Welcome! Kanji and their parts fall into this grid, one block at a time."},
+                    -520, SHORT_CARD);
+    Action(ui, ca, SHORT_CARD, "Next", NEXT, 235, [&t] { t.ShowPage(*t.instructions0bObject); });
+    Action(ui, ca, SHORT_CARD, "Settings", {"settings", "Settings"}, -235,
+           [&t] { t.OpenSettingsMenu(); });
 
     Node& b = Page(ui, root, "Instructions0b", t.instructions0bObject);
     DimAround(ui, b, GRID_HOLE);
-    Node& cb = Card(ui, b, "Parts that touch join into a kanji.", -430, TALL_CARD);
+    Node& cb =
+        Card(ui, b, {"tutorialmerge", "Parts that touch join into a kanji."}, -430, TALL_CARD);
     Tile(ui, cb, "Sun", "日", false, {-280, MIDDLE});
     Glyph(ui, cb, "Plus", "+", {-140, MIDDLE}, 70);
     Tile(ui, cb, "Moon", "月", false, {0, MIDDLE});
     Glyph(ui, cb, "Makes", "→", {140, MIDDLE}, 70);
     Tile(ui, cb, "Bright", "明", true, {280, MIDDLE});
-    Action(ui, cb, TALL_CARD, "Next", "Next ▶", 0, [&t] { t.ShowPage(*t.instructions0cObject); });
+    Action(ui, cb, TALL_CARD, "Next", NEXT, 0, [&t] { t.ShowPage(*t.instructions0cObject); });
 
     Node& c = Page(ui, root, "Instructions0c", t.instructions0cObject);
     DimAround(ui, c, GRID_HOLE);
-    Node& cc = Card(ui, c, "Kanji that touch spell words, and a word clears from the grid.", -430,
-                    TALL_CARD);
+    Node& cc = Card(
+        ui, c, {"tutorialwords", "Kanji that touch spell words, and a word clears from the grid."},
+        -430, TALL_CARD);
     Tile(ui, cc, "Bright", "明", true, {-250, MIDDLE});
     Tile(ui, cc, "Day", "日", false, {-70, MIDDLE});
     // The word the two make, with its meaning in the player's language.
     TextStyle literal = ShellLooks::Get().seal.Coloured(ShellLooks::Get().heading.color);
-    ui.Label(cc, "Word", "明日", literal.Sized(64)).At({200, MIDDLE + 40}, {300, 80});
-    Words(ui, cc, "Meaning", "tomorrow", {200, MIDDLE - 40}, {300, 70}, 44);
+    ui.Label(cc, "Word", UiText::Verbatim("明日"), literal.Sized(64))
+        .At({200, MIDDLE + 40}, {300, 80});
+    Words(ui, cc, {"tomorrow", "tomorrow"}, {200, MIDDLE - 40}, {300, 70}, 44);
     Glyph(ui, cc, "Sparkle", "✨", {320, MIDDLE + 50}, 40);
-    Action(ui, cc, TALL_CARD, "Next", "Next ▶", 0, [&t] { t.ShowPage(*t.instructions0dObject); });
+    Action(ui, cc, TALL_CARD, "Next", NEXT, 0, [&t] { t.ShowPage(*t.instructions0dObject); });
 
     Node& d = Page(ui, root, "Instructions0d", t.instructions0dObject);
     DimAround(ui, d, GRID_HOLE);
-    Node& cd = Card(ui, d, "Steer the falling block and drop it where it fits. Let's try!", -520,
-                    SHORT_CARD);
-    Action(ui, cd, SHORT_CARD, "Go", "Let's go!", 0, [&t] { t.ActivateInputTutorial(); });
+    Node& cd = Card(
+        ui, d, {"tutorialsteer", "Steer the falling block and drop it where it fits. Let's try!"},
+        -520, SHORT_CARD);
+    Action(ui, cd, SHORT_CARD, "Go", {"letsgo", "Let's go!"}, 0,
+           [&t] { t.ActivateInputTutorial(); });
 }
 
 // One side's tap guide: the half of the screen to tap, its arrow, a hand, its words and a
@@ -180,9 +187,10 @@ void BuildSideGuide(UiBuilder& ui, Node& page, bool left, TutorialController& t)
     };
     label(Glyph(ui, page, "Arrow", left ? "←" : "→", {}, 200, true), 120);
     label(Glyph(ui, page, "Hand", "👆", {}, 110), -80);
-    label(Words(ui, page, "Words",
-                left ? "Tap here to move the block left" : "Tap here to move the block right", {},
-                {460, 200}, 44),
+    label(Words(ui, page,
+                left ? UiText("tapleft", "Tap here to move the block left")
+                     : UiText("tapright", "Tap here to move the block right"),
+                {}, {460, 200}, 44),
           -280);
     NoRaycasts(page);
 
@@ -201,9 +209,10 @@ void BuildSideGuide(UiBuilder& ui, Node& page, bool left, TutorialController& t)
 }
 
 // A message beside the back button, under the grid, where no block ever stands.
-Node& GuideMessage(UiBuilder& ui, Node& parent, const char* name, const char* text) {
-    auto box = ui.Panel(parent, name, {{0.1f, 0.1f, 0.2f, 0.6f}, 30}).At({70, -885}, {860, 110});
-    Words(ui, box, "Text", text, {}, {830, 100}, 34)->color = Color::White();
+Node& GuideMessage(UiBuilder& ui, Node& parent, const char* name, UiText text) {
+    auto box =
+        ui.Panel(parent, name, {Color{0.1f, 0.1f, 0.2f, 0.6f}, 30}).At({70, -885}, {860, 110});
+    Words(ui, box, std::move(text), {}, {830, 100}, 34)->color = Color::White();
     return box.node();
 }
 
@@ -215,7 +224,8 @@ void BuildTapGuides(UiBuilder& ui, Node& root, TutorialController& t) {
     ui.Panel(down, "DownGuideBG", {GUIDE, 0}).At({0, -690}, {480, 540});
     Glyph(ui, down, "Arrow", "↓", {0, -520}, 200, true);
     Glyph(ui, down, "Hand", "👆", {0, -720}, 110);
-    GuideMessage(ui, down, "Words", "Tap low in the middle, or hold ↓, to drop the block fast");
+    GuideMessage(ui, down, "Words",
+                 {"tapdown", "Tap low in the middle, or hold ↓, to drop the block fast"});
     NoRaycasts(down);
     DownAnimationView& fall = down.AddComponent<DownAnimationView>();
     // Down the grid's right column, clear of the next-level columns beside it.
@@ -228,14 +238,15 @@ void BuildTapGuides(UiBuilder& ui, Node& root, TutorialController& t) {
 void BuildInGameGuide(UiBuilder& ui, Node& root, TutorialController& t) {
     auto guide = ui.Box(root, "InGameTapGuide").Stretch();
     t.inGameTapGuide = guide.node();
-    const auto message = [&](const char* name, const char* text) -> Node& {
+    const auto message = [&](const char* name, UiText text) -> Node& {
         Node& box = GuideMessage(ui, guide, name, text);
         box.SetActive(false);
         return box;
     };
-    t.arrows_message = message("ArrowsMessage", "Follow the arrows to make a kanji");
-    t.noarrows_message =
-        message("NoArrowsMessage", "Tap left or right to steer, low in the middle to drop");
+    t.arrows_message =
+        message("ArrowsMessage", {"followarrows", "Follow the arrows to make a kanji"});
+    t.noarrows_message = message(
+        "NoArrowsMessage", {"tapguide", "Tap left or right to steer, low in the middle to drop"});
     NoRaycasts(guide);
     guide.node().SetActive(false);
 }
@@ -243,15 +254,18 @@ void BuildInGameGuide(UiBuilder& ui, Node& root, TutorialController& t) {
 void BuildExplanation(UiBuilder& ui, Node& root, TutorialController& t) {
     Node& second = Page(ui, root, "SecondInstructions", t.secondInstructionsObject);
     DimAround(ui, second, GRID_HOLE);
-    Node& card = Card(ui, second, "Well done! Now a quick look at the rest of the screen.", -520,
-                      SHORT_CARD);
-    Action(ui, card, SHORT_CARD, "Next", "Next ▶", 0, [&t] { t.ActivateUIExplanation(); });
+    Node& card = Card(ui, second,
+                      {"tutorialsecond", "Well done! Now a quick look at the rest of the screen."},
+                      -520, SHORT_CARD);
+    Action(ui, card, SHORT_CARD, "Next", NEXT, 0, [&t] { t.ActivateUIExplanation(); });
 
     Node& explanation = Page(ui, root, "UIExplanation", t.uiExplanationObject);
     auto counter = ui.Panel(explanation, "LevelUpCounter", ShellLooks::Get().card)
                        .At(COUNTER_HOLE.Center(), {COUNTER_HOLE.width, COUNTER_HOLE.height});
     LevelUpCounterView& counterView = counter.Add<LevelUpCounterView>();
-    Words(ui, counter, "Text", "", {}, {560, 100}, 40).Into(counterView.label);
+    TextStyle count = ShellLooks::Get().heading.Sized(40);
+    count.settings.wrap = true;
+    ui.Label(counter, "Text", UiText::Verbatim(""), count).Size({560, 100}).Into(counterView.label);
     counter.node().SetActive(false);
 
     // The pages are the overlay's children; the overlay itself takes every tap.
@@ -268,19 +282,25 @@ void BuildExplanation(UiBuilder& ui, Node& root, TutorialController& t) {
     const struct {
         const char* name;
         Rect hole;
-        const char* text;
+        UiText text;
         float y;
     } pages[] = {
-        {"Score", SCORE_HOLE, "Your score, your best and the kanji you have unlocked.", 340},
-        {"Grid", GRID_HOLE, "Make kanji and words here to score.", 0},
-        {"CounterLevel", COUNTER_HOLE, "Kanji and words still to make before the next level.", 340},
-        {"Back", BACK_HOLE, "Back to the menu: your round waits for you.", -400},
+        {"Score",
+         SCORE_HOLE,
+         {"explainscore", "Your score, your best and the kanji you have unlocked."},
+         340},
+        {"Grid", GRID_HOLE, {"explaingrid", "Make kanji and words here to score."}, 0},
+        {"CounterLevel",
+         COUNTER_HOLE,
+         {"explaincounter", "Kanji and words still to make before the next level."},
+         340},
+        {"Back", BACK_HOLE, {"explainback", "Back to the menu: your round waits for you."}, -400},
     };
     for (const auto& page : pages) {
         auto box = ui.Box(masks, page.name).Stretch();
         DimAround(ui, box, page.hole);
-        Words(ui, box, "Text", page.text, {0, page.y}, {900, 220}, 50)->color = Color::White();
-        Words(ui, box, "TapOn", "Tap to go on", {0, page.y - 150}, {600, 80}, 34)->color =
+        Words(ui, box, page.text, {0, page.y}, {900, 220}, 50)->color = Color::White();
+        Words(ui, box, {"taptogoon", "Tap to go on"}, {0, page.y - 150}, {600, 80}, 34)->color =
             Color::White();
         NoRaycasts(box);
     }
@@ -288,16 +308,17 @@ void BuildExplanation(UiBuilder& ui, Node& root, TutorialController& t) {
     Node& third = Page(ui, root, "ThirdInstructions", t.thirdInstructionsObject);
     DimAround(ui, third, GRID_HOLE);
     Node& last = Card(ui, third,
-                      "That's all! Level up by making kanji and words, and new kanji join your "
-                      "deck.",
+                      {"tutorialthird",
+                       "That's all! Level up by making kanji and words, and new kanji join your "
+                       "deck."},
                       -520, SHORT_CARD);
-    Action(ui, last, SHORT_CARD, "Play", "Play ▶", 0, [&t] { t.DisableTutorial(); });
+    Action(ui, last, SHORT_CARD, "Play", {"play", "Play ▶"}, 0, [&t] { t.DisableTutorial(); });
 }
 
 }  // namespace
 
 const Template<TutorialController> TutorialTemplate = [](Node& parent) -> TutorialController& {
-    UiBuilder ui(ShellLooks::Get().theme);
+    UiBuilder ui;
     Node& root = parent.CreateChild("TutorialCanvas");
     TutorialController& t = root.AddComponent<TutorialController>();
     t.canvas = root.AddComponent<Canvas>();
@@ -308,33 +329,6 @@ const Template<TutorialController> TutorialTemplate = [](Node& parent) -> Tutori
     BuildTapGuides(ui, root, t);
     BuildInGameGuide(ui, root, t);
     BuildExplanation(ui, root, t);
-    LocaliseLabels(root, {{"Instructions0a/Card/Text", "tutorialwelcome"},
-                          {"Instructions0a/Card/Next", "next"},
-                          {"Instructions0a/Card/Settings", "settings"},
-                          {"Instructions0b/Card/Text", "tutorialmerge"},
-                          {"Instructions0b/Card/Next", "next"},
-                          {"Instructions0c/Card/Text", "tutorialwords"},
-                          {"Instructions0c/Card/Meaning", "tomorrow"},
-                          {"Instructions0c/Card/Next", "next"},
-                          {"Instructions0d/Card/Text", "tutorialsteer"},
-                          {"Instructions0d/Card/Go", "letsgo"},
-                          {"LeftTap/Words", "tapleft"},
-                          {"RightTap/Words", "tapright"},
-                          {"DownTap/Words", "tapdown"},
-                          {"InGameTapGuide/ArrowsMessage", "followarrows"},
-                          {"InGameTapGuide/NoArrowsMessage", "tapguide"},
-                          {"SecondInstructions/Card/Text", "tutorialsecond"},
-                          {"SecondInstructions/Card/Next", "next"},
-                          {"UIExplanation/MaskObjects/Score/Text", "explainscore"},
-                          {"UIExplanation/MaskObjects/Grid/Text", "explaingrid"},
-                          {"UIExplanation/MaskObjects/CounterLevel/Text", "explaincounter"},
-                          {"UIExplanation/MaskObjects/Back/Text", "explainback"},
-                          {"ThirdInstructions/Card/Text", "tutorialthird"},
-                          {"UIExplanation/MaskObjects/Score/TapOn", "taptogoon"},
-                          {"UIExplanation/MaskObjects/Grid/TapOn", "taptogoon"},
-                          {"UIExplanation/MaskObjects/CounterLevel/TapOn", "taptogoon"},
-                          {"UIExplanation/MaskObjects/Back/TapOn", "taptogoon"},
-                          {"ThirdInstructions/Card/Play", "play"}});
     return t;
 };
 

@@ -84,7 +84,7 @@ bool UIManager::AnyOverlayObjectsActive() const {
 void UIManager::Update() {
     FitCanvas();
     Node* popUp = activePopUp.Get();
-    if (popUp && !PopUpIs(*popUp, &PopUp::gameOverPopUp) && !AnyOverlayObjectsActive()) {
+    if (popUp && !popUps->Is(*popUp, "gameOverPopUp") && !AnyOverlayObjectsActive()) {
         HideIfClickedOutside(*popUp);
     }
 }
@@ -98,10 +98,6 @@ void UIManager::FitCanvas() {
     }
 }
 
-bool UIManager::PopUpIs(const Node& popUp, engine::Wired<Node> PopUp::*which) const {
-    return (*popUps).*which == &popUp;
-}
-
 void UIManager::HideIfClickedOutside(Node& outsidePanel) {
     // Only a touch that begins outside counts: a drag that started inside the pop-up keeps it.
     if (engine::Input::touchCount() == 0 || !outsidePanel.ActiveInHierarchy() ||
@@ -113,12 +109,12 @@ void UIManager::HideIfClickedOutside(Node& outsidePanel) {
         engine::RectTransform::Of(outsidePanel).ScreenRect().Contains(touch.position)) {
         return;
     }
-    const bool firstLanguageChoice = PopUpIs(outsidePanel, &PopUp::localizationPopUp) &&
+    const bool firstLanguageChoice = popUps->Is(outsidePanel, "localizationPopUp") &&
                                      !LocalizationView::HasInitialLanguageBeenSelected();
     if (firstLanguageChoice) {
         LocalizationView::SetInitialLanguageSelected();
     }
-    const bool speedQuestion = PopUpIs(outsidePanel, &PopUp::speedChooserPopUp);
+    const bool speedQuestion = popUps->Is(outsidePanel, "speedChooserPopUp");
     ClosePanel(outsidePanel);
     for (bool* fromGame :
          {&glossaryController->wasOpenedFromGame, &storeController->wasOpenedFromGame}) {

@@ -60,7 +60,6 @@ class UIManager : public engine::Behaviour, public engine::Wiring {
     void FitCanvas();
     engine::Routine ActivateMainMenu();
     engine::Routine ActivateInGameUI();
-    bool PopUpIs(const engine::Node& popUp, engine::Wired<engine::Node> PopUp::*which) const;
 
     engine::RoutineHandle arranging;
 };

@@ -301,7 +301,7 @@ void GifTextureCached::KeepAspect(int width, int height) {
 const engine::Template<GifTextureCached> StrokeAnimationTemplate =
     [](engine::Node& parent) -> GifTextureCached& {
     using namespace engine;
-    UiBuilder ui(ShellLooks::Get().theme);
+    UiBuilder ui;
     auto card = ui.Image(parent, "StrokeAnimation", nullptr).Size({480, 480});
     GifTextureCached& player = card.Add<GifTextureCached>();
     player.mainLiteralFont = FontLibrary::Shared().Role(FontRole::Kanji);
@@ -309,9 +309,11 @@ const engine::Template<GifTextureCached> StrokeAnimationTemplate =
     const Color ink{0.16f, 0.16f, 0.18f, 1};
     TextStyle centred = ui.theme().title.Centred().Coloured(ink);
     centred.settings.verticalAlign = TextVerticalAlign::Middle;
-    auto spinner = ui.Label(card, "Spinner", "…", centred).Stretch();
+    auto spinner = ui.Label(card, "Spinner", UiText::Verbatim("…"), centred).Stretch();
     player.spinner = Ref<Node>(spinner.node());
-    ui.Label(card, "BackupText", "", centred.Sized(300)).Stretch().Into(player.backupText);
+    ui.Label(card, "BackupText", UiText::Verbatim(""), centred.Sized(300))
+        .Stretch()
+        .Into(player.backupText);
     return player;
 };
 

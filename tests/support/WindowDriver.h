@@ -58,7 +58,8 @@ class WindowDriver {
         return "await() { for _ in $(seq 2400); do if [ -f '" + status.string() + "' ]; then . '" +
                status.string() +
                "'; if eval \"$1\"; then return 0; fi; fi; sleep 0.05; done; "
-               "echo \"the game never showed: $1\" >&2; exit 1; }\n";
+               "echo \"the game never showed: $1\" >&2; cat '" +
+               status.string() + "' >&2; exit 1; }\n";
     }
 
     std::filesystem::path file;

@@ -10,6 +10,7 @@
 #include "src/language/JapaneseString.h"
 #include "tools/tablegen/EmojiCandidates.h"
 #include "tools/tablegen/FreeDictMeanings.h"
+#include "tools/tablegen/PowerupCatalogue.h"
 
 #include <fmt/format.h>
 
@@ -27,6 +28,7 @@ constexpr int edictLinesInSet = 174335;
 constexpr int clearableForms = 86009;
 constexpr int commonClearableForms = 12976;
 constexpr int lessonCount = 56;
+constexpr int powerupCount = 148;
 
 const std::vector<std::string> meaningLanguages = {"fr", "es", "pt"};
 // KANJIDIC2 has no German or Russian meanings: FreeDict's single-character headwords give them.
@@ -128,6 +130,7 @@ void TableGenerator::LoadSources() {
     cldrEn = ReadSource(options.cldr / "en.xml").value_or("");
     componentNames = ReadPairs(ReadSource(options.handLists / "component-names.tsv").value_or(""));
     emoji = ReadPairs(ReadSource(options.handLists / "kanji-emoji.tsv").value_or(""));
+    powerupList = ReadSource(options.handLists / "powerups.tsv").value_or("");
     for (const auto& [number, range] :
          ReadPairs(ReadSource(options.handLists / "lessons.tsv").value_or(""))) {
         const std::vector<std::string> bounds = DataText::Split(range, "-");
@@ -428,6 +431,33 @@ void TableGenerator::BuildEmojiTable() {
     Put("kanjiEmoji", Lines(lines));
 }
 
+void TableGenerator::BuildPowerupCatalogue() {
+    std::map<std::string, int, std::less<>> componentOf;  // by the real character
+    for (const ComponentTables::Component& component : components->Components()) {
+        componentOf.emplace(component.character, component.index);
+    }
+    const PowerupCatalogue catalogue = PowerupCatalogue::Build(
+        powerupList,
+        [&](std::string_view key) {
+            const auto component = componentOf.find(key);
+            return IndexOf(key) != 0                ? IndexOf(key)
+                   : component != componentOf.end() ? component->second
+                                                    : 0;
+        },
+        [this](int index) {
+            const KanjiDic::Character* kanji =
+                kanjidic->Find(literals[static_cast<size_t>(index - 1)]);
+            return kanji && kanji->meanings.contains("en")
+                       ? DataText::Join(kanji->meanings.at("en"), "; ")
+                       : std::string();
+        });
+    for (const std::string& error : catalogue.Errors()) {
+        Check(false, error);
+    }
+    Expect("power-ups in the catalogue", catalogue.Size(), powerupCount);
+    Put("powerups", catalogue.Table());
+}
+
 void TableGenerator::BuildWordTables() {
     WordTables words([this](std::string_view character) { return IndexOf(character); },
                      [](std::string_view kana) { return JapaneseString::toRomaji(kana); });
@@ -557,8 +587,8 @@ bool TableGenerator::Run() {
          {&TableGenerator::LoadSources, &TableGenerator::BuildKanjiTables,
           &TableGenerator::BuildLessons, &TableGenerator::BuildComponents,
           &TableGenerator::BuildPrimeTables, &TableGenerator::BuildComponentRows,
-          &TableGenerator::BuildEmojiTable, &TableGenerator::BuildWordTables,
-          &TableGenerator::BuildLanguageFiles}) {
+          &TableGenerator::BuildEmojiTable, &TableGenerator::BuildPowerupCatalogue,
+          &TableGenerator::BuildWordTables, &TableGenerator::BuildLanguageFiles}) {
         if (!failures.empty()) {
             return false;
         }

@@ -47,6 +47,7 @@ class TableGenerator {
     void ReportSharedKeys(const std::map<std::string, std::vector<int>>& reverse);
     void BuildComponentRows();
     void BuildEmojiTable();
+    void BuildPowerupCatalogue();
     void BuildWordTables();
     void BuildLanguageFiles();
     void PutFreeDictMeanings(const std::string& language);
@@ -72,6 +73,7 @@ class TableGenerator {
     std::string decompositionText, radicalText;
     std::string cldrJa, cldrEn;
     std::map<std::string, std::string> componentNames, emoji;  // hand-kept
+    std::string powerupList;                                   // hand-kept
     std::vector<std::array<int, 3>> lessons;
     std::map<std::string, std::string> foreignDicts;  // language -> EDICT-form lines
     // The FreeDict files of the languages whose kanji meanings come from FreeDict.

@@ -62,7 +62,7 @@ void BM_SettingsPopUpOpen(benchmark::State& state) {
     HeadlessRunner runner;
     runner.Build(zorvane::BuildStartScene);
     runner.WaitSeconds(3);
-    Node& settings = *zorvane::Managers::UI()->popUps->settingsPopUp;
+    Node& settings = *zorvane::Managers::UI()->popUps->Find("settingsPopUp");
     settings.parent()->SetActive(true);
     for (auto _ : state) {
         settings.SetActive(true);

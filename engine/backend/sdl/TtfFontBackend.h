@@ -2,12 +2,12 @@
 
 #include "engine/ui/FontBackend.h"
 
+#include <SDL2/SDL_ttf.h>
+
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 

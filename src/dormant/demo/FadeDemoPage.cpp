@@ -35,7 +35,7 @@ void FadeDemoPage::Build(engine::UiBuilder& ui, engine::Node& page) {
     for (const VolumeLook& look : volumes) {
         auto area =
             ui.Panel(page, look.name, {look.color, theme.radii.large}).At(look.at, look.size);
-        ui.Label(area, "Name", std::string(look.name) + "\n" + look.material,
+        ui.Label(area, "Name", UiText::Verbatim(std::string(look.name) + "\n" + look.material),
                  theme.body.Coloured(theme.colors.onAccent).Centred())
             .Size(look.size);
         FadeVolume& volume = area.Add<FadeVolume>();
@@ -43,12 +43,14 @@ void FadeDemoPage::Build(engine::UiBuilder& ui, engine::Node& page) {
         volume.area = *area;
         volume.censorship = censorship;
     }
-    auto black = ui.Button(page, "Black", "Black fade").At({-300, 520}, {280, 110});
+    auto black =
+        ui.Button(page, "Black", UiText::Verbatim("Black fade")).At({-300, 520}, {280, 110});
     black->onClick.Add([&censorship] { censorship.fadeType = CameraCensorship::FADE_TYPE::BLACK; });
-    auto mosaic = ui.Button(page, "Mosaic", "Mosaic fade").At({0, 520}, {280, 110});
+    auto mosaic =
+        ui.Button(page, "Mosaic", UiText::Verbatim("Mosaic fade")).At({0, 520}, {280, 110});
     mosaic->onClick.Add(
         [&censorship] { censorship.fadeType = CameraCensorship::FADE_TYPE::MOSAIC; });
-    auto once = ui.Button(page, "Fade", "Fade").At({300, 520}, {280, 110});
+    auto once = ui.Button(page, "Fade", UiText::Verbatim("Fade")).At({300, 520}, {280, 110});
     once->onClick.Add([&censorship] { censorship.test = true; });
 
     // Over everything on the page, letting the pointer through.

@@ -21,15 +21,18 @@ void ObserverDemoPage::Build(engine::UiBuilder& ui, engine::Node& page) {
     auto left = ui.Panel(page, "Left", {theme.colors.surface, theme.radii.large})
                     .At({-250, 0}, {480, 1160});
     GUIWindowLeft& sender = left.Add<GUIWindowLeft>();
-    auto generic = ui.Button(left, "Generic", GUIWindowLeft::GENERIC).At({0, 480}, {440, 120});
+    auto generic = ui.Button(left, "Generic", UiText::Verbatim(GUIWindowLeft::GENERIC))
+                       .At({0, 480}, {440, 120});
     generic->onClick.Add([&sender] { sender.SendGenericMessage(); });
-    auto player = ui.Button(left, "NewPlayer", GUIWindowLeft::NEW_PLAYER).At({0, 330}, {440, 120});
+    auto player = ui.Button(left, "NewPlayer", UiText::Verbatim(GUIWindowLeft::NEW_PLAYER))
+                      .At({0, 330}, {440, 120});
     player->onClick.Add([&sender] { sender.SendNewPlayerMessage(); });
 
     auto right = ui.Panel(page, "Right", {theme.colors.surface, theme.radii.large})
                      .At({250, 0}, {480, 1160});
     GUIWindowRight& log = right.Add<GUIWindowRight>();
-    auto text = ui.Label(right, "ChatLog", "", theme.body.Sized(30)).Size({440, 1120});
+    auto text =
+        ui.Label(right, "ChatLog", UiText::Verbatim(""), theme.body.Sized(30)).Size({440, 1120});
     text->settings.verticalAlign = TextVerticalAlign::Top;
     log.logText = *text;
 }

@@ -97,9 +97,6 @@ void BlockGridController::ResetClassState() {
     furiganaType = FURIGANA_TYPE::ROMAJI;
     quizParent.Reset();
     current.Reset();
-    constituentsOfLastMade = KanjiHand();
-    constituentComponentCount.clear();
-    lastMadeLexigram = JapaneseLexigram();
 }
 
 engine::Vector3 BlockGridController::GridToPosition(GridPosition gridPosition) {
@@ -586,7 +583,7 @@ bool BlockGridController::SettleStep(bool withDropSound) {
 
 void BlockGridController::SettleAfterKanji() {
     ReleaseBlock();
-    if (limitMeterHeight >= MAX_COMPOSITE_BLOCKS &&
+    if (round.limitMeter.limitMeterHeight >= LimitMeter::MAX_COMPOSITE_BLOCKS &&
         round.transitionTime >= round.settleTransitionInterval) {
         round.gameplayState = State::CHECK_WORDS;  // the full break comes before any gravity
         return;

@@ -5,6 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "src/grid/controller/GridInputManager.h"
+#include "src/grid/controller/round/LastMade.h"
+#include "src/grid/controller/round/LimitMeter.h"
 #include "src/grid/model/BlockGridModel.h"
 #include "src/grid/model/GridPosition.h"
 #include "src/grid/model/KanjiContainer.h"
@@ -143,11 +145,7 @@ class BlockGridController : public engine::Behaviour {
     engine::Ref<TutorialController> tutorialController;
 
     // ---- merges and word clears ----
-    // The kanji or word made last and the blocks that made it (their kanji and, entry for
-    // entry, their counts when found), for the just-made quiz.
-    static inline KanjiHand constituentsOfLastMade;
-    static inline std::vector<int> constituentComponentCount;
-    static inline JapaneseLexigram lastMadeLexigram;
+    const LastMade& LastMadeRecord() const { return round.lastMade; }
     int ComboCounter() const { return round.comboCounter; }
     int IterationCount() const { return round.iterationCount; }
 
@@ -169,25 +167,14 @@ class BlockGridController : public engine::Behaviour {
     engine::Ref<engine::Text> warningMessage;
 
     // ---- limit meter, limit breaks and bombs (BlockGridControllerLimit.cpp) ----
-    // The meter counts the composites made since the last break; at 5, 10 and 15 it breaks and
-    // pays out. Everything here except the view is saved with the round, `isSettingLocks` too,
-    // so a round restored during a full break finishes that break instead of paying it again.
-    enum class LimitMeterType { CURRENT_COUNT = 0, CUMULATIVE = 1, STAGED_COUNT = 2 };
-    static constexpr int firstLimit = 5;
-    static constexpr int secondLimit = 10;
-    static constexpr int MAX_COMPOSITE_BLOCKS = 15;
-    static constexpr int numExplodesLimitBreak = 5;
-    static constexpr int firstLimitUnlockRequirement = 0;
-    static constexpr int secondLimitUnlockRequirement = 0;
     static constexpr int MAX_BOMBS = 9;
     static constexpr float shakeStrength = 0.25f;
 
-    static bool IsFirstLimitRequirementMet();
-    static bool IsSecondLimitRequirementMet();
     static void AddBomb();
     static void IncrementNumPowerupsAtopQueue();
-    // Recounts; the meter cell (1..15) showing the block, or -1 when it is not counted.
-    int GetLimitMeterIndex(const KanjiBlockPtr& motherBlock);
+    LimitMeter& Meter() { return round.limitMeter; }
+    const LimitMeter& Meter() const { return round.limitMeter; }
+    // Recounts and repaints the meter.
     void SetLimitMeterHeight(const KanjiBlockPtr& motherBlock);
     // A block leaving the grid; nothing for none.
     void RemoveFromMergedBlockTracker(const KanjiBlockPtr& kb);
@@ -205,26 +192,15 @@ class BlockGridController : public engine::Behaviour {
     engine::Ref<LimitMeterView> limitMeterView;
     // Shaken by a bomb; the grid's own node when the scene sets none.
     engine::Ref<engine::Node> blockAndGridHolder;
-    KanjiBlockList orderedListOfCompositeBlocks;
-    KanjiBlockList compositeBlocksAtLastLimitBreak;
-    int limitMinimum = 0;
-    int limitMeterHeight = 0;
-    bool hasHitLowerLimit = false;
-    bool hasHitMiddleLimit = false;
-    bool isSettingLocks = false;
-    int diamondCount = 0;
-    LimitMeterType limitMeterType = LimitMeterType::STAGED_COUNT;
-    bool useSoftLimitBreak = true;
     bool shouldLaunchBomb = false;
 
   private:
     // A break due at the current height starts; false while a full break holds the round.
     bool CheckLimitBreak();
     void ResetLimitMeter();
-    KanjiBlockList CountedCompositeBlocks() const;
     // Repaints the cells above the minimum from the counted composites.
     void PaintLimitMeter(const KanjiBlockList& counted);
-    void StartLimitBreak(int limit);
+    void StartLimitBreak(LimitMeter::Break kind);
     void StartFullLimitBreak();
     // Locks the cells up to 15; the payout (or the minigame) ends the break, which resets the
     // meter and starts the word search.
@@ -344,6 +320,8 @@ class BlockGridController : public engine::Behaviour {
         int blocksWithoutWordOrKanjiCounter = 0;
         int slowdownPowerupScoreOverride = 0;
         PowerupActions powerupActions;
+        LimitMeter limitMeter;
+        LastMade lastMade;
         // The grid dump when this turn's checks began (kept with the saved round).
         std::string startState;
     };
@@ -392,12 +370,10 @@ class BlockGridController : public engine::Behaviour {
     void CompleteMerge(const Kanji& kanji, const KanjiBlockPtr& motherBlock, bool wereAnyPoweredUp,
                        bool hasDiffComp);
     engine::Routine CheckWords_Async(std::optional<WordContainer> foundWordContainer);
-    // Records the blocks' kanji and counts as what made the last kanji or word.
-    static void RecordConstituents(const KanjiBlockList& kanjiBlocks);
     // The just-made quiz follows when the moves were learnt and the setting, the tutorial or
     // `isFirstOfItsKind` asks for it.
     static bool IsJustMadeQuizDue(bool isFirstOfItsKind);
-    static void OpenJustMadeQuiz();
+    void OpenJustMadeQuiz();
     void AddPoints(int points, GridPosition gridPosition);
     // The block's object while it is in `blocks` and alive, else none.
     KanjiBlockController* LiveObject(const KanjiBlockPtr& block) const;

@@ -60,14 +60,6 @@ void KeepOneNeighbour(KanjiBlockList& region, const KanjiBlockPtr& centre) {
 
 }  // namespace
 
-bool BlockGridController::IsFirstLimitRequirementMet() {
-    return KanjiQueue::maxIndex >= firstLimitUnlockRequirement;
-}
-
-bool BlockGridController::IsSecondLimitRequirementMet() {
-    return KanjiQueue::maxIndex >= secondLimitUnlockRequirement;
-}
-
 void BlockGridController::AddBomb() {
     Prefs::SetInt(BOMBS_KEY, std::min(MAX_BOMBS, Prefs::GetInt(BOMBS_KEY, 0) + 1));
 }
@@ -84,40 +76,16 @@ void BlockGridController::ConsumeBomb() {
 
 // ---- counting ----
 
-KanjiBlockList BlockGridController::CountedCompositeBlocks() const {
-    KanjiBlockList counted;
-    for (const KanjiBlockPtr& block : orderedListOfCompositeBlocks) {
-        if (std::ranges::find(compositeBlocksAtLastLimitBreak, block) ==
-            compositeBlocksAtLastLimitBreak.end()) {
-            counted.push_back(block);
-        }
-    }
-    return counted;
-}
-
-int BlockGridController::GetLimitMeterIndex(const KanjiBlockPtr& motherBlock) {
-    const KanjiBlockList counted = CountedCompositeBlocks();
-    limitMeterHeight = limitMinimum + static_cast<int>(counted.size());
-    for (int a = limitMinimum; a < MAX_COMPOSITE_BLOCKS && a < limitMeterHeight; ++a) {
-        if (counted[a - limitMinimum] == motherBlock) {
-            return a + 1;
-        }
-    }
-    return -1;
-}
-
 void BlockGridController::SetLimitMeterHeight(const KanjiBlockPtr&) {
-    const KanjiBlockList counted = CountedCompositeBlocks();
-    limitMeterHeight = limitMinimum + static_cast<int>(counted.size());
-    PaintLimitMeter(counted);
+    round.limitMeter.Recount();
+    PaintLimitMeter(round.limitMeter.Counted());
 }
 
 void BlockGridController::RemoveFromMergedBlockTracker(const KanjiBlockPtr& kb) {
     if (!kb) {
         return;
     }
-    std::erase(orderedListOfCompositeBlocks, kb);
-    std::erase(compositeBlocksAtLastLimitBreak, kb);
+    round.limitMeter.Forget(kb);
     SetLimitMeterHeight(kb);
 }
 
@@ -125,9 +93,10 @@ void BlockGridController::PaintLimitMeter(const KanjiBlockList& counted) {
     if (!limitMeterView) {
         return;
     }
-    for (int a = limitMinimum; a < MAX_COMPOSITE_BLOCKS; ++a) {
-        const size_t entry = static_cast<size_t>(a - limitMinimum);
-        if (a + 1 > limitMeterHeight) {
+    const LimitMeter& meter = round.limitMeter;
+    for (int a = meter.limitMinimum; a < LimitMeter::MAX_COMPOSITE_BLOCKS; ++a) {
+        const size_t entry = static_cast<size_t>(a - meter.limitMinimum);
+        if (a + 1 > meter.limitMeterHeight) {
             limitMeterView->ResetLimitBlock(a);
         } else if (entry < counted.size() && HasLiveObject(counted[entry])) {
             limitMeterView->SetHeight(a + 1,
@@ -137,19 +106,20 @@ void BlockGridController::PaintLimitMeter(const KanjiBlockList& counted) {
 }
 
 void BlockGridController::ManuallySetLimitMeter() {
-    if (limitMeterView && !isSettingLocks) {
-        if (limitMeterHeight >= secondLimit) {
-            limitMeterView->SetLocksManually(0, secondLimit);
-        } else if (limitMeterHeight >= firstLimit) {
-            limitMeterView->SetLocksManually(0, firstLimit);
+    const LimitMeter& meter = round.limitMeter;
+    if (limitMeterView && !meter.isSettingLocks) {
+        if (meter.limitMeterHeight >= LimitMeter::secondLimit) {
+            limitMeterView->SetLocksManually(0, LimitMeter::secondLimit);
+        } else if (meter.limitMeterHeight >= LimitMeter::firstLimit) {
+            limitMeterView->SetLocksManually(0, LimitMeter::firstLimit);
         }
     }
-    PaintLimitMeter(CountedCompositeBlocks());
-    if (isSettingLocks) {
+    PaintLimitMeter(meter.Counted());
+    if (meter.isSettingLocks) {
         // The save caught a full break after it was counted: finish it, without a second
         // diamond.
         if (limitMeterView) {
-            limitMeterView->SetLocksManually(0, limitMinimum);
+            limitMeterView->SetLocksManually(0, meter.limitMinimum);
         }
         LockFullMeter();
     }
@@ -160,16 +130,20 @@ void BlockGridController::ResetLimitMeter() {
         limitMeterView->StopAllRoutines();
         limitMeterView->ResetHeight();
     }
-    orderedListOfCompositeBlocks.clear();
-    compositeBlocksAtLastLimitBreak.clear();
-    limitMinimum = limitMeterHeight = diamondCount = 0;
-    hasHitLowerLimit = hasHitMiddleLimit = isSettingLocks = false;
+    round.limitMeter = LimitMeter{};
 }
 
 void BlockGridController::CaptureLimitMeter(SavedRound& saved) const {
+    const LimitMeter& from = round.limitMeter;
     SavedRound::LimitMeter& meter = saved.limitMeter;
-    meter = {limitMeterHeight,  limitMinimum,   diamondCount, hasHitLowerLimit,
-             hasHitMiddleLimit, isSettingLocks, {},           {}};
+    meter = {from.limitMeterHeight,
+             from.limitMinimum,
+             from.diamondCount,
+             from.hasHitLowerLimit,
+             from.hasHitMiddleLimit,
+             from.isSettingLocks,
+             {},
+             {}};
     const auto cells = [this](const KanjiBlockList& list) {
         std::vector<GridPosition> at;
         for (const KanjiBlockPtr& block : list) {
@@ -180,18 +154,19 @@ void BlockGridController::CaptureLimitMeter(SavedRound& saved) const {
         }
         return at;
     };
-    meter.compositeBlocksAtLastLimitBreak = cells(compositeBlocksAtLastLimitBreak);
-    meter.orderedListOfCompositeBlocks = cells(orderedListOfCompositeBlocks);
+    meter.compositeBlocksAtLastLimitBreak = cells(from.compositeBlocksAtLastLimitBreak);
+    meter.orderedListOfCompositeBlocks = cells(from.orderedListOfCompositeBlocks);
 }
 
 void BlockGridController::RestoreLimitMeter(const SavedRound& saved) {
     const SavedRound::LimitMeter& meter = saved.limitMeter;
-    limitMeterHeight = meter.limitMeterHeight;
-    limitMinimum = meter.limitMinimum;
-    diamondCount = meter.diamondCount;
-    hasHitLowerLimit = meter.hasHitLowerLimit;
-    hasHitMiddleLimit = meter.hasHitMiddleLimit;
-    isSettingLocks = meter.isSettingLocks;
+    LimitMeter& to = round.limitMeter;
+    to.limitMeterHeight = meter.limitMeterHeight;
+    to.limitMinimum = meter.limitMinimum;
+    to.diamondCount = meter.diamondCount;
+    to.hasHitLowerLimit = meter.hasHitLowerLimit;
+    to.hasHitMiddleLimit = meter.hasHitMiddleLimit;
+    to.isSettingLocks = meter.isSettingLocks;
     const auto blocksAt = [this](const std::vector<GridPosition>& cells) {
         KanjiBlockList list;
         for (const GridPosition cell : cells) {
@@ -201,46 +176,39 @@ void BlockGridController::RestoreLimitMeter(const SavedRound& saved) {
         }
         return list;
     };
-    compositeBlocksAtLastLimitBreak = blocksAt(meter.compositeBlocksAtLastLimitBreak);
-    orderedListOfCompositeBlocks = blocksAt(meter.orderedListOfCompositeBlocks);
+    to.compositeBlocksAtLastLimitBreak = blocksAt(meter.compositeBlocksAtLastLimitBreak);
+    to.orderedListOfCompositeBlocks = blocksAt(meter.orderedListOfCompositeBlocks);
     ManuallySetLimitMeter();
 }
 
 // ---- breaks ----
 
 bool BlockGridController::CheckLimitBreak() {
-    if (isSettingLocks) {
+    LimitMeter& meter = round.limitMeter;
+    if (meter.isSettingLocks) {
         return false;
     }
-    if (limitMeterHeight >= MAX_COMPOSITE_BLOCKS) {
-        StartFullLimitBreak();
-    } else if (limitMeterHeight == secondLimit && !hasHitMiddleLimit &&
-               IsSecondLimitRequirementMet()) {
-        StartLimitBreak(secondLimit);
-    } else if (limitMeterHeight == firstLimit && !hasHitLowerLimit &&
-               IsFirstLimitRequirementMet()) {
-        StartLimitBreak(firstLimit);
-    } else {
+    const LimitMeter::Break due = meter.Due();
+    if (due == LimitMeter::Break::NONE) {
         return true;
+    }
+    meter.Start(due);
+    if (due == LimitMeter::Break::FULL) {
+        StartFullLimitBreak();
+    } else {
+        StartLimitBreak(due);
     }
     round.checkKanjiFirst = false;
     round.blocksWithoutWordOrKanjiCounter = 0;
     round.settleTransitionInterval += BREAK_SETTLE_DELAY;
-    return !isSettingLocks;
+    return !meter.isSettingLocks;
 }
 
 // Without the minigame the break pays out at once; with it, the minigame's end decides.
-void BlockGridController::StartLimitBreak(int limit) {
-    // Marked at once: a pass that reaches the word check again while the cells still lock
-    // does not start the same break twice.
-    (limit == firstLimit ? hasHitLowerLimit : hasHitMiddleLimit) = true;
-    LockToLimit(limit, [this, limit] {
-        const auto mark = [this, limit](bool afterMinigame) {
-            limitMinimum = limit;
-            compositeBlocksAtLastLimitBreak = blockGridModel->FindMergedKanjiBlocks();
-            if (afterMinigame) {
-                orderedListOfCompositeBlocks = compositeBlocksAtLastLimitBreak;
-            }
+void BlockGridController::StartLimitBreak(LimitMeter::Break kind) {
+    LockToLimit(LimitMeter::LimitOf(kind), [this, kind] {
+        const auto mark = [this, kind](bool afterMinigame) {
+            round.limitMeter.Mark(kind, blockGridModel->FindMergedKanjiBlocks(), afterMinigame);
         };
         if (!SettingsMenu::GetShowMinigame()) {
             AddRandomPowerupToQueue(false);
@@ -249,17 +217,17 @@ void BlockGridController::StartLimitBreak(int limit) {
         }
         // The round went on while the cells locked, so the minigame's end leaves its state.
         StartBonusMinigame(
-            static_cast<int>(limit == firstLimit ? PREBONUS_TYPE::NONE : PREBONUS_TYPE::BLOCK),
+            static_cast<int>(kind == LimitMeter::Break::LOWER ? PREBONUS_TYPE::NONE
+                                                              : PREBONUS_TYPE::BLOCK),
             InThisRound([this, mark] { Explode([mark] { mark(true); }); }),
             InThisRound([mark] { mark(true); }), this);
     });
 }
 
 void BlockGridController::StartFullLimitBreak() {
-    ++diamondCount;
-    CoinsEarnedPopupController::ActivateWithDelay(
-        0.05f, DiamondText(diamondCount), CoinsEarnedPopupController::BOX_TYPE::COIN, 0, 70);
-    isSettingLocks = true;
+    CoinsEarnedPopupController::ActivateWithDelay(0.05f, DiamondText(round.limitMeter.diamondCount),
+                                                  CoinsEarnedPopupController::BOX_TYPE::COIN, 0,
+                                                  70);
     if (AudioManager* audio = Managers::Audio()) {
         audio->PlayBlockRemovalSound();
     }
@@ -267,7 +235,7 @@ void BlockGridController::StartFullLimitBreak() {
 }
 
 void BlockGridController::LockFullMeter() {
-    LockToLimit(MAX_COMPOSITE_BLOCKS, [this] {
+    LockToLimit(LimitMeter::MAX_COMPOSITE_BLOCKS, [this] {
         if (!SettingsMenu::GetShowMinigame()) {
             Explode([this] {
                 AddRandomPowerupToQueue(false);
@@ -293,18 +261,14 @@ void BlockGridController::EndFullLimitBreak() {
     if (limitMeterView) {
         limitMeterView->ResetHeight();
     }
-    limitMeterHeight = limitMinimum = 0;
-    hasHitLowerLimit = hasHitMiddleLimit = false;
-    compositeBlocksAtLastLimitBreak = blockGridModel->FindMergedKanjiBlocks();
-    orderedListOfCompositeBlocks = compositeBlocksAtLastLimitBreak;
-    isSettingLocks = false;
+    round.limitMeter.Empty(blockGridModel->FindMergedKanjiBlocks());
     CheckWords();
 }
 
 void BlockGridController::LockToLimit(int limit, std::function<void()> completion) {
     std::function<void()> inRound = InThisRound(std::move(completion));
     if (limitMeterView) {
-        limitMeterView->SetLocks(limitMinimum, limit, true, std::move(inRound));
+        limitMeterView->SetLocks(round.limitMeter.limitMinimum, limit, true, std::move(inRound));
     } else {
         inRound();
     }
@@ -383,7 +347,7 @@ void BlockGridController::ActivateBomb(const KanjiBlockList& compositeBlocks, in
             continue;
         }
         KanjiBlockList region = blockGridModel->GetRegion({composite}, 1);
-        if (useSoftLimitBreak && region.size() >= 2) {
+        if (round.limitMeter.useSoftLimitBreak && region.size() >= 2) {
             KeepOneNeighbour(region, composite);
         }
         for (const KanjiBlockPtr& block : region) {
@@ -391,7 +355,7 @@ void BlockGridController::ActivateBomb(const KanjiBlockList& compositeBlocks, in
                 continue;
             }
             ExplodeBlock(block, block == composite);
-            if (++exploded == numExplodesLimitBreak) {
+            if (++exploded == LimitMeter::numExplodesLimitBreak) {
                 callback();
                 return;
             }

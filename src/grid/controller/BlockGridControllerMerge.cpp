@@ -45,16 +45,6 @@ KanjiBlockController* BlockGridController::LiveObject(const KanjiBlockPtr& block
     return found == blocks.end() ? nullptr : found->second.Get();
 }
 
-void BlockGridController::RecordConstituents(const KanjiBlockList& kanjiBlocks) {
-    std::vector<Kanji> kanji;
-    constituentComponentCount.clear();
-    for (const KanjiBlockPtr& block : kanjiBlocks) {
-        kanji.push_back(block->kanji);
-        constituentComponentCount.push_back(block->GetComponentCount());
-    }
-    constituentsOfLastMade = KanjiHand(std::move(kanji));
-}
-
 bool BlockGridController::IsJustMadeQuizDue(bool isFirstOfItsKind) {
     TutorialController* tutorial = current ? current->tutorialController.Get() : nullptr;
     return (!tutorial || tutorial->GetHasAllMoved()) &&
@@ -76,7 +66,7 @@ engine::Routine BlockGridController::CheckKanji_Async(
     AddToPref("NumKanjiMadeThisGame", 1);
     KanjiQueue::DecrementNumKanjiToNextLevel();
 
-    RecordConstituents(kanjiBlocks);
+    round.lastMade.RecordConstituents(kanjiBlocks);
     const bool hasDiffComp =
         std::any_of(kanjiBlocks.begin(), kanjiBlocks.end(), [&](const KanjiBlockPtr& block) {
             return !kanji.ContainedInDealOrPrimeComponents(block->kanji);
@@ -106,8 +96,7 @@ engine::Routine BlockGridController::CheckKanji_Async(
             object->View().AnimateMovement(motherPosition, false, true, {});
         }
         blocks.erase(block);
-        std::erase(orderedListOfCompositeBlocks, block);
-        std::erase(compositeBlocksAtLastLimitBreak, block);
+        round.limitMeter.Forget(block);
     }
     const bool areAnyPoweredUp = !poweredBlocks.empty();
     if (areAnyPoweredUp) {
@@ -121,19 +110,10 @@ engine::Routine BlockGridController::CheckKanji_Async(
               motherBlock->gridPosition);
     motherBlock->kanji = kanji;
 
-    // A composite counted at the last break counts again as a new one when it grows.
-    if (std::erase(compositeBlocksAtLastLimitBreak, motherBlock) > 0) {
-        std::erase(orderedListOfCompositeBlocks, motherBlock);
-    }
-    const bool motherPowered = mother && mother->View().IsPoweredUp();
-    if (!motherPowered &&
-        std::find(orderedListOfCompositeBlocks.begin(), orderedListOfCompositeBlocks.end(),
-                  motherBlock) == orderedListOfCompositeBlocks.end()) {
-        orderedListOfCompositeBlocks.push_back(motherBlock);
-    }
-    const int meterIndex = GetLimitMeterIndex(motherBlock);
+    round.limitMeter.AddComposite(motherBlock, mother && mother->View().IsPoweredUp());
+    const int meterIndex = round.limitMeter.GetLimitMeterIndex(motherBlock);
     // The new composite's cell is the next one to fill while the tile flies there.
-    LimitMeterView::SetRawHeight(limitMeterHeight - 1);
+    LimitMeterView::SetRawHeight(round.limitMeter.limitMeterHeight - 1);
 
     if (mother) {
         std::string kana;
@@ -174,7 +154,7 @@ void BlockGridController::CompleteMerge(const Kanji& kanji, const KanjiBlockPtr&
     }
     round.gameplayState = State::SETTLE_AFTER_KANJI;
     round.blocksWithoutWordOrKanjiCounter = 0;
-    lastMadeLexigram = JapaneseLexigram(kanji);
+    round.lastMade.lastMadeLexigram = JapaneseLexigram(kanji);
     if (IsJustMadeQuizDue(hasDiffComp && Prefs::GetInt("hasseendiffcompkanji", 0) < 1)) {
         OpenJustMadeQuiz();
     }
@@ -182,8 +162,9 @@ void BlockGridController::CompleteMerge(const Kanji& kanji, const KanjiBlockPtr&
 
 void BlockGridController::OpenJustMadeQuiz() {
     SettingsMenu::IncrementFLOnAnyCount();
-    StartJustMadeSpecificQuiz(lastMadeLexigram, constituentsOfLastMade, constituentComponentCount,
-                              current.Get(), nullptr);
+    const LastMade& made = round.lastMade;
+    StartJustMadeSpecificQuiz(made.lastMadeLexigram, made.constituentsOfLastMade,
+                              made.constituentComponentCount, this, nullptr);
 }
 
 }  // namespace zorvane

@@ -131,9 +131,9 @@ engine::Routine BlockGridController::CheckWords_Async(
     round.blocksWithoutWordOrKanjiCounter = 0;
     round.settleTransitionInterval += restAfterClear;
 
-    RecordConstituents(wordBlocks);
+    round.lastMade.RecordConstituents(wordBlocks);
     if (!wordBlocks.empty()) {
-        lastMadeLexigram = JapaneseLexigram(word);
+        round.lastMade.lastMadeLexigram = JapaneseLexigram(word);
         const bool firstWithKana = Prefs::GetInt("hasseenwordwithkana", 0) <= 0 &&
                                    (JapaneseString::hasHiragana(word->Literal()) ||
                                     JapaneseString::hasKatakana(word->Literal()));

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "src/grid/model/GridPosition.h"
+#include "src/grid/model/GridSearch.h"
 #include "src/grid/model/KanjiBlock.h"
 #include "src/grid/model/KanjiContainer.h"
 #include "src/grid/model/WordContainer.h"
@@ -96,6 +97,12 @@ class BlockGridModel {
     void FindAllCompoundKanjiInGrid_Async(engine::Behaviour& justToStart,
                                           KanjiCallback callback) const;
 
+    // What one group of a search makes: the first word of its windows (a preferred one first)
+    // or a kanji drawn among those its windows compose.
+    static std::optional<WordContainer> FindWordInGroup(const KanjiBlockList& group,
+                                                        const Preferred& preferredMatches);
+    static std::optional<KanjiContainer> FindKanjiInGroup(const KanjiBlockList& group);
+
     std::optional<WordContainer> FindWordsInGrid(const KanjiBlockPtr& activeKanjiBlock,
                                                  const Preferred& preferredMatches,
                                                  bool overrideActiveBlock) const;
@@ -163,9 +170,9 @@ class BlockGridModel {
     std::optional<std::pair<State, GridPosition>> TrialDrop(
         const Kanji& kanji, int colNumber, const KanjiBlockPtr& controlledKanjiBlock) const;
 
-    static engine::Routine FindWordsInGrid_Async(Chains groups, Preferred preferredMatches,
-                                                 WordCallback callback);
-    static engine::Routine FindAllCompoundKanjiInGrid_Async(Chains groups, KanjiCallback callback);
+    static engine::Routine FindWordsInGrid_Async(GridSearch search, WordCallback callback);
+    static engine::Routine FindAllCompoundKanjiInGrid_Async(GridSearch search,
+                                                            KanjiCallback callback);
 
     int horizontalSize;
     int verticalSize;

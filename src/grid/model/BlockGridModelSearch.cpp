@@ -523,48 +523,51 @@ std::optional<KanjiContainer> BlockGridModel::FindCompoundKanjiInGrid(
 void BlockGridModel::FindWordsInGrid_Async(engine::Behaviour& justToStart,
                                            Preferred preferredMatches,
                                            WordCallback callback) const {
-    justToStart.StartRoutine(FindWordsInGrid_Async(FindGroupsInGrid(2), std::move(preferredMatches),
-                                                   std::move(callback)));
+    justToStart.StartRoutine(FindWordsInGrid_Async(
+        GridSearch::Words(FindGroupsInGrid(2), std::move(preferredMatches)), std::move(callback)));
 }
 
 void BlockGridModel::FindAllCompoundKanjiInGrid_Async(engine::Behaviour& justToStart,
                                                       KanjiCallback callback) const {
-    justToStart.StartRoutine(
-        FindAllCompoundKanjiInGrid_Async(FindGroupsInGrid(2), std::move(callback)));
+    justToStart.StartRoutine(FindAllCompoundKanjiInGrid_Async(
+        GridSearch::Kanji(FindGroupsInGrid(2)), std::move(callback)));
 }
 
-engine::Routine BlockGridModel::FindWordsInGrid_Async(Chains groups, Preferred preferredMatches,
-                                                      WordCallback callback) {
-    std::pmr::string text;
-    for (const KanjiBlockList& group : groups) {
-        for (const KanjiBlockList& window : GetConsecutiveSublists(group, 2)) {
-            const WindowEntries entries = EntriesOf(window, text);
-            std::optional<std::string_view> found = PreferredIn(entries, preferredMatches);
-            if (!found) {
-                found = AnyIn(entries);
-            }
-            if (found) {
-                callback(WordAt(*found, window));
-                co_return;
-            }
-        }
+engine::Routine BlockGridModel::FindWordsInGrid_Async(GridSearch search, WordCallback callback) {
+    while (!search.Step()) {
         co_await engine::NextFrame();
     }
-    callback(std::nullopt);
+    callback(search.FoundWord());
 }
 
-engine::Routine BlockGridModel::FindAllCompoundKanjiInGrid_Async(Chains groups,
+engine::Routine BlockGridModel::FindAllCompoundKanjiInGrid_Async(GridSearch search,
                                                                  KanjiCallback callback) {
-    for (const KanjiBlockList& group : groups) {
-        const Window run(group);
-        if (std::optional<KanjiContainer> found = CompoundIn(
-                Runs(&run, 1), static_cast<int>(group.size()), std::pmr::get_default_resource())) {
-            callback(found);
-            co_return;
-        }
+    while (!search.Step()) {
         co_await engine::NextFrame();
     }
-    callback(std::nullopt);
+    callback(search.FoundKanji());
+}
+
+std::optional<WordContainer> BlockGridModel::FindWordInGroup(const KanjiBlockList& group,
+                                                             const Preferred& preferredMatches) {
+    std::pmr::string text;
+    for (const KanjiBlockList& window : GetConsecutiveSublists(group, 2)) {
+        const WindowEntries entries = EntriesOf(window, text);
+        std::optional<std::string_view> found = PreferredIn(entries, preferredMatches);
+        if (!found) {
+            found = AnyIn(entries);
+        }
+        if (found) {
+            return WordAt(*found, window);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<KanjiContainer> BlockGridModel::FindKanjiInGroup(const KanjiBlockList& group) {
+    const Window run(group);
+    return CompoundIn(Runs(&run, 1), static_cast<int>(group.size()),
+                      std::pmr::get_default_resource());
 }
 
 // ---- smaller questions ----

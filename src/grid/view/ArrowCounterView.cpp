@@ -75,7 +75,7 @@ void ArrowCounterView::AnimateArrowViewsLeft(int numLeft) {
 const engine::Template<ArrowCounterView> ArrowCounterTemplate =
     [](engine::Node& parent) -> ArrowCounterView& {
     using namespace engine;
-    UiBuilder ui(ShellLooks::Get().theme);
+    UiBuilder ui;
     auto box = ui.Box(parent, "ArrowCounterView").Stretch();
     ArrowCounterView& view = box.Add<ArrowCounterView>();
     auto panel = ui.Panel(box, "Panel", ui.theme().popupPanel);
@@ -83,8 +83,9 @@ const engine::Template<ArrowCounterView> ArrowCounterTemplate =
     panel.rect().SetPivot({1, 0.5f});
     panel.Size({260, 120});
     view.arrowViewTransform = panel.rect();
-    ui.Label(panel, "Arrow", "➜", ShellLooks::Get().heading).At({-50, 0}, {110, 110});
-    ui.Label(panel, "Count", "0", ShellLooks::Get().value)
+    ui.Label(panel, "Arrow", UiText::Verbatim("➜"), ShellLooks::Get().heading)
+        .At({-50, 0}, {110, 110});
+    ui.Label(panel, "Count", UiText::Verbatim("0"), ShellLooks::Get().value)
         .At({60, 0}, {110, 110})
         .Into(view.arrowViewCountText);
     return view;

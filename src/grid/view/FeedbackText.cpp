@@ -6,6 +6,7 @@ namespace zorvane {
 
 engine::Text& AddFeedbackText(engine::Node& node, engine::Vector2 box, float fontSize) {
     engine::Text& text = node.AddComponent<engine::Text>();
+    text.isVerbatim = true;  // points and counts
     text.size = box;
     text.settings.font = engine::FontLibrary::Shared().Role(engine::FontRole::Ui);
     text.settings.size = fontSize;

@@ -79,6 +79,7 @@ engine::ParticleSystem& AddBurst(Node& parent, const char* name, Color color, fl
 Text& AddText(Node& parent, const char* name, engine::Vector2 size, float fontSize,
               engine::FontRole role) {
     Text& text = parent.CreateChild(name).AddComponent<Text>();
+    text.isVerbatim = true;  // literals, readings and meanings: the data's own words
     text.size = size;
     text.settings.font = engine::FontLibrary::Shared().Role(role);
     text.settings.size = fontSize;
@@ -170,6 +171,7 @@ engine::Image& KanjiBlockView::BuildTile(Node& node, std::string_view literal, C
     engine::RectTransform::Of(label).Stretch();
     Text& text = label.AddComponent<Text>();
     text.text = std::string(literal);
+    text.isVerbatim = true;
     text.raycastTarget = false;
     text.settings.font = engine::FontLibrary::Shared().Role(engine::FontRole::AllLiteral);
     text.settings.size = side * LITERAL_SIZE / TILE;

@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Sequence.h"
 #include "engine/ui/TemplateRegistry.h"
-#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/round/LimitMeter.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/Managers.h"
@@ -27,8 +27,8 @@ const bool registered =
     engine::ClassState::Register("LimitMeterView", &LimitMeterView::ResetClassState);
 
 constexpr float CELL = 0.84f;
-constexpr int firstGem = BlockGridController::firstLimit - 1;
-constexpr int secondGem = BlockGridController::secondLimit - 1;
+constexpr int firstGem = LimitMeter::firstLimit - 1;
+constexpr int secondGem = LimitMeter::secondLimit - 1;
 constexpr int topCell = LimitMeterView::CELLS - 1;
 const Color GEM{0.35f, 0.85f, 1, 1};
 const Color LOCK{0.95f, 0.75f, 0.2f, 1};
@@ -65,8 +65,8 @@ Node& BuildCell(Node& meter, int i) {
         Node& gem = cell.CreateChild("Gem");
         gem.localEulerAngles = {0, 0, 45};
         AddSprite(gem, {0.34f, 0.34f}, 0.04f, GEM, 4);
-        const bool due = i == firstGem ? BlockGridController::IsFirstLimitRequirementMet()
-                                       : BlockGridController::IsSecondLimitRequirementMet();
+        const bool due = i == firstGem ? LimitMeter::IsFirstLimitRequirementMet()
+                                       : LimitMeter::IsSecondLimitRequirementMet();
         gem.SetActive(due);
     }
     BuildLock(cell);
@@ -131,10 +131,9 @@ void LimitMeterView::SetHeight(int height, Color color) {
         return;
     }
     meterSprites[height - 1]->color = color;
-    const bool limitDue = (height == BlockGridController::firstLimit &&
-                           BlockGridController::IsFirstLimitRequirementMet()) ||
-                          (height == BlockGridController::secondLimit &&
-                           BlockGridController::IsSecondLimitRequirementMet());
+    const bool limitDue =
+        (height == LimitMeter::firstLimit && LimitMeter::IsFirstLimitRequirementMet()) ||
+        (height == LimitMeter::secondLimit && LimitMeter::IsSecondLimitRequirementMet());
     if (limitDue) {
         PlaySound(&AudioManager::PlayPowerupSound);
         AnimateGem(height - 1);
@@ -248,9 +247,8 @@ void LimitMeterView::TransformFromTripleToSingle() {
 }
 
 void LimitMeterView::ShowDueGems(bool introduce) {
-    const std::pair<int, int> limits[] = {
-        {firstGem, BlockGridController::firstLimitUnlockRequirement},
-        {secondGem, BlockGridController::secondLimitUnlockRequirement}};
+    const std::pair<int, int> limits[] = {{firstGem, LimitMeter::firstLimitUnlockRequirement},
+                                          {secondGem, LimitMeter::secondLimitUnlockRequirement}};
     for (const auto& [index, requirement] : limits) {
         if (!IsGemActive(index) && KanjiQueue::maxIndex >= requirement) {
             introduce ? IntroduceLimitGem(index) : SetLimitGemToActive(index);

@@ -139,7 +139,7 @@ const engine::Template<NewKanjiPopupController> NewKanjiPopupTemplate =
     [](engine::Node& parent) -> NewKanjiPopupController& {
     using namespace engine;
     const ShellLooks& looks = ShellLooks::Get();
-    UiBuilder ui(looks.theme);
+    UiBuilder ui;
     auto holder = ui.Box(parent, "NewKanji").Stretch();
     NewKanjiPopupController& controller = holder.Add<NewKanjiPopupController>();
     auto popUp = ui.Panel(holder, "NewKanjiPopup", looks.card).At({0, 250}, {860, 420});
@@ -147,7 +147,7 @@ const engine::Template<NewKanjiPopupController> NewKanjiPopupTemplate =
     controller.canvasGroup = popUp.Add<CanvasGroup>();
     TextStyle style = looks.heading.Sized(64);
     style.settings.wrap = true;
-    ui.Label(popUp, "Label", "", style).Stretch().Into(controller.label);
+    ui.Label(popUp, "Label", UiText::Verbatim(""), style).Stretch().Into(controller.label);
     // Grows from nothing to full size and full opacity.
     AnimationStates& animation = popUp.Add<AnimationStates>();
     Node* card = &popUp.node();

@@ -9,6 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiText.h"
 
 #include <cmath>
 #include <numbers>
@@ -181,10 +182,12 @@ const engine::Template<NextDisplayController> NextDisplayTemplate =
     NextDisplayController& display = node.AddComponent<NextDisplayController>();
     node.localPosition = {0, display.singleY, 0};
     node.localScale = engine::Vector3::One() * display.singleNextScale;
-    engine::Text& caption = node.CreateChild("Caption").AddComponent<engine::Text>();
+    const engine::UiText words("nextblock", "NEXT");
+    engine::Text& caption =
+        node.CreateChild(engine::UiText::NodeName(words.Key())).AddComponent<engine::Text>();
     caption.node().localPosition = {0, TILE / 2 + 0.2f, 0};
     caption.size = {1.4f, 0.3f};
-    caption.text = "NEXT";
+    caption.text = words.Shown(caption.settings.richText);
     caption.color = TILE_COLOR;
     caption.settings.font = engine::FontLibrary::Shared().Role(engine::FontRole::Ui);
     caption.settings.size = 0.24f;

@@ -4,10 +4,10 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateRegistry.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/view/GridView.h"
-#include "src/shell/PopUpScreens.h"
 #include "src/shell/ShellLooks.h"
 #include "src/shell/ThemeManager.h"
 
@@ -53,7 +53,7 @@ Color NextLevelUpView::GetNextLevelDisplayColor(Color endColor, int64_t currValu
 }
 
 Color NextLevelUpView::Ink() const {
-    return themeManager ? themeManager->TextColor() : Color::Black();
+    return engine::Theme::Current().colors.ink;
 }
 
 // A remaining amount, never below 0, as a column, coloured by how much of `start` is done.
@@ -117,7 +117,7 @@ void NextLevelUpView::StandBesideGrid() {
 const engine::Template<NextLevelUpView> NextLevelUpTemplate =
     [](engine::Node& parent) -> NextLevelUpView& {
     using namespace engine;
-    UiBuilder ui(ShellLooks::Get().theme);
+    UiBuilder ui;
     auto box = ui.Box(parent, "NextLevelUpView");
     box.rect().SetAnchors({1, 0.5f}, {1, 0.5f});
     box.At({-60, 0}, {100, 1380});
@@ -129,15 +129,16 @@ const engine::Template<NextLevelUpView> NextLevelUpTemplate =
     // In the Part's order, each with the lines of digits it mostly needs.
     const struct {
         const char* name;
-        const char* caption;
+        UiText caption;
         Wired<Text> NextLevelUpView::*field;
         float lines;
-    } columns[] = {{"Points", "Points to go", &NextLevelUpView::nextLevelTextMesh, 6},
-                   {"KanjiMade", "Kanji made", &NextLevelUpView::numKanjiMadeTextMesh, 4},
-                   {"WordsMade", "Words made", &NextLevelUpView::numWordsMadeTextMesh, 4},
-                   {"KanjiToGo", "Kanji to go", &NextLevelUpView::kanjiToNextLevel, 4},
-                   {"WordsToGo", "Words to go", &NextLevelUpView::wordsToNextLevel, 4},
-                   {"Level", "Level", &NextLevelUpView::currentLevel, 4}};
+    } columns[] = {
+        {"Points", {"pointstogo", "Points to go"}, &NextLevelUpView::nextLevelTextMesh, 6},
+        {"KanjiMade", {"kanjimade", "Kanji made"}, &NextLevelUpView::numKanjiMadeTextMesh, 4},
+        {"WordsMade", {"wordsmade", "Words made"}, &NextLevelUpView::numWordsMadeTextMesh, 4},
+        {"KanjiToGo", {"kanjitogo", "Kanji to go"}, &NextLevelUpView::kanjiToNextLevel, 4},
+        {"WordsToGo", {"wordstogo", "Words to go"}, &NextLevelUpView::wordsToNextLevel, 4},
+        {"Level", {"level", "Level"}, &NextLevelUpView::currentLevel, 4}};
     float total = 0;
     for (const auto& column : columns) {
         total += CAPTION + column.lines;
@@ -146,22 +147,16 @@ const engine::Template<NextLevelUpView> NextLevelUpTemplate =
     for (const auto& column : columns) {
         const float captionBottom = top - CAPTION / total;
         const float bottom = captionBottom - column.lines / total;
-        auto label = ui.Label(box, std::string(column.name) + "Caption", column.caption, caption);
+        auto label = ui.Label(box, column.caption, caption);
         label.rect().SetAnchors({0, captionBottom}, {1, top});
         label.rect().SetSizeDelta({0, -6});
         view.captions.emplace_back(*label);
-        auto figures = ui.Label(box, column.name, "", digits);
+        auto figures = ui.Label(box, column.name, UiText::Verbatim(""), digits);
         figures.rect().SetAnchors({0, bottom}, {1, captionBottom});
         figures.rect().SetSizeDelta({0, 0});
         figures.Into(view.*column.field);
         top = bottom;
     }
-    LocaliseLabels(box, {{"PointsCaption", "pointstogo"},
-                         {"KanjiMadeCaption", "kanjimade"},
-                         {"WordsMadeCaption", "wordsmade"},
-                         {"KanjiToGoCaption", "kanjitogo"},
-                         {"WordsToGoCaption", "wordstogo"},
-                         {"LevelCaption", "level"}});
     return view;
 };
 

@@ -13,7 +13,6 @@
 namespace zorvane {
 
 class GridView;
-class ThemeManager;
 
 // How far the next level is, redrawn every frame as narrow columns of stacked digits, each under
 // its caption: points, kanji and words still needed (each turning from the theme's ink to its
@@ -28,10 +27,9 @@ class NextLevelUpView : public engine::Behaviour, public engine::Wiring {
     engine::Wired<engine::Text> kanjiToNextLevel{this, "kanjiToNextLevel"};
     engine::Wired<engine::Text> wordsToNextLevel{this, "wordsToNextLevel"};
     engine::Wired<engine::Text> currentLevel{this, "currentLevel"};
-    // Set by the scene: where the columns stand and the ink they start from. Without them the
-    // columns stay where they were built and start from black.
+    // Set by the scene: where the columns stand. Without it they stay where they were built.
+    // Their ink is the current theme's.
     engine::Ref<GridView> gridView;
-    engine::Ref<ThemeManager> themeManager;
     // Each column's caption, above it, in the ink a little fainter.
     std::vector<engine::Ref<engine::Text>> captions;
 

@@ -16,19 +16,18 @@ PickInstructionPanel& BuildPanel(engine::Node& parent, const char* name, const c
                                  const char* hint) {
     using namespace engine;
     const ShellLooks& looks = ShellLooks::Get();
-    UiBuilder ui(looks.theme);
+    UiBuilder ui;
     auto card = ui.Panel(parent, name, looks.card);
     card.rect().SetAnchors({0.5f, 1}, {0.5f, 1});
     card.At({0, -272}, {860, 136});
     PickInstructionPanel& panel = card.Add<PickInstructionPanel>();
-    auto tile = ui.Panel(card, "LiteralTile", {.color = looks.theme.colors.accent, .radius = 20});
+    auto tile = ui.Panel(card, "LiteralTile", {.color = Tone::accent, .radius = 20});
     tile.At({-355, 0}, {112, 112});
-    TextStyle literal = looks.seal.Sized(86).Coloured(looks.theme.colors.onAccent);
+    TextStyle literal = looks.seal.Sized(86).Coloured(Tone::onAccent);
     literal.role = FontRole::AllLiteral;
-    ui.Label(tile, "Literal", "", literal).Stretch().Into(panel.kanjiLiteral);
-    ui.Label(card, std::string("text_uitext_") + key, hint, looks.label.Sized(40))
-        .At({0, 0}, {540, 130});
-    ui.Label(card, "Counter", "", looks.value.Sized(84))
+    ui.Label(tile, "Literal", UiText::Verbatim(""), literal).Stretch().Into(panel.kanjiLiteral);
+    ui.Label(card, {key, hint}, looks.label.Sized(40)).At({0, 0}, {540, 130});
+    ui.Label(card, "Counter", UiText::Verbatim(""), looks.value.Sized(84))
         .At({350, 0}, {130, 130})
         .Into(panel.counterText);
     card.node().SetActive(false);

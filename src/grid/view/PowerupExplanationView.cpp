@@ -87,19 +87,19 @@ const engine::Template<PowerupExplanationView> PowerupExplanationTemplate =
     [](engine::Node& parent) -> PowerupExplanationView& {
     using namespace engine;
     const ShellLooks& looks = ShellLooks::Get();
-    UiBuilder ui(looks.theme);
+    UiBuilder ui;
     auto box = ui.Box(parent, "PowerupExplanation").At({0, 500}, {900, 260});
     PowerupExplanationView& view = box.Add<PowerupExplanationView>();
     view.standaloneFont = FontLibrary::Shared().Role(FontRole::Kanji);
     view.nonStandaloneFont = FontLibrary::Shared().Role(FontRole::AllLiteral);
     auto body = ui.Panel(box, "Body", looks.card).Stretch();
     view.textHolderTransform = body.node();
-    ui.Label(body, "Literal", "", looks.title.Sized(130))
+    ui.Label(body, "Literal", UiText::Verbatim(""), looks.title.Sized(130))
         .At({-340, 0}, {200, 220})
         .Into(view.powerupExplanationLiteral);
     TextStyle message = looks.heading.Sized(44);
     message.settings.wrap = true;
-    ui.Label(body, "Message", "", message)
+    ui.Label(body, "Message", UiText::Verbatim(""), message)
         .At({100, 0}, {660, 230})
         .Into(view.powerupExplanationText);
     return view;

@@ -454,6 +454,11 @@ std::string NewRoundAndBack(Player& player) {
         blocks += next.fallingBlock && next.fallingBlock != look.fallingBlock ? 1 : 0;
         look = next;
     }
+    // The round saves itself once a second of play: two more seconds hold the landed blocks.
+    const int played = look.secondsPlayed;
+    look = player.Await(
+        [&](const Look& now) { return now.secondsPlayed >= played + 2 || !now.InPlay(); }, 10,
+        "the round saved");
     player.Shot("mid-round");
     Tap(player, BACK);
     const Look title = player.Await(OnTitle, Player::ANSWER_SECONDS, "the title after Back");
@@ -465,7 +470,7 @@ void MenusAndQuit(Player& player) {
     Open(player, SETTINGS, "SettingsPopUp", "settings");
     Close(player, "SettingsPopUpParent/SettingsPopUp");
     Open(player, STATISTICS, "StatsPopUp", "statistics");
-    Close(player, "PlayerStatsPopUpParent/StatsPopUp");
+    Close(player, "StatsPopUpParent/StatsPopUp");
     Open(player, HELP, "HelpPopUp", "help");
     Close(player, "HelpPopUpParent/HelpPopUp");
     player.PressToQuit();

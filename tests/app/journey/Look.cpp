@@ -35,6 +35,7 @@ void ReadRound(Look& look) {
         return;
     }
     look.gridChanges = round->Model().ChangeCount();
+    look.secondsPlayed = engine::Prefs::GetInt("timeSpent", 0);
     look.grid = round->Model().ToString();
     if (const zorvane::KanjiBlockController* block = round->ControlledBlock()) {
         look.falling = block->GetKanjiBlock()->kanji.Literal();

@@ -23,7 +23,8 @@ struct Look {
     std::string falling;                 // the steered block's literal, or ""
     const void* fallingBlock = nullptr;  // which block it is
     int fallingColumn = -1;
-    int kanjiMade = 0;  // this round
+    int secondsPlayed = 0;  // the round saves itself at each of them
+    int kanjiMade = 0;      // this round
     int wordsMade = 0;
     bool tweening = false;
 

@@ -5,6 +5,7 @@
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiText.h"
 #include "src/language/ArabicTextFixer.h"
 #include "src/language/LocalizationController.h"
 #include "src/language/LocalizationFileHandler.h"
@@ -112,7 +113,7 @@ TEST_F(LocalizationTextTest, NodeNamesThatCarryAKey) {
                                                          {"text_uitext", ""},
                                                          {"label", ""}};
     for (const auto& [name, key] : cases) {
-        EXPECT_EQ(LocalizationController::KeyOf(name), key) << name;
+        EXPECT_EQ(engine::UiText::KeyOf(name), key) << name;
     }
 }
 

@@ -136,7 +136,7 @@ class LanguageStartUp : public zvtest::ShellFixture {
         return *engine::Scene::Current()->FindObjectOfType<DataLoadMessageView>(true);
     }
     static LanguagePopUp& Flags() {
-        return *Managers::UI()->popUps->localizationPopUp->GetComponent<LanguagePopUp>();
+        return *Managers::UI()->popUps->Get<LanguagePopUp>("localizationPopUp");
     }
     static bool Playable() {
         return Managers::UI()
@@ -250,10 +250,10 @@ TEST_F(LanguageStartUp, FirstRunChoiceOfGermanDownloadsUnderTheBoxAndShowsGerman
     EXPECT_TRUE(Reported("Localization_SetGerman"));
     EXPECT_TRUE(LocalizationView::HasInitialLanguageBeenSelected());
     EXPECT_FALSE(flags.node().activeSelf()) << "the first choice closes the pop-up";
-    EXPECT_TRUE(Managers::UI()->popUps->speedChooserPopUp->activeSelf());
+    EXPECT_TRUE(Managers::UI()->popUps->Find("speedChooserPopUp")->activeSelf());
     ASSERT_TRUE(RunUntil([&] { return !left.empty(); }));
     runner.Tap(SPEED_CLOSE);
-    EXPECT_TRUE(Managers::UI()->popUps->speedChooserPopUp->activeSelf())
+    EXPECT_TRUE(Managers::UI()->popUps->Find("speedChooserPopUp")->activeSelf())
         << "the box's background takes the touch meant for the pop-up under it";
     ASSERT_TRUE(RunUntil([&] { return completes == 1; }));
     runner.Run(2);

@@ -118,7 +118,8 @@ TEST_F(SmallWidgetsTest, TabLabelsFollowTheCurrentTabWithAClickOnlyOnAChange) {
         controller->tabs = *tabs;
         controller->audio = audio;
         for (int i = 0; i < 3; ++i) {
-            auto button = ui.TabButton(*tabs, "tab").At({-300.0f + 300 * i, 0});
+            auto button =
+                ui.TabButton(*tabs, engine::UiText::Verbatim("tab")).At({-300.0f + 300 * i, 0});
             ui.Page(*tabs, *button);
             controller->tabLabels.emplace_back(
                 button.node().GetComponentInChildren<engine::Text>());

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/Theme.h"
 #include "src/shell/BackgroundAnimController.h"
 #include "src/shell/StatsUI.h"
@@ -27,7 +28,8 @@ StatsUI* BuildStatsScene(engine::Scene& scene) {
     engine::Node& canvas = scene.CreateNode("Canvas");
     canvas.AddComponent<engine::Canvas>();
     canvas.AddComponent<engine::CanvasScaler>();
-    return &engine::Instantiate(StatsPopUpTemplate, canvas);
+    return engine::Instantiate(*engine::TemplateRegistry::Find("playerStatsPopUp"), canvas)
+        .GetComponent<StatsUI>();
 }
 
 class StatsUITest : public zvtest::ShellFixture {
@@ -69,7 +71,7 @@ TEST_F(StatsUITest, TheClearButtonKeepsTheTotalAndTheBiggestCombo) {
     PlayerStats record{77, 77, 77, 77};
     Open();
     stats->stats = &record;
-    runner.Tap("Canvas/StatsPopUp/text_uitext_clearstats");
+    runner.Tap("Canvas/StatsPopUp/ClearButton");
     EXPECT_EQ(stats->highScore->text, "0");
     EXPECT_EQ(stats->timeSpent->text, "00:00:00");
     EXPECT_EQ(stats->numberOfGames->text, "0");

@@ -19,7 +19,8 @@ TableGenerator::Options OptionsFor(const std::filesystem::path& lists,
                                    const std::filesystem::path& out) {
     const std::filesystem::path data = std::filesystem::path(ZV_SOURCE_DIR) / "data";
     std::filesystem::create_directories(lists);
-    for (const char* name : {"component-names.tsv", "kanji-emoji.tsv", "lessons.tsv"}) {
+    for (const char* name :
+         {"component-names.tsv", "kanji-emoji.tsv", "lessons.tsv", "powerups.tsv"}) {
         std::filesystem::copy_file(data / name, lists / name);
     }
     return {"/usr/share/edict/kanjidic2.xml.gz",
@@ -52,6 +53,7 @@ TEST(TableGeneratorTest, ABrokenCheckFailsAndWritesNothing) {
         {"lessons.tsv", "14\t321-345", "14\t322-345", "lesson 14 does not follow on"},
         {"kanji-emoji.tsv", "犬\t🐕", "犬\t§", "not an emoji"},
         {"component-names.tsv", "㇒\tleft-falling stroke\n", "", "components without a name: ㇒"},
+        {"powerups.tsv", "SHAPE\thouse\t宀", "SHAPE\thouse\t★", "the key ★ names no kanji"},
     };
     for (const Case& c : cases) {
         const zvtest::TestHome home;

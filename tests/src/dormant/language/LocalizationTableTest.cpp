@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -21,13 +20,24 @@ std::string ProjectSheet() {
     return text.str();
 }
 
+size_t RecordEnds(const std::string& sheet) {
+    size_t ends = 0;
+    bool quoted = false;
+    for (const char c : sheet) {
+        quoted ^= c == '"';
+        ends += !quoted && c == '\n';
+    }
+    return ends;
+}
+
 // The project's own interface-text sheet: its first eleven columns are the table's.
 TEST(LocalizationTableTest, TheProjectsSheetIsFoundByAnyColumn) {
     LocalizationTable table;
     const std::string sheet = ProjectSheet();
     ASSERT_TRUE(table.Load(sheet));
-    // One row a line under the header: the sheet grows with every new interface text.
-    const size_t rows = static_cast<size_t>(std::count(sheet.begin(), sheet.end(), '\n')) - 1;
+    // One row a record under the header (a quoted text may span lines): the sheet grows with
+    // every new interface text.
+    const size_t rows = RecordEnds(sheet) - 1;
     EXPECT_EQ(table.NumRows(), rows);
     EXPECT_FALSE(table.GetAt(static_cast<int>(rows)));
     EXPECT_FALSE(table.GetAt(-1));

@@ -153,7 +153,7 @@ TEST_F(MergeAndClearTest, AComponentPairMergesThenTheKanjiSpellsAWordThatClears)
     ASSERT_NE(mother, nullptr);
     EXPECT_EQ(mother->GetKanjiBlock()->kanji.Literal(), "休");
     EXPECT_EQ(mother->GetKanjiBlock()->GetComponentCount(), 2);
-    EXPECT_EQ(BlockGridController::lastMadeLexigram.IsNull(), true) << "set on completion";
+    EXPECT_EQ(Round().LastMadeRecord().lastMadeLexigram.IsNull(), true) << "set on completion";
     EXPECT_EQ(Round().State(), State::WAITING);
 
     ASSERT_TRUE(WaitFor([] { return Round().State() != State::WAITING; }, 2));
@@ -168,10 +168,10 @@ TEST_F(MergeAndClearTest, AComponentPairMergesThenTheKanjiSpellsAWordThatClears)
     EXPECT_EQ(mother->View().GetColor(), zorvane::ColorManager::GetGramColor(2));
     EXPECT_EQ(mother->node().localScale.x, zorvane::KanjiBlockView::m);
     EXPECT_TRUE(mother->View().Callout().activeSelf()) << "the new kanji's meaning";
-    EXPECT_EQ(BlockGridController::lastMadeLexigram.ToLiteralString(), "休");
-    EXPECT_EQ(BlockGridController::constituentsOfLastMade.GetKanjiList().size(), 2u);
-    EXPECT_EQ(BlockGridController::constituentComponentCount, (std::vector<int>{1, 1}));
-    EXPECT_EQ(Round().orderedListOfCompositeBlocks.size(), 1u);
+    EXPECT_EQ(Round().LastMadeRecord().lastMadeLexigram.ToLiteralString(), "休");
+    EXPECT_EQ(Round().LastMadeRecord().constituentsOfLastMade.GetKanjiList().size(), 2u);
+    EXPECT_EQ(Round().LastMadeRecord().constituentComponentCount, (std::vector<int>{1, 1}));
+    EXPECT_EQ(Round().Meter().orderedListOfCompositeBlocks.size(), 1u);
     EXPECT_FALSE(BlockGridController::IsQuizOpen()) << "quizzes are off";
 
     // The absorbed block goes invisible first and only then, with its particles, away.
@@ -192,10 +192,10 @@ TEST_F(MergeAndClearTest, AComponentPairMergesThenTheKanjiSpellsAWordThatClears)
     const double settling = engine::Time::time;
     EXPECT_EQ(Score(), 1524);
     EXPECT_EQ(Prefs::GetInt("NumWordsMadeThisGame", 0), 1);
-    EXPECT_TRUE(Round().orderedListOfCompositeBlocks.empty()) << "the meter is back to 0";
-    EXPECT_EQ(Round().limitMeterHeight, 0);
-    EXPECT_EQ(BlockGridController::lastMadeLexigram.ToLiteralString(), "休日");
-    EXPECT_EQ(BlockGridController::constituentComponentCount, (std::vector<int>{2, 1}));
+    EXPECT_TRUE(Round().Meter().orderedListOfCompositeBlocks.empty()) << "the meter is back to 0";
+    EXPECT_EQ(Round().Meter().limitMeterHeight, 0);
+    EXPECT_EQ(Round().LastMadeRecord().lastMadeLexigram.ToLiteralString(), "休日");
+    EXPECT_EQ(Round().LastMadeRecord().constituentComponentCount, (std::vector<int>{2, 1}));
     EXPECT_EQ(Round().Model().GetBlock(0, 0), nullptr);
     ASSERT_TRUE(WaitFor([] { return Round().State() != State::SETTLE_AFTER_WORDS; }, 2));
     EXPECT_GE(engine::Time::time - settling, 1.05) << "the grid rests before it settles";

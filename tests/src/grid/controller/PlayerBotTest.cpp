@@ -6,6 +6,7 @@
 #include "src/shell/TutorialController.h"
 #include "tests/src/grid/controller/PlayerBot.h"
 #include "tests/src/grid/controller/RoundFixture.h"
+#include "tests/src/grid/controller/RoundTrace.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,11 +17,13 @@ namespace {
 
 using namespace zvtest;
 
+constexpr uint32_t defaultSeed = 20240601;
+
 // The seeds the bot plays: ZV_BOT_SEEDS="first-last" (CTest runs them in shards), else one.
 std::vector<uint32_t> Seeds() {
     const char* range = std::getenv("ZV_BOT_SEEDS");
     if (!range || !*range) {
-        return {20240601};
+        return {defaultSeed};
     }
     const std::string text(range);
     const size_t dash = text.find('-');
@@ -72,9 +75,11 @@ TEST_P(PlayerBotTest, TenMinutesOfPlayNeverStandStill) {
     Play();
     PlayerBot bot(runner, seed);
     const int frames = static_cast<int>(10 * 60 / runner.step());
+    RoundTrace trace;
     for (int frame = 0; frame < frames; ++frame) {
         ASSERT_TRUE(bot.Step()) << "seed " << seed << " stood still at frame " << frame << ": "
                                 << PlayerBot::Describe();
+        trace.Frame(frame);
     }
     bot.CountRound();
     const PlayerBot::Tally& met = bot.tally;
@@ -88,6 +93,9 @@ TEST_P(PlayerBotTest, TenMinutesOfPlayNeverStandStill) {
     EXPECT_GT(met.kanji + met.words, 20) << "the bot plays to make things";
     EXPECT_LE(met.words, met.spawns) << "each word scores once";
     EXPECT_TRUE(zorvane::TutorialController::GetTutorialDoneYet()) << "the tutorial ends";
+    if (seed == defaultSeed) {
+        trace.ExpectGolden("player-bot-" + std::to_string(seed));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlayerBotTest, testing::ValuesIn(Seeds()));

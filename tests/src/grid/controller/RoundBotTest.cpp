@@ -3,6 +3,7 @@
 #include "src/shell/GameOverState.h"
 #include "src/shell/GamePlayState.h"
 #include "tests/src/grid/controller/RoundFixture.h"
+#include "tests/src/grid/controller/RoundTrace.h"
 
 #include <chrono>
 #include <random>
@@ -56,6 +57,7 @@ TEST_F(RoundFixture, TenMinutesOfRandomPlayKeepTheViewOnTheModelAndLogNoFault) {
     int rounds = 1;
     int spawns = 0;
     size_t lastCount = 0;
+    RoundTrace trace;
     const auto start = std::chrono::steady_clock::now();
     constexpr int FRAMES = 10 * 60 * 120;
     for (int frame = 0; frame < FRAMES; ++frame) {
@@ -70,6 +72,7 @@ TEST_F(RoundFixture, TenMinutesOfRandomPlayKeepTheViewOnTheModelAndLogNoFault) {
             }
         }
         runner.Wait(1);
+        trace.Frame(frame);
         if (round.BlockCount() > lastCount) {
             ++spawns;
         }
@@ -89,6 +92,7 @@ TEST_F(RoundFixture, TenMinutesOfRandomPlayKeepTheViewOnTheModelAndLogNoFault) {
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_GT(spawns, 100);
     EXPECT_GT(rounds, 1) << "random play fills the grid";
+    trace.ExpectGolden("round-bot-2024");
     RecordProperty("realTimeMultiple", std::to_string(600 / seconds));
     std::printf("10 min of play in %.2f s (%.0fx real time), %d rounds, %d blocks\n", seconds,
                 600 / seconds, rounds, spawns);

@@ -184,7 +184,7 @@ TEST_F(RoundTest, AfterAGameOverTheMenuShowsAnEmptyGridAndContinueStartsANewRoun
     ASSERT_TRUE(WaitFor([] { return Round().ControlledBlock() != nullptr; }, 2));
     runner.WaitSeconds(2);
     EXPECT_TRUE(zorvane::Managers::Game()->IsIn<zorvane::GamePlayState>());
-    EXPECT_FALSE(zorvane::Managers::UI()->popUps->gameOverPopUp->ActiveInHierarchy());
+    EXPECT_FALSE(zorvane::Managers::UI()->popUps->Find("gameOverPopUp")->ActiveInHierarchy());
 }
 
 TEST_F(RoundTest, MovesIntoAWallOntoABlockDuringTheTweenOrOutsideTheFallChangeNothing) {

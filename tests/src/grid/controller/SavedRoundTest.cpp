@@ -4,17 +4,21 @@
 #include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/SavedRound.h"
 #include "src/grid/view/KanjiBlockView.h"
+#include "src/grid/view/LimitMeterView.h"
 #include "src/language/DBManager.h"
 #include "src/shell/MainMenu.h"
 #include "src/shell/UIManager.h"
 #include "tests/src/grid/controller/RoundFixture.h"
+#include "tests/support/TestHome.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <sstream>
 #include <tuple>
 
 namespace {
@@ -103,6 +107,56 @@ TEST_F(SavedRoundTest, APlayedRoundIsSavedEverySecondAndComesBackWhole) {
     EXPECT_EQ(At({0, 0}).GetKanjiBlock()->GetComponentCount(), 2);
     EXPECT_TRUE(At({4, 0}).View().IsPoweredUp());
     EXPECT_FALSE(At({0, 0}).View().IsPoweredUp());
+}
+
+// A round saved by an earlier build of the game (its stored text, then what it showed: the
+// grid, the score, the queue, the meter's height and minimum, the falling cell and the meter's
+// cell colours) comes back the same.
+TEST_F(SavedRoundTest, ARoundSavedByAnEarlierBuildComesBackTheSame) {
+    std::ifstream in(zvtest::SourceDir() / "tests/src/grid/controller/golden/saved-round.txt");
+    ASSERT_TRUE(in);
+    std::string stored;
+    std::getline(in, stored);
+    std::string dump;
+    for (int row = 0; row < BlockGridController::VERTICAL_SIZE; ++row) {
+        std::string line;
+        std::getline(in, line);
+        dump += line + "\n";
+    }
+    int score = 0;
+    in >> score;
+    in.ignore();
+    std::string queueLine;
+    std::getline(in, queueLine);
+    std::istringstream queueText(queueLine);
+    std::vector<int> queue;
+    for (int index = 0; queueText >> index;) {
+        queue.push_back(index);
+    }
+    int height = 0;
+    int minimum = 0;
+    GridPosition falling;
+    in >> height >> minimum >> falling.x >> falling.y;
+    in.ignore();
+    std::string colours;
+    std::getline(in, colours);
+
+    RestoreFrom(stored);
+    EXPECT_EQ(Round().Model().ToString(), dump);
+    EXPECT_EQ(Score(), score);
+    EXPECT_EQ(Round().GetKanjiQueue()->ToIndexList(), queue);
+    const JSONNode meter = Round().SaveToJSON()["data"]["limitMeter"];
+    EXPECT_EQ(meter["limitMeterHeight"].AsInt(), height);
+    EXPECT_EQ(meter["limitMinimum"].AsInt(), minimum);
+    EXPECT_EQ(Round().State(), State::CONTROLLED_FALL);
+    ASSERT_NE(Round().ControlledBlock(), nullptr);
+    EXPECT_EQ(Falling(), falling);
+    std::ostringstream shown;
+    for (int i = 0; i < zorvane::LimitMeterView::CELLS; ++i) {
+        const engine::Color c = zorvane::LimitMeterView::meterSprites[i]->color;
+        shown << c.r << "," << c.g << "," << c.b << "," << c.a << " ";
+    }
+    EXPECT_EQ(shown.str(), colours);
 }
 
 TEST_F(SavedRoundTest, TheLayoutLeavesOutEmptyListsAndNamesComponentsByNegativeIndices) {

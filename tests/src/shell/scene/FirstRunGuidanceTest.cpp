@@ -81,7 +81,7 @@ TEST_F(FirstRunGuidance, TheSecondStartChecksInAndDemonstratesTheIntervalInOneLo
     EXPECT_FALSE(Shown(std::string(CHECKIN) + "/SecondPage"));
     TapOn(std::string(CHECKIN) + "/FirstPage/Adjust");
     EXPECT_NE(Event("SpeedCheckin_Slow"), nullptr);
-    EXPECT_EQ(Speed().intervalInput->text(), "2");
+    EXPECT_EQ(Speed().checkin->intervalInput->text(), "2");
     // Asking for the second page again must not start a second loop.
     Speed().SetPage(false);
     // 0.375 s out, the word; 0.75 s of animation and the 2 s interval later, the kanji.
@@ -91,7 +91,7 @@ TEST_F(FirstRunGuidance, TheSecondStartChecksInAndDemonstratesTheIntervalInOneLo
     runner.Key(Key::Backspace);
     runner.Type("1");
     runner.Key(Key::Return);
-    EXPECT_EQ(Speed().intervalInput->text(), "1.5");
+    EXPECT_EQ(Speed().checkin->intervalInput->text(), "1.5");
     EXPECT_EQ(SettingsMenu::GetEasyModeInterval(), 1.5f);
 
     TapOn(std::string(CHECKIN) + "/SecondPage/Done");

@@ -79,7 +79,7 @@ TEST_F(FrameParts, GameOverKeepsTheBetterOfTheStoredAndTheRunningScore) {
     Game().SetState<GameOverState>();
     EXPECT_EQ(Game().stats.highScore, 500);
     EXPECT_FALSE(Game().isGameActive);
-    EXPECT_TRUE(UI().popUps->gameOverPopUp->activeSelf());
+    EXPECT_TRUE(UI().popUps->Find("gameOverPopUp")->activeSelf());
     EXPECT_NE(Event("GameOverPopup"), nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/GamePlayState.h"
+#include "src/shell/ShellLooks.h"
 #include "src/shell/SpeechUtility.h"
 #include "src/shell/ThemeManager.h"
 #include "tests/src/shell/scene/MainSceneFixture.h"
@@ -185,9 +186,9 @@ TEST_F(InGameViews, TheNextLevelColumnsStandCaptionedBesideTheGridInTheThemesInk
         }
     }
     EXPECT_EQ(view.nextLevelTextMesh->text.size(), 11u) << "six digits";
-    view.themeManager->SetDarkTheme();
+    runner.scene().FindObjectOfType<ThemeManager>()->SetDarkTheme();
     runner.Wait();
-    const Color ink = view.themeManager->textColor[ThemeManager::DARK];
+    const Color ink = ShellLooks::ThemeOf(true).colors.ink;
     EXPECT_EQ(view.numKanjiMadeTextMesh->color, ink);
     EXPECT_EQ(view.currentLevel->color, ink);
     EXPECT_EQ(view.nextLevelTextMesh->color, ink) << "nothing earned yet";

@@ -20,7 +20,7 @@ namespace zvtest {
 
 inline constexpr const char* CONTINUE = "Canvas/MainMenu/MenuButtons/ContinueButton";
 inline constexpr const char* STATS_BUTTON = "Canvas/MainMenu/UpperMenuButtons/PlayerStatsButton";
-inline constexpr const char* STATS_POPUP = "Canvas/PopUps/PlayerStatsPopUpParent/StatsPopUp";
+inline constexpr const char* STATS_POPUP = "Canvas/PopUps/StatsPopUpParent/StatsPopUp";
 inline constexpr const char* BACK_BUTTON = "Canvas/InGameUI/BackButton";
 
 // The program's start: the start scene, then the main scene in the next frame, in a fresh home

@@ -2,6 +2,7 @@
 #include "engine/core/Node.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
 #include "src/grid/view/GridItemView.h"
 #include "src/grid/view/GridView.h"
 #include "src/shell/CameraManager.h"
@@ -11,6 +12,8 @@
 #include "src/shell/InGameUI.h"
 #include "src/shell/MenuState.h"
 #include "src/shell/PopUp.h"
+#include "src/shell/PopUps.h"
+#include "src/shell/ShellLooks.h"
 #include "src/shell/ThemeManager.h"
 #include "tests/src/shell/scene/MainSceneFixture.h"
 
@@ -20,13 +23,14 @@ using namespace zorvane;
 using engine::Key;
 using engine::Prefs;
 
-class PopUps : public zvtest::MainSceneFixture {
+class PopUpFrame : public zvtest::MainSceneFixture {
   protected:
     void SetUp() override {
         MainSceneFixture::SetUp();
         runner.WaitSeconds(1.5);
     }
-    engine::Node& Stats() { return *UI().popUps->playerStatsPopUp; }
+    engine::Node& Stats() { return Card("playerStatsPopUp"); }
+    static engine::Node& Card(std::string_view name) { return *UI().popUps->Find(name); }
     void OpenStats() {
         runner.Tap(zvtest::STATS_BUTTON);
         ASSERT_TRUE(Stats().ActiveInHierarchy());
@@ -35,7 +39,7 @@ class PopUps : public zvtest::MainSceneFixture {
     engine::Vector2 Inside() { return runner.ScreenRect(zvtest::STATS_POPUP).Center(); }
 };
 
-TEST_F(PopUps, TheStatsButtonOpensItsPopUpOverTheDimPanelAndTurnsOver) {
+TEST_F(PopUpFrame, TheStatsButtonOpensItsPopUpOverTheDimPanelAndTurnsOver) {
     OpenStats();
     EXPECT_NE(Event("PlayerStatsPopupOpened"), nullptr);
     EXPECT_TRUE(UI().panel->activeSelf());
@@ -51,7 +55,7 @@ TEST_F(PopUps, TheStatsButtonOpensItsPopUpOverTheDimPanelAndTurnsOver) {
     EXPECT_EQ(runner.NodeAt(zvtest::STATS_BUTTON).Find("BG")->localEulerAngles.x, 0);
 }
 
-TEST_F(PopUps, TheBackKeyClosesOverlaysThenThePopUpThenQuits) {
+TEST_F(PopUpFrame, TheBackKeyClosesOverlaysThenThePopUpThenQuits) {
     engine::Node& overlay = runner.scene().CreateNode("Overlay");
     Game().OverlayCanvasMenus.emplace_back(overlay);
     OpenStats();
@@ -68,21 +72,21 @@ TEST_F(PopUps, TheBackKeyClosesOverlaysThenThePopUpThenQuits) {
 
 // Play is left by the back key whatever the tutorial's progress; at game over the pop-up's
 // own buttons lead on.
-TEST_F(PopUps, TheBackKeyLeavesPlayAlsoMidTutorialAndDoesNothingAtGameOver) {
+TEST_F(PopUpFrame, TheBackKeyLeavesPlayAlsoMidTutorialAndDoesNothingAtGameOver) {
     Game().SetState<GamePlayState>();
     runner.Key(Key::Escape);
     EXPECT_TRUE(Game().IsIn<MenuState>());
 
     Game().SetState<GameOverState>();
     runner.Wait();
-    EXPECT_TRUE(UI().popUps->gameOverPopUp->ActiveInHierarchy());
+    EXPECT_TRUE(Card("gameOverPopUp").ActiveInHierarchy());
     runner.Key(Key::Escape);
     EXPECT_TRUE(Game().IsIn<GameOverState>());
-    EXPECT_TRUE(UI().popUps->gameOverPopUp->ActiveInHierarchy());
+    EXPECT_TRUE(Card("gameOverPopUp").ActiveInHierarchy());
     EXPECT_FALSE(engine::FrameLoop::IsQuitRequested());
 }
 
-TEST_F(PopUps, ATouchBeginningOutsideClosesThePopUpWithoutAnsweringTheSpeedQuestion) {
+TEST_F(PopUpFrame, ATouchBeginningOutsideClosesThePopUpWithoutAnsweringTheSpeedQuestion) {
     OpenStats();
     runner.Tap(Inside());
     EXPECT_TRUE(Stats().ActiveInHierarchy());
@@ -103,40 +107,40 @@ TEST_F(PopUps, ATouchBeginningOutsideClosesThePopUpWithoutAnsweringTheSpeedQuest
     EXPECT_EQ(Event("SetAskLater_SpeedChooser_clickedOutside"), nullptr);
 }
 
-TEST_F(PopUps, AnOutsideTouchPutsOffTheSpeedQuestionOnlyOnItsOwnPopUp) {
-    UI().popUps->ActivateSpeedChooserPopUp();
+TEST_F(PopUpFrame, AnOutsideTouchPutsOffTheSpeedQuestionOnlyOnItsOwnPopUp) {
+    PopUps::Open("speedChooserPopUp");
     runner.Tap(Outside());
-    EXPECT_FALSE(UI().popUps->speedChooserPopUp->ActiveInHierarchy());
+    EXPECT_FALSE(Card("speedChooserPopUp").ActiveInHierarchy());
     EXPECT_EQ(Prefs::GetInt("HasSpeedChooserBeenSelected", 0), 1);
     EXPECT_NE(Event("SetAskLater_SpeedChooser_clickedOutside"), nullptr);
 }
 
 // A first start: the language pop-up is open.
-class FirstStartPopUps : public PopUps {
+class FirstStartPopUps : public PopUpFrame {
   protected:
     FirstStartPopUps() { languageChosen = false; }
 };
 
 TEST_F(FirstStartPopUps, ClosingTheFirstLanguageChoiceOutsideOpensTheSpeedChooser) {
-    UI().popUps->ActivateLocalizationPopUp();
+    PopUps::Open("localizationPopUp");
     EXPECT_EQ(UI().canvas->sortingOrder, 20) << "the language pop-up keeps the canvas order";
     runner.Tap(Outside());
     EXPECT_EQ(Prefs::GetInt("HasInitialLanguageBeenSelected", 0), 1);
-    EXPECT_FALSE(UI().popUps->speedChooserPopUp->ActiveInHierarchy());
+    EXPECT_FALSE(Card("speedChooserPopUp").ActiveInHierarchy());
     runner.WaitSeconds(0.1);
-    EXPECT_TRUE(UI().popUps->speedChooserPopUp->ActiveInHierarchy());
+    EXPECT_TRUE(Card("speedChooserPopUp").ActiveInHierarchy());
 }
 
-TEST_F(PopUps, AnOutsideCloseOfTheGlossaryOpenedFromPlayResumesIt) {
+TEST_F(PopUpFrame, AnOutsideCloseOfTheGlossaryOpenedFromPlayResumesIt) {
     UI().glossaryController->SetOpenedFromGameFlag(true);
     UI().glossaryController->OpenLearningList(false);
-    EXPECT_TRUE(UI().popUps->glossaryPopUp->ActiveInHierarchy());
+    EXPECT_TRUE(Card("glossaryPopUp").ActiveInHierarchy());
     runner.Tap(Outside());
     EXPECT_FALSE(UI().glossaryController->wasOpenedFromGame);
     EXPECT_TRUE(Game().IsIn<GamePlayState>());
 }
 
-TEST_F(PopUps, TheDarkThemeRecoloursTheSceneAndIsKeptForTheNextStart) {
+TEST_F(PopUpFrame, TheDarkThemeRecoloursTheSceneAndIsKeptForTheNextStart) {
     ThemeManager& theme = *runner.scene().FindObjectOfType<ThemeManager>();
     theme.SetDarkTheme();
     const engine::Color grey = engine::Color::FromBytes(90, 90, 90);
@@ -144,7 +148,14 @@ TEST_F(PopUps, TheDarkThemeRecoloursTheSceneAndIsKeptForTheNextStart) {
     EXPECT_EQ(Prefs::GetInt("theme", 0), 1);
     EXPECT_FLOAT_EQ(theme.backgroundImage->color.a, 46 / 255.0f);
     EXPECT_EQ(theme.gridView->GetGridItem({0, 0})->cellSprite->color, GridView::darkThemeColor);
-    EXPECT_EQ(UI().inGameUI->score->color, engine::Color::FromBytes(205, 205, 205));
+    const engine::Palette& dark = ShellLooks::ThemeOf(true).colors;
+    EXPECT_EQ(UI().inGameUI->score->color, dark.ink);
+    for (const std::string& name : PopUps::Names()) {
+        if (engine::Node* card = UI().popUps->Find(name)) {
+            EXPECT_EQ(card->GetComponent<engine::Image>()->color, dark.surface)
+                << name << ", closed, is dark too";
+        }
+    }
 
     runner.Shutdown();  // closes the store
     Prefs::Open(home.Path() / "prefs.sqlite");
@@ -155,7 +166,7 @@ TEST_F(PopUps, TheDarkThemeRecoloursTheSceneAndIsKeptForTheNextStart) {
     next.Shutdown();
 }
 
-TEST_F(PopUps, NoBackgroundPictureWhenSwitchedOff) {
+TEST_F(PopUpFrame, NoBackgroundPictureWhenSwitchedOff) {
     ThemeManager& theme = *runner.scene().FindObjectOfType<ThemeManager>();
     theme.SetBackgroundImage(false);
     EXPECT_EQ(Prefs::GetInt("showBackground", 1), 0);

@@ -4,12 +4,10 @@
 #include "engine/ui/Toggle.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/model/KanjiQueue.h"
-#include "src/language/LocalizationController.h"
-#include "src/language/LocalizationText.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/PopUp.h"
 #include "src/shell/ScoreManager.h"
-#include "src/shell/SettingsMenuScreen.h"
+#include "src/shell/SettingsPopUp.h"
 #include "tests/src/shell/scene/MainSceneFixture.h"
 
 #include <gmock/gmock.h>
@@ -27,17 +25,17 @@ using engine::Prefs;
 constexpr const char* SETTINGS_BUTTON = "Canvas/MainMenu/UpperMenuButtons/SettingsButton";
 constexpr const char* CARD = "Canvas/PopUps/SettingsPopUpParent/SettingsPopUp";
 
-class SettingsPopUp : public zvtest::MainSceneFixture {
+class SettingsCard : public zvtest::MainSceneFixture {
   protected:
     void SetUp() override {
         MainSceneFixture::SetUp();
         runner.WaitSeconds(1.5);
     }
-    SettingsMenuScreen& Open() {
+    SettingsPopUp& Open() {
         runner.Tap(SETTINGS_BUTTON);
         runner.Wait();  // the tabs show their first page
         EXPECT_TRUE(Shown(CARD));
-        return *runner.NodeAt(CARD).GetComponent<SettingsMenuScreen>();
+        return *runner.NodeAt(CARD).GetComponent<SettingsPopUp>();
     }
     std::string Path(const std::string& page, const std::string& control) {
         return std::string(CARD) + "/Tabs/" + page + "/" + control;
@@ -61,14 +59,14 @@ class SettingsPopUp : public zvtest::MainSceneFixture {
     }
 };
 
-TEST_F(SettingsPopUp, OpeningShowsTheStoredValues) {
+TEST_F(SettingsCard, OpeningShowsTheStoredValues) {
     SettingsMenu::SetEasyModeInterval(3.5f);
     SettingsMenu::SetUserLanguageVolume(0.6f);
     SettingsMenu::SetInputMode(1);
     SettingsMenu::SetEmojiEnable(false);
     SettingsMenu::SetCIBAction(false);
     Prefs::SetInt("speechorder", 2);
-    SettingsMenuScreen& screen = Open();
+    SettingsPopUp& screen = Open();
     EXPECT_NE(Event("SettingsPopupOpened"), nullptr);
     EXPECT_TRUE(screen.easyModeToggle->isOn());
     EXPECT_EQ(screen.intervalSlider->value(), 3.5f);
@@ -80,7 +78,7 @@ TEST_F(SettingsPopUp, OpeningShowsTheStoredValues) {
     EXPECT_FALSE(screen.tapModeToggle->isOn());
     EXPECT_FALSE(screen.emojiToggle->isOn());
     EXPECT_TRUE(screen.topBlockHistoryToggle->isOn());
-    for (int i = 0; i < SettingsMenuScreen::SPEECH_ORDERS; ++i) {
+    for (int i = 0; i < SettingsPopUp::SPEECH_ORDERS; ++i) {
         EXPECT_EQ(screen.speechToggles[i]->isOn(), i == 2) << i;
     }
     EXPECT_EQ(screen.inputSensitivitySlider->value(), 2) << "the default 0.075 s";
@@ -88,8 +86,8 @@ TEST_F(SettingsPopUp, OpeningShowsTheStoredValues) {
     EXPECT_FALSE(screen.restoreProgressButton->interactable());
 }
 
-TEST_F(SettingsPopUp, TypedNumbersAreClampedAndOnlyFiniteNumbersCount) {
-    SettingsMenuScreen& screen = Open();
+TEST_F(SettingsCard, TypedNumbersAreClampedAndOnlyFiniteNumbersCount) {
+    SettingsPopUp& screen = Open();
     ShowPage("Sound");
     const struct {
         const char* typed;
@@ -126,9 +124,9 @@ TEST_F(SettingsPopUp, TypedNumbersAreClampedAndOnlyFiniteNumbersCount) {
     }
 }
 
-TEST_F(SettingsPopUp, TheEasyModeToggleIsLockedDuringAnAdvancedRound) {
+TEST_F(SettingsCard, TheEasyModeToggleIsLockedDuringAnAdvancedRound) {
     PlayingWithScore(250, 66);
-    SettingsMenuScreen& screen = Open();
+    SettingsPopUp& screen = Open();
     EXPECT_FALSE(screen.easyModeToggle->interactable());
     EXPECT_FALSE(screen.commonWordsToggle->interactable());
     TapOn(Path("Game", "EasyMode"));
@@ -149,9 +147,9 @@ TEST_F(SettingsPopUp, TheEasyModeToggleIsLockedDuringAnAdvancedRound) {
     EXPECT_EQ(event->payload.at(0).key, "easyModeToggle.isOn");
 }
 
-TEST_F(SettingsPopUp, ResetThenRestoreOfProgressLeavesNothingToRestore) {
+TEST_F(SettingsCard, ResetThenRestoreOfProgressLeavesNothingToRestore) {
     Prefs::SetInt("totalScore", 2'000'000);
-    SettingsMenuScreen& screen = Open();
+    SettingsPopUp& screen = Open();
     ShowPage("More");
     TapOn(Path("More", "ResetProgress"));
     EXPECT_NE(KanjiQueue::GetResetScore(), 0);
@@ -164,8 +162,8 @@ TEST_F(SettingsPopUp, ResetThenRestoreOfProgressLeavesNothingToRestore) {
     EXPECT_NE(Event("RestoreProgress"), nullptr);
 }
 
-TEST_F(SettingsPopUp, TheSoundButtonMutesAtAnyVolumeAndRestoresFull) {
-    SettingsMenuScreen& screen = Open();
+TEST_F(SettingsCard, TheSoundButtonMutesAtAnyVolumeAndRestoresFull) {
+    SettingsPopUp& screen = Open();
     ShowPage("Sound");
     Enter(Path("Sound", "EffectsInput"), "60");
     TapOn(Path("Sound", "SoundButton"));
@@ -179,7 +177,7 @@ TEST_F(SettingsPopUp, TheSoundButtonMutesAtAnyVolumeAndRestoresFull) {
     EXPECT_EQ(screen.effectsvolumeInput->text(), "100");
 }
 
-TEST_F(SettingsPopUp, TheDisplaySelectorsShowAndStoreTheirChoices) {
+TEST_F(SettingsCard, TheDisplaySelectorsShowAndStoreTheirChoices) {
     Prefs::SetInt("displayReadingMode", 7);
     Prefs::SetInt("messageDisplayYomi", 2);
     Prefs::SetString("furiganaState", "Kana");
@@ -212,28 +210,11 @@ TEST_F(SettingsPopUp, TheDisplaySelectorsShowAndStoreTheirChoices) {
     EXPECT_EQ(Prefs::GetInt("theme", 0), 1);
 }
 
-TEST_F(SettingsPopUp, EveryNamedLabelOfTheSettingsAndFirstRunCardsHasAnEnglishText) {
-    LocalizationText::CreateContent();
-    int named = 0;
-    for (const char* card : {CARD, "Canvas/PopUps/SpeedPopUpParent/SpeedPopUp",
-                             "Canvas/PopUps/Check-inPopUpParent/Check-inPopUp",
-                             "Canvas/PopUps/Your deckPopUpParent/Your deckPopUp"}) {
-        for (engine::Text* text : runner.NodeAt(card).GetComponentsInChildren<engine::Text>(true)) {
-            const std::string_view key = LocalizationController::KeyOf(text->node().name);
-            if (!key.empty()) {
-                ++named;
-                EXPECT_FALSE(LocalizationText::GetText(key).empty()) << key;
-            }
-        }
-    }
-    EXPECT_GT(named, 45);
-}
-
 }  // namespace
 
 // Every page in English and German, in the portrait window and a wide one: no word cut, no
 // text out of its box or under a control, and the first row clear of the tab bar.
-TEST_F(SettingsPopUp, EveryPageReadsWhole) {
+TEST_F(SettingsCard, EveryPageReadsWhole) {
     RecordDrawing();
     for (engine::Vector2 size : {engine::Vector2{540, 960}, engine::Vector2{1280, 960}}) {
         drawn->Resize(size);

@@ -105,8 +105,8 @@ TEST_F(StartAndPlay, ContinueReportsZoomsInAndStartsTheRoundOnceAtTheEnd) {
     runner.WaitSeconds(1);
     InGameUI& display = *UI().inGameUI;
     EXPECT_FALSE(UI().mainMenu->node().activeSelf());
-    EXPECT_FLOAT_EQ(AnchoredY("Canvas/InGameUI/SCORE"), -45);
-    EXPECT_FLOAT_EQ(AnchoredY("Canvas/InGameUI/SCORE value"), -105);
+    EXPECT_FLOAT_EQ(AnchoredY("Canvas/InGameUI/text_uitext_score"), -45);
+    EXPECT_FLOAT_EQ(AnchoredY("Canvas/InGameUI/Score value"), -105);
     EXPECT_EQ(display.numKanji->text, "2200/2200");
     EXPECT_EQ(Spawns(), 1);
 }

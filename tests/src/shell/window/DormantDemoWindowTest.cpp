@@ -73,7 +73,7 @@ TEST_F(WindowDormantDemo, AShapeFallsInTheWell) {
         main.CreateNode("Script").AddComponent<Script>().steps = {{1.5, PressContinue}};
     }));
     ASSERT_TRUE(shot.Loaded());
-    EXPECT_EQ(Shown("SCORE"), 1u);
+    EXPECT_EQ(Shown("Score"), 1u);
     EXPECT_GT(shot.Count(60, 80, 480, 940, Dim), 100000) << "the dark well";
 }
 

@@ -7,7 +7,7 @@
 #include "src/shell/GameManager.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/Managers.h"
-#include "src/shell/SettingsButton.h"
+#include "src/shell/PopUpButton.h"
 #include "tests/src/shell/window/WindowFixture.h"
 
 namespace {
@@ -24,10 +24,14 @@ bool White(int r, int g, int b) {
 
 TEST_F(WindowSettings, TheSettingsPopUpShowsTheStoredValues) {
     zorvane::SettingsMenu::SetEasyModeInterval(3.5f);
-    Picture shot(Shoot(
-        "settings-popup", 120, Later([] {
-            Scene::Current()->FindObjectOfType<zorvane::SettingsButton>()->OnClickSettingsButton();
-        })));
+    Picture shot(Shoot("settings-popup", 120, Later([] {
+                           for (auto* button :
+                                Scene::Current()->FindObjectsOfType<zorvane::PopUpButton>()) {
+                               if (button->target == "settingsPopUp") {
+                                   button->Open();
+                               }
+                           }
+                       })));
     ASSERT_TRUE(shot.Loaded());
     EXPECT_EQ(Shown("Settings"), 1u);
     EXPECT_EQ(Shown("Slow mode"), 1u);
@@ -59,7 +63,7 @@ TEST_F(WindowSettings, ALevelUpNamesTheNewKanjiOverTheGame) {
     EXPECT_EQ(Shown("You just unlocked"), 1u);
     EXPECT_EQ(Shown("Tap to Check Kanji List"), 1u);
     EXPECT_EQ(Shown(zorvane::Kanji(56).Literal()), 1u);
-    EXPECT_EQ(Shown("SCORE"), 1u);
+    EXPECT_EQ(Shown("Score"), 1u);
     EXPECT_GT(shot.Count(100, 280, 440, 420, White), 20000) << "the pop-up's card";
 }
 

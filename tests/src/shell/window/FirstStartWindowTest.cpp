@@ -4,6 +4,7 @@
 #include "engine/core/ClassState.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/media/RecordingSpeech.h"
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
@@ -18,7 +19,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +35,23 @@ constexpr const char* FLAG =
 constexpr const char* SLOW = "Canvas/PopUps/SpeedPopUpParent/SpeedPopUp/Slow";
 constexpr const char* CONTINUE = "Canvas/MainMenu/MenuButtons/ContinueButton";
 constexpr const char* PAGES = "Tutorial/TutorialCanvas/";
+constexpr const char* LEFT_TAP = "Tutorial/TutorialCanvas/LeftTap";
+constexpr const char* RIGHT_TAP = "Tutorial/TutorialCanvas/RightTap";
+constexpr const char* DOWN_TAP = "Tutorial/TutorialCanvas/DownTap";
+
+// What the driver waits on: for each of these, the milliseconds of frame time it has been shown
+// (0 while hidden), under its name.
+constexpr std::array<std::pair<const char*, const char*>, 9> WATCHED = {{
+    {"language", FLAG},
+    {"speed", SLOW},
+    {"welcome", "Tutorial/TutorialCanvas/Instructions0a"},
+    {"merge", "Tutorial/TutorialCanvas/Instructions0b"},
+    {"words", "Tutorial/TutorialCanvas/Instructions0c"},
+    {"steer", "Tutorial/TutorialCanvas/Instructions0d"},
+    {"left", LEFT_TAP},
+    {"right", RIGHT_TAP},
+    {"down", DOWN_TAP},
+}};
 
 // A first start: nothing stored, no data server, speech into a recording.
 class FirstStartHome {
@@ -65,14 +83,28 @@ struct Answers {
     int steeringLearnt = -1;
 };
 
-// Quits a few frames after the driver is through, keeping the answers of that moment.
+// Quits a few frames after the driver is through, keeping the answers of that moment; until
+// then tells the driver the frame, the clock and how long each watched node has shown.
 class StopWhenDone : public Behaviour {
   public:
-    std::atomic<bool>* done = nullptr;
+    zvtest::WindowDriver* driver = nullptr;
     Answers* answers = nullptr;
     int tail = 0;
+    std::array<double, WATCHED.size()> shownSince{};
     void LateUpdate() override {
-        tail = *done ? tail + 1 : 0;
+        // The tutorial's pages stop the game's clock: the waits count the frames' own time.
+        const double now = Time::unscaledTime;
+        const long ms = std::lround(now * 1000);
+        std::string report = fmt::format("frame={} ms={}", Time::frameCount, ms);
+        for (size_t i = 0; i < WATCHED.size(); ++i) {
+            const Node* watched = node().scene().RootParent().Find(WATCHED[i].second);
+            const bool shown = watched && watched->ActiveInHierarchy();
+            shownSince[i] = shown ? (shownSince[i] > 0 ? shownSince[i] : now + 1e-3) : 0;
+            report += fmt::format(" {}={}", WATCHED[i].first,
+                                  shown ? std::lround((now - shownSince[i]) * 1000) + 1 : 0);
+        }
+        driver->Report(report);
+        tail = driver->done ? tail + 1 : 0;
         if (tail == 5) {
             *answers = {Prefs::GetInt("HasInitialLanguageBeenSelected", -1),
                         Prefs::GetInt("IsEasyMode", -1),
@@ -87,9 +119,17 @@ std::string Click(Vector2 at) {
                        std::lround(at.y));
 }
 
-// Held for a few frames: a press and release inside one frame is no move.
+// Held for a few frames from the latest report: a press and release inside one frame is no move.
 std::string Key(const char* key) {
-    return fmt::format("xdotool keydown {0}; sleep 0.15; xdotool keyup {0}", key);
+    return fmt::format(
+        "await true; f=$frame; xdotool keydown {0}; await \"[ \\$frame -ge $((f + 3)) ]\"; xdotool "
+        "keyup {0}",
+        key);
+}
+
+// Until `name` has shown for `ms` of game time.
+std::string Shown(const char* name, int ms) {
+    return fmt::format("await '[ ${} -ge {} ]'", name, ms);
 }
 
 // The points to click, found by playing the same start on the headless runner.
@@ -143,17 +183,23 @@ TEST(WindowFirstStart, LanguageSpeedAndTheTutorialsFirstStepsMakeOneStrip) {
     const std::filesystem::path shots = zvtest::BinaryDir() / "screenshots" / "first-start";
     std::filesystem::remove_all(shots);
     std::filesystem::create_directories(shots);
+    // Each step waits until the window shows its answer and it has settled.
     const std::vector<std::pair<std::string, std::string>> steps = {
-        {"sleep 2.5", "1-language"},
-        {Click(at.flag) + "; sleep 1.5", "2-speed"},
-        {Click(at.slow) + "; sleep 2.5; " + Click(at.play) + "; sleep 6", "3-welcome"},
-        {Click(at.next0a) + "; sleep 0.8", "4-merge"},
-        {Click(at.next0b) + "; sleep 0.8", "5-words"},
-        {Click(at.next0c) + "; sleep 0.8", "6-steer"},
-        {Click(at.go) + "; sleep 1.2", "7-left"},
-        {"xdotool windowfocus --sync $w; " + Key("Left") + "; sleep 1", "8-right"},
-        {Key("Right") + "; sleep 1", "9-down"},
-        {"xdotool keydown Down; sleep 0.7; xdotool keyup Down; sleep 1.5", "10-steered"},
+        {Shown("language", 1000), "1-language"},
+        {Click(at.flag) + "; " + Shown("speed", 1000), "2-speed"},
+        {Click(at.slow) +
+             "; await '[ $speed -eq 0 ]'; t=$ms; await \"[ \\$ms -ge $((t + 2000)) ]\"; " +
+             Click(at.play) + "; " + Shown("welcome", 1500),
+         "3-welcome"},
+        {Click(at.next0a) + "; " + Shown("merge", 800), "4-merge"},
+        {Click(at.next0b) + "; " + Shown("words", 800), "5-words"},
+        {Click(at.next0c) + "; " + Shown("steer", 800), "6-steer"},
+        {Click(at.go) + "; " + Shown("left", 1200), "7-left"},
+        {"xdotool windowfocus --sync $w; " + Key("Left") + "; " + Shown("right", 1000), "8-right"},
+        {Key("Right") + "; " + Shown("down", 1000), "9-down"},
+        {"xdotool keydown Down; await '[ $down -eq 0 ]'; xdotool keyup Down; t=$ms; "
+         "await \"[ \\$ms -ge $((t + 1500)) ]\"",
+         "10-steered"},
     };
     std::string script = fmt::format(
         "set -e; w=$(timeout 60 xdotool search --sync --onlyvisible --classname "
@@ -174,7 +220,7 @@ TEST(WindowFirstStart, LanguageSpeedAndTheTutorialsFirstStepsMakeOneStrip) {
         zorvane::SceneLoader::mainGame = [&](Scene& scene) {
             zorvane::BuildMainScene(scene);
             StopWhenDone& stop = scene.CreateNode("Stop").AddComponent<StopWhenDone>();
-            stop.done = &driver.done;
+            stop.driver = &driver;
             stop.answers = &answers;
             driver.Start();
         };

@@ -4,7 +4,7 @@
 #include "src/shell/ContinueButton.h"
 #include "src/shell/DataLoadMessageView.h"
 #include "src/shell/LocalizationView.h"
-#include "src/shell/PlayerStatsButton.h"
+#include "src/shell/PopUpButton.h"
 #include "tests/server/DataServerProcess.h"
 #include "tests/src/shell/window/WindowFixture.h"
 
@@ -32,9 +32,12 @@ TEST_F(WindowTitle, TheTitleScreenShowsTheNameTheKanjiAndContinue) {
 
 TEST_F(WindowTitle, TheStatisticsPopUpOpensOverTheDimmedTitle) {
     Picture shot(Shoot("statistics-popup", 120, Later([] {
-                           Scene::Current()
-                               ->FindObjectOfType<zorvane::PlayerStatsButton>()
-                               ->OnClickPlayerStatsButton();
+                           for (auto* button :
+                                Scene::Current()->FindObjectsOfType<zorvane::PopUpButton>()) {
+                               if (button->target == "playerStatsPopUp") {
+                                   button->Open();
+                               }
+                           }
                        })));
     ASSERT_TRUE(shot.Loaded());
     EXPECT_EQ(Shown("Statistics"), 1u);
@@ -52,7 +55,7 @@ TEST_F(WindowTitle, ContinueZoomsIntoTheGridUnderTheInGameDisplay) {
             Scene::Current()->FindObjectOfType<zorvane::ContinueButton>()->OnClickContinueButton();
         })));
     ASSERT_TRUE(shot.Loaded());
-    EXPECT_EQ(Shown("SCORE"), 1u);
+    EXPECT_EQ(Shown("Score"), 1u);
     EXPECT_EQ(Shown("2200/2200"), 1u) << "all kanji unlocked outside a progress reset";
     EXPECT_EQ(Shown("Zorvane"), 0u);
 }

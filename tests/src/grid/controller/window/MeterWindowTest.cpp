@@ -48,12 +48,12 @@ class CraftedMeter : public Behaviour {
             round.SpawnKanjiBlock(kanji, cell);
             zorvane::KanjiBlockPtr block = round.Model().GetBlock(cell.x, cell.y);
             block->componentCount = 2 + i % 3;
-            round.orderedListOfCompositeBlocks.push_back(block);
+            round.Meter().orderedListOfCompositeBlocks.push_back(block);
             if (i < 5) {
-                round.compositeBlocksAtLastLimitBreak.push_back(block);
+                round.Meter().compositeBlocksAtLastLimitBreak.push_back(block);
             }
         }
-        round.limitMinimum = 5;
+        round.Meter().limitMinimum = 5;
         round.SetLimitMeterHeight(nullptr);
         round.ManuallySetLimitMeter();
         BlockGridController::isRunning = false;
