@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/Paths.h"
 #include "engine/store/PrefsFile.h"
+#include "engine/store/PrefsWriter.h"
 
 #include <fmt/chrono.h>
 
@@ -19,14 +20,14 @@ namespace fs = std::filesystem;
 
 struct Store {
     fs::path path;
-    std::unique_ptr<PrefsFile> file;
+    std::unique_ptr<PrefsWriter> writer;
     PrefsFile::Values values;
-    // Written, or removed when no longer in values; each key once. Cleared after a commit but
-    // keeping its room, so the same few keys written again allocate nothing.
+    // Written, or removed when no longer in values; each key once. Cleared when handed to the
+    // writer but keeping its room, so a frame that changes nothing allocates nothing.
     std::vector<std::string> changed;
     bool clearAll = false;
-    bool failing = false;   // the last commit failed: log again only after one succeeds
-    bool inMemory = false;  // the file could not be used: nothing outlives the run
+    int reportedFailures = 0;  // the writer's failures logged so far: once until it recovers
+    bool inMemory = false;     // the file could not be used: nothing outlives the run
     Subscription endOfFrame;
     Subscription quit;
 };
@@ -179,23 +180,46 @@ PrefsFile::Opened OpenOrReplace(const fs::path& path, bool& inMemory) {
     return InMemory(std::move(stored.values), inMemory);
 }
 
-// False when pending changes could not be written; they stay pending for the next commit.
-bool Commit() {
-    Store& store = TheStore();
-    if (!store.file || (store.changed.empty() && !store.clearAll)) {
-        return true;
+// The changed keys' values, copied for the writer: the map stays the main thread's.
+void HandOver(Store& store) {
+    if (store.changed.empty() && !store.clearAll) {
+        return;
     }
-    if (!store.file->Commit(store.values, store.changed, store.clearAll)) {
-        if (!std::exchange(store.failing, true)) {
-            LOG_ERROR(Prefs, "cannot save to {}: {}; will retry", store.path.string(),
-                      store.file->LastError());
+    PrefsBatch batch;
+    batch.clearFirst = std::exchange(store.clearAll, false);
+    for (const std::string& key : store.changed) {
+        const auto found = store.values.find(key);
+        if (found != store.values.end()) {
+            batch.values.emplace(key, found->second);
         }
-        return false;
+        batch.keys.push_back(key);
     }
-    store.failing = false;
     store.changed.clear();
-    store.clearAll = false;
-    return true;
+    store.writer->Hand(std::move(batch));
+}
+
+void ReportFailure(Store& store) {
+    const int failures = store.writer->Failures();
+    if (std::exchange(store.reportedFailures, failures) != failures) {
+        LOG_ERROR(Prefs, "cannot save to {}: {}; will retry", store.path.string(),
+                  store.writer->LastError());
+    }
+}
+
+void EndOfFrame() {
+    Store& store = TheStore();
+    if (store.writer) {
+        HandOver(store);
+        ReportFailure(store);
+    }
+}
+
+// False when changes could not be written; they stay pending for the writer to retry.
+bool Flush(Store& store) {
+    HandOver(store);
+    const bool written = store.writer->Flush();
+    ReportFailure(store);
+    return written;
 }
 
 void OpenFile(const fs::path& path) {
@@ -203,15 +227,18 @@ void OpenFile(const fs::path& path) {
     store.inMemory = false;
     PrefsFile::Opened opened = OpenOrReplace(path, store.inMemory);
     store.path = path;
-    store.file = std::move(opened.file);
+    if (opened.file) {
+        store.writer = std::make_unique<PrefsWriter>(std::move(opened.file));
+    }
     store.values = std::move(opened.values);
-    store.endOfFrame = Subscription(AppEvents::OnEndOfFrame, [] { Commit(); });
+    store.reportedFailures = 0;
+    store.endOfFrame = Subscription(AppEvents::OnEndOfFrame, EndOfFrame);
     store.quit = Subscription(AppEvents::OnQuit, Prefs::Close);
 }
 
 Store& Opened() {
     Store& store = TheStore();
-    if (!store.file) {
+    if (!store.writer) {
         OpenFile(Paths::PersistentDir() / "prefs.sqlite");
     }
     return store;
@@ -289,8 +316,8 @@ std::vector<PrefEntry> Prefs::All() {
 }
 
 bool Prefs::Save() {
-    const bool committed = Commit();
-    return committed && !Opened().inMemory;
+    Store& store = Opened();
+    return store.writer && Flush(store) && !store.inMemory;
 }
 
 void Prefs::Open(const fs::path& file) {
@@ -299,15 +326,16 @@ void Prefs::Open(const fs::path& file) {
 }
 
 void Prefs::Close() {
-    Commit();
     Store& store = TheStore();
+    if (store.writer) {
+        Flush(store);
+    }
     store.endOfFrame.Reset();
     store.quit.Reset();
-    store.file.reset();
+    store.writer.reset();
     store.values.clear();
     store.changed.clear();
     store.clearAll = false;
-    store.failing = false;
     store.path.clear();
 }
 

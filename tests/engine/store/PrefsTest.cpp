@@ -15,12 +15,14 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -53,6 +55,58 @@ void EndFrame() {
     AppEvents::OnEndOfFrame.Invoke();
 }
 
+// True once done holds; false after ten seconds.
+bool Eventually(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// The key's value as the file holds it now, read through a connection of its own.
+std::string Stored(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* row = nullptr;
+    std::string text = "<absent>";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &row, nullptr) ==
+            SQLITE_OK) {
+        sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_STATIC);
+        if (sqlite3_step(row) == SQLITE_ROW) {
+            text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        }
+    }
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+    return text;
+}
+
+// Another writer of the store file, as a second instance of the game would be.
+class WriteLock {
+  public:
+    explicit WriteLock(const fs::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        sqlite3_busy_timeout(db, 10'000);  // past a write of the store under way
+        EXPECT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~WriteLock() { Release(); }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+    void Release() {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        db = nullptr;
+    }
+
+  private:
+    sqlite3* db = nullptr;
+};
+
 // Each test gets its own home; the store is the default one in its persistent folder.
 class PrefsTest : public testing::Test {
   protected:
@@ -60,6 +114,9 @@ class PrefsTest : public testing::Test {
     void TearDown() override { Prefs::Close(); }
 
     fs::path StoreFile() const { return engine::Paths::PersistentDir() / "prefs.sqlite"; }
+    bool EventuallyStored(const std::string& key, const std::string& text) const {
+        return Eventually([&] { return Stored(StoreFile(), key) == text; });
+    }
     void Reopen() { Prefs::Close(); }  // the next call opens the default file again
 
     // Runs the helper program on the store; returns its wait status.
@@ -183,18 +240,19 @@ TEST_F(PrefsTest, ValuesSurviveReopenExactly) {
     EXPECT_EQ(std::bit_cast<uint32_t>(Prefs::GetFloat("denormal")), 1u);
 }
 
-TEST_F(PrefsTest, OtherProcessSeesChangesOnlyAfterTheEndOfFrame) {
+TEST_F(PrefsTest, OtherProcessSeesChangesOnlyAfterTheEndOfFrameHandsThemOver) {
     Prefs::SetString("greeting", "hello");
     Prefs::SetInt("count", 3);
     EXPECT_EQ(ReadInOtherProcess("greeting"), "<absent>");
     EndFrame();
+    ASSERT_TRUE(EventuallyStored("count", "3"));  // one transaction holds both
     EXPECT_EQ(ReadInOtherProcess("greeting"), "hello");
     EXPECT_EQ(ReadInOtherProcess("count"), "3");
 
     Prefs::DeleteKey("greeting");
     EXPECT_EQ(ReadInOtherProcess("greeting"), "hello");
     EndFrame();
-    EXPECT_EQ(ReadInOtherProcess("greeting"), "<absent>");
+    EXPECT_TRUE(EventuallyStored("greeting", "<absent>"));
 }
 
 TEST_F(PrefsTest, SaveAndQuitCommitAtOnce) {
@@ -245,29 +303,99 @@ TEST_F(PrefsTest, DeleteAllRemovesStoredKeysButKeepsLaterOnes) {
     Prefs::SetInt("c", 3);
     EndFrame();
 
+    ASSERT_TRUE(EventuallyStored("c", "3"));
     EXPECT_EQ(ReadInOtherProcess("a"), "<absent>");
     Reopen();
     EXPECT_EQ(Prefs::All(), (std::vector<PrefEntry>{{"c", 3}}));
 }
 
-TEST_F(PrefsTest, FailedCommitKeepsTheChangesForTheNextFrame) {
+TEST_F(PrefsTest, FailedWriteKeepsTheChangesAndSaveReportsIt) {
     Prefs::SetInt("a", 1);
-    EndFrame();
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(Prefs::Save());
+    WriteLock other(StoreFile());
 
     zvtest::LogCapture log;
     Prefs::SetInt("a", 2);
-    EndFrame();  // waits out the lock, then gives up for this frame
+    EndFrame();
+    EXPECT_FALSE(Prefs::Save());  // waits out the lock, then gives up
     EXPECT_FALSE(Prefs::Save());
-    ASSERT_EQ(log.Errors().size(), 1u);  // reported once, not every frame
+    ASSERT_EQ(log.Errors().size(), 1u);  // reported once, not every try
     EXPECT_NE(log.Errors()[0].message.find("locked"), std::string::npos) << "names the cause";
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.Release();
     EXPECT_TRUE(Prefs::Save());
     EXPECT_EQ(ReadInOtherProcess("a"), "2");
+}
+
+// The store's own thread writes: the frame hands the changes over and goes on, reading them
+// from memory, while another instance holds the file.
+TEST_F(PrefsTest, AFrameDoesNotWaitForAHeldWriteLock) {
+    Prefs::SetInt("a", 1);
+    ASSERT_TRUE(Prefs::Save());
+    WriteLock other(StoreFile());
+    Prefs::SetInt("a", 2);
+    const auto start = std::chrono::steady_clock::now();
+    EndFrame();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250))
+        << "the frame waited for the lock";
+    EXPECT_EQ(Prefs::GetInt("a"), 2);
+    EXPECT_EQ(Stored(StoreFile(), "a"), "1");
+
+    other.Release();
+    EXPECT_TRUE(EventuallyStored("a", "2")) << "written with no further call";
+}
+
+// Changes handed over while a write fails go on top of it: the file ends with the newest value
+// of each key, removals and clears included, after a retry nobody asked for.
+TEST_F(PrefsTest, ChangesAfterAFailedWriteWinOverOlderOnes) {
+    Prefs::SetInt("a", 0);
+    Prefs::SetString("b", "first");
+    Prefs::SetInt("z", 9);
+    ASSERT_TRUE(Prefs::Save());
+    zvtest::LogCapture log;
+    {
+        WriteLock other(StoreFile());
+        Prefs::SetInt("a", 1);
+        Prefs::SetString("b", "older");
+        EndFrame();  // tried while the lock is held
+        Prefs::SetInt("a", 2);
+        Prefs::DeleteKey("b");
+        EndFrame();  // most likely during that try
+        EXPECT_FALSE(Prefs::Save());
+        Prefs::SetInt("a", 3);
+        EndFrame();
+    }
+    ASSERT_TRUE(EventuallyStored("a", "3"));
+    EXPECT_EQ(Stored(StoreFile(), "b"), "<absent>");
+    {
+        WriteLock other(StoreFile());
+        Prefs::SetInt("a", 4);
+        EXPECT_FALSE(Prefs::Save());
+        Prefs::DeleteAll();
+        Prefs::SetInt("c", 5);
+        EndFrame();
+    }
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(log.Errors().size(), 2u) << "once for each time it started failing";
+    Reopen();
+    EXPECT_EQ(Prefs::All(), (std::vector<PrefEntry>{{"c", 5}}));
+}
+
+// Close waits for what a failed write left for a retry, so the next process finds it.
+TEST_F(PrefsTest, CloseWritesWhatAFailedWriteLeftPending) {
+    zvtest::LogCapture log;
+    Prefs::SetString("name", "before");
+    ASSERT_TRUE(Prefs::Save());
+    {
+        WriteLock other(StoreFile());
+        Prefs::SetString("name", "after");
+        ASSERT_TRUE(Eventually([&] {
+            EndFrame();
+            return !log.Errors().empty();
+        })) << "the write did not fail";
+    }
+    Prefs::Close();
+    EXPECT_EQ(ReadInOtherProcess("name"), "after");
 }
 
 struct Damage {

@@ -1,5 +1,5 @@
 // Usage: engine_store_prefs_child STORE get KEY OUT   writes the key's value (or "<absent>") to OUT
-//        engine_store_prefs_child STORE crash         commits one frame, changes more, dies
+//        engine_store_prefs_child STORE crash         writes one frame, changes more, dies
 #include "engine/core/AppEvents.h"
 #include "engine/store/Prefs.h"
 
@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         engine::Prefs::SetInt("kept", 1);
         engine::Prefs::SetString("both", "first frame");
         engine::AppEvents::OnEndOfFrame.Invoke();
+        engine::Prefs::Save();  // the frame's changes are in the file, no later ones
         engine::Prefs::SetInt("lost", 2);
         engine::Prefs::SetString("both", "second frame");
         std::raise(SIGKILL);

@@ -131,7 +131,8 @@ int Play(engine::HeadlessRunner& runner) {
             runner, [&] { return engine::Prefs::GetString("gameData") != before; }, 1)) {
         return 5;
     }
-    runner.Wait(1);  // its commit is behind us
+    runner.Wait(1);
+    engine::Prefs::Save();  // what is said to be saved is in the file
     Say("SAVED " + Summary());
     for (;;) {
         pause();
@@ -201,6 +202,7 @@ int Bot(engine::HeadlessRunner& runner, const std::filesystem::path& home, uint3
         const std::string now = engine::Prefs::GetString("gameData");
         if (now != last) {
             last = now;
+            engine::Prefs::Save();  // the store's thread has written it before it is reported
             Say("STORED " + Hash(now));
         }
     }
