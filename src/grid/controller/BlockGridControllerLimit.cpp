@@ -69,7 +69,7 @@ void BlockGridController::IncrementNumPowerupsAtopQueue() {
 }
 
 void BlockGridController::ConsumeBomb() {
-    shouldLaunchBomb = true;
+    round.shouldLaunchBomb = true;
     BombView::scoreForNextBomb = CurrentRoundScore() + BombView::scoreIncreaseForNextBomb;
     Prefs::SetInt(BOMBS_KEY, std::max(0, Prefs::GetInt(BOMBS_KEY, 0) - 1));
 }
@@ -123,14 +123,6 @@ void BlockGridController::ManuallySetLimitMeter() {
         }
         LockFullMeter();
     }
-}
-
-void BlockGridController::ResetLimitMeter() {
-    if (limitMeterView) {
-        limitMeterView->StopAllRoutines();
-        limitMeterView->ResetHeight();
-    }
-    round.limitMeter = LimitMeter{};
 }
 
 void BlockGridController::CaptureLimitMeter(SavedRound& saved) const {
@@ -300,7 +292,7 @@ void BlockGridController::QueuePoweredBlocks() {
 }
 
 Kanji BlockGridController::AddRandomPowerupToQueue(bool) {
-    const float speedFactor = (normalTransitionInterval - initNormalTransitionInterval) /
+    const float speedFactor = (round.normalTransitionInterval - initNormalTransitionInterval) /
                               (fastTransitionInterval - initNormalTransitionInterval);
     const bool high = GetBlockHeight()[0] >= 5;
     std::optional<Kanji> kanji = KanjiControl::CreateKanji(DEFAULT_POWERUP);

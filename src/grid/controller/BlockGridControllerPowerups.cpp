@@ -291,8 +291,8 @@ void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis
         return;
     }
     KanjiBlockController* object = found->second.Get();
-    if (round.controlledBlock.Get() == object) {
-        round.controlledBlock.Reset();
+    if (controlledBlock.Get() == object) {
+        controlledBlock.Reset();
     }
     blocks.erase(found);
     RemoveFromMergedBlockTracker(block);
@@ -315,7 +315,7 @@ void BlockGridController::ConsumeBombEffect() {
     for (size_t i = 0; i < all.size(); i += 2) {
         ExplodeAround(all[i]);
     }
-    shouldLaunchBomb = false;
+    round.shouldLaunchBomb = false;
 }
 
 void BlockGridController::ExplodeAround(const KanjiBlockPtr& centre) {
@@ -354,8 +354,8 @@ BlockGridModel::Preferred BlockGridController::BonusWords() const {
 }
 
 bool BlockGridController::AreBonusWordsThroughControlledBlock() const {
-    return round.controlledBlock &&
-           blockGridModel->AreWordsInGrid(BonusWords(), round.controlledBlock->GetKanjiBlock());
+    return controlledBlock &&
+           blockGridModel->AreWordsInGrid(BonusWords(), controlledBlock->GetKanjiBlock());
 }
 
 }  // namespace zorvane

@@ -121,9 +121,9 @@ engine::Routine BlockGridController::CheckWords_Async(
     if (AudioManager* audio = Managers::Audio()) {
         audio->PlayLineClearExplosion();
     }
-    KanjiBlockController* falling = round.controlledBlock.Get();
+    KanjiBlockController* falling = controlledBlock.Get();
     if (falling && !HasLiveObject(falling->GetKanjiBlock())) {
-        round.controlledBlock = LiveObject(blockGridModel->GetNearbyBlock(round.current));
+        controlledBlock = LiveObject(blockGridModel->GetNearbyBlock(round.current));
     }
     if (round.comboCounter >= 2) {
         ComboView::AnimateCombo(round.comboCounter);

@@ -63,7 +63,7 @@ void KanjiBlockController::Update() {
     if (!isBlockMoving || !SettingsMenu::AreEmojiEnabled()) {
         return;
     }
-    pulseTime = BlockGridController::transitionInterval * pulseTimeMultiplier;
+    pulseTime = BlockGridController::CurrentValue().transitionInterval * pulseTimeMultiplier;
     const double phase = 2 * std::numbers::pi * engine::Time::time / pulseTime;
     const float red = 0.825f + 0.125f * static_cast<float>(std::sin(phase));
     kanjiBlockView->SetLiteralColor({red, 1, 1, 1});

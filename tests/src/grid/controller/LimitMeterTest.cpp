@@ -344,7 +344,7 @@ TEST_F(LimitMeterTest, BombsStayWithinNineAndAConsumedBombIsSpent) {
     BlockGridController::AddBomb();
     EXPECT_EQ(Prefs::GetInt("bombs", 0), 9);
     Round().ConsumeBomb();
-    EXPECT_TRUE(Round().shouldLaunchBomb);
+    EXPECT_TRUE(Round().Value().shouldLaunchBomb);
     EXPECT_EQ(Prefs::GetInt("bombs", 0), 8);
     EXPECT_EQ(zorvane::BombView::scoreForNextBomb, Score() + 500000);
 }

@@ -195,7 +195,7 @@ TEST_F(SuperBombTest, ASuperBombOverAFullBottomRowExplodesAroundEveryOtherBlock)
     Round().SetBombForLaunch();
     const int before = Score();
     runner.Wait(1);
-    EXPECT_FALSE(Round().shouldLaunchBomb);
+    EXPECT_FALSE(Round().Value().shouldLaunchBomb);
     EXPECT_EQ(Score() - before, 100 + 100 + 300 + 100);
     EXPECT_EQ(Labels(), (std::vector<std::pair<int, GridPosition>>{
                             {100, {0, 0}}, {100, {2, 0}}, {300, {3, 0}}, {100, {4, 0}}}));

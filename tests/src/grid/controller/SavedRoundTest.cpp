@@ -356,7 +356,7 @@ TEST_F(SavedRoundTest, AnUnknownStateRunsAsTheSpawnAndAMissingIntervalIsZeroUnti
     ASSERT_TRUE(tree["data"].Remove("normalTransitionInterval"));
     RestoreFrom(Stored(tree));
     EXPECT_EQ(Round().BlockCount(), 3u);
-    EXPECT_EQ(BlockGridController::normalTransitionInterval, 0);
+    EXPECT_EQ(BlockGridController::CurrentValue().normalTransitionInterval, 0);
     Play();
     WaitForInput();
     // Without a saved interval the falling block drops a row a frame (then rests its landing
@@ -365,7 +365,7 @@ TEST_F(SavedRoundTest, AnUnknownStateRunsAsTheSpawnAndAMissingIntervalIsZeroUnti
     ASSERT_NE(Round().Model().GetBlock(2, 0), nullptr);
     EXPECT_EQ(Round().Model().GetBlock(2, 0)->kanji.Literal(), "日");
     ASSERT_TRUE(WaitFor([] { return Round().Model().GetBlock(2, 7) != nullptr; }));
-    EXPECT_FLOAT_EQ(BlockGridController::normalTransitionInterval, 0.8f);
+    EXPECT_FLOAT_EQ(BlockGridController::CurrentValue().normalTransitionInterval, 0.8f);
 }
 
 // Two powered blocks spelling a word: the word scores once, each power-up fires once and takes
