@@ -330,7 +330,7 @@ void BlockGridController::SpawnNewKanjiBlock() {
     KanjiBlockController& object = CreateBlockObject(kanji, spawnPosition);
     if (GetNumPowerupsAtopQueue() > 0) {
         if (PowerupCatalogueStandIn::IsPowerup(kanji)) {
-            object.View().SetPowerupView(true);
+            object.SetPowered(true);
         }
         DecrementNumPowerupsAtopQueue();
     }

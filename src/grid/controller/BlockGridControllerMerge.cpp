@@ -84,7 +84,7 @@ engine::Routine BlockGridController::CheckKanji_Async(
     KanjiBlockList poweredBlocks;
     for (const KanjiBlockPtr& block : kanjiBlocks) {
         KanjiBlockController* object = LiveObject(block);
-        if (object && object->View().IsPoweredUp()) {
+        if (object && block->isPoweredUp) {
             poweredBlocks.push_back(block);
         }
         if (block == motherBlock) {
@@ -93,7 +93,7 @@ engine::Routine BlockGridController::CheckKanji_Async(
         motherBlock->MergeComponent(*block);
         blockGridModel->RemoveBlock(block);
         if (object) {
-            object->View().AnimateMovement(motherPosition, false, true, {});
+            object->AnimateMovement(motherPosition, false, true, {});
         }
         blocks.erase(block);
         round.limitMeter.Forget(block);
@@ -110,7 +110,7 @@ engine::Routine BlockGridController::CheckKanji_Async(
               motherBlock->gridPosition);
     motherBlock->kanji = kanji;
 
-    round.limitMeter.AddComposite(motherBlock, mother && mother->View().IsPoweredUp());
+    round.limitMeter.AddComposite(motherBlock, mother && motherBlock->isPoweredUp);
     const int meterIndex = round.limitMeter.GetLimitMeterIndex(motherBlock);
     // The new composite's cell is the next one to fill while the tile flies there.
     LimitMeterView::SetRawHeight(round.limitMeter.limitMeterHeight - 1);
@@ -149,7 +149,7 @@ void BlockGridController::CompleteMerge(const Kanji& kanji, const KanjiBlockPtr&
         view.SetCalloutTextColor(kanji.IsStandalone());
         view.ShowSettledKanjiCallout();
         if (wereAnyPoweredUp) {
-            view.SetPowerupView(true);
+            mother->SetPowered(true);
         }
     }
     round.gameplayState = State::SETTLE_AFTER_KANJI;

@@ -81,7 +81,7 @@ void BlockGridController::ActivatePowerup() {
     pending.erase(pending.begin());
     // Fired or dropped, it is spent: a word through its block clears it like any other.
     if (KanjiBlockController* object = LiveObject(container.locationBlock)) {
-        object->View().SetPowerupView(false);
+        object->SetPowered(false);
     }
     if (!container.locationBlock || !PowerupCatalogueStandIn::IsPowerup(container.powerupKanji)) {
         round.gameplayState = State::SET_STATE_ORDER;
@@ -201,7 +201,7 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
         }
         Sound(&AudioManager::PlayBlockRemovalSound);
         KanjiBlockView& view = blocks.at(block)->View();
-        if (view.IsPoweredUp()) {
+        if (block->isPoweredUp) {
             AddToActivatedPoweredUpList({block, block->kanji});
             const float strength = 1.25f * view.node().localScale.x;
             engine::TweenShakeScale(view.node(), 0.125f, strength, 10, 90, false);
@@ -297,7 +297,8 @@ void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis
     blocks.erase(found);
     RemoveFromMergedBlockTracker(block);
     if (object) {
-        object->View().AnimateMovement(block->gridPosition, false, emphasis, std::move(done));
+        object->AnimateMovement(GridToPosition(block->gridPosition), false, emphasis,
+                                std::move(done));
     } else if (done) {
         done();
     }
@@ -323,7 +324,7 @@ void BlockGridController::ExplodeAround(const KanjiBlockPtr& centre) {
         AddToActivatedPoweredUpList(found);
     }
     for (const KanjiBlockPtr& block : blockGridModel->GetRegion({centre}, 2)) {
-        if (!HasLiveObject(block) || blocks.at(block)->View().IsPoweredUp()) {
+        if (!HasLiveObject(block) || block->isPoweredUp) {
             continue;
         }
         blockGridModel->RemoveBlock(block);

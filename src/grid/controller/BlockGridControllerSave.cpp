@@ -159,8 +159,8 @@ SavedRound BlockGridController::CaptureRound() const {
     for (const auto& [block, object] : blocks) {
         const GridPosition at = block->gridPosition;
         if (object && blockGridModel->GetBlock(at.x, at.y) == block) {
-            saved.kanjiBlocks.push_back({at, block->kanji.Index(), block->GetComponentCount(),
-                                         object->View().IsPoweredUp()});
+            saved.kanjiBlocks.push_back(
+                {at, block->kanji.Index(), block->GetComponentCount(), block->isPoweredUp});
         }
     }
     saved.nextDisplayTripleMode = nextDisplayController && nextDisplayController->IsInTripleMode();
@@ -275,7 +275,7 @@ void BlockGridController::RestoreBlocks(const SavedRound& saved) {
             object.View().SetColor(ColorManager::GetGramColor(entry.componentCount));
         }
         if (entry.isPoweredUp) {
-            object.View().SetPowerupView(true);
+            object.SetPowered(true);
         }
     }
 }

@@ -74,7 +74,7 @@ engine::Routine BlockGridController::CheckWords_Async(
 
     for (const KanjiBlockPtr& block : region) {
         KanjiBlockController* object = LiveObject(block);
-        if (object && object->View().IsPoweredUp()) {
+        if (object && block->isPoweredUp) {
             AddToActivatedPoweredUpList({block, block->kanji});
         }
         numComps += block->GetComponentCount();
@@ -109,7 +109,8 @@ engine::Routine BlockGridController::CheckWords_Async(
             blockGridModel->RemoveBlock(block);
             RemoveFromMergedBlockTracker(block);
             if (KanjiBlockController* object = LiveObject(block)) {
-                object->View().AnimateMovement(cell, true, Contains(wordBlocks, block), {});
+                object->AnimateMovement(GridToPosition(cell), true, Contains(wordBlocks, block),
+                                        {});
             }
         }
         AddPoints(round.comboCounter * 50 + numComps * numKanji * 100 - 50, cell);

@@ -57,6 +57,17 @@ void KanjiBlockController::SetMovingView(bool isMoving) {
     }
 }
 
+void KanjiBlockController::SetPowered(bool isOn) {
+    kanjiBlock->isPoweredUp = isOn;
+    kanjiBlockView->SetPowerupView(isOn);
+}
+
+void KanjiBlockController::AnimateMovement(engine::Vector3 position, bool isWord, bool emphasis,
+                                           std::function<void()> done) {
+    kanjiBlock->isPoweredUp = false;
+    kanjiBlockView->AnimateMovement(position, isWord, emphasis, std::move(done));
+}
+
 // The falling literal swings between white and light cyan once per pulse, which follows the
 // fall speed.
 void KanjiBlockController::Update() {

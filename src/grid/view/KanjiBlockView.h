@@ -74,7 +74,6 @@ class KanjiBlockView : public engine::Behaviour {
     // Opens the callout for a while (a block just made).
     void ShowSettledKanjiCallout();
     void SetPowerupView(bool isOn);
-    bool IsPoweredUp() const { return isPoweredUp; }
     // The sideways step over the key time; the callback runs when it ends.
     void AnimateLateralMovement(engine::Vector3 newPosition, std::function<void()> callback);
 
@@ -94,8 +93,6 @@ class KanjiBlockView : public engine::Behaviour {
     // The clear: optional emphasis, then the block shrinks and fades on its way to
     // `newPosition` (the block's own space) and is destroyed once its particles have died.
     void AnimateMovement(engine::Vector3 newPosition, bool isWord, bool emphasis,
-                         std::function<void()> callback);
-    void AnimateMovement(GridPosition gridPosition, bool isWord, bool emphasis,
                          std::function<void()> callback);
     // The shove of a word clear: the block recoils from the nearest listed object and returns.
     void BlowOut(const std::vector<engine::Ref<engine::Node>>& disturbanceObjects);
@@ -129,7 +126,7 @@ class KanjiBlockView : public engine::Behaviour {
     std::string furiganaKana;
     std::string furiganaRomaji;
     bool isStandalone = true;
-    bool isPoweredUp = false;
+    bool isShowingPowerup = false;
     engine::Color previousColor;
     std::vector<engine::Ref<engine::ParticleSystem>> particleObjects;
     bool isReadyToDestroy = false;

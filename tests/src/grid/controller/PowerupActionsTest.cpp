@@ -43,7 +43,7 @@ class PowerupActionsTest : public RoundFixture {
         Round().SpawnKanjiBlock(Index(literal), cell);
         KanjiBlockPtr block = Round().Model().GetBlock(cell.x, cell.y);
         block->ManuallySetComponentCount(count);
-        Round().Blocks().at(block)->View().SetPowerupView(powered);
+        Round().Blocks().at(block)->SetPowered(powered);
         return block;
     }
     // The power-up `literal` on `at` grants what `effect` does when it fires.

@@ -81,7 +81,7 @@ class SavedRoundTest : public RoundFixture {
 
 TEST_F(SavedRoundTest, APlayedRoundIsSavedEverySecondAndComesBackWhole) {
     Round().SpawnKanjiBlock(Index("休"), {0, 0}).GetKanjiBlock()->ManuallySetComponentCount(2);
-    Round().SpawnKanjiBlock(Index("木"), {4, 0}).View().SetPowerupView(true);
+    Round().SpawnKanjiBlock(Index("木"), {4, 0}).SetPowered(true);
     SetQueue({"日", "月", "亻", "林", "森", "木"});
     Play();
     ASSERT_EQ(Round().State(), State::CONTROLLED_FALL);
@@ -105,8 +105,8 @@ TEST_F(SavedRoundTest, APlayedRoundIsSavedEverySecondAndComesBackWhole) {
     EXPECT_EQ(Falling(), falling);
     EXPECT_TRUE(Round().ControlledBlock()->IsBlockMoving());
     EXPECT_EQ(At({0, 0}).GetKanjiBlock()->GetComponentCount(), 2);
-    EXPECT_TRUE(At({4, 0}).View().IsPoweredUp());
-    EXPECT_FALSE(At({0, 0}).View().IsPoweredUp());
+    EXPECT_TRUE(At({4, 0}).GetKanjiBlock()->isPoweredUp);
+    EXPECT_FALSE(At({0, 0}).GetKanjiBlock()->isPoweredUp);
 }
 
 // A round saved by an earlier build of the game (its stored text, then what it showed: the
