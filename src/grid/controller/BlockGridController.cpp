@@ -172,9 +172,10 @@ void BlockGridController::RestartRound() {
     Prefs::SetInt("NumWordsMadeThisGame", 0);
     MessageDisplay::Reset(false);
     DestroyBlockObjects();
+    // The views let go of the old round's picks and meter before it goes.
+    ResetRoundViews();
     round = RoundState{};
     controlledBlock.Reset();
-    ResetRoundViews();
     NewQueue();
     SetInputActive(true);
     if (WordBonusController::current) {

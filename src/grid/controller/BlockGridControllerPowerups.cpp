@@ -122,7 +122,7 @@ void BlockGridController::SettleAfterPowerup() {
 
 void BlockGridController::PowerupBlockChoose() {
     PowerupActions& powerupActions = round.powerupActions;
-    std::vector<GridPosition>& selected = GridInputManager::selectedGridPositions;
+    std::vector<GridPosition>& selected = round.selectedGridPositions;
     if (powerupActions.isClosingPicker) {
         return;
     }
@@ -271,7 +271,7 @@ void BlockGridController::DeselectAll() {
     if (gridInputManager) {
         gridInputManager->DeselectAll();
     } else {
-        GridInputManager::selectedGridPositions.clear();
+        round.selectedGridPositions.clear();
     }
 }
 

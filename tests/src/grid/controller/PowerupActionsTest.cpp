@@ -61,7 +61,7 @@ class PowerupActionsTest : public RoundFixture {
         ASSERT_EQ(Round().State(), State::POWERUP_BLOCK_CHOOSE);
     }
     static GridInputManager& Picker() { return *Round().gridInputManager; }
-    static std::vector<GridPosition>& Picks() { return GridInputManager::selectedGridPositions; }
+    static std::vector<GridPosition>& Picks() { return Round().Value().selectedGridPositions; }
     // Frames over `seconds` in which the round entered `state`.
     int Entries(State state, double seconds) {
         int entries = 0;
