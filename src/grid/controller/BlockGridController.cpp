@@ -371,9 +371,9 @@ void BlockGridController::ControlledFall() {
     }
     const bool inputActive = (!inputManager || inputManager->isActive) && !round.isMovingSideways;
     if (round.transitionTime >= round.transitionInterval && inputActive) {
-        if (round.transitionInterval <= 0.25f * initNormalTransitionInterval) {
+        if (const int points = round.FallStepPoints(); points > 0) {
             if (ScoreManager* score = Managers::Score()) {
-                score->OnScore(1);
+                score->OnScore(points);
             }
             TutorialFastStep();
         }

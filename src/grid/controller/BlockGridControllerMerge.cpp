@@ -79,8 +79,6 @@ engine::Routine BlockGridController::CheckKanji_Async(
     if (AudioManager* audio = Managers::Audio()) {
         audio->PlayPopUpOpenSound(mergeEmphasisTime);
     }
-    round.comboCounter += round.iterationCount * static_cast<int>(kanjiBlocks.size());
-
     KanjiBlockList poweredBlocks;
     for (const KanjiBlockPtr& block : kanjiBlocks) {
         KanjiBlockController* object = LiveObject(block);
@@ -105,9 +103,9 @@ engine::Routine BlockGridController::CheckKanji_Async(
         AddToActivatedPoweredUpList({motherBlock, picked->kanji});
     }
 
-    const int combo = round.comboCounter;
-    AddPoints((motherBlock->GetComponentCount() + (combo - 1) * (combo - 1)) * 100,
-              motherBlock->gridPosition);
+    AddPoints(
+        round.MergePoints(static_cast<int>(kanjiBlocks.size()), motherBlock->GetComponentCount()),
+        motherBlock->gridPosition);
     motherBlock->kanji = kanji;
 
     round.limitMeter.AddComposite(motherBlock, mother && motherBlock->isPoweredUp);

@@ -70,7 +70,7 @@ engine::Routine BlockGridController::CheckWords_Async(
     const KanjiBlockList& wordBlocks = foundWordContainer->kanjiBlocks;
     const KanjiBlockList region = blockGridModel->GetRegion(wordBlocks, 1);
     int numComps = 0;
-    round.comboCounter += 2 * static_cast<int>(region.size());
+    round.StartClear(static_cast<int>(region.size()));
 
     for (const KanjiBlockPtr& block : region) {
         KanjiBlockController* object = LiveObject(block);
@@ -113,7 +113,7 @@ engine::Routine BlockGridController::CheckWords_Async(
                                         {});
             }
         }
-        AddPoints(round.comboCounter * 50 + numComps * numKanji * 100 - 50, cell);
+        AddPoints(round.ClearPoints(numComps, numKanji), cell);
         if (removed) {
             blocks.erase(block);
         }

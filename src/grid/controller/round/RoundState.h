@@ -55,6 +55,16 @@ struct RoundState {
     static constexpr float initNormalTransitionInterval = 0.8f;
     static constexpr float fastTransitionInterval = 0.05f;
 
+    // The points of a fall step: one at a fast interval.
+    int FallStepPoints() const;
+    // `mergedBlocks` blocks merge into a mother now counting `countAfter`: each grows the
+    // combo by the pass number, then the merge scores.
+    int MergePoints(int mergedBlocks, int countAfter);
+    // A word clears over `regionSize` blocks: each grows the combo by two.
+    void StartClear(int regionSize);
+    // The points of the `i`-th cleared block (from 1) of a region of `numComps` components.
+    int ClearPoints(int numComps, int i) const;
+
     GAMEPLAY_STATE gameplayState = GAMEPLAY_STATE::SPAWN;
     // The grid's change count when this turn's checks began: a quiet pass leaves it as it was
     // (the dump would miss two blocks of one literal trading places).
