@@ -96,12 +96,6 @@ void BlockGridController::ResetClassState() {
     current.Reset();
 }
 
-engine::Vector3 BlockGridController::GridToPosition(GridPosition gridPosition) {
-    constexpr float pitch = 2;  // the grid view's cell pitch
-    return {pitch * static_cast<float>(std::clamp(gridPosition.x, 0, 5)) + 0.5f,
-            pitch * static_cast<float>(std::clamp(gridPosition.y, 0, 8)), 0};
-}
-
 int BlockGridController::GetNumPowerupsAtopQueue() {
     return Prefs::GetInt("numpowerupsatopqueue", 0);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "src/grid/controller/GridInputManager.h"
+#include "src/grid/controller/round/GridGeometry.h"
 #include "src/grid/controller/round/RoundState.h"
 #include "src/grid/model/BlockGridModel.h"
 #include "src/grid/model/GridPosition.h"
@@ -50,9 +51,9 @@ class BlockGridController : public engine::Behaviour {
     using GAMEPLAY_STATE = RoundState::GAMEPLAY_STATE;
     enum class FURIGANA_TYPE { KANA = 0, ROMAJI = 1, NONE = 2 };
 
-    static constexpr int HORIZONTAL_SIZE = 5;
-    static constexpr int VERTICAL_SIZE = 8;
-    static constexpr GridPosition spawnPosition{2, 7};
+    static constexpr int HORIZONTAL_SIZE = GridGeometry::columns;
+    static constexpr int VERTICAL_SIZE = GridGeometry::rows;
+    static constexpr GridPosition spawnPosition = GridGeometry::spawnPosition;
     static constexpr float initNormalTransitionInterval = RoundState::initNormalTransitionInterval;
     static constexpr float tutorialTransitionInterval = 1.6f;
     static constexpr float fastTransitionInterval = RoundState::fastTransitionInterval;
@@ -73,7 +74,9 @@ class BlockGridController : public engine::Behaviour {
     // A round is in progress: not over, points were ever scored and the running round has some.
     static bool IsThereAnActiveGame();
     static void ResetClassState();
-    static engine::Vector3 GridToPosition(GridPosition gridPosition);
+    static engine::Vector3 GridToPosition(GridPosition gridPosition) {
+        return GridGeometry::ToWorld(gridPosition);
+    }
     static int GetNumPowerupsAtopQueue();
     static void DecrementNumPowerupsAtopQueue();
 

@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/round/GridGeometry.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/StringUtility.h"
@@ -41,7 +42,7 @@ void KanjiBlockController::SetKanji(const Kanji& kanji) {
 }
 
 void KanjiBlockController::SetPosition(GridPosition gridPosition) {
-    node().localPosition = BlockGridController::GridToPosition(gridPosition);
+    node().localPosition = GridGeometry::ToWorld(gridPosition);
 }
 
 void KanjiBlockController::MergeKanji(const KanjiBlock& newKanjiBlock) {

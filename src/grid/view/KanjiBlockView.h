@@ -8,6 +8,7 @@
 #include "src/language/Kanji.h"
 
 #include "engine/core/Vector2.h"
+#include "src/grid/controller/round/GridGeometry.h"
 #include "src/grid/model/GridPosition.h"
 
 #include <functional>
@@ -32,8 +33,7 @@ class WordBreakHandler;
 // the merge, clear and shove animations.
 class KanjiBlockView : public engine::Behaviour {
   public:
-    // The grid's cell pitch: a block at rest has this uniform scale.
-    static constexpr float m = 2;
+    static constexpr float m = GridGeometry::pitch;
     // The literal's height on the tile (tile units) with and without the reading line under it.
     static constexpr float furiganaTextDisplayY = 0.08f;
     static constexpr float noFuriganaTextDisplayY = 0.01f;
