@@ -59,22 +59,26 @@ class Kanji2048Controller : public engine::Behaviour, public engine::Wiring {
     engine::Wired<engine::Text> pointsText{this, "pointsText"};
 
   private:
+    void OnSwipe(Direction dir);
     void AddNewKanji(bool playSound);
     void Place(const MatchData::Tile& tile, Kanji2048Model::Cell cell, bool useAnimation,
                std::function<void()> callback);
     void AfterDeal();
-    void Land(const Kanji2048Game::Landing& landing, bool merged, Direction dir);
+    void Land(const Kanji2048Game::Landing& landing, Direction dir);
     void CheckIfWin();
     void InitSelector();
     void MoveSelectorToIndex(int index);
     void StopSelector();
     void EndMinigame();
     void CloseSuccessfully(Result result);
+    // The page's 0.5 s close: it shrinks away.
+    void CloseQuizlet();
     void Finish(const Result& result);
     void Unsubscribe();
     void ShowProgress();
     void ResetGrid();
-    engine::Node& Cell(int index) const;
+    engine::Node& CellNode(int index) const;
+    Kanji2048BlockView* GetGridObject(Kanji2048Model::Cell cell) const;
 
     std::optional<Kanji2048Game> game;
     std::optional<Kanji2048Roulette> roulette;
