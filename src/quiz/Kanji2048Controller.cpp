@@ -91,13 +91,25 @@ const bool registered =
 }
 
 void Kanji2048Controller::OnEnable() {
-    game.emplace();
+    node().localScale = {1, 1, 1};
+    hasCompleted = false;
+    Subscribe();
     ResetGrid();
+    game.emplace(startBoard);
+    for (int index = 0; index < CELLS; ++index) {
+        const Kanji2048Model::Cell cell{index % Kanji2048Model::numCols,
+                                        index / Kanji2048Model::numCols};
+        if (const MatchData::Tile& tile = game->Model().At(cell)) {
+            Place(tile, cell, false, nullptr);
+        }
+    }
+    ShowProgress();
     currentState = Kanji2048State::MERGE;
     AddNewKanji(false);
 }
 
-void Kanji2048Controller::Start() {
+void Kanji2048Controller::Subscribe() {
+    Unsubscribe();
     for (Direction dir : {Direction::RIGHT, Direction::DOWN, Direction::LEFT, Direction::UP}) {
         swipes.emplace_back(SwipeGesture::EventOf(dir), [this, dir] { OnSwipe(dir); });
     }
@@ -107,8 +119,11 @@ void Kanji2048Controller::OnDestroy() {
     Unsubscribe();
 }
 
+// The input goes off with the subscriptions, so a swipe left over from an ended game cannot
+// push the next game's board while its first tile appears.
 void Kanji2048Controller::Unsubscribe() {
     swipes.clear();
+    SwipeGesture::Deactivate();
 }
 
 void Kanji2048Controller::OnSwipe(Direction dir) {
@@ -140,7 +155,6 @@ void Kanji2048Controller::ResetGrid() {
         }
     }
     pointsText->text.clear();
-    ShowProgress();
 }
 
 void Kanji2048Controller::AddNewKanji(bool playSound) {
@@ -185,7 +199,7 @@ void Kanji2048Controller::AfterDeal() {
 }
 
 void Kanji2048Controller::ShowProgress() {
-    const int count = game ? game->GetNumberOfCompositeKanjiInGrid() : 0;
+    const int count = game->GetNumberOfCompositeKanjiInGrid();
     for (int i = 0; i < compositeThreshold; ++i) {
         progressNodes->GetChild(i).GetChild(0).SetActive(i < count);
     }

@@ -37,9 +37,10 @@ class Kanji2048Controller : public engine::Behaviour, public engine::Wiring {
     static const engine::Template<Kanji2048Controller> Template;
 
     std::function<void(const Result&)> onComplete;
+    // The board a game starts on when the page is enabled: empty, unless a test gives one.
+    Kanji2048Model startBoard;
 
     void OnEnable() override;
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -74,6 +75,7 @@ class Kanji2048Controller : public engine::Behaviour, public engine::Wiring {
     // The page's 0.5 s close: it shrinks away.
     void CloseQuizlet();
     void Finish(const Result& result);
+    void Subscribe();
     void Unsubscribe();
     void ShowProgress();
     void ResetGrid();
