@@ -13,9 +13,14 @@ namespace zorvane {
 
 using engine::Node;
 
+namespace {
+// A dealt piece's face; composites take the colour of their component count.
+constexpr engine::Color DEALT{0.42f, 0.50f, 0.62f};
+}  // namespace
+
 Kanji2048BlockView& Kanji2048BlockView::Build(Node& parent, float side) {
     Node& node = parent.CreateChild("Kanji2048Block");
-    engine::Image& tile = KanjiBlockView::BuildTile(node, "", ColorManager::GetGramColor(0), side);
+    engine::Image& tile = KanjiBlockView::BuildTile(node, "", DEALT, side);
     tile.raycastTarget = false;
     Kanji2048BlockView& view = node.AddComponent<Kanji2048BlockView>();
     view.bgImage = tile;

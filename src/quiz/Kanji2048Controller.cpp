@@ -21,6 +21,7 @@ namespace {
 
 using engine::Node;
 using engine::Shade;
+using engine::TextAlign;
 using engine::Tone;
 using engine::UiBuilder;
 using engine::Vector2;
@@ -38,7 +39,7 @@ Vector2 CellPlace(int index) {
 }
 
 void BuildBoard(UiBuilder& ui, Node& page, Kanji2048Controller& c) {
-    auto board = ui.Panel(page, "KanjiGrid", {Shade(Tone::quiet), 24}).At({0, -20}, {660, 660});
+    auto board = ui.Panel(page, "KanjiGrid", {Shade(Tone::quiet), 24}).At({0, -40}, {660, 660});
     for (int index = 0; index < CELLS; ++index) {
         ui.Panel(board, fmt::format("Cell{}", index), {Shade(Tone::surfaceAlt), 18})
             .At(CellPlace(index), {CELL, CELL});
@@ -50,11 +51,27 @@ void BuildBoard(UiBuilder& ui, Node& page, Kanji2048Controller& c) {
     c.selector = engine::Ref<Node>(&selector.node());
 }
 
+// The swipe hint until the first push, then what the last push paid.
+void BuildHeader(UiBuilder& ui, Node& page, Kanji2048Controller& c) {
+    const ShellLooks& looks = ShellLooks::Get();
+    auto hint = ui.Label(page, {"kanji2048hint", "Swipe: pieces that together make a kanji merge"},
+                         looks.prompt)
+                    .At({0, 360}, {860, 130});
+    c.tutorialObject = engine::Ref<Node>(&hint.node());
+    auto points = ui.Box(page, "PushPoints").At({0, 360}, {860, 90});
+    ui.Label(points, {"pushpoints", "Points this push"}, looks.label.Aligned(TextAlign::Right))
+        .At({-90, 0}, {560, 90});
+    ui.Label(points, "Points", engine::UiText::Verbatim(""), looks.value.Aligned(TextAlign::Left))
+        .At({300, 0}, {200, 90})
+        .Into(c.pointsText);
+    points.node().SetActive(false);
+}
+
 // Six places, one for each composite the roulette needs; a reached one shows its disc.
 void BuildProgress(UiBuilder& ui, Node& page, Kanji2048Controller& c) {
     const ShellLooks& looks = ShellLooks::Get();
-    ui.Label(page, {"kanjimade", "Kanji made"}, looks.label).At({0, -400}, {860, 60});
-    auto nodes = ui.Box(page, "ProgressNodes").At({0, -470}, {600, 70});
+    ui.Label(page, {"kanjimade", "Kanji made"}, looks.label).At({0, -410}, {860, 60});
+    auto nodes = ui.Box(page, "ProgressNodes").At({0, -475}, {600, 70});
     for (int i = 0; i < Kanji2048Controller::compositeThreshold; ++i) {
         auto place = ui.Panel(nodes, fmt::format("Node{}", i), {Shade(Tone::quiet), 28})
                          .At({(i - 2.5f) * 90, 0}, {56, 56});
@@ -72,14 +89,8 @@ const engine::Template<Kanji2048Controller> Kanji2048Controller::Template =
     auto page = ui.Panel(parent, "Kanji2048Page", looks.card).Size({920, 1080});
     Kanji2048Controller& c = page.Add<Kanji2048Controller>();
     page.Add<SwipeGesture>();
-    ui.Label(page, {"kanji2048", "Kanji 2048"}, looks.heading).At({0, 470}, {860, 90});
-    auto hint = ui.Label(page, {"kanji2048hint", "Swipe: pieces that together make a kanji merge"},
-                         looks.prompt)
-                    .At({0, 375}, {860, 110});
-    c.tutorialObject = engine::Ref<Node>(&hint.node());
-    ui.Label(page, "Points", engine::UiText::Verbatim(""), looks.value)
-        .At({0, 375}, {860, 90})
-        .Into(c.pointsText);
+    ui.Label(page, {"kanji2048", "Kanji 2048"}, looks.heading).At({0, 480}, {860, 90});
+    BuildHeader(ui, page, c);
     BuildBoard(ui, page, c);
     BuildProgress(ui, page, c);
     return c;
@@ -154,7 +165,8 @@ void Kanji2048Controller::ResetGrid() {
             engine::Destroy(holder.GetChild(i));
         }
     }
-    pointsText->text.clear();
+    tutorialObject->SetActive(true);
+    pointsText->node().parent()->SetActive(false);
 }
 
 void Kanji2048Controller::AddNewKanji(bool playSound) {
@@ -207,6 +219,7 @@ void Kanji2048Controller::ShowProgress() {
 
 void Kanji2048Controller::ShiftGrid(Direction dir) {
     tutorialObject->SetActive(false);
+    pointsText->node().parent()->SetActive(true);
     const Kanji2048Game::Push push = game->PushTowards(dir);
     lastPushPoints = push.points;
     pointsText->text = fmt::format("+{}", push.points);

@@ -4,7 +4,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
 #include "src/quiz/Kanji2048Controller.h"
+#include "src/shell/ShellLooks.h"
 #include "tests/src/quiz/model/BoardPicture.h"
 
 #include <vector>
@@ -21,6 +23,7 @@ class Kanji2048Host {
         canvas.SetActive(false);
         canvas.AddComponent<engine::Canvas>().sortingOrder = 150;
         canvas.AddComponent<engine::CanvasScaler>();
+        engine::UiBuilder().Panel(canvas, "Dim", zorvane::ShellLooks::Get().dim).Stretch();
         zorvane::Kanji2048Controller& page =
             engine::Instantiate(zorvane::Kanji2048Controller::Template, canvas);
         zorvane::Place(page.startBoard, rows);

@@ -120,6 +120,7 @@ class WindowFixture : public testing::Test {
         options.frames.frames = frames;
         options.frames.screenshot = png;
         options.frames.mirror = &drawn;
+        options.window = window;
         const auto build = [alsoInMain, mainScene = mainScene](Scene& scene) {
             zorvane::BuildStartScene(scene);
             zorvane::SceneLoader::mainGame = [alsoInMain, mainScene](Scene& main) {
@@ -135,6 +136,7 @@ class WindowFixture : public testing::Test {
     size_t Shown(std::string_view text) const { return drawn.FindTexts(text).size(); }
 
     TestHome home;
+    WindowOptions window;
     RecordingRenderer drawn{{540, 960}};
     // The main scene the start scene loads.
     SceneBuild mainScene = zorvane::BuildMainScene;
