@@ -28,6 +28,11 @@ Kanji2048BlockView& Kanji2048BlockView::Build(Node& parent, float side) {
     return view;
 }
 
+// A tile taken away mid-animation (its page closed) calls nobody back.
+void Kanji2048BlockView::OnDestroy() {
+    engine::KillTweens(node());
+}
+
 void Kanji2048BlockView::SetLiteral(const Kanji& k) {
     blockKanji = k;
     UseFont(k.IsStandalone());
@@ -57,7 +62,8 @@ void Kanji2048BlockView::AnimateAppearance(std::function<void()> callback) {
     node().localScale = {0, 0, 0};
     engine::Sequence::Create()
         .Append(engine::TweenScale(node(), 1.2f, 0.45f))
-        .Append(engine::TweenScale(node(), 1.0f, 0.05f));
+        .Append(engine::TweenScale(node(), 1.0f, 0.05f))
+        .SetTarget(node().LifeToken());
     engine::TweenShakeRotation(node(), 0.5f, 90, 10, 90, true)
         .OnComplete([this, callback = std::move(callback)] {
             node().localScale = {1, 1, 1};
@@ -81,7 +87,8 @@ void Kanji2048BlockView::AnimateMovement(const KanjiGridDatum& kgd, Direction di
     engine::Sequence::Create()
         .Append(engine::TweenScale(node(), 0.75f, slideSeconds * 0.75f))
         .Append(engine::TweenScale(node(), 0.0f, slideSeconds * 0.25f))
-        .AppendCallback(std::move(callback));
+        .AppendCallback(std::move(callback))
+        .SetTarget(node().LifeToken());
 }
 
 }  // namespace zorvane

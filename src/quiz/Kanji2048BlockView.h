@@ -23,6 +23,8 @@ class Kanji2048BlockView : public engine::Behaviour {
     // A tile `side` canvas units square, as a new child of `parent`.
     static Kanji2048BlockView& Build(engine::Node& parent, float side);
 
+    void OnDestroy() override;
+
     void SetLiteral(const Kanji& k);
     // "?" for an empty text; the font follows whether every font shows its first character.
     void SetText(std::string_view s);
