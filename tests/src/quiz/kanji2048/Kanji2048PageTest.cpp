@@ -179,5 +179,21 @@ TEST_F(Kanji2048PageTest, AStuckBoardWithSixCompositesHandsOverTheRoulettesKanji
     EXPECT_LT(engine::Time::time - opened, 5.0);
 }
 
+// A page closed while its tiles pop in and slide calls nothing back and completes nothing.
+TEST_F(Kanji2048PageTest, APageClosedMidAnimationCallsNothingBack) {
+    Kanji2048Controller& first = Open();
+    runner.Wait(5);
+    engine::Destroy(first.node().parent());
+    runner.WaitSeconds(1);
+    Kanji2048Controller& second = Open({"日 月 _ _", "_ 木 _ 木", "口 _ 口 口", "_ _ _ _"});
+    ASSERT_TRUE(WaitForMove(second));
+    runner.Drag({420, 490}, {120, 490});
+    runner.Wait(5);
+    engine::Destroy(second.node().parent());
+    runner.WaitSeconds(1);
+    EXPECT_TRUE(host.results.empty());
+    EXPECT_FALSE(SwipeGesture::isActive);
+}
+
 }  // namespace
 }  // namespace zvtest
