@@ -93,8 +93,9 @@ void SwipeGesture::KeyboardInput() {
             keyTimer = 0;
         }
     }
+    // A key pressed and let go within one frame counts as held in it.
     for (const auto& [key, dir] : ARROWS) {
-        if (!engine::Input::GetKey(key)) {
+        if (!engine::Input::GetKey(key) && !engine::Input::GetKeyDown(key)) {
             continue;
         }
         if (keyTimer > keyTimeLimit) {

@@ -124,7 +124,7 @@ TEST_F(Kanji2048PageTest, ASwipeThatChangesNothingIsIgnored) {
     EXPECT_EQ(zorvane::Managers::Score()->currentScore, score);
 }
 
-// Swipes raise nothing while the input is off, as during a push.
+// Swipes raise nothing while the input is off, as during a push; an arrow key one swipe.
 TEST_F(Kanji2048PageTest, SwipesWhileTheInputIsOffRaiseNothing) {
     Kanji2048Controller& page = Open();
     int raised = 0;
@@ -136,6 +136,12 @@ TEST_F(Kanji2048PageTest, SwipesWhileTheInputIsOffRaiseNothing) {
     ASSERT_TRUE(WaitForMove(page));
     runner.Key(engine::Key::Left);
     EXPECT_EQ(raised, 1);
+    // A key let go in the frame it went down in still counts once.
+    ASSERT_TRUE(WaitForMove(page));
+    runner.NextInput().keys.push_back({engine::Key::Left, true, false, false, false});
+    runner.NextInput().keys.push_back({engine::Key::Left, false, false, false, false});
+    runner.Wait(1);
+    EXPECT_EQ(raised, 2);
 }
 
 // A stuck board with fewer than six composites closes the page and completes it once, 0.5 s
