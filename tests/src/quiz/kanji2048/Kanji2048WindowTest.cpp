@@ -16,14 +16,6 @@ using zorvane::Kanji2048Controller;
 using zorvane::Kanji2048Game;
 using Direction = zorvane::Kanji2048Model::ShiftDirection;
 
-// The player's looks the pictures are taken in.
-struct Looks {
-    const char* name;
-    const char* language;
-    bool isDark;
-    int width;
-};
-
 // Once the title has slid in: the language, then the page; the run ends (with its picture)
 // when `done` holds.
 class PlayThePage : public engine::Behaviour {
@@ -66,12 +58,10 @@ class PlayThePage : public engine::Behaviour {
     Kanji2048Controller* page = nullptr;
 };
 
-class WindowKanji2048 : public WindowFixture, public testing::WithParamInterface<Looks> {
+class WindowKanji2048 : public LookWindowFixture {
   protected:
     void SetUp() override {
-        WindowFixture::SetUp();
-        Prefs::SetInt("theme", GetParam().isDark ? 1 : 0);
-        window.width = GetParam().width;
+        LookWindowFixture::SetUp();
         engine::Random::InitState(12345);
     }
     std::filesystem::path Play(const std::string& name,
@@ -93,8 +83,7 @@ TEST_P(WindowKanji2048, MidGame) {
         };
     }));
     ASSERT_TRUE(shot.Loaded());
-    EXPECT_EQ(Shown(GetParam().language == std::string("DE") ? "Kanji gebildet" : "Kanji made"),
-              1u);
+    EXPECT_EQ(Shown(InGerman() ? "Kanji gebildet" : "Kanji made"), 1u);
 }
 
 TEST_P(WindowKanji2048, Roulette) {
@@ -112,15 +101,11 @@ TEST_P(WindowKanji2048, Roulette) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, WindowKanji2048,
-                         testing::Values(Looks{"English-light-540", "EN", false, 540},
-                                         Looks{"German-dark-900", "DE", true, 900},
-                                         Looks{"German-light-540", "DE", false, 540},
-                                         Looks{"English-dark-900", "EN", true, 900}),
-                         [](const testing::TestParamInfo<Looks>& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         testing::Values(Look{"English-light-540", "EN", false, 540},
+                                         Look{"German-dark-900", "DE", true, 900},
+                                         Look{"German-light-540", "DE", false, 540},
+                                         Look{"English-dark-900", "EN", true, 900}),
+                         LookName);
 
 }  // namespace
 }  // namespace zvtest

@@ -142,4 +142,30 @@ class WindowFixture : public testing::Test {
     SceneBuild mainScene = zorvane::BuildMainScene;
 };
 
+// The window in one of the player's looks: the interface language (set by the case), the theme
+// and the window's width.
+struct Look {
+    const char* name;
+    const char* language;
+    bool isDark;
+    int width;
+};
+
+class LookWindowFixture : public WindowFixture, public testing::WithParamInterface<Look> {
+  protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        Prefs::SetInt("theme", GetParam().isDark ? 1 : 0);
+        window.width = GetParam().width;
+    }
+    bool InGerman() const { return GetParam().language == std::string("DE"); }
+};
+
+// A look's name as a test name ("German-dark-900" gives "Germandark900").
+inline std::string LookName(const testing::TestParamInfo<Look>& info) {
+    std::string name = info.param.name;
+    std::erase(name, '-');
+    return name;
+}
+
 }  // namespace zvtest

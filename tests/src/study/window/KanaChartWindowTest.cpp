@@ -11,13 +11,6 @@
 namespace zvtest {
 namespace {
 
-struct Looks {
-    const char* name;
-    const char* language;
-    bool isDark;
-    int width;
-};
-
 // Once the title has slid in: the language, the kana chart on the given tab, and the picture
 // once its cells are there.
 class OpenTheChart : public engine::Behaviour {
@@ -47,13 +40,8 @@ class OpenTheChart : public engine::Behaviour {
     int framesShown = 0;
 };
 
-class WindowKanaChart : public WindowFixture, public testing::WithParamInterface<Looks> {
+class WindowKanaChart : public LookWindowFixture {
   protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        Prefs::SetInt("theme", GetParam().isDark ? 1 : 0);
-        window.width = GetParam().width;
-    }
     void ShootTab(const char* name, int tab) {
         Picture shot(Shoot(std::string(GetParam().name) + "-" + name, 2000, [&](Scene& main) {
             OpenTheChart& open = main.CreateNode("Script").AddComponent<OpenTheChart>();
@@ -61,8 +49,7 @@ class WindowKanaChart : public WindowFixture, public testing::WithParamInterface
             open.tab = tab;
         }));
         ASSERT_TRUE(shot.Loaded());
-        EXPECT_EQ(Shown(GetParam().language == std::string("DE") ? "Kana-Tabelle" : "Kana chart"),
-                  1u);
+        EXPECT_EQ(Shown(InGerman() ? "Kana-Tabelle" : "Kana chart"), 1u);
     }
 };
 
@@ -77,13 +64,11 @@ TEST_P(WindowKanaChart, Katakana) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, WindowKanaChart,
-                         testing::Values(Looks{"English-light-540", "EN", false, 540},
-                                         Looks{"German-dark-900", "DE", true, 900}),
-                         [](const testing::TestParamInfo<Looks>& info) {
-                             std::string name = info.param.name;
-                             std::erase(name, '-');
-                             return name;
-                         });
+                         testing::Values(Look{"English-light-540", "EN", false, 540},
+                                         Look{"German-dark-900", "DE", true, 900},
+                                         Look{"German-light-540", "DE", false, 540},
+                                         Look{"English-dark-900", "EN", true, 900}),
+                         LookName);
 
 }  // namespace
 }  // namespace zvtest
