@@ -100,12 +100,7 @@ TEST_P(WindowKanji2048, Roulette) {
     EXPECT_EQ(Shown("Kanji 2048"), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, WindowKanji2048,
-                         testing::Values(Look{"English-light-540", "EN", false, 540},
-                                         Look{"German-dark-900", "DE", true, 900},
-                                         Look{"German-light-540", "DE", false, 540},
-                                         Look{"English-dark-900", "EN", true, 900}),
-                         LookName);
+INSTANTIATE_TEST_SUITE_P(Looks, WindowKanji2048, testing::ValuesIn(PlayerLooks()), LookName);
 
 }  // namespace
 }  // namespace zvtest

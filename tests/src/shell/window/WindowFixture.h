@@ -22,8 +22,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zvtest {
 
@@ -151,6 +153,10 @@ struct Look {
     int width;
 };
 
+inline void PrintTo(const Look& look, std::ostream* out) {
+    *out << look.name;
+}
+
 class LookWindowFixture : public WindowFixture, public testing::WithParamInterface<Look> {
   protected:
     void SetUp() override {
@@ -160,6 +166,14 @@ class LookWindowFixture : public WindowFixture, public testing::WithParamInterfa
     }
     bool InGerman() const { return GetParam().language == std::string("DE"); }
 };
+
+// English and German, light and dark, narrow and wide.
+inline std::vector<Look> PlayerLooks() {
+    return {{"English-light-540", "EN", false, 540},
+            {"German-dark-900", "DE", true, 900},
+            {"German-light-540", "DE", false, 540},
+            {"English-dark-900", "EN", true, 900}};
+}
 
 // A look's name as a test name ("German-dark-900" gives "Germandark900").
 inline std::string LookName(const testing::TestParamInfo<Look>& info) {

@@ -63,12 +63,7 @@ TEST_P(WindowKanaChart, Katakana) {
     EXPECT_EQ(Shown("ア (a)"), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, WindowKanaChart,
-                         testing::Values(Look{"English-light-540", "EN", false, 540},
-                                         Look{"German-dark-900", "DE", true, 900},
-                                         Look{"German-light-540", "DE", false, 540},
-                                         Look{"English-dark-900", "EN", true, 900}),
-                         LookName);
+INSTANTIATE_TEST_SUITE_P(Looks, WindowKanaChart, testing::ValuesIn(PlayerLooks()), LookName);
 
 }  // namespace
 }  // namespace zvtest
