@@ -176,12 +176,13 @@ void Kanji2048Controller::AddNewKanji(bool playSound) {
     if (playSound && Managers::Audio()) {
         Managers::Audio()->PlayPopUpOpenSound(0);
     }
+    // Before the deal, so the push's later requests do nothing also when nothing was dealt.
+    currentState = Kanji2048State::ADD_NEW;
     const std::optional<Kanji2048Game::Deal> deal = game->DealNext();
     if (!deal) {
         CheckIfWin();
         return;
     }
-    currentState = Kanji2048State::ADD_NEW;
     Place(deal->tile, deal->cell, true, [this] { AfterDeal(); });
 }
 

@@ -100,7 +100,7 @@ TEST_P(WindowKanji2048, Roulette) {
     EXPECT_EQ(Shown("Kanji 2048"), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, WindowKanji2048, testing::ValuesIn(PlayerLooks()), LookName);
+INSTANTIATE_TEST_SUITE_P(WindowLooks, WindowKanji2048, testing::ValuesIn(PlayerLooks()), LookName);
 
 }  // namespace
 }  // namespace zvtest

@@ -63,7 +63,7 @@ TEST_P(WindowKanaChart, Katakana) {
     EXPECT_EQ(Shown("ア (a)"), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, WindowKanaChart, testing::ValuesIn(PlayerLooks()), LookName);
+INSTANTIATE_TEST_SUITE_P(WindowLooks, WindowKanaChart, testing::ValuesIn(PlayerLooks()), LookName);
 
 }  // namespace
 }  // namespace zvtest
