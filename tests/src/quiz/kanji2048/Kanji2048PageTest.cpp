@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "src/language/KanjiControl.h"
 #include "src/quiz/Kanji2048BlockView.h"
 #include "src/quiz/SwipeGesture.h"
 #include "src/shell/ScoreManager.h"
@@ -183,6 +184,16 @@ TEST_F(Kanji2048PageTest, AStuckBoardWithSixCompositesHandsOverTheRoulettesKanji
     // 25 hops take about 2.4 s at 60 frames a second, then 1.5 s of waiting.
     EXPECT_GT(engine::Time::time - opened, 3.5);
     EXPECT_LT(engine::Time::time - opened, 5.0);
+}
+
+// With nothing to deal the board ends as a stuck one: closed, completed once without a kanji.
+TEST_F(Kanji2048PageTest, NothingToDealEndsTheGameOnce) {
+    zorvane::KanjiControl::includedKanjiByRank = [] { return std::vector<zorvane::Kanji>(2); };
+    Kanji2048Controller& page = Open();
+    runner.WaitSeconds(1.5);
+    ASSERT_EQ(host.results.size(), 1u);
+    EXPECT_FALSE(host.results[0].focusedKanji);
+    EXPECT_EQ(page.Game().Model().ToStateString(), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
 }
 
 // A page closed while its tiles pop in and slide calls nothing back and completes nothing.
