@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Wired.h"
+#include "engine/core/Wiring.h"
+#include "engine/ui/TabGroup.h"
+
+namespace zorvane {
+
+class GlossaryScrollerController;
+class LearningListScrollerController;
+class SearchedList;
+
+// The glossary pop-up ("glossaryPopUp"): the history, the favorites, every kanji, every word and
+// the learning list, one tab each. A tab's list builds the first time it shows after a change.
+class GlossaryPopUp : public engine::Behaviour, public engine::Wiring {
+  public:
+    enum Tab { HISTORY = 0, FAVORITES = 1, KANJI = 2, WORDS = 3, LEARNING_LIST = 4 };
+
+    engine::Wired<engine::TabGroup> tabs{this, "tabs"};
+    engine::Wired<GlossaryScrollerController> historyScrollerController{
+        this, "historyScrollerController"};
+    engine::Wired<GlossaryScrollerController> favoritesScrollerController{
+        this, "favoritesScrollerController"};
+    engine::Wired<GlossaryScrollerController> kanjiScrollercontroller{this,
+                                                                      "kanjiScrollercontroller"};
+    engine::Wired<GlossaryScrollerController> wordScrollerController{this,
+                                                                     "wordScrollerController"};
+    engine::Wired<LearningListScrollerController> learningListScrollerController{
+        this, "learningListScrollerController"};
+
+    // Shows the tab with its list built over the lists' state now.
+    void OpenTab(Tab tab);
+    SearchedList& ListOf(int tab);
+
+    void OnEnable() override;
+    void Start() override;
+};
+
+}  // namespace zorvane

@@ -1,0 +1,42 @@
+#include "src/study/GlossaryScrollerController.h"
+
+#include "src/grid/model/Favorites.h"
+#include "src/language/JapaneseDictionarySelector.h"
+#include "src/study/GlossaryRow.h"
+
+namespace zorvane {
+
+using namespace engine;
+
+void GlossaryScrollerController::Start() {
+    favoritesChanged =
+        Subscription(Favorites::OnFavoritesChanged, [this] { ReactToStateChange(); });
+    dictionarySwitched = Subscription(JapaneseDictionarySelector::OnDictionarySwitched,
+                                      [this] { ReactToStateChange(); });
+}
+
+float GlossaryScrollerController::GetCellViewSize(RecyclingList&, int) {
+    return GlossaryRow::HEIGHT;
+}
+
+RecyclingListRow& GlossaryScrollerController::GetCellView(RecyclingList& scroller, int dataIndex,
+                                                          int) {
+    GlossaryRow& row = scroller.GetCellView(GlossaryRow::Template, "glossary row");
+    row.Show(build->RowData(dataIndex));
+    return row;
+}
+
+void GlossaryScrollerController::StartBuild(std::string_view searchText) {
+    if (!list) {
+        list = std::make_unique<GlossaryList>(source);
+    }
+    build.reset();  // the rows of the one before go with it
+    build = std::make_unique<GlossaryBuild>(*list, searchText);
+    emptyListMessage->SetActive(false);
+}
+
+void GlossaryScrollerController::Finished() {
+    emptyListMessage->SetActive(list->IsSourceEmpty());
+}
+
+}  // namespace zorvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "src/study/SearchedList.h"
+#include "src/study/model/GlossaryBuild.h"
+#include "src/study/model/GlossaryList.h"
+
+#include <memory>
+
+namespace zorvane {
+
+// One of the glossary's four lists (history, favorites, every kanji, every word) with the
+// glossary's search. It builds again when the favorites change or another dictionary is chosen.
+class GlossaryScrollerController : public SearchedList {
+  public:
+    // What the list shows; set before its first frame.
+    GlossaryList::Source source = GlossaryList::Source::HISTORY;
+    // Shown instead of "no results" when the history or the favorites hold nothing at all.
+    engine::Wired<engine::Node> emptyListMessage{this, "emptyListMessage"};
+
+    int NumberOfRows() const { return build ? build->NumberOfRows() : 0; }
+
+    int GetNumberOfCells(engine::RecyclingList&) override { return NumberOfRows(); }
+    float GetCellViewSize(engine::RecyclingList&, int) override;
+    engine::RecyclingListRow& GetCellView(engine::RecyclingList& scroller, int dataIndex,
+                                          int cellIndex) override;
+
+    void Start() override;
+
+  protected:
+    void StartBuild(std::string_view searchText) override;
+    bool StepBuild() override { return build->Step(); }
+    bool ShowsNoResults() const override { return build->ShowsNoResults(); }
+    std::string_view SearchButtonIcon() const override {
+        return build->Search().SearchButtonIcon();
+    }
+    void Finished() override;
+
+  private:
+    std::unique_ptr<GlossaryList> list;
+    std::unique_ptr<GlossaryBuild> build;
+    engine::Subscription favoritesChanged;
+    engine::Subscription dictionarySwitched;
+};
+
+}  // namespace zorvane

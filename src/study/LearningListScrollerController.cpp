@@ -1,0 +1,31 @@
+#include "src/study/LearningListScrollerController.h"
+
+#include "src/grid/model/LearningList.h"
+#include "src/study/LearningListEntryController.h"
+
+namespace zorvane {
+
+using namespace engine;
+
+void LearningListScrollerController::Start() {
+    learningListChanged =
+        Subscription(LearningList::OnLearningListChange, [this] { ReactToStateChange(); });
+}
+
+float LearningListScrollerController::GetCellViewSize(RecyclingList&, int) {
+    return LearningListEntryController::HEIGHT;
+}
+
+RecyclingListRow& LearningListScrollerController::GetCellView(RecyclingList& scroller,
+                                                              int dataIndex, int) {
+    LearningListEntryController& row =
+        scroller.GetCellView(LearningListEntryController::Template, "learning list row");
+    row.Init(build->Row(dataIndex), build->RankOf(dataIndex));
+    return row;
+}
+
+void LearningListScrollerController::StartBuild(std::string_view searchText) {
+    build = std::make_unique<LearningListBuild>(searchText);
+}
+
+}  // namespace zorvane

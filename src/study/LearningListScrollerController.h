@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "src/study/SearchedList.h"
+#include "src/study/model/LearningListBuild.h"
+
+#include <memory>
+
+namespace zorvane {
+
+// The learning-list tab's list: every entry, available ones first, with its own search (the
+// glossary's forms and "rank:"). It builds again on every change of the learning list.
+class LearningListScrollerController : public SearchedList {
+  public:
+    int NumberOfRows() const { return build ? build->NumberOfRows() : 0; }
+
+    int GetNumberOfCells(engine::RecyclingList&) override { return NumberOfRows(); }
+    float GetCellViewSize(engine::RecyclingList&, int) override;
+    engine::RecyclingListRow& GetCellView(engine::RecyclingList& scroller, int dataIndex,
+                                          int cellIndex) override;
+
+    void Start() override;
+
+  protected:
+    void StartBuild(std::string_view searchText) override;
+    bool StepBuild() override { return build->Step(); }
+    bool ShowsNoResults() const override { return build->ShowsNoResults(); }
+    std::string_view SearchButtonIcon() const override {
+        return build->Search().SearchButtonIcon();
+    }
+
+  private:
+    std::unique_ptr<LearningListBuild> build;
+    engine::Subscription learningListChanged;
+};
+
+}  // namespace zorvane
