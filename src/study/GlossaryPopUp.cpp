@@ -71,30 +71,34 @@ const Template<GlossaryPopUp> GlossaryPopUpTemplate = [](Node& parent) -> Glossa
     auto card = BuildPopUpCard(ui, parent, "GlossaryPopUp", {"kanjilist", "Kanji list"}, CARD);
     GlossaryPopUp& screen = card.Add<GlossaryPopUp>();
     auto tabs = ui.Tabs(card, "Tabs").Into(screen.tabs);
-    const UiText names[] = {{"history", "History"},
-                            {"favorites", "Favorites"},
-                            {"kanji", "Kanji"},
-                            {"words", "Words"},
-                            {"learninglist", "Deck"}};
-    std::vector<Node*> pages;
+    const struct {
+        const char* name;
+        UiText text;
+    } pages[] = {{"History", {"history", "History"}},
+                 {"Favorites", {"favorites", "Favorites"}},
+                 {"Kanji", {"kanji", "Kanji"}},
+                 {"Words", {"words", "Words"}},
+                 {"Deck", {"learninglist", "Deck"}}};
+    std::vector<Node*> built;
     float x = -CARD.x / 2 + 110;
-    for (const UiText& name : names) {
-        auto button = ui.TabButton(*tabs, name).At({x, TABS}, {186, 100});
-        pages.push_back(&ui.Page(*tabs, *button).At({0, -110}, PAGE).node());
+    for (const auto& page : pages) {
+        auto button = ui.TabButton(*tabs, page.text).At({x, TABS}, {184, 100});
+        button.node().name = std::string(page.name) + "Tab";
+        built.push_back(&ui.Page(*tabs, *button, page.name).At({0, -110}, PAGE).node());
         x += 195;
     }
     screen.historyScrollerController =
-        BuildGlossaryPage(ui, *pages[GlossaryPopUp::HISTORY], GlossaryList::Source::HISTORY,
+        BuildGlossaryPage(ui, *built[GlossaryPopUp::HISTORY], GlossaryList::Source::HISTORY,
                           {"historyempty", "The kanji and words you make are listed here."});
     screen.favoritesScrollerController =
-        BuildGlossaryPage(ui, *pages[GlossaryPopUp::FAVORITES], GlossaryList::Source::FAVORITES,
+        BuildGlossaryPage(ui, *built[GlossaryPopUp::FAVORITES], GlossaryList::Source::FAVORITES,
                           {"favoritesempty", "No favorites yet."});
     screen.kanjiScrollercontroller = BuildGlossaryPage(
-        ui, *pages[GlossaryPopUp::KANJI], GlossaryList::Source::ALL_KANJI, UiText::Verbatim(""));
+        ui, *built[GlossaryPopUp::KANJI], GlossaryList::Source::ALL_KANJI, UiText::Verbatim(""));
     screen.wordScrollerController = BuildGlossaryPage(
-        ui, *pages[GlossaryPopUp::WORDS], GlossaryList::Source::ALL_WORDS, UiText::Verbatim(""));
+        ui, *built[GlossaryPopUp::WORDS], GlossaryList::Source::ALL_WORDS, UiText::Verbatim(""));
     screen.learningListScrollerController =
-        BuildListPage<LearningListScrollerController>(ui, *pages[GlossaryPopUp::LEARNING_LIST]);
+        BuildListPage<LearningListScrollerController>(ui, *built[GlossaryPopUp::LEARNING_LIST]);
     return screen;
 };
 

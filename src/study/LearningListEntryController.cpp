@@ -34,7 +34,7 @@ const Template<LearningListEntryController> LearningListEntryController::Templat
     [](Node& parent) -> LearningListEntryController& {
     UiBuilder ui;
     const ShellLooks& looks = ShellLooks::Get();
-    auto box = ui.Box(parent, "LearningListEntry").Size({960, HEIGHT - 12});
+    auto box = ui.Box(parent, "LearningListEntry").Size({940, HEIGHT - 12});
     LearningListEntryController& row = box.Add<LearningListEntryController>();
     GlossaryRow& card = GlossaryRow::Template(box);
     RectTransform::Of(card.node()).SetAnchoredPosition({0, 60});
@@ -44,20 +44,20 @@ const Template<LearningListEntryController> LearningListEntryController::Templat
     overlay->raycastTarget = false;
     row.deselectedOverlay = overlay.node();
     ui.Label(box, "RankText", UiText::Verbatim(""), looks.value.Centred())
-        .At({-420, -110}, {110, 96})
+        .At({-425, -110}, {90, 96})
         .Into(row.rankText);
-    auto suspend = RowButton(ui, box, "SuspendButton", UiText::Verbatim(""), -175, 350)
+    auto suspend = RowButton(ui, box, "SuspendButton", UiText::Verbatim(""), -170, 330)
                        .Into(row.suspendButton);
     suspend->onClick.Add([&row] { row.ToggleSuspend(); });
     row.suspendButtonText = CaptionOf(*suspend);
     auto exclude =
-        RowButton(ui, box, "ExcludeButton", UiText::Verbatim(""), 110, 210).Into(row.excludeButton);
+        RowButton(ui, box, "ExcludeButton", UiText::Verbatim(""), 115, 220).Into(row.excludeButton);
     exclude->onClick.Add([&row] { row.ToggleExclude(); });
     row.excludeButtonText = CaptionOf(*exclude);
-    RowButton(ui, box, "ToTopButton", {"movetotop", "To top"}, 290, 140)
+    RowButton(ui, box, "ToTopButton", {"movetotop", "To top"}, 290, 120)
         .Into(row.toTopButton)
         ->onClick.Add([&row] { row.MoveToTop(); });
-    RowButton(ui, box, "BuryButton", {"bury", "Bury"}, 410, 140)
+    RowButton(ui, box, "BuryButton", {"bury", "Bury"}, 415, 120)
         .Into(row.buryButton)
         ->onClick.Add([&row] { row.Bury(); });
     return row;

@@ -1,0 +1,148 @@
+#include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "src/grid/model/LearningList.h"
+#include "src/language/KanjiControl.h"
+#include "src/study/GlossaryRow.h"
+#include "src/study/GlossaryScrollerController.h"
+#include "src/study/LearningListEntryController.h"
+#include "src/study/LearningListScrollerController.h"
+#include "src/study/model/GlossarySearch.h"
+#include "src/study/model/History.h"
+#include "tests/src/shell/RunUntil.h"
+#include "tests/src/shell/scene/MainSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace zorvane;
+using engine::Key;
+
+constexpr const char* GLOSSARY_BUTTON = "Canvas/MainMenu/MiddleMenuButtons/GlossaryButton";
+constexpr const char* CARD = "Canvas/PopUps/GlossaryPopUpParent/GlossaryPopUp";
+
+class GlossaryCard : public zvtest::MainSceneFixture {
+  protected:
+    void SetUp() override {
+        MainSceneFixture::SetUp();
+        runner.WaitSeconds(1.5);  // the language chain has built the tables
+        ASSERT_TRUE(KanjiControl::CanCreateKanji(1));
+    }
+    std::string Path(const char* page, const char* control = "") {
+        return std::string(CARD) + "/Tabs/" + page + (*control ? "/" : "") + control;
+    }
+    void Open() {
+        runner.Tap(GLOSSARY_BUTTON);
+        runner.Wait();
+        ASSERT_TRUE(Shown(CARD));
+    }
+    template <class List>
+    List& ListOn(const char* page) {
+        runner.Tap(std::string_view(std::string(CARD) + "/Tabs/" + page + "Tab"));
+        runner.Wait();
+        return *runner.NodeAt(Path(page)).GetComponent<List>();
+    }
+    template <class List>
+    bool Built(List& list) {
+        return zvtest::RunUntil(runner, [&list] { return !list.IsBuilding(); });
+    }
+    void Search(const char* page, const std::string& text) {
+        runner.Tap(std::string_view(Path(page, "SearchInputField")));
+        runner.Type(text);
+        runner.Key(Key::Return);
+    }
+    std::string Icon(const char* page) {
+        return runner.NodeAt(Path(page, "SearchButton"))
+            .GetComponentInChildren<engine::Text>()
+            ->text;
+    }
+};
+
+// The kanji tab builds over several frames into the list, which holds views for the visible
+// rows only; a search replaces the rows and the icon, and the button then clears it.
+TEST_F(GlossaryCard, TheKanjiTabBuildsInSlicesSearchesAndClearsItsSearch) {
+    Open();
+    auto& kanji = ListOn<GlossaryScrollerController>("Kanji");
+    EXPECT_TRUE(kanji.IsBuilding());
+    ASSERT_TRUE(Built(kanji));
+    EXPECT_EQ(kanji.NumberOfRows(), 2379);
+    EXPECT_LT(kanji.myScroller->ActiveCellViews().size(), 20u);
+    EXPECT_EQ(Icon("Kanji"), GlossarySearch::searchIcon);
+
+    Search("Kanji", "grade:three");
+    ASSERT_TRUE(Built(kanji));
+    EXPECT_EQ(kanji.NumberOfRows(), 0);
+    EXPECT_TRUE(Shown(Path("Kanji", "text_uitext_noresults")));
+    EXPECT_EQ(Icon("Kanji"), GlossarySearch::cancelIcon);
+
+    runner.WaitSeconds(0.6);  // past the button's lock-out
+    runner.Tap(std::string_view(Path("Kanji", "SearchButton")));
+    ASSERT_TRUE(Built(kanji));
+    EXPECT_EQ(kanji.NumberOfRows(), 2379);
+    EXPECT_EQ(kanji.searchInputField->text(), "");
+    EXPECT_FALSE(Shown(Path("Kanji", "text_uitext_noresults")));
+}
+
+// A search typed while the every-word list is still building replaces that build: the list shows
+// the search's rows alone.
+TEST_F(GlossaryCard, ASearchDuringABuildShowsOnlyItsOwnRows) {
+    Open();
+    auto& words = ListOn<GlossaryScrollerController>("Words");
+    ASSERT_TRUE(words.IsBuilding());
+    Search("Words", "index:5");
+    ASSERT_TRUE(Built(words));
+    const int found = words.NumberOfRows();
+    EXPECT_GT(found, 0);
+    EXPECT_LT(found, 2000);
+    EXPECT_EQ(words.myScroller->NumberOfCells(), found);
+}
+
+// An empty history says so instead of "no results"; with two records the book's arrow shows in
+// the menu until the glossary is opened.
+TEST_F(GlossaryCard, TheHistoryArrowShowsWithTwoRecordsUntilTheGlossaryOpens) {
+    const std::string arrow = std::string(GLOSSARY_BUTTON) + "/AttentionArrow";
+    Open();
+    auto& history = *runner.NodeAt(Path("History")).GetComponent<GlossaryScrollerController>();
+    ASSERT_TRUE(Built(history));
+    EXPECT_TRUE(Shown(Path("History", "text_uitext_historyempty")));
+    EXPECT_FALSE(Shown(Path("History", "text_uitext_noresults")));
+    UI().ClosePanel(runner.NodeAt(CARD));
+
+    History::Add(JapaneseLexigram(Kanji(12)));
+    runner.Wait();
+    EXPECT_FALSE(Shown(arrow));
+    History::Add(JapaneseLexigram(Kanji(7)));
+    runner.Wait();
+    EXPECT_TRUE(Shown(arrow));
+    Open();
+    EXPECT_EQ(engine::Prefs::GetInt("historyArrowSeen"), 1);
+    UI().ClosePanel(runner.NodeAt(CARD));
+    runner.Wait();
+    EXPECT_FALSE(Shown(arrow));
+}
+
+// A row's suspend press changes the learning list, which builds the tab again: the row now
+// reads unsuspend, shows "-" and is dimmed.
+TEST_F(GlossaryCard, SuspendingFromARowRebuildsTheDeckWithTheRowSuspended) {
+    Open();
+    auto& deck = ListOn<LearningListScrollerController>("Deck");
+    ASSERT_TRUE(Built(deck));
+    ASSERT_GT(deck.NumberOfRows(), 6);
+    auto& first =
+        static_cast<LearningListEntryController&>(*deck.myScroller->ActiveCellViews().at(0));
+    const std::string literal = first.compactInfoBlockController->literal->text;
+    first.ToggleSuspend();
+    ASSERT_TRUE(Built(deck));
+    runner.Wait();
+    for (const auto& [index, view] : deck.myScroller->ActiveCellViews()) {
+        auto& row = static_cast<LearningListEntryController&>(*view);
+        EXPECT_NE(row.compactInfoBlockController->literal->text, literal)
+            << "the suspended kanji left the top";
+    }
+    EXPECT_TRUE(LearningList::IsSuspended(Kanji(literal)));
+}
+
+}  // namespace
