@@ -3,10 +3,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/shell/PopUpCard.h"
 #include "src/shell/PopUps.h"
 #include "src/shell/ShellLooks.h"
+#include "src/study/FavoritesPasteBox.h"
 #include "src/study/GlossaryScrollerController.h"
 #include "src/study/LearningListScrollerController.h"
 #include "src/study/model/GlossarySearch.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr Vector2 CARD{1000, 1760};
 constexpr float TABS = CARD.y / 2 - 200;
 constexpr Vector2 PAGE{CARD.x, CARD.y - 300};
+constexpr Vector2 SUB_PAGE{PAGE.x, PAGE.y - 110};  // under a row of sub-tabs
 
 // A message over the list's middle, hidden until the list says.
 Node& Message(UiBuilder& ui, Node& page, UiText text) {
@@ -32,10 +35,10 @@ Node& Message(UiBuilder& ui, Node& page, UiText text) {
 
 // The search row over the list, the list and its messages, wired into the page's list.
 template <class List>
-List& BuildListPage(UiBuilder& ui, Node& page) {
+List& BuildListPage(UiBuilder& ui, Node& page, Vector2 size) {
     const ShellLooks& looks = ShellLooks::Get();
     List& list = page.AddComponent<List>();
-    constexpr float SEARCH = PAGE.y / 2 - 60;
+    const float SEARCH = size.y / 2 - 60;
     auto field = ui.InputField(page, "SearchInputField", {"search", "Search"})
                      .At({-70, SEARCH}, {820, 100})
                      .Into(list.searchInputField);
@@ -48,22 +51,85 @@ List& BuildListPage(UiBuilder& ui, Node& page) {
     button->onClick.Add([&list] { list.SearchButtonClick(); });
     list.searchButtonIcon = *button->node().template GetComponentInChildren<Text>(true);
     ui.List(page, "List", {Tone::surfaceAlt, 20})
-        .At({0, -70}, {CARD.x - 40, PAGE.y - 160})
+        .At({0, -70}, {size.x - 40, size.y - 160})
         .Into(list.myScroller)
         ->spacing = 0;
     list.loadingSpinner = ui.Label(page, {"loading", "Loading..."}, looks.label.Centred())
-                              .At({0, -PAGE.y / 2 + 30}, {600, 60})
+                              .At({0, -size.y / 2 + 30}, {600, 60})
                               .node();
     list.noResultsMessage = Message(ui, page, {"noresults", "No results"});
     return list;
 }
 
-GlossaryScrollerController& BuildGlossaryPage(UiBuilder& ui, Node& page,
+GlossaryScrollerController& BuildGlossaryPage(UiBuilder& ui, Node& page, Vector2 size,
                                               GlossaryList::Source source, UiText emptyList) {
-    GlossaryScrollerController& list = BuildListPage<GlossaryScrollerController>(ui, page);
+    GlossaryScrollerController& list = BuildListPage<GlossaryScrollerController>(ui, page, size);
     list.source = source;
     list.emptyListMessage = Message(ui, page, std::move(emptyList));
     return list;
+}
+
+// Sub-tabs along the top of a tab's page, their pages under them.
+std::vector<Node*> SubTabs(UiBuilder& ui, Node& page, const char* name,
+                           std::initializer_list<std::pair<const char*, UiText>> names,
+                           Ref<TabGroup>& group) {
+    auto tabs = ui.Tabs(page, name).Into(group);
+    std::vector<Node*> pages;
+    const float width = PAGE.x / static_cast<float>(names.size());
+    float x = -PAGE.x / 2 + width / 2;
+    for (const auto& [pageName, text] : names) {
+        auto button = ui.TabButton(*tabs, text).At({x, PAGE.y / 2 - 45}, {width - 20, 80});
+        button.node().name = std::string(pageName) + "Tab";
+        pages.push_back(&ui.Page(*tabs, *button, pageName).At({0, -55}, SUB_PAGE).node());
+        x += width;
+    }
+    return pages;
+}
+
+Built<engine::Toggle> Choice(UiBuilder& ui, Node& group, std::string name, UiText text, float x) {
+    return ui.Toggle(group, std::move(name), std::move(text)).At({x, 0}, {380, 90});
+}
+
+// The paste box: what the text is read as, whether it adds or replaces, the box, whether the
+// favorites become the deck, the submit button and the cover while a paste runs.
+FavoritesPasteBox& BuildPastePage(UiBuilder& ui, Node& page, TabGroup& subTabs) {
+    const ShellLooks& looks = ShellLooks::Get();
+    FavoritesPasteBox& box = page.AddComponent<FavoritesPasteBox>();
+    box.subTabs = subTabs;
+    auto kinds = ui.ToggleGroup(page, "KanjiWordsToggleGroup").At({0, 560}, {900, 90});
+    Choice(ui, kinds, "KanjiToggle", {"kanji", "Kanji"}, -200)
+        .Into(box.kanjiToggle)
+        ->SetIsOnWithoutNotify(true);
+    Choice(ui, kinds, "WordToggle", {"words", "Words"}, 200)->onValueChanged.Add([&box](bool) {
+        box.SetupPlaceholderText();
+    });
+    auto modes = ui.ToggleGroup(page, "AddReplaceToggleGroup").At({0, 450}, {900, 90});
+    Choice(ui, modes, "AddToggle", {"pasteadd", "Add"}, -200)->SetIsOnWithoutNotify(true);
+    Choice(ui, modes, "ReplaceToggle", {"pastereplace", "Replace all"}, 200)
+        .Into(box.replaceToggle);
+    InputStyle field = ui.theme().input;
+    field.placeholder = field.placeholder.Sized(28);
+    auto input = ui.InputField(page, "FavoritesInputField", UiText::Verbatim(""), field)
+                     .At({0, 20}, {920, 720})
+                     .Into(box.favoritesInputField);
+    input->lineType = InputField::LineType::MultiLineNewline;
+    input->SetCharacterLimit(FavoritesPasteBox::characterLimit);
+    ui.Toggle(page, "FavoritesLearningListToggle", {"favoritesdeck", "Use favorites as the deck"})
+        .At({0, -400}, {700, 90})
+        .Into(box.favoritesLearningListToggle);
+    ui.Button(page, "SubmitButton", {"pastesubmit", "Add to favorites"})
+        .At({0, -520})
+        .Into(box.submitButton)
+        ->onClick.Add([&box] { box.Submit(); });
+    ui.Label(page, "ResultMessage", UiText::Verbatim(""), looks.label.Centred())
+        .At({0, -620}, {900, 60})
+        .Into(box.resultMessage);
+    auto cover =
+        ui.Panel(page, "BlockerAndProcessingMessage", {Shade(Tone::surface, 0.85f), 20}).Stretch();
+    ui.Label(cover, {"processing", "Processing..."}, looks.prompt.Centred()).Size({800, 200});
+    cover.node().SetActive(false);
+    box.blockerAndProcessingMessage = cover.node();
+    return box;
 }
 
 const Template<GlossaryPopUp> GlossaryPopUpTemplate = [](Node& parent) -> GlossaryPopUp& {
@@ -88,17 +154,24 @@ const Template<GlossaryPopUp> GlossaryPopUpTemplate = [](Node& parent) -> Glossa
         x += 195;
     }
     screen.historyScrollerController =
-        BuildGlossaryPage(ui, *built[GlossaryPopUp::HISTORY], GlossaryList::Source::HISTORY,
+        BuildGlossaryPage(ui, *built[GlossaryPopUp::HISTORY], PAGE, GlossaryList::Source::HISTORY,
                           {"historyempty", "The kanji and words you make are listed here."});
+    const std::vector<Node*> favorites =
+        SubTabs(ui, *built[GlossaryPopUp::FAVORITES], "FavoritesTabs",
+                {{"List", {"favoriteslist", "List"}}, {"Paste", {"favoritespaste", "Paste"}}},
+                screen.favoritesTabs);
     screen.favoritesScrollerController =
-        BuildGlossaryPage(ui, *built[GlossaryPopUp::FAVORITES], GlossaryList::Source::FAVORITES,
+        BuildGlossaryPage(ui, *favorites[0], SUB_PAGE, GlossaryList::Source::FAVORITES,
                           {"favoritesempty", "No favorites yet."});
-    screen.kanjiScrollercontroller = BuildGlossaryPage(
-        ui, *built[GlossaryPopUp::KANJI], GlossaryList::Source::ALL_KANJI, UiText::Verbatim(""));
-    screen.wordScrollerController = BuildGlossaryPage(
-        ui, *built[GlossaryPopUp::WORDS], GlossaryList::Source::ALL_WORDS, UiText::Verbatim(""));
-    screen.learningListScrollerController =
-        BuildListPage<LearningListScrollerController>(ui, *built[GlossaryPopUp::LEARNING_LIST]);
+    BuildPastePage(ui, *favorites[1], *screen.favoritesTabs);
+    screen.kanjiScrollercontroller =
+        BuildGlossaryPage(ui, *built[GlossaryPopUp::KANJI], PAGE, GlossaryList::Source::ALL_KANJI,
+                          UiText::Verbatim(""));
+    screen.wordScrollerController =
+        BuildGlossaryPage(ui, *built[GlossaryPopUp::WORDS], PAGE, GlossaryList::Source::ALL_WORDS,
+                          UiText::Verbatim(""));
+    screen.learningListScrollerController = BuildListPage<LearningListScrollerController>(
+        ui, *built[GlossaryPopUp::LEARNING_LIST], PAGE);
     return screen;
 };
 

@@ -18,6 +18,8 @@ class GlossaryPopUp : public engine::Behaviour, public engine::Wiring {
     enum Tab { HISTORY = 0, FAVORITES = 1, KANJI = 2, WORDS = 3, LEARNING_LIST = 4 };
 
     engine::Wired<engine::TabGroup> tabs{this, "tabs"};
+    // The favorites' list and paste box.
+    engine::Wired<engine::TabGroup> favoritesTabs{this, "favoritesTabs"};
     engine::Wired<GlossaryScrollerController> historyScrollerController{
         this, "historyScrollerController"};
     engine::Wired<GlossaryScrollerController> favoritesScrollerController{
