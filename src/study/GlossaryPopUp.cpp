@@ -200,12 +200,4 @@ void GlossaryPopUp::OpenTab(Tab tab) {
     ListOf(tab).ReactToStateChange();
 }
 
-void GlossaryPopUp::OnEnable() {
-    ListOf(tabs->CurrentTab()).Init();
-}
-
-void GlossaryPopUp::Start() {
-    tabs->onTabChanged.Add([this](int tab) { ListOf(tab).Init(); });
-}
-
 }  // namespace zorvane

@@ -12,7 +12,7 @@ class LearningListScrollerController;
 class SearchedList;
 
 // The glossary pop-up ("glossaryPopUp"): the history, the favorites, every kanji, every word and
-// the learning list, one tab each. A tab's list builds the first time it shows after a change.
+// the learning list, one tab each. A list builds when it shows after a change.
 class GlossaryPopUp : public engine::Behaviour, public engine::Wiring {
   public:
     enum Tab { HISTORY = 0, FAVORITES = 1, KANJI = 2, WORDS = 3, LEARNING_LIST = 4 };
@@ -34,9 +34,6 @@ class GlossaryPopUp : public engine::Behaviour, public engine::Wiring {
     // Shows the tab with its list built over the lists' state now.
     void OpenTab(Tab tab);
     SearchedList& ListOf(int tab);
-
-    void OnEnable() override;
-    void Start() override;
 };
 
 }  // namespace zorvane

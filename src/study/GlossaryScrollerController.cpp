@@ -9,6 +9,7 @@ namespace zorvane {
 using namespace engine;
 
 void GlossaryScrollerController::Start() {
+    SearchedList::Start();
     favoritesChanged =
         Subscription(Favorites::OnFavoritesChanged, [this] { ReactToStateChange(); });
     dictionarySwitched = Subscription(JapaneseDictionarySelector::OnDictionarySwitched,

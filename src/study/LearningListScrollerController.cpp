@@ -8,6 +8,7 @@ namespace zorvane {
 using namespace engine;
 
 void LearningListScrollerController::Start() {
+    SearchedList::Start();
     learningListChanged =
         Subscription(LearningList::OnLearningListChange, [this] { ReactToStateChange(); });
 }

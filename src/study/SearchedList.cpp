@@ -46,6 +46,17 @@ void SearchedList::SearchButtonClick() {
     ReactToStateChange();
 }
 
+void SearchedList::Start() {
+    isStarted = true;
+    Init();
+}
+
+void SearchedList::OnEnable() {
+    if (isStarted) {
+        Init();
+    }
+}
+
 void SearchedList::Update() {
     lockout.Update(Time::unscaledDeltaTime);
     if (!IsBuilding()) {

@@ -41,7 +41,11 @@ class SearchedList : public engine::Behaviour,
     // and shows every item again ("❌").
     void SearchButtonClick();
     bool IsBuilding() const { return hasStarted && !hasLoaded; }
+    bool HasLoaded() const { return hasLoaded; }
 
+    // A list builds when it shows, unless it has rows of the state now.
+    void Start() override;
+    void OnEnable() override;
     void Update() override;
 
   protected:
@@ -58,6 +62,7 @@ class SearchedList : public engine::Behaviour,
     void Finish();
 
     SearchButtonLockout lockout;
+    bool isStarted = false;
     bool hasStarted = false;
     bool hasLoaded = false;
     double lastHeight = 0;

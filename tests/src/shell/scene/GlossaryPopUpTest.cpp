@@ -1,8 +1,10 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "src/grid/model/Favorites.h"
 #include "src/grid/model/LearningList.h"
 #include "src/language/KanjiControl.h"
+#include "src/study/FavoritesPasteBox.h"
 #include "src/study/GlossaryRow.h"
 #include "src/study/GlossaryScrollerController.h"
 #include "src/study/LearningListEntryController.h"
@@ -47,7 +49,7 @@ class GlossaryCard : public zvtest::MainSceneFixture {
     }
     template <class List>
     bool Built(List& list) {
-        return zvtest::RunUntil(runner, [&list] { return !list.IsBuilding(); });
+        return zvtest::RunUntil(runner, [&list] { return list.HasLoaded(); });
     }
     void Search(const char* page, const std::string& text) {
         runner.Tap(std::string_view(Path(page, "SearchInputField")));
@@ -143,6 +145,65 @@ TEST_F(GlossaryCard, SuspendingFromARowRebuildsTheDeckWithTheRowSuspended) {
             << "the suspended kanji left the top";
     }
     EXPECT_TRUE(LearningList::IsSuspended(Kanji(literal)));
+}
+
+class GlossaryPaste : public GlossaryCard {
+  protected:
+    FavoritesPasteBox& PasteBox() {
+        Open();
+        runner.Tap(std::string_view(Path("FavoritesTab")));
+        runner.Wait();
+        runner.Tap(std::string_view(Path("Favorites") + "/FavoritesTabs/PasteTab"));
+        runner.Wait();
+        return *runner.NodeAt(Path("Favorites") + "/FavoritesTabs/Paste")
+                    .GetComponent<FavoritesPasteBox>();
+    }
+    void Paste(FavoritesPasteBox& box, const std::string& text) {
+        box.favoritesInputField->SetText(text);
+        box.Submit();
+    }
+};
+
+// A kanji paste counts every kanji character, repeats too, adds each once and goes back to the
+// list, which shows the newest first.
+TEST_F(GlossaryPaste, AKanjiPasteAddsOnceCountsEveryCharacterAndShowsTheList) {
+    FavoritesPasteBox& box = PasteBox();
+    Paste(box, "日日本 and more");
+    EXPECT_TRUE(box.blockerAndProcessingMessage->ActiveInHierarchy());
+    ASSERT_TRUE(zvtest::RunUntil(runner, [&box] { return !box.IsPasting(); }));
+    EXPECT_EQ(box.resultMessage->text, "Added 3 kanji to Favorites!");
+    EXPECT_EQ(engine::Prefs::GetString("favorites"), "12\n224");
+    EXPECT_FALSE(box.blockerAndProcessingMessage->ActiveInHierarchy());
+    EXPECT_TRUE(box.submitButton->interactable());
+
+    auto& list = *runner.NodeAt(Path("Favorites") + "/FavoritesTabs/List")
+                      .GetComponent<GlossaryScrollerController>();
+    ASSERT_TRUE(list.node().ActiveInHierarchy());
+    ASSERT_TRUE(Built(list));
+    runner.Wait();
+    auto& first = static_cast<GlossaryRow&>(*list.myScroller->ActiveCellViews().at(0));
+    EXPECT_EQ(first.literal->text, "本");
+}
+
+// Closing the glossary during a replace leaves the favorites as they were and the controls
+// working.
+TEST_F(GlossaryPaste, ClosingDuringAReplaceKeepsTheFavoritesAndGivesTheControlsBack) {
+    Favorites::Add(JapaneseLexigram(Kanji(12)));
+    FavoritesPasteBox& box = PasteBox();
+    box.replaceToggle->SetIsOn(true);
+    std::string many;
+    for (int i = 0; i < 200; ++i) {
+        many += "本";
+    }
+    Paste(box, many);
+    runner.Wait();
+    ASSERT_TRUE(box.IsPasting());
+    UI().ClosePanel(runner.NodeAt(CARD));
+    runner.Wait();
+    EXPECT_EQ(engine::Prefs::GetString("favorites"), "12");
+    EXPECT_FALSE(box.IsPasting());
+    EXPECT_TRUE(box.submitButton->interactable());
+    EXPECT_FALSE(box.blockerAndProcessingMessage->activeSelf());
 }
 
 }  // namespace
