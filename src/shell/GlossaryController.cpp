@@ -9,6 +9,7 @@
 #include "src/shell/PopUps.h"
 #include "src/shell/UIManager.h"
 #include "src/study/GlossaryPopUp.h"
+#include "src/study/LearningWordScrollerController.h"
 #include "src/study/model/History.h"
 
 namespace zorvane {
@@ -39,12 +40,24 @@ void GlossaryController::OpenHistory() {
     }
 }
 
-void GlossaryController::OpenFavorites() {
-    Open(GlossaryPopUp::FAVORITES);
+void GlossaryController::OpenFavorites(int showImportPanel) {
+    if (GlossaryPopUp* popUp = Open(GlossaryPopUp::FAVORITES)) {
+        popUp->favoritesTabs->SwitchToTab(showImportPanel);
+    }
 }
 
-void GlossaryController::OpenLearningList(bool) {
-    Open(GlossaryPopUp::LEARNING_LIST);
+void GlossaryController::OpenLearningList(bool showWordList) {
+    if (GlossaryPopUp* popUp = Open(GlossaryPopUp::LEARNING_LIST)) {
+        popUp->deckTabs->SwitchToTab(showWordList ? 1 : 0);
+        LearningWordScrollerController& words = *popUp->learningWordScrollerController;
+        words.ReactToStateChange();
+        if (showWordList) {
+            words.ResetScrollHeight();
+            if (!doNotShowLevelUp) {
+                words.ShowLevelUpText();
+            }
+        }
+    }
     doNotShowLevelUp = false;
 }
 

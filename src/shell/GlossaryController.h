@@ -22,7 +22,10 @@ class GlossaryController : public engine::Behaviour {
 
     // Each switches to the menu and opens the glossary with the dimming panel on its tab.
     void OpenHistory();
-    void OpenFavorites();
+    // On the list (0) or the paste box (1).
+    void OpenFavorites(int showImportPanel);
+    // On the deck's list, or on its new kanji and words with the level-up caption (unless told
+    // not to once).
     void OpenLearningList(bool showWordList);
 
   private:

@@ -10,7 +10,9 @@
 #include "src/shell/ShellLooks.h"
 #include "src/study/FavoritesPasteBox.h"
 #include "src/study/GlossaryScrollerController.h"
+#include "src/study/JLPTTextbookView.h"
 #include "src/study/LearningListScrollerController.h"
+#include "src/study/LearningWordScrollerController.h"
 #include "src/study/model/GlossarySearch.h"
 
 namespace zorvane {
@@ -132,6 +134,105 @@ FavoritesPasteBox& BuildPastePage(UiBuilder& ui, Node& page, TabGroup& subTabs) 
     return box;
 }
 
+// The new kanji and words: the switch that shows them after each level-up, the captions, the
+// list.
+LearningWordScrollerController& BuildNewWordsPage(UiBuilder& ui, Node& page) {
+    const ShellLooks& looks = ShellLooks::Get();
+    LearningWordScrollerController& list = page.AddComponent<LearningWordScrollerController>();
+    ui.Toggle(page, "ShowOnLevelUpToggle", {"learningwords", "Show learning words"})
+        .At({0, SUB_PAGE.y / 2 - 50}, {700, 90})
+        .Into(list.showOnLevelUpToggle);
+    constexpr float CAPTION = SUB_PAGE.y / 2 - 140;
+    auto levelUp = ui.Label(page, {"levelup", "<b>Level up!</b>"}, looks.heading.Centred())
+                       .At({0, CAPTION}, {900, 70});
+    levelUp.node().SetActive(false);
+    list.levelupText = levelUp.node();
+    list.makewordsandkanjiText =
+        ui.Label(page, {"makewordsandkanji", "Make kanji and words to unlock new ones"},
+                 looks.label.Centred())
+            .At({0, CAPTION}, {900, 70})
+            .node();
+    ui.List(page, "List", {Tone::surfaceAlt, 20})
+        .At({0, -110}, {SUB_PAGE.x - 40, SUB_PAGE.y - 220})
+        .Into(list.myScroller);
+    list.loadingSpinner = ui.Label(page, {"loading", "Loading..."}, looks.label.Centred())
+                              .At({0, -SUB_PAGE.y / 2 + 30}, {600, 60})
+                              .node();
+    return list;
+}
+
+// A source's toggle at the left of its row and, for a numbered source, the number's input.
+Built<engine::Toggle> SourceToggle(UiBuilder& ui, Node& page, std::string name, UiText text,
+                                   float y) {
+    return ui.Toggle(page, std::move(name), std::move(text)).At({-170, y}, {560, 90});
+}
+
+Built<engine::InputField> SourceNumber(UiBuilder& ui, Node& page, std::string name, float y) {
+    auto input = ui.InputField(page, std::move(name), UiText::Verbatim("")).At({300, y}, {220, 90});
+    input->contentType = InputField::ContentType::IntegerNumber;
+    return input;
+}
+
+// Where the deck takes its kanji from.
+JLPTTextbookView& BuildSourcePage(UiBuilder& ui, Node& page) {
+    JLPTTextbookView& view = page.AddComponent<JLPTTextbookView>();
+    float y = SUB_PAGE.y / 2 - 70;
+    SourceToggle(ui, page, "FavoritesToggle", {"favorites", "Favorites"}, y)
+        .Into(view.FavoritesToggle)
+        ->onValueChanged.Add([&view](bool) { view.ToggleFavorites(); });
+    y -= 110;
+    ui.Label(page, {"jlptlevels", "JLPT levels"}, ShellLooks::Get().label).At({0, y}, {900, 60});
+    y -= 80;
+    for (int i = 0; i < 5; ++i) {
+        auto toggle = ui.Toggle(page, "JLPT" + std::to_string(5 - i),
+                                UiText::Verbatim("N" + std::to_string(5 - i)))
+                          .At({-380.0f + 190 * static_cast<float>(i), y}, {180, 90});
+        toggle.Into(view.JLPTToggles[static_cast<size_t>(i)]);
+        toggle->onValueChanged.Add([&view, i](bool isOn) { view.ToggleJLPT(i, isOn); });
+    }
+    const struct {
+        const char* toggle;
+        const char* input;
+        UiText text;
+        Ref<Toggle>& toggleRef;
+        Ref<InputField>& inputRef;
+        void (JLPTTextbookView::*flip)();
+        void (JLPTTextbookView::*enter)();
+    } numbered[] = {
+        {"RTKToggle",
+         "RTKLessonInputField",
+         {"rtklesson", "Kanji textbook lesson"},
+         view.RTKToggle,
+         view.RTKLessonInputField,
+         &JLPTTextbookView::ToggleRTK,
+         &JLPTTextbookView::SetCurrentRTKLessonIndexFromInput},
+        {"FreqToggle",
+         "FreqInputField",
+         {"frequency", "Most frequent kanji"},
+         view.FreqToggle,
+         view.FreqInputField,
+         &JLPTTextbookView::ToggleFrequency,
+         &JLPTTextbookView::SetCurrentFreqIndexFromInput},
+        {"GradeToggle",
+         "GradeInputField",
+         {"schoolgrade", "School grade"},
+         view.GradeToggle,
+         view.GradeInputField,
+         &JLPTTextbookView::ToggleGrade,
+         &JLPTTextbookView::SetCurrentGradeIndexFromInput},
+    };
+    for (const auto& row : numbered) {
+        y -= 120;
+        SourceToggle(ui, page, row.toggle, row.text, y)
+            .Into(row.toggleRef)
+            ->onValueChanged.Add([&view, flip = row.flip](bool) { (view.*flip)(); });
+        SourceNumber(ui, page, row.input, y)
+            .Into(row.inputRef)
+            ->onEndEdit.Add([&view, enter = row.enter](const std::string&) { (view.*enter)(); });
+    }
+    return view;
+}
+
 const Template<GlossaryPopUp> GlossaryPopUpTemplate = [](Node& parent) -> GlossaryPopUp& {
     UiBuilder ui;
     auto card = BuildPopUpCard(ui, parent, "GlossaryPopUp", {"kanjilist", "Kanji list"}, CARD);
@@ -158,7 +259,7 @@ const Template<GlossaryPopUp> GlossaryPopUpTemplate = [](Node& parent) -> Glossa
                           {"historyempty", "The kanji and words you make are listed here."});
     const std::vector<Node*> favorites =
         SubTabs(ui, *built[GlossaryPopUp::FAVORITES], "FavoritesTabs",
-                {{"List", {"favoriteslist", "List"}}, {"Paste", {"favoritespaste", "Paste"}}},
+                {{"List", {"listtab", "List"}}, {"Paste", {"favoritespaste", "Paste"}}},
                 screen.favoritesTabs);
     screen.favoritesScrollerController =
         BuildGlossaryPage(ui, *favorites[0], SUB_PAGE, GlossaryList::Source::FAVORITES,
@@ -170,8 +271,15 @@ const Template<GlossaryPopUp> GlossaryPopUpTemplate = [](Node& parent) -> Glossa
     screen.wordScrollerController =
         BuildGlossaryPage(ui, *built[GlossaryPopUp::WORDS], PAGE, GlossaryList::Source::ALL_WORDS,
                           UiText::Verbatim(""));
-    screen.learningListScrollerController = BuildListPage<LearningListScrollerController>(
-        ui, *built[GlossaryPopUp::LEARNING_LIST], PAGE);
+    const std::vector<Node*> deck = SubTabs(ui, *built[GlossaryPopUp::LEARNING_LIST], "DeckTabs",
+                                            {{"List", {"listtab", "List"}},
+                                             {"New", {"newwords", "New"}},
+                                             {"Source", {"decksource", "Source"}}},
+                                            screen.deckTabs);
+    screen.learningListScrollerController =
+        BuildListPage<LearningListScrollerController>(ui, *deck[0], SUB_PAGE);
+    screen.learningWordScrollerController = BuildNewWordsPage(ui, *deck[1]);
+    BuildSourcePage(ui, *deck[2]);
     return screen;
 };
 

@@ -9,6 +9,7 @@ namespace zorvane {
 
 class GlossaryScrollerController;
 class LearningListScrollerController;
+class LearningWordScrollerController;
 class SearchedList;
 
 // The glossary pop-up ("glossaryPopUp"): the history, the favorites, every kanji, every word and
@@ -20,6 +21,8 @@ class GlossaryPopUp : public engine::Behaviour, public engine::Wiring {
     engine::Wired<engine::TabGroup> tabs{this, "tabs"};
     // The favorites' list and paste box.
     engine::Wired<engine::TabGroup> favoritesTabs{this, "favoritesTabs"};
+    // The deck's list, its new kanji and words, its source.
+    engine::Wired<engine::TabGroup> deckTabs{this, "deckTabs"};
     engine::Wired<GlossaryScrollerController> historyScrollerController{
         this, "historyScrollerController"};
     engine::Wired<GlossaryScrollerController> favoritesScrollerController{
@@ -30,6 +33,8 @@ class GlossaryPopUp : public engine::Behaviour, public engine::Wiring {
                                                                      "wordScrollerController"};
     engine::Wired<LearningListScrollerController> learningListScrollerController{
         this, "learningListScrollerController"};
+    engine::Wired<LearningWordScrollerController> learningWordScrollerController{
+        this, "learningWordScrollerController"};
 
     // Shows the tab with its list built over the lists' state now.
     void OpenTab(Tab tab);

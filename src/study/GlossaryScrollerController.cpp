@@ -9,7 +9,7 @@ namespace zorvane {
 using namespace engine;
 
 void GlossaryScrollerController::Start() {
-    SearchedList::Start();
+    SlicedList::Start();
     favoritesChanged =
         Subscription(Favorites::OnFavoritesChanged, [this] { ReactToStateChange(); });
     dictionarySwitched = Subscription(JapaneseDictionarySelector::OnDictionarySwitched,
@@ -27,7 +27,7 @@ RecyclingListRow& GlossaryScrollerController::GetCellView(RecyclingList& scrolle
     return row;
 }
 
-void GlossaryScrollerController::StartBuild(std::string_view searchText) {
+void GlossaryScrollerController::StartSearch(std::string_view searchText) {
     if (!list) {
         list = std::make_unique<GlossaryList>(source);
     }
@@ -37,6 +37,7 @@ void GlossaryScrollerController::StartBuild(std::string_view searchText) {
 }
 
 void GlossaryScrollerController::Finished() {
+    SearchedList::Finished();
     emptyListMessage->SetActive(list->IsSourceEmpty());
 }
 

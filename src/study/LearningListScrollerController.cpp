@@ -8,7 +8,7 @@ namespace zorvane {
 using namespace engine;
 
 void LearningListScrollerController::Start() {
-    SearchedList::Start();
+    SlicedList::Start();
     learningListChanged =
         Subscription(LearningList::OnLearningListChange, [this] { ReactToStateChange(); });
 }
@@ -25,7 +25,7 @@ RecyclingListRow& LearningListScrollerController::GetCellView(RecyclingList& scr
     return row;
 }
 
-void LearningListScrollerController::StartBuild(std::string_view searchText) {
+void LearningListScrollerController::StartSearch(std::string_view searchText) {
     build = std::make_unique<LearningListBuild>(searchText);
 }
 

@@ -22,7 +22,7 @@ class LearningListScrollerController : public SearchedList {
     void Start() override;
 
   protected:
-    void StartBuild(std::string_view searchText) override;
+    void StartSearch(std::string_view searchText) override;
     bool StepBuild() override { return build->Step(); }
     bool ShowsNoResults() const override { return build->ShowsNoResults(); }
     std::string_view SearchButtonIcon() const override {

@@ -3,32 +3,11 @@
 #include "engine/core/Time.h"
 #include "src/study/model/GlossarySearch.h"
 
-#include <algorithm>
+#include <string>
 
 namespace zorvane {
 
 using namespace engine;
-
-void SearchedList::Init() {
-    if (hasStarted || hasLoaded) {
-        return;
-    }
-    hasStarted = true;
-    lastHeight = myScroller->ScrollPosition();
-    loadingSpinner->SetActive(true);
-    noResultsMessage->SetActive(false);
-    StartBuild(searchInputField->text());
-    searchButtonIcon->text = std::string(SearchButtonIcon());
-    myScroller->SetDataSource(this);
-}
-
-void SearchedList::ReactToStateChange() {
-    hasStarted = false;
-    hasLoaded = false;
-    if (node().ActiveInHierarchy()) {
-        Init();
-    }
-}
 
 void SearchedList::Search() {
     if (lockout.TryPress()) {
@@ -46,37 +25,19 @@ void SearchedList::SearchButtonClick() {
     ReactToStateChange();
 }
 
-void SearchedList::Start() {
-    isStarted = true;
-    Init();
-}
-
-void SearchedList::OnEnable() {
-    if (isStarted) {
-        Init();
-    }
-}
-
 void SearchedList::Update() {
     lockout.Update(Time::unscaledDeltaTime);
-    if (!IsBuilding()) {
-        return;
-    }
-    if (StepBuild()) {
-        Finish();
-    } else {
-        myScroller->SetDataSource(this);
-    }
+    SlicedList::Update();
 }
 
-void SearchedList::Finish() {
+void SearchedList::StartBuild() {
+    noResultsMessage->SetActive(false);
+    StartSearch(searchInputField->text());
+    searchButtonIcon->text = std::string(SearchButtonIcon());
+}
+
+void SearchedList::Finished() {
     noResultsMessage->SetActive(ShowsNoResults());
-    Finished();
-    myScroller->SetDataSource(this);
-    myScroller->ReloadData();
-    myScroller->SetScrollPosition(std::min(lastHeight, myScroller->ScrollSize()));
-    loadingSpinner->SetActive(false);
-    hasLoaded = true;
 }
 
 }  // namespace zorvane

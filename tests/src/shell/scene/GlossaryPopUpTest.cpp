@@ -130,7 +130,10 @@ TEST_F(GlossaryCard, TheHistoryArrowShowsWithTwoRecordsUntilTheGlossaryOpens) {
 // reads unsuspend, shows "-" and is dimmed.
 TEST_F(GlossaryCard, SuspendingFromARowRebuildsTheDeckWithTheRowSuspended) {
     Open();
-    auto& deck = ListOn<LearningListScrollerController>("Deck");
+    runner.Tap(std::string_view(Path("DeckTab")));
+    runner.Wait();
+    auto& deck = *runner.NodeAt(Path("Deck") + "/DeckTabs/List")
+                      .GetComponent<LearningListScrollerController>();
     ASSERT_TRUE(Built(deck));
     ASSERT_GT(deck.NumberOfRows(), 6);
     auto& first =

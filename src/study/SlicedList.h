@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
+#include "engine/core/Wired.h"
+#include "engine/core/Wiring.h"
+#include "engine/ui/ListDataSource.h"
+#include "engine/ui/RecyclingList.h"
+
+namespace zorvane {
+
+// A list screen that feeds its recycling list from a build spread over frames, showing the rows
+// found so far at each pause. A newer build replaces a running one whole, so no row of an older
+// one shows. A list that is not shown only forgets its rows; it builds when it shows. When a
+// build ends the list stands where it stood when the build was asked for, so a rebuild after a
+// change in a row does not move it.
+class SlicedList : public engine::Behaviour, public engine::Wiring, public engine::ListDataSource {
+  public:
+    engine::Wired<engine::RecyclingList> myScroller{this, "myScroller"};
+    engine::Wired<engine::Node> loadingSpinner{this, "loadingSpinner"};
+
+    // Builds unless a build was started since the last rebuild request.
+    void Init();
+    // Forgets the rows; builds again at once while the list is shown.
+    void ReactToStateChange();
+    bool IsBuilding() const { return hasStarted && !hasLoaded; }
+    bool HasLoaded() const { return hasLoaded; }
+
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+
+  protected:
+    // The list's first frame has come, so its references are set.
+    bool IsStarted() const { return isStarted; }
+    // Starts a new build, replacing the one before.
+    virtual void StartBuild() = 0;
+    // One frame's slice; true once the build is done.
+    virtual bool StepBuild() = 0;
+    // After a build, for a list's own messages.
+    virtual void Finished() {}
+
+  private:
+    void Finish();
+
+    bool isStarted = false;
+    bool hasStarted = false;
+    bool hasLoaded = false;
+    double lastHeight = 0;
+};
+
+}  // namespace zorvane
