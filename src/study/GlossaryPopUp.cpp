@@ -225,7 +225,10 @@ JLPTTextbookView& BuildSourcePage(UiBuilder& ui, Node& page) {
         y -= 120;
         SourceToggle(ui, page, row.toggle, row.text, y)
             .Into(row.toggleRef)
-            ->onValueChanged.Add([&view, flip = row.flip](bool) { (view.*flip)(); });
+            ->onValueChanged.Add([&view, flip = row.flip, enter = row.enter](bool) {
+                (view.*flip)();
+                (view.*enter)();
+            });
         SourceNumber(ui, page, row.input, y)
             .Into(row.inputRef)
             ->onEndEdit.Add([&view, enter = row.enter](const std::string&) { (view.*enter)(); });

@@ -68,22 +68,30 @@ void JLPTTextbookView::ToggleGrade() {
     Apply(&LearningList::ToggleGrade);
 }
 
+void JLPTTextbookView::SetNumber(const Toggle& toggle, const InputField& input,
+                                 int (*parse)(std::string_view), void (*store)(int),
+                                 void (LearningList::*reapply)()) {
+    if (!toggle.isOn()) {
+        Init();
+        return;
+    }
+    store(parse(input.text()));
+    Apply(reapply);
+}
+
 void JLPTTextbookView::SetCurrentRTKLessonIndexFromInput() {
-    LearningList::SetRTKLesson(
-        LearningListSourceChoice::RTKLessonFromInput(RTKLessonInputField->text()));
-    Apply(&LearningList::SetRTKLessonFromPreferences);
+    SetNumber(*RTKToggle, *RTKLessonInputField, &LearningListSourceChoice::RTKLessonFromInput,
+              &LearningList::SetRTKLesson, &LearningList::SetRTKLessonFromPreferences);
 }
 
 void JLPTTextbookView::SetCurrentFreqIndexFromInput() {
-    LearningList::SetFreqIndex(
-        LearningListSourceChoice::FreqIndexFromInput(FreqInputField->text()));
-    Apply(&LearningList::SetFreqIndexFromPreferences);
+    SetNumber(*FreqToggle, *FreqInputField, &LearningListSourceChoice::FreqIndexFromInput,
+              &LearningList::SetFreqIndex, &LearningList::SetFreqIndexFromPreferences);
 }
 
 void JLPTTextbookView::SetCurrentGradeIndexFromInput() {
-    LearningList::SetGradeIndex(
-        LearningListSourceChoice::GradeIndexFromInput(GradeInputField->text()));
-    Apply(&LearningList::SetGradeIndexFromPreferences);
+    SetNumber(*GradeToggle, *GradeInputField, &LearningListSourceChoice::GradeIndexFromInput,
+              &LearningList::SetGradeIndex, &LearningList::SetGradeIndexFromPreferences);
 }
 
 }  // namespace zorvane

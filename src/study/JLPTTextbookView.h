@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace zorvane {
 
@@ -29,7 +30,8 @@ class JLPTTextbookView : public engine::Behaviour, public engine::Wiring {
     engine::Wired<engine::InputField> FreqInputField{this, "FreqInputField"};
     engine::Wired<engine::InputField> GradeInputField{this, "GradeInputField"};
 
-    // The controls as the stored source has them.
+    // The controls as the stored source has them. A numbered source's toggle, once on, takes
+    // its number through its input's rule.
     void Init();
     void ToggleFavorites();
     void ToggleJLPT(int position, bool isOn);
@@ -47,6 +49,10 @@ class JLPTTextbookView : public engine::Behaviour, public engine::Wiring {
     LearningList* List() const;
     // The change on the scene's learning list, then the controls as it left the source.
     void Apply(void (LearningList::*change)());
+    // A number typed while its source is on: read by its rule, stored and applied.
+    void SetNumber(const engine::Toggle& toggle, const engine::InputField& input,
+                   int (*parse)(std::string_view), void (*store)(int),
+                   void (LearningList::*reapply)());
 };
 
 }  // namespace zorvane

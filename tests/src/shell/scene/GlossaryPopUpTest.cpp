@@ -7,6 +7,7 @@
 #include "src/study/FavoritesPasteBox.h"
 #include "src/study/GlossaryRow.h"
 #include "src/study/GlossaryScrollerController.h"
+#include "src/study/JLPTTextbookView.h"
 #include "src/study/LearningListEntryController.h"
 #include "src/study/LearningListScrollerController.h"
 #include "src/study/model/GlossarySearch.h"
@@ -148,6 +149,36 @@ TEST_F(GlossaryCard, SuspendingFromARowRebuildsTheDeckWithTheRowSuspended) {
             << "the suspended kanji left the top";
     }
     EXPECT_TRUE(LearningList::IsSuspended(Kanji(literal)));
+}
+
+// The source page acts on taps: levels add up, a numbered source takes its number through its
+// rule (a frequency of at least 5) and switches the others off, which the page then shows.
+TEST_F(GlossaryCard, TheSourcePageFollowsTheStoredSourceAfterEachTap) {
+    Open();
+    runner.Tap(std::string_view(Path("DeckTab")));
+    runner.Wait();
+    const std::string page = Path("Deck") + "/DeckTabs/Source";
+    runner.Tap(std::string_view(Path("Deck") + "/DeckTabs/SourceTab"));
+    runner.Wait();
+    auto& view = *runner.NodeAt(page).GetComponent<JLPTTextbookView>();
+    runner.Tap(std::string_view(page + "/JLPT5"));
+    runner.Tap(std::string_view(page + "/JLPT3"));
+    EXPECT_TRUE(LearningList::ContainsJLPT(5));
+    EXPECT_TRUE(LearningList::ContainsJLPT(3));
+    EXPECT_FALSE(view.FreqInputField->interactable());
+
+    runner.Tap(std::string_view(page + "/FreqToggle"));
+    EXPECT_EQ(view.FreqInputField->text(), "5");
+    EXPECT_EQ(LearningList::GetCurrentFreq(), 5);
+    EXPECT_FALSE(view.JLPTToggles[0]->isOn());
+    EXPECT_FALSE(LearningList::ContainsJLPT(5));
+
+    runner.Tap(std::string_view(page + "/FreqInputField"));
+    runner.Key(Key::Backspace);
+    runner.Type("800");
+    runner.Key(Key::Return);
+    EXPECT_EQ(LearningList::GetCurrentFreq(), 800);
+    EXPECT_EQ(view.FreqInputField->text(), "800");
 }
 
 class GlossaryPaste : public GlossaryCard {
