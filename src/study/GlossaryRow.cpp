@@ -1,11 +1,13 @@
 #include "src/study/GlossaryRow.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/language/JapaneseWord.h"
 #include "src/language/Kanji.h"
 #include "src/shell/ShellLooks.h"
+#include "src/shell/StandIn.h"
 
 namespace zorvane {
 
@@ -36,6 +38,7 @@ const Template<GlossaryRow> GlossaryRow::Template = [](Node& parent) -> Glossary
     const ShellLooks& looks = ShellLooks::Get();
     auto face = ui.Panel(parent, "GlossaryRow", {Tone::surface, 16}).Size({940, HEIGHT - 12});
     GlossaryRow& row = face.Add<GlossaryRow>();
+    face.Add<engine::Button>().onClick.Add([&row] { row.OnClick(); });
     TextStyle kanji = looks.heading.Sized(96).Centred();
     kanji.role = FontRole::Kanji;
     kanji.settings.verticalAlign = TextVerticalAlign::Middle;
@@ -58,9 +61,14 @@ const Template<GlossaryRow> GlossaryRow::Template = [](Node& parent) -> Glossary
 };
 
 void GlossaryRow::Show(const LexigramScrollerData& row) {
+    lexigram = row.lexigram;
     literal->text = row.lexigram.ToLiteralString();
     summary->text = SummaryOf(row.lexigram);
     newSash->SetActive(row.isMarkedAsNew);
+}
+
+void GlossaryRow::OnClick() {
+    StandIn::Announce("InfoBlockPopUp", "a list row opens no detail block yet");
 }
 
 }  // namespace zorvane

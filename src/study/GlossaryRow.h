@@ -10,7 +10,7 @@
 namespace zorvane {
 
 // One row of a glossary list: the item's literal beside its readings and meanings, with the
-// "new" mark when the row carries it.
+// "new" mark when the row carries it. A tap opens the item in the detail block.
 class GlossaryRow : public engine::RecyclingListRow, public engine::Wiring {
   public:
     static constexpr float HEIGHT = 200;
@@ -21,6 +21,10 @@ class GlossaryRow : public engine::RecyclingListRow, public engine::Wiring {
     engine::Wired<engine::Node> newSash{this, "newSash"};
 
     void Show(const LexigramScrollerData& row);
+    void OnClick();
+
+  private:
+    JapaneseLexigram lexigram;
 };
 
 }  // namespace zorvane
