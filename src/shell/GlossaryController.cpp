@@ -48,7 +48,8 @@ void GlossaryController::OpenFavorites(int showImportPanel) {
 
 void GlossaryController::OpenLearningList(bool showWordList) {
     if (GlossaryPopUp* popUp = Open(GlossaryPopUp::LEARNING_LIST)) {
-        popUp->deckTabs->SwitchToTab(showWordList ? 1 : 0);
+        popUp->deckTabs->SwitchToTab(showWordList ? GlossaryPopUp::NEW_WORDS
+                                                  : GlossaryPopUp::DECK_LIST);
         LearningWordScrollerController& words = *popUp->learningWordScrollerController;
         words.ReactToStateChange();
         if (showWordList) {
@@ -59,6 +60,12 @@ void GlossaryController::OpenLearningList(bool showWordList) {
         }
     }
     doNotShowLevelUp = false;
+}
+
+void GlossaryController::OpenBonusWordsList() {
+    if (GlossaryPopUp* popUp = Open(GlossaryPopUp::LEARNING_LIST)) {
+        popUp->deckTabs->SwitchToTab(GlossaryPopUp::BONUS_WORDS);
+    }
 }
 
 }  // namespace zorvane

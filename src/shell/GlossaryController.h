@@ -27,6 +27,7 @@ class GlossaryController : public engine::Behaviour {
     // On the deck's list, or on its new kanji and words with the level-up caption (unless told
     // not to once).
     void OpenLearningList(bool showWordList);
+    void OpenBonusWordsList();
 
   private:
     GlossaryPopUp* Open(int tab);

@@ -8,6 +8,7 @@
 #include "src/shell/PopUpCard.h"
 #include "src/shell/PopUps.h"
 #include "src/shell/ShellLooks.h"
+#include "src/study/BonusWordScrollerController.h"
 #include "src/study/FavoritesPasteBox.h"
 #include "src/study/GlossaryScrollerController.h"
 #include "src/study/JLPTTextbookView.h"
@@ -35,6 +36,17 @@ Node& Message(UiBuilder& ui, Node& page, UiText text) {
     return label.node();
 }
 
+// The list under the page's top `above` units, with its loading line at the bottom.
+void ListBelow(UiBuilder& ui, Node& page, Vector2 size, SlicedList& list, float above) {
+    ui.List(page, "List", {Tone::surfaceAlt, 20})
+        .At({0, (10 - above) / 2}, {size.x - 40, size.y - above - 10})
+        .Into(list.myScroller);
+    list.loadingSpinner =
+        ui.Label(page, {"loading", "Loading..."}, ShellLooks::Get().label.Centred())
+            .At({0, -size.y / 2 + 30}, {600, 60})
+            .node();
+}
+
 // The search row over the list, the list and its messages, wired into the page's list.
 template <class List>
 List& BuildListPage(UiBuilder& ui, Node& page, Vector2 size) {
@@ -52,13 +64,7 @@ List& BuildListPage(UiBuilder& ui, Node& page, Vector2 size) {
                       .At({420, SEARCH});
     button->onClick.Add([&list] { list.SearchButtonClick(); });
     list.searchButtonIcon = *button->node().template GetComponentInChildren<Text>(true);
-    ui.List(page, "List", {Tone::surfaceAlt, 20})
-        .At({0, -70}, {size.x - 40, size.y - 160})
-        .Into(list.myScroller)
-        ->spacing = 0;
-    list.loadingSpinner = ui.Label(page, {"loading", "Loading..."}, looks.label.Centred())
-                              .At({0, -size.y / 2 + 30}, {600, 60})
-                              .node();
+    ListBelow(ui, page, size, list, 150);
     list.noResultsMessage = Message(ui, page, {"noresults", "No results"});
     return list;
 }
@@ -152,12 +158,7 @@ LearningWordScrollerController& BuildNewWordsPage(UiBuilder& ui, Node& page) {
                  looks.label.Centred())
             .At({0, CAPTION}, {900, 70})
             .node();
-    ui.List(page, "List", {Tone::surfaceAlt, 20})
-        .At({0, -110}, {SUB_PAGE.x - 40, SUB_PAGE.y - 220})
-        .Into(list.myScroller);
-    list.loadingSpinner = ui.Label(page, {"loading", "Loading..."}, looks.label.Centred())
-                              .At({0, -SUB_PAGE.y / 2 + 30}, {600, 60})
-                              .node();
+    ListBelow(ui, page, SUB_PAGE, list, 220);
     return list;
 }
 
@@ -277,12 +278,15 @@ const Template<GlossaryPopUp> GlossaryPopUpTemplate = [](Node& parent) -> Glossa
     const std::vector<Node*> deck = SubTabs(ui, *built[GlossaryPopUp::LEARNING_LIST], "DeckTabs",
                                             {{"List", {"listtab", "List"}},
                                              {"New", {"newwords", "New"}},
+                                             {"Bonus", {"bonuswords", "Bonus words"}},
                                              {"Source", {"decksource", "Source"}}},
                                             screen.deckTabs);
     screen.learningListScrollerController =
         BuildListPage<LearningListScrollerController>(ui, *deck[0], SUB_PAGE);
     screen.learningWordScrollerController = BuildNewWordsPage(ui, *deck[1]);
-    BuildSourcePage(ui, *deck[2]);
+    BonusWordScrollerController& bonus = deck[2]->AddComponent<BonusWordScrollerController>();
+    ListBelow(ui, *deck[2], SUB_PAGE, bonus, 10);
+    BuildSourcePage(ui, *deck[3]);
     return screen;
 };
 

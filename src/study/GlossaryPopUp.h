@@ -17,6 +17,8 @@ class SearchedList;
 class GlossaryPopUp : public engine::Behaviour, public engine::Wiring {
   public:
     enum Tab { HISTORY = 0, FAVORITES = 1, KANJI = 2, WORDS = 3, LEARNING_LIST = 4 };
+    // The learning-list tab's sub-tabs.
+    enum DeckTab { DECK_LIST = 0, NEW_WORDS = 1, BONUS_WORDS = 2, DECK_SOURCE = 3 };
 
     engine::Wired<engine::TabGroup> tabs{this, "tabs"};
     // The favorites' list and paste box.

@@ -10,10 +10,8 @@ using namespace engine;
 
 void GlossaryScrollerController::Start() {
     SlicedList::Start();
-    favoritesChanged =
-        Subscription(Favorites::OnFavoritesChanged, [this] { ReactToStateChange(); });
-    dictionarySwitched = Subscription(JapaneseDictionarySelector::OnDictionarySwitched,
-                                      [this] { ReactToStateChange(); });
+    RebuildOn(Favorites::OnFavoritesChanged);
+    RebuildOn(JapaneseDictionarySelector::OnDictionarySwitched);
 }
 
 float GlossaryScrollerController::GetCellViewSize(RecyclingList&, int) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "src/study/SearchedList.h"
 #include "src/study/model/GlossaryBuild.h"
 #include "src/study/model/GlossaryList.h"
@@ -39,8 +38,6 @@ class GlossaryScrollerController : public SearchedList {
   private:
     std::unique_ptr<GlossaryList> list;
     std::unique_ptr<GlossaryBuild> build;
-    engine::Subscription favoritesChanged;
-    engine::Subscription dictionarySwitched;
 };
 
 }  // namespace zorvane

@@ -9,8 +9,7 @@ using namespace engine;
 
 void LearningListScrollerController::Start() {
     SlicedList::Start();
-    learningListChanged =
-        Subscription(LearningList::OnLearningListChange, [this] { ReactToStateChange(); });
+    RebuildOn(LearningList::OnLearningListChange);
 }
 
 float LearningListScrollerController::GetCellViewSize(RecyclingList&, int) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "src/study/SearchedList.h"
 #include "src/study/model/LearningListBuild.h"
 
@@ -31,7 +30,6 @@ class LearningListScrollerController : public SearchedList {
 
   private:
     std::unique_ptr<LearningListBuild> build;
-    engine::Subscription learningListChanged;
 };
 
 }  // namespace zorvane

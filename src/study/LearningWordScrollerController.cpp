@@ -30,8 +30,7 @@ RecyclingListRow& LearningWordScrollerController::GetCellView(RecyclingList& scr
 void LearningWordScrollerController::Start() {
     SyncToggle();
     SlicedList::Start();
-    favoritesChanged =
-        Subscription(Favorites::OnFavoritesChanged, [this] { ReactToStateChange(); });
+    RebuildOn(Favorites::OnFavoritesChanged);
     showOnLevelUpToggle->onValueChanged.Add(
         [](bool isOn) { SettingsMenu::SetShowingLearningWords(isOn); });
 }
@@ -39,8 +38,8 @@ void LearningWordScrollerController::Start() {
 void LearningWordScrollerController::OnEnable() {
     if (IsStarted()) {
         SyncToggle();
-        ReactToStateChange();
     }
+    SlicedList::OnEnable();
 }
 
 void LearningWordScrollerController::SyncToggle() {

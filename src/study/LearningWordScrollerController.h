@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "src/study/SlicedList.h"
@@ -17,6 +16,8 @@ namespace zorvane {
 class LearningWordScrollerController : public SlicedList {
   public:
     static constexpr float levelUpCaptionSeconds = 4;
+
+    LearningWordScrollerController() { rebuildsWhenShown = true; }
 
     engine::Wired<engine::Toggle> showOnLevelUpToggle{this, "showOnLevelUpToggle"};
     engine::Wired<engine::Node> levelupText{this, "levelupText"};
@@ -47,7 +48,6 @@ class LearningWordScrollerController : public SlicedList {
 
     std::optional<LearningWordsBuild> build;
     float levelUpCaptionLeft = 0;
-    engine::Subscription favoritesChanged;
 };
 
 }  // namespace zorvane

@@ -23,13 +23,22 @@ void SlicedList::ReactToStateChange() {
     }
 }
 
+void SlicedList::RebuildOn(engine::Event<>& event) {
+    rebuildEvents.emplace_back(event, [this] { ReactToStateChange(); });
+}
+
 void SlicedList::Start() {
     isStarted = true;
     Init();
 }
 
 void SlicedList::OnEnable() {
-    if (isStarted) {
+    if (!isStarted) {
+        return;
+    }
+    if (rebuildsWhenShown) {
+        ReactToStateChange();
+    } else {
         Init();
     }
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Node.h"
 #include "engine/core/Wired.h"
 #include "engine/core/Wiring.h"
 #include "engine/ui/ListDataSource.h"
 #include "engine/ui/RecyclingList.h"
+
+#include <vector>
 
 namespace zorvane {
 
@@ -33,6 +36,10 @@ class SlicedList : public engine::Behaviour, public engine::Wiring, public engin
   protected:
     // The list's first frame has come, so its references are set.
     bool IsStarted() const { return isStarted; }
+    // Set: the list builds every time it shows (what it lists changes without telling it).
+    bool rebuildsWhenShown = false;
+    // A rebuild request on every raise of the event, for the list's life.
+    void RebuildOn(engine::Event<>& event);
     // Starts a new build, replacing the one before.
     virtual void StartBuild() = 0;
     // One frame's slice; true once the build is done.
@@ -43,6 +50,7 @@ class SlicedList : public engine::Behaviour, public engine::Wiring, public engin
   private:
     void Finish();
 
+    std::vector<engine::Subscription> rebuildEvents;
     bool isStarted = false;
     bool hasStarted = false;
     bool hasLoaded = false;

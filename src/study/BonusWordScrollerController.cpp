@@ -1,0 +1,35 @@
+#include "src/study/BonusWordScrollerController.h"
+
+#include "src/grid/controller/WordBonusController.h"
+#include "src/grid/model/Favorites.h"
+#include "src/study/GlossaryRow.h"
+#include "src/study/model/BonusWordRows.h"
+
+namespace zorvane {
+
+using namespace engine;
+
+float BonusWordScrollerController::GetCellViewSize(RecyclingList&, int) {
+    return GlossaryRow::HEIGHT;
+}
+
+RecyclingListRow& BonusWordScrollerController::GetCellView(RecyclingList& scroller, int dataIndex,
+                                                           int) {
+    GlossaryRow& row = scroller.GetCellView(GlossaryRow::Template, "glossary row");
+    row.Show(rows[static_cast<size_t>(dataIndex)]);
+    return row;
+}
+
+void BonusWordScrollerController::Start() {
+    SlicedList::Start();
+    RebuildOn(Favorites::OnFavoritesChanged);
+}
+
+// A few words: the whole list in one slice.
+void BonusWordScrollerController::StartBuild() {
+    const WordBonusController* bonus = WordBonusController::current.Get();
+    rows = bonus ? BonusWordRows::Of(bonus->bonusWords, bonus->numConcurrentBonusWords)
+                 : std::vector<LexigramScrollerData>{};
+}
+
+}  // namespace zorvane
