@@ -3,6 +3,7 @@
 #include "src/study/SearchedList.h"
 #include "src/study/model/LearningListBuild.h"
 
+#include <limits>
 #include <memory>
 
 namespace zorvane {
@@ -22,7 +23,9 @@ class LearningListScrollerController : public SearchedList {
 
   protected:
     void StartSearch(std::string_view searchText) override;
-    bool StepBuild() override { return build->Step(); }
+    // As many candidates as the frame's slice of time allows: a search over every word ends
+    // within a few frames once their texts are made.
+    bool StepBuild() override { return build->Step(std::numeric_limits<int>::max()); }
     bool ShowsNoResults() const override { return build->ShowsNoResults(); }
     std::string_view SearchButtonIcon() const override {
         return build->Search().SearchButtonIcon();
