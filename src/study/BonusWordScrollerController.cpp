@@ -9,15 +9,9 @@ namespace zorvane {
 
 using namespace engine;
 
-float BonusWordScrollerController::GetCellViewSize(RecyclingList&, int) {
-    return GlossaryRow::HEIGHT;
-}
-
 RecyclingListRow& BonusWordScrollerController::GetCellView(RecyclingList& scroller, int dataIndex,
                                                            int) {
-    GlossaryRow& row = scroller.GetCellView(GlossaryRow::Template, "glossary row");
-    row.Show(rows[static_cast<size_t>(dataIndex)]);
-    return row;
+    return GlossaryRow::In(scroller, rows[static_cast<size_t>(dataIndex)]);
 }
 
 void BonusWordScrollerController::Start() {

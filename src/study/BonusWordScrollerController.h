@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/study/GlossaryRow.h"
 #include "src/study/SlicedList.h"
 #include "src/study/model/LexigramScrollerData.h"
 
@@ -11,12 +12,10 @@ namespace zorvane {
 // favorites change, from which the round draws bonus words.
 class BonusWordScrollerController : public SlicedList {
   public:
-    BonusWordScrollerController() { rebuildsWhenShown = true; }
+    BonusWordScrollerController() : SlicedList(GlossaryRow::HEIGHT) { rebuildsWhenShown = true; }
 
-    int NumberOfRows() const { return static_cast<int>(rows.size()); }
+    int NumberOfRows() const override { return static_cast<int>(rows.size()); }
 
-    int GetNumberOfCells(engine::RecyclingList&) override { return NumberOfRows(); }
-    float GetCellViewSize(engine::RecyclingList&, int) override;
     engine::RecyclingListRow& GetCellView(engine::RecyclingList& scroller, int dataIndex,
                                           int cellIndex) override;
 

@@ -60,6 +60,12 @@ const Template<GlossaryRow> GlossaryRow::Template = [](Node& parent) -> Glossary
     return row;
 };
 
+GlossaryRow& GlossaryRow::In(RecyclingList& scroller, const LexigramScrollerData& row) {
+    GlossaryRow& view = scroller.GetCellView(Template, "glossary row");
+    view.Show(row);
+    return view;
+}
+
 void GlossaryRow::Show(const LexigramScrollerData& row) {
     lexigram = row.lexigram;
     literal->text = row.lexigram.ToLiteralString();

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Wired.h"
 #include "engine/core/Wiring.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/RecyclingListRow.h"
 #include "engine/ui/Text.h"
 #include "src/study/model/LexigramScrollerData.h"
@@ -20,6 +21,8 @@ class GlossaryRow : public engine::RecyclingListRow, public engine::Wiring {
     engine::Wired<engine::Text> summary{this, "summary"};
     engine::Wired<engine::Node> newSash{this, "newSash"};
 
+    // A row view of the list, recycled or made, showing the row.
+    static GlossaryRow& In(engine::RecyclingList& scroller, const LexigramScrollerData& row);
     void Show(const LexigramScrollerData& row);
     void OnClick();
 

@@ -14,15 +14,9 @@ void GlossaryScrollerController::Start() {
     RebuildOn(JapaneseDictionarySelector::OnDictionarySwitched);
 }
 
-float GlossaryScrollerController::GetCellViewSize(RecyclingList&, int) {
-    return GlossaryRow::HEIGHT;
-}
-
 RecyclingListRow& GlossaryScrollerController::GetCellView(RecyclingList& scroller, int dataIndex,
                                                           int) {
-    GlossaryRow& row = scroller.GetCellView(GlossaryRow::Template, "glossary row");
-    row.Show(build->RowData(dataIndex));
-    return row;
+    return GlossaryRow::In(scroller, build->RowData(dataIndex));
 }
 
 void GlossaryScrollerController::StartSearch(std::string_view searchText) {

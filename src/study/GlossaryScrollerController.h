@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/study/GlossaryRow.h"
 #include "src/study/SearchedList.h"
 #include "src/study/model/GlossaryBuild.h"
 #include "src/study/model/GlossaryList.h"
@@ -13,15 +14,14 @@ namespace zorvane {
 // glossary's search. It builds again when the favorites change or another dictionary is chosen.
 class GlossaryScrollerController : public SearchedList {
   public:
+    GlossaryScrollerController() : SearchedList(GlossaryRow::HEIGHT) {}
     // What the list shows; set before its first frame.
     GlossaryList::Source source = GlossaryList::Source::HISTORY;
     // Shown instead of "no results" when the history or the favorites hold nothing at all.
     engine::Wired<engine::Node> emptyListMessage{this, "emptyListMessage"};
 
-    int NumberOfRows() const { return build ? build->NumberOfRows() : 0; }
+    int NumberOfRows() const override { return build ? build->NumberOfRows() : 0; }
 
-    int GetNumberOfCells(engine::RecyclingList&) override { return NumberOfRows(); }
-    float GetCellViewSize(engine::RecyclingList&, int) override;
     engine::RecyclingListRow& GetCellView(engine::RecyclingList& scroller, int dataIndex,
                                           int cellIndex) override;
 

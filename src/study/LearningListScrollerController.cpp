@@ -12,10 +12,6 @@ void LearningListScrollerController::Start() {
     RebuildOn(LearningList::OnLearningListChange);
 }
 
-float LearningListScrollerController::GetCellViewSize(RecyclingList&, int) {
-    return LearningListEntryController::HEIGHT;
-}
-
 RecyclingListRow& LearningListScrollerController::GetCellView(RecyclingList& scroller,
                                                               int dataIndex, int) {
     LearningListEntryController& row =

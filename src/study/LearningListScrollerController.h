@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/study/LearningListEntryController.h"
 #include "src/study/SearchedList.h"
 #include "src/study/model/LearningListBuild.h"
 
@@ -12,10 +13,9 @@ namespace zorvane {
 // glossary's forms and "rank:"). It builds again on every change of the learning list.
 class LearningListScrollerController : public SearchedList {
   public:
-    int NumberOfRows() const { return build ? build->NumberOfRows() : 0; }
+    LearningListScrollerController() : SearchedList(LearningListEntryController::HEIGHT) {}
+    int NumberOfRows() const override { return build ? build->NumberOfRows() : 0; }
 
-    int GetNumberOfCells(engine::RecyclingList&) override { return NumberOfRows(); }
-    float GetCellViewSize(engine::RecyclingList&, int) override;
     engine::RecyclingListRow& GetCellView(engine::RecyclingList& scroller, int dataIndex,
                                           int cellIndex) override;
 

@@ -16,15 +16,9 @@ void LearningWordScrollerController::ShowLevelUpText() {
     levelUpCaptionLeft = levelUp ? levelUpCaptionSeconds : 0;
 }
 
-float LearningWordScrollerController::GetCellViewSize(RecyclingList&, int) {
-    return GlossaryRow::HEIGHT;
-}
-
 RecyclingListRow& LearningWordScrollerController::GetCellView(RecyclingList& scroller,
                                                               int dataIndex, int) {
-    GlossaryRow& row = scroller.GetCellView(GlossaryRow::Template, "glossary row");
-    row.Show(build->RowData(dataIndex));
-    return row;
+    return GlossaryRow::In(scroller, build->RowData(dataIndex));
 }
 
 void LearningWordScrollerController::Start() {

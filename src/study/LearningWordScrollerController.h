@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "src/study/GlossaryRow.h"
 #include "src/study/SlicedList.h"
 #include "src/study/model/LearningWordsBuild.h"
 
@@ -17,7 +18,7 @@ class LearningWordScrollerController : public SlicedList {
   public:
     static constexpr float levelUpCaptionSeconds = 4;
 
-    LearningWordScrollerController() { rebuildsWhenShown = true; }
+    LearningWordScrollerController() : SlicedList(GlossaryRow::HEIGHT) { rebuildsWhenShown = true; }
 
     engine::Wired<engine::Toggle> showOnLevelUpToggle{this, "showOnLevelUpToggle"};
     engine::Wired<engine::Node> levelupText{this, "levelupText"};
@@ -27,10 +28,8 @@ class LearningWordScrollerController : public SlicedList {
     // level-up.
     void ShowLevelUpText();
     void ResetScrollHeight() { myScroller->SetScrollPosition(0); }
-    int NumberOfRows() const { return build ? build->NumberOfRows() : 0; }
+    int NumberOfRows() const override { return build ? build->NumberOfRows() : 0; }
 
-    int GetNumberOfCells(engine::RecyclingList&) override { return NumberOfRows(); }
-    float GetCellViewSize(engine::RecyclingList&, int) override;
     engine::RecyclingListRow& GetCellView(engine::RecyclingList& scroller, int dataIndex,
                                           int cellIndex) override;
 

@@ -25,6 +25,7 @@ class SearchedList : public SlicedList {
     void Update() override;
 
   protected:
+    using SlicedList::SlicedList;
     void StartBuild() final;
     void Finished() override;
     // Starts a new build over the search text, replacing the one before.

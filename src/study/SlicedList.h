@@ -28,12 +28,17 @@ class SlicedList : public engine::Behaviour, public engine::Wiring, public engin
     void ReactToStateChange();
     bool IsBuilding() const { return hasStarted && !hasLoaded; }
     bool HasLoaded() const { return hasLoaded; }
+    virtual int NumberOfRows() const = 0;
+
+    int GetNumberOfCells(engine::RecyclingList&) override { return NumberOfRows(); }
+    float GetCellViewSize(engine::RecyclingList&, int) override { return rowHeight; }
 
     void Start() override;
     void OnEnable() override;
     void Update() override;
 
   protected:
+    explicit SlicedList(float rowHeight) : rowHeight(rowHeight) {}
     // The list's first frame has come, so its references are set.
     bool IsStarted() const { return isStarted; }
     // Set: the list builds every time it shows (what it lists changes without telling it).
@@ -50,6 +55,7 @@ class SlicedList : public engine::Behaviour, public engine::Wiring, public engin
   private:
     void Finish();
 
+    float rowHeight;  // every row's
     std::vector<engine::Subscription> rebuildEvents;
     bool isStarted = false;
     bool hasStarted = false;
