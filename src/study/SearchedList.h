@@ -5,6 +5,8 @@
 #include "src/study/SlicedList.h"
 #include "src/study/model/SearchButtonLockout.h"
 
+#include <limits>
+#include <memory>
 #include <string_view>
 
 namespace zorvane {
@@ -35,6 +37,26 @@ class SearchedList : public SlicedList {
 
   private:
     SearchButtonLockout lockout;
+};
+
+// A searched list over one kind of build (the glossary's, the learning list's), which its
+// StartSearch makes.
+template <class Build>
+class SearchedListOf : public SearchedList {
+  public:
+    int NumberOfRows() const override { return build ? build->NumberOfRows() : 0; }
+
+  protected:
+    using SearchedList::SearchedList;
+    // As many candidates as the frame's slice of time allows: a search over every word ends
+    // within a few frames once their texts are made.
+    bool StepBuild() override { return build->Step(std::numeric_limits<int>::max()); }
+    bool ShowsNoResults() const override { return build->ShowsNoResults(); }
+    std::string_view SearchButtonIcon() const override {
+        return build->Search().SearchButtonIcon();
+    }
+
+    std::unique_ptr<Build> build;
 };
 
 }  // namespace zorvane
