@@ -4,12 +4,14 @@
 #include "src/grid/model/Favorites.h"
 #include "src/grid/model/LearningList.h"
 #include "src/language/KanjiControl.h"
+#include "src/shell/GlossaryController.h"
 #include "src/study/FavoritesPasteBox.h"
 #include "src/study/GlossaryRow.h"
 #include "src/study/GlossaryScrollerController.h"
 #include "src/study/JLPTTextbookView.h"
 #include "src/study/LearningListEntryController.h"
 #include "src/study/LearningListScrollerController.h"
+#include "src/study/LearningWordScrollerController.h"
 #include "src/study/model/GlossarySearch.h"
 #include "src/study/model/History.h"
 #include "tests/src/shell/RunUntil.h"
@@ -179,6 +181,25 @@ TEST_F(GlossaryCard, TheSourcePageFollowsTheStoredSourceAfterEachTap) {
     runner.Key(Key::Return);
     EXPECT_EQ(LearningList::GetCurrentFreq(), 800);
     EXPECT_EQ(view.FreqInputField->text(), "800");
+}
+
+// The level-up pop-up's way in: the deck's new kanji and words, from the top, the new ones
+// marked; the flag that skips the caption holds for one opening.
+TEST_F(GlossaryCard, OpeningTheNewWordsShowsTheMarkedRowsAndClearsTheSkipFlag) {
+    GlossaryController& glossary = *UI().glossaryController;
+    glossary.SetDoNotShowLevelUpFlag(true);
+    glossary.OpenLearningList(true);
+    runner.Wait();
+    ASSERT_TRUE(Shown(Path("Deck") + "/DeckTabs/New"));
+    EXPECT_FALSE(glossary.DoNotShowLevelUpFlag());
+    auto& words = *runner.NodeAt(Path("Deck") + "/DeckTabs/New")
+                       .GetComponent<LearningWordScrollerController>();
+    ASSERT_TRUE(Built(words));
+    runner.Wait();
+    ASSERT_GT(words.NumberOfRows(), 5);
+    auto& first = static_cast<GlossaryRow&>(*words.myScroller->ActiveCellViews().at(0));
+    EXPECT_TRUE(first.newSash->activeSelf());
+    EXPECT_TRUE(words.makewordsandkanjiText->activeSelf());
 }
 
 class GlossaryPaste : public GlossaryCard {
