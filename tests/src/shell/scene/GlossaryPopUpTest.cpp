@@ -66,12 +66,11 @@ class GlossaryCard : public zvtest::MainSceneFixture {
     }
 };
 
-// The kanji tab builds over several frames into the list, which holds views for the visible
-// rows only; a search replaces the rows and the icon, and the button then clears it.
-TEST_F(GlossaryCard, TheKanjiTabBuildsInSlicesSearchesAndClearsItsSearch) {
+// The kanji tab lists every kanji and part in a list that holds views for the visible rows
+// only; a search replaces the rows and the icon, and the button then clears it.
+TEST_F(GlossaryCard, TheKanjiTabListsEveryKanjiSearchesAndClearsItsSearch) {
     Open();
     auto& kanji = ListOn<GlossaryScrollerController>("Kanji");
-    EXPECT_TRUE(kanji.IsBuilding());
     ASSERT_TRUE(Built(kanji));
     EXPECT_EQ(kanji.NumberOfRows(), 2379);
     EXPECT_LT(kanji.myScroller->ActiveCellViews().size(), 20u);
@@ -91,18 +90,26 @@ TEST_F(GlossaryCard, TheKanjiTabBuildsInSlicesSearchesAndClearsItsSearch) {
     EXPECT_FALSE(Shown(Path("Kanji", "text_uitext_noresults")));
 }
 
-// A search typed while the every-word list is still building replaces that build: the list shows
-// the search's rows alone.
+// A rebuild asked for while the every-word list is still building (its first text search makes
+// every word's text, over many frames) replaces that build: the list shows the new search's rows
+// alone.
 TEST_F(GlossaryCard, ASearchDuringABuildShowsOnlyItsOwnRows) {
     Open();
     auto& words = ListOn<GlossaryScrollerController>("Words");
+    ASSERT_TRUE(Built(words));
+    words.searchInputField->SetTextWithoutNotify("water");
+    words.ReactToStateChange();
+    runner.Wait();
     ASSERT_TRUE(words.IsBuilding());
-    Search("Words", "index:5");
+    words.searchInputField->SetTextWithoutNotify("index:5");
+    words.ReactToStateChange();
     ASSERT_TRUE(Built(words));
     const int found = words.NumberOfRows();
     EXPECT_GT(found, 0);
-    EXPECT_LT(found, 2000);
     EXPECT_EQ(words.myScroller->NumberOfCells(), found);
+    words.ReactToStateChange();  // the same search alone
+    ASSERT_TRUE(Built(words));
+    EXPECT_EQ(words.NumberOfRows(), found);
 }
 
 // An empty history says so instead of "no results"; with two records the book's arrow shows in
