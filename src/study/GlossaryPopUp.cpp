@@ -38,7 +38,7 @@ Node& Message(UiBuilder& ui, Node& page, UiText text) {
 
 // The list under the page's top `above` units, with its loading line at the bottom.
 void ListBelow(UiBuilder& ui, Node& page, Vector2 size, SlicedList& list, float above) {
-    ui.List(page, "List", {Tone::surfaceAlt, 20})
+    ui.List(page, "List", {Tone::surface, 20})
         .At({0, (10 - above) / 2}, {size.x - 40, size.y - above - 10})
         .Into(list.myScroller);
     list.loadingSpinner =

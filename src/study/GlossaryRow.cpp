@@ -36,7 +36,7 @@ std::string SummaryOf(const JapaneseLexigram& lexigram) {
 const Template<GlossaryRow> GlossaryRow::Template = [](Node& parent) -> GlossaryRow& {
     UiBuilder ui;
     const ShellLooks& looks = ShellLooks::Get();
-    auto face = ui.Panel(parent, "GlossaryRow", {Tone::surface, 16}).Size({940, HEIGHT - 12});
+    auto face = ui.Panel(parent, "GlossaryRow", {Tone::surfaceAlt, 16}).Size({940, HEIGHT - 12});
     GlossaryRow& row = face.Add<GlossaryRow>();
     face.Add<engine::Button>().onClick.Add([&row] { row.OnClick(); });
     TextStyle kanji = looks.heading.Sized(96).Centred();
