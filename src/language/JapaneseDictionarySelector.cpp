@@ -77,6 +77,7 @@ JapaneseWordControl::DictionarySources JapaneseDictionarySelector::Read(const Ch
 void JapaneseDictionarySelector::Use(JapaneseWordControl& words, const Choice& choice,
                                      const JapaneseWordControl::DictionarySources& sources) {
     words.wordTextFileData = sources.words;
+    inForce = {sources.words, choice.standard};
     if (sources.wordsEnglish) {
         words.wordTextFileData_EN = sources.wordsEnglish;
     }
@@ -101,9 +102,14 @@ bool JapaneseDictionarySelector::IsStandardUsed() const {
     if (!words) {
         return false;
     }
+    const SharedText& loaded = words->wordTextFileData;
+    // What this selector put in force answers without reading the file again (the settings ask
+    // at every opening).
+    if (loaded && loaded == inForce.words) {
+        return inForce.standard;
+    }
     const SharedText standard =
         LanguageFileHandler::GetFile(LocalizationController::GetLanguage(), FileType::WORD_ALL);
-    const SharedText& loaded = words->wordTextFileData;
     return loaded == standard || (loaded ? std::string_view(*loaded) : "") == *standard;
 }
 

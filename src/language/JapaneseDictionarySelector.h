@@ -61,6 +61,11 @@ class JapaneseDictionarySelector : public engine::Behaviour {
     // The choice's texts set on the word control, and the choice stored.
     void Use(JapaneseWordControl& words, const Choice& choice,
              const JapaneseWordControl::DictionarySources& sources);
+    struct InForce {
+        SharedText words;
+        bool standard = true;
+    };
+    InForce inForce;
 };
 
 }  // namespace zorvane
