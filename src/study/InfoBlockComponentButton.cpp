@@ -1,0 +1,66 @@
+#include "src/study/InfoBlockComponentButton.h"
+
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/TemplateRegistry.h"
+#include "engine/ui/UiBuilder.h"
+#include "src/shell/ShellLooks.h"
+
+namespace zorvane {
+
+InfoBlockComponentButton& InfoBlockComponentButton::Make(engine::Node& parent, const Kanji& c,
+                                                         std::function<void()> tap) {
+    InfoBlockComponentButton& made = engine::Instantiate(InfoBlockComponentButtonTemplate, parent);
+    made.Show(c);
+    made.button->onClick.Add(std::move(tap));
+    return made;
+}
+
+void InfoBlockComponentButton::Show(const Kanji& c) {
+    literalColor->settings.font = engine::FontLibrary::Shared().Role(
+        c.IsStandalone() ? engine::FontRole::Kanji : engine::FontRole::AllLiteral);
+    literalColor->text = c.Literal();
+    meaning->text = c.GetFirstMeaning(false, true);
+}
+
+void InfoBlockComponentButton::SetWordLook() {
+    SetLook(PINK, engine::Color::White());
+}
+
+void InfoBlockComponentButton::SetKanjiLook() {
+    SetLook(engine::Color::White(), PINK);
+}
+
+void InfoBlockComponentButton::SetLook(engine::Color boxColor, engine::Color literalInk) {
+    box->color = boxColor;
+    literalColor->color = literalInk;
+}
+
+// Dark ink on the light box until a look is chosen, in every theme.
+const engine::Template<InfoBlockComponentButton> InfoBlockComponentButtonTemplate =
+    [](engine::Node& parent) -> InfoBlockComponentButton& {
+    using namespace engine;
+    UiBuilder ui;
+    auto built =
+        ui.Button(parent, "ComponentButton", UiText::Verbatim(""), ShellLooks::Get().secondary)
+            .Size({200, 230});
+    InfoBlockComponentButton& view = built.Add<InfoBlockComponentButton>();
+    view.button = Ref<Button>(*built);
+    view.box = Ref<Image>(built.node().GetComponent<Image>());
+    const Color ink{0.16f, 0.16f, 0.18f, 1};
+    TextStyle centred = ui.theme().title.Centred().Coloured(ink);
+    ui.Label(built, "LiteralColor", UiText::Verbatim(""), centred.Sized(110))
+        .At({0, 30}, {190, 140})
+        .Into(view.literalColor);
+    ui.Label(built, "Meaning", UiText::Verbatim(""),
+             ShellLooks::Get().label.Centred().Coloured(ink))
+        .At({0, -75}, {190, 60})
+        .Into(view.meaning);
+    return view;
+};
+
+namespace {
+const bool templateRegistered = engine::TemplateRegistry::Register(
+    "info block component button", InfoBlockComponentButtonTemplate);
+}
+
+}  // namespace zorvane
