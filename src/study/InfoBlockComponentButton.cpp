@@ -19,7 +19,7 @@ void InfoBlockComponentButton::Show(const Kanji& c) {
     literalColor->settings.font = engine::FontLibrary::Shared().Role(
         c.IsStandalone() ? engine::FontRole::Kanji : engine::FontRole::AllLiteral);
     literalColor->text = c.Literal();
-    meaning->text = c.GetFirstMeaning(false, true);
+    meaningColor->text = c.GetFirstMeaning(false, true);
 }
 
 void InfoBlockComponentButton::SetWordLook() {
@@ -30,12 +30,13 @@ void InfoBlockComponentButton::SetKanjiLook() {
     SetLook(engine::Color::White(), PINK);
 }
 
-void InfoBlockComponentButton::SetLook(engine::Color boxColor, engine::Color literalInk) {
+void InfoBlockComponentButton::SetLook(engine::Color boxColor, engine::Color ink) {
     box->color = boxColor;
-    literalColor->color = literalInk;
+    literalColor->color = ink;
+    meaningColor->color = ink;
 }
 
-// Dark ink on the light box until a look is chosen, in every theme.
+// Dark ink on the theme's band until a look is chosen.
 const engine::Template<InfoBlockComponentButton> InfoBlockComponentButtonTemplate =
     [](engine::Node& parent) -> InfoBlockComponentButton& {
     using namespace engine;
@@ -46,15 +47,13 @@ const engine::Template<InfoBlockComponentButton> InfoBlockComponentButtonTemplat
     InfoBlockComponentButton& view = built.Add<InfoBlockComponentButton>();
     view.button = Ref<Button>(*built);
     view.box = Ref<Image>(built.node().GetComponent<Image>());
-    const Color ink{0.16f, 0.16f, 0.18f, 1};
-    TextStyle centred = ui.theme().title.Centred().Coloured(ink);
-    ui.Label(built, "LiteralColor", UiText::Verbatim(""), centred.Sized(110))
+    ui.Label(built, "LiteralColor", UiText::Verbatim(""),
+             ShellLooks::Get().heading.Sized(110).Centred())
         .At({0, 30}, {190, 140})
         .Into(view.literalColor);
-    ui.Label(built, "Meaning", UiText::Verbatim(""),
-             ShellLooks::Get().label.Centred().Coloured(ink))
+    ui.Label(built, "MeaningColor", UiText::Verbatim(""), ShellLooks::Get().label.Centred())
         .At({0, -75}, {190, 60})
-        .Into(view.meaning);
+        .Into(view.meaningColor);
     return view;
 };
 

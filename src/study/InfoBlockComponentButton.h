@@ -14,8 +14,8 @@
 namespace zorvane {
 
 // One button of a detail panel's component row: a kanji's literal over its first meaning. The
-// word look (pink box, white literal) says the tap opens a one-kanji word, the kanji look (white
-// box, pink literal) that it opens the kanji.
+// word look (pink box, white texts) says the tap opens a one-kanji word, the kanji look (white
+// box, pink texts) that it opens the kanji.
 class InfoBlockComponentButton : public engine::Behaviour, public engine::Wiring {
   public:
     static constexpr engine::Color PINK{1, 0.6392157f, 0.64705884f, 1};
@@ -23,7 +23,7 @@ class InfoBlockComponentButton : public engine::Behaviour, public engine::Wiring
     engine::Wired<engine::Button> button{this, "button"};
     engine::Wired<engine::Image> box{this, "box"};
     engine::Wired<engine::Text> literalColor{this, "literalColor"};
-    engine::Wired<engine::Text> meaning{this, "meaning"};
+    engine::Wired<engine::Text> meaningColor{this, "meaningColor"};
 
     // A button for c under the parent, calling `tap` when pressed, in the template's look.
     static InfoBlockComponentButton& Make(engine::Node& parent, const Kanji& c,
@@ -35,7 +35,7 @@ class InfoBlockComponentButton : public engine::Behaviour, public engine::Wiring
     void SetKanjiLook();
 
   private:
-    void SetLook(engine::Color boxColor, engine::Color literalColor);
+    void SetLook(engine::Color boxColor, engine::Color ink);
 };
 
 extern const engine::Template<InfoBlockComponentButton> InfoBlockComponentButtonTemplate;

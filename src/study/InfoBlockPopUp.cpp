@@ -28,6 +28,7 @@ void InfoBlockPopUp::Show(const JapaneseLexigram& item) {
         return;
     }
     PopUps::Open(NAME);
+    ui->ShowPanel();
     popUp->Load(item);
 }
 

@@ -23,21 +23,27 @@ namespace {
 constexpr Vector2 BLOCK{880, 940};
 constexpr float TABS = 410;
 
+ButtonStyle Small() {
+    ButtonStyle style = ShellLooks::Get().secondary;
+    style.label = style.label.Sized(34);
+    return style;
+}
+
 struct Action {
     const char* name;
     UiText text;
     std::function<void()> act;
 };
 
-// A row of small buttons along the y given, spread evenly.
+// A row of buttons along the y given, from the left edge; the right end is the favourite's.
 void Actions(UiBuilder& ui, Node& parent, float y, std::vector<Action> actions) {
-    const float width = 150;
-    float x = -(float(actions.size()) - 1) * (width + 16) / 2;
+    constexpr float WIDTH = 205;
+    float x = -BLOCK.x / 2 + 20 + WIDTH / 2;
     for (Action& action : actions) {
-        ui.Button(parent, action.name, action.text, ShellLooks::Get().secondary)
-            .At({x, y}, {width, 100})
+        ui.Button(parent, action.name, action.text, Small())
+            .At({x, y}, {WIDTH, 100})
             ->onClick.Add(std::move(action.act));
-        x += width + 16;
+        x += WIDTH + 12;
     }
 }
 
@@ -70,10 +76,6 @@ Ref<Text> Caption(UiBuilder& ui, Node& button) {
              .Stretch());
 }
 
-Node& ComponentRow(UiBuilder& ui, Node& parent, float y) {
-    return ui.Row(parent, "KanjiComponentButtonParent", 16).At({0, y}, {BLOCK.x - 40, 240}).node();
-}
-
 Built<Toggle> FavoriteToggle(UiBuilder& ui, Node& parent, Vector2 at) {
     return ui.Toggle(parent, "FavoriteToggle", UiText::Verbatim("★")).At(at, {150, 100});
 }
@@ -83,17 +85,18 @@ void BuildOverview(UiBuilder& ui, Node& page, KanjiInfoBlockController& k,
     const ShellLooks& looks = ShellLooks::Get();
     auto box = ui.Panel(page, "LiteralBox", looks.band).At({0, 250}, {300, 300});
     k.literalBox = box.node();
-    Line(ui, box, "BigLiteral", {0, -10}, {300, 280}, looks.seal.Sized(220)).Into(k.bigLiteral);
+    Line(ui, box, "BigLiteral", {0, -10}, {300, 280}, looks.heading.Sized(220)).Into(k.bigLiteral);
     Line(ui, box, "Emoji", {110, 110}, {80, 80}, looks.label.Sized(56)).Into(k.emoji);
     Arrows(ui, page, k, block, 250);
     Line(ui, page, "FirstMeaning", {0, 50}, {BLOCK.x - 40, 90}, looks.heading).Into(k.firstMeaning);
     Line(ui, page, "FirstReading", {0, -30}, {BLOCK.x - 40, 70}, looks.label).Into(k.firstReading);
-    k.kanjiComponentButtonParent = ComponentRow(ui, page, -190);
-    Actions(ui, page, -390,
+    k.kanjiComponentButtonParent =
+        ui.Row(page, "KanjiComponentButtonParent", 16).At({0, -160}, {BLOCK.x - 40, 230}).node();
+    Actions(ui, page, -340,
             {{"SpeakMeaning", {"speakmeaning", "🔊 Meaning"}, [&k] { k.SpeakMeaning(); }},
              {"SpeakReading", {"speakreading", "🔊 Reading"}, [&k] { k.SpeakReading(); }},
              {"Copy", {"copy", "Copy"}, [&k] { k.CopyToClipboard(); }}});
-    FavoriteToggle(ui, page, {330, -390}).Into(k.favoriteToggle)->onValueChanged.Add([&k](bool) {
+    FavoriteToggle(ui, page, {355, -340}).Into(k.favoriteToggle)->onValueChanged.Add([&k](bool) {
         k.ToggleFavorite();
     });
 }
@@ -223,36 +226,36 @@ void BuildWordPanel(UiBuilder& ui, Node& parent, InfoBlockController& block) {
     auto tabs = ui.Tabs(panel, "Tabs");
     tabs.Stretch();
     w.tabs = *tabs;
-    auto tab = ui.TabButton(*tabs, {"word", "Word"}).At({0, TABS}, {300, 90});
+    auto tab = ui.TabButton(*tabs, {"word", "Word"}).At({-290, TABS}, {260, 90});
     auto page = ui.Page(*tabs, *tab, "Word").At({0, -60}, {BLOCK.x, BLOCK.y - 120});
-    auto box = ui.Panel(page, "LiteralBox", looks.card).At({0, 260}, {620, 240});
-    box->color = InfoBlockComponentButton::PINK;
-    w.literalBox = box.node();
-    Line(ui, box, "Literal", {0, 0}, {600, 220}, looks.seal.Sized(130)).Into(w.literalText);
-    Arrows(ui, page, w, block, 260);
-    auto readings = ui.Box(page, "Readings").At({0, 120}, {BLOCK.x - 40, 80});
-    Line(ui, readings, "Reading", {0, 0}, {BLOCK.x - 40, 80}, looks.heading).Into(w.readingText);
-    Line(ui, page, "Meaning", {0, -60}, {BLOCK.x - 60, 170}, looks.label).Into(w.meaningText);
-    auto strip = ui.ScrollView(page, "KanjiScroll").At({0, -240}, {BLOCK.x - 40, 260});
-    strip->vertical = false;
-    w.kanjiComponentScrollRect = *strip;
-    w.kanjiComponentButtonParent = ComponentRow(ui, strip->content->node(), 0);
-    Actions(ui, page, -400,
-            {{"SpeakMeaning", {"speakmeaning", "🔊 Meaning"}, [&w] { w.SpeakMeaning(); }},
-             {"SpeakReading", {"speakreading", "🔊 Reading"}, [&w] { w.SpeakReading(); }},
-             {"Copy", {"copy", "Copy"}, [&w] { w.CopyToClipboard(); }}});
-    FavoriteToggle(ui, page, {330, -400}).Into(w.favoriteToggle)->onValueChanged.Add([&w](bool) {
-        w.ToggleFavorite();
-    });
-    auto examples =
-        ui.Button(page, "Examples", {"examplesentences", "Example sentences"}, looks.secondary)
-            .At({-300, -400}, {230, 100});
+    auto examples = ui.Button(panel, "Examples", {"examplesentences", "Examples"}, Small())
+                        .At({80, TABS}, {300, 90});
     examples->onClick.Add([&w] { w.OpenExternalExampleSentenceSite(); });
     w.exampleSentenceButton = examples.node();
     auto report =
-        ui.Button(page, "Report", {"reportword", "✉"}, looks.secondary).At({-300, 330}, {110, 100});
+        ui.Button(panel, "Report", {"reportword", "✉"}, Small()).At({300, TABS}, {120, 90});
     report->onClick.Add([&w] { w.ReportProblem(); });
     w.reportButton = report.node();
+    auto box = ui.Panel(page, "LiteralBox", looks.card).At({0, 300}, {560, 180});
+    box->color = InfoBlockComponentButton::PINK;
+    w.literalBox = box.node();
+    Line(ui, box, "Literal", {0, 0}, {540, 170}, looks.seal.Sized(120)).Into(w.literalText);
+    Arrows(ui, page, w, block, 300);
+    Line(ui, page, "Reading", {0, 160}, {BLOCK.x - 40, 80}, looks.heading).Into(w.readingText);
+    Line(ui, page, "Meaning", {0, 10}, {BLOCK.x - 60, 200}, looks.label).Into(w.meaningText);
+    auto strip = ui.ScrollView(page, "KanjiScroll").At({0, -210}, {BLOCK.x - 40, 220});
+    strip->vertical = false;
+    w.kanjiComponentScrollRect = *strip;
+    Built<RectTransform>(*strip->content).Size({BLOCK.x - 40, 220});
+    w.kanjiComponentButtonParent =
+        ui.Row(strip->content->node(), "KanjiComponentButtonParent", 16).Stretch().node();
+    Actions(ui, page, -360,
+            {{"SpeakMeaning", {"speakmeaning", "🔊 Meaning"}, [&w] { w.SpeakMeaning(); }},
+             {"SpeakReading", {"speakreading", "🔊 Reading"}, [&w] { w.SpeakReading(); }},
+             {"Copy", {"copy", "Copy"}, [&w] { w.CopyToClipboard(); }}});
+    FavoriteToggle(ui, page, {355, -360}).Into(w.favoriteToggle)->onValueChanged.Add([&w](bool) {
+        w.ToggleFavorite();
+    });
 }
 
 // A small tilted band in the corner for items the player has not seen before.

@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/store/Settings.h"
 #include "engine/sys/Analytics.h"
+#include "engine/ui/RectTransform.h"
 #include "src/grid/model/Favorites.h"
 #include "src/language/JapaneseLexigram.h"
 #include "src/language/JapaneseWord.h"
@@ -17,15 +18,14 @@
 #include "src/study/InfoBlockLayout.h"
 #include "src/study/StudyLinks.h"
 
+#include <algorithm>
+
 namespace zorvane {
 
 namespace {
 
 constexpr std::string_view CRLF = "\r\n";
-
-void SetHeight(engine::Node& node, float y) {
-    node.localPosition = {node.localPosition.x, y, 0};
-}
+constexpr float BUTTON_PITCH = 216;  // a component button and the gap after it
 
 }  // namespace
 
@@ -56,7 +56,6 @@ void WordInfoBlockController::Setup(std::shared_ptr<JapaneseWord> japaneseWord,
     literalText->text = jWord->Literal();
     meaningText->text = jWord->GetAllDefinitions(true, true, false, true);
     readingText->text = jWord->GetAllPronunciations(true, ", ");
-    SetHeight(readingText->node(), -100);
     if (isNewComponent) {
         infoBlockController->AddLexigram(JapaneseLexigram(jWord));
     }
@@ -84,9 +83,13 @@ void WordInfoBlockController::AddKanjiButtons() {
             });
         opensWord ? button.SetWordLook() : button.SetKanjiLook();
     }
+    // More than three buttons overflow the strip, which then scrolls along them.
     const bool scrolls = kanjiOfWord.Size() > 3;
-    SetHeight(*kanjiComponentButtonParent, scrolls ? -50 : 0);
     kanjiComponentScrollRect->SetEnabled(scrolls);
+    const float stripWidth = engine::RectTransform::Of(kanjiComponentScrollRect->node()).size().x;
+    kanjiComponentScrollRect->content->SetSizeWithCurrentAnchors(
+        engine::RectTransform::Axis::Horizontal,
+        std::max(stripWidth, float(kanjiOfWord.Size()) * BUTTON_PITCH));
 }
 
 void WordInfoBlockController::ResetConfiguration() {

@@ -117,6 +117,7 @@ class WindowFixture : public testing::Test {
         std::filesystem::create_directories(png.parent_path());
         std::filesystem::remove(png);
         SceneRunOptions options;
+        options.window = window;
         options.frames.frames = frames;
         options.frames.screenshot = png;
         options.frames.mirror = &drawn;
@@ -135,6 +136,7 @@ class WindowFixture : public testing::Test {
     size_t Shown(std::string_view text) const { return drawn.FindTexts(text).size(); }
 
     TestHome home;
+    WindowOptions window;
     RecordingRenderer drawn{{540, 960}};
     // The main scene the start scene loads.
     SceneBuild mainScene = zorvane::BuildMainScene;

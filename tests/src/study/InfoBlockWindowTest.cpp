@@ -1,0 +1,84 @@
+#include "src/study/InfoBlockPopUp.h"
+
+#include "engine/store/AtomicFile.h"
+#include "src/language/JapaneseWordControl.h"
+#include "src/language/LocalizationController.h"
+#include "src/study/GifTextureCached.h"
+#include "src/study/InfoBlockController.h"
+#include "src/study/KanjiInfoBlockController.h"
+#include "tests/src/shell/window/WindowFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace zorvane {
+namespace {
+
+struct Panel {
+    const char* name;
+    const char* literal;  // a kanji, or a word when longer
+    int tab;
+    const char* language;
+    bool dark;
+    bool wide;
+    const char* expected;  // a text the picture holds
+};
+
+class WindowInfoBlock : public zvtest::WindowFixture, public testing::WithParamInterface<Panel> {};
+
+// The detail pop-up opened over the title as a tap would, on the tab asked; the stroke tab
+// plays the animation the build made, from the cache.
+TEST_P(WindowInfoBlock, ScreenshotShowsThePanel) {
+    const Panel& shown = GetParam();
+    const std::string gif = GifTextureCached::GifFileName("日");
+    ASSERT_TRUE(engine::AtomicFile::Write(
+        engine::Paths::CacheDir() / gif,
+        engine::AtomicFile::Read(std::filesystem::path(ZV_BUILD_DATA_DIR) / "strokegifs" / gif)
+            .value_or("")));
+    engine::Prefs::SetInt("theme", shown.dark ? 1 : 0);
+    if (shown.wide) {
+        window.width = 1280;
+        window.height = 800;
+    }
+    Shoot(std::string("infoblock-") + shown.name, 300, zvtest::Later([shown] {
+              LocalizationController::SetLanguage(shown.language);
+              const std::string literal = shown.literal;
+              if (literal.size() > 3) {
+                  InfoBlockPopUp::ShowWord(literal);
+                  return;
+              }
+              InfoBlockPopUp::ShowKanji(Kanji(shown.literal).Index());
+              if (InfoBlockController* block = InfoBlockController::currentInfoBlock.Get()) {
+                  block->kanjiInfoBlockController->tabs->TabButtons()[size_t(shown.tab)]
+                      ->onClick.Invoke();
+              }
+          }));
+    // The drawing recorded beside the window is laid out at the narrow size.
+    if (!shown.wide) {
+        EXPECT_GE(Shown(shown.expected), 1u) << shown.expected;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , WindowInfoBlock,
+    testing::Values(Panel{"sun-overview-en", "日", 0, "EN", false, false, "Day"},
+                    Panel{"sun-strokes-en", "日", 1, "EN", false, false, "Strokes"},
+                    Panel{"sun-figures-en", "日", 2, "EN", false, false, "Frequency"},
+                    Panel{"sun-story-en", "日", 3, "EN", false, false, "Story"},
+                    Panel{"sun-list-en", "日", 4, "EN", false, false, "Rank in the learning list"},
+                    Panel{"sun-overview-de", "日", 0, "DE", true, true, "Zahlen"},
+                    Panel{"sun-strokes-de", "日", 1, "DE", true, true, "Liste"},
+                    Panel{"sun-figures-de", "日", 2, "DE", true, true, "Häufigkeit"},
+                    Panel{"sun-story-de", "日", 3, "DE", true, true, "Geschichte"},
+                    Panel{"sun-list-de", "日", 4, "DE", true, true, "Rang in der Lernliste"},
+                    Panel{"student-en", "学生", 0, "EN", false, true, "学生"},
+                    Panel{"student-de", "学生", 0, "DE", true, false, "学生"}),
+    [](const testing::TestParamInfo<Panel>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+}  // namespace
+}  // namespace zorvane
