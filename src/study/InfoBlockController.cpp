@@ -3,31 +3,13 @@
 #include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
 #include "src/language/JapaneseWord.h"
-#include "src/language/LanguageFileHandler.h"
+#include "src/study/InfoBlockLayout.h"
 #include "src/study/KanjiInfoBlockController.h"
 #include "src/study/WordInfoBlockController.h"
 
 #include <algorithm>
 
 namespace zorvane {
-
-namespace {
-
-void SetFonts(const std::vector<engine::Ref<engine::Text>>& texts,
-              const std::vector<engine::Font>& fonts, int languageIndex) {
-    if (fonts.empty()) {
-        return;
-    }
-    const engine::Font& font =
-        fonts[std::min<size_t>(size_t(std::max(languageIndex, 0)), fonts.size() - 1)];
-    for (const engine::Ref<engine::Text>& text : texts) {
-        if (text) {
-            text->settings.font = font;
-        }
-    }
-}
-
-}  // namespace
 
 void InfoBlockController::LoadLexigram(const JapaneseLexigram& lexigram, bool isFresh,
                                        bool setNewSash) {
@@ -151,9 +133,8 @@ void InfoBlockController::ClearSavedFavoriteData() {
 }
 
 void InfoBlockController::ApplyFonts() {
-    const int language = LanguageFileHandler::GetCurrentLanguageIndex();
-    SetFonts(labelTexts, labelFonts, language);
-    SetFonts(boxTexts, boxFonts, language);
+    InfoBlockLayout::ApplyFonts(labelTexts, labelFonts);
+    InfoBlockLayout::ApplyFonts(boxTexts, boxFonts);
 }
 
 void InfoBlockController::LogList(const char* heading) const {

@@ -2,6 +2,9 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "src/language/LanguageFileHandler.h"
+
+#include <algorithm>
 
 namespace zorvane {
 
@@ -10,6 +13,20 @@ void InfoBlockLayout::ClearChildren(engine::Node& parent) {
         engine::Node& child = parent.GetChild(i);
         child.SetActive(false);
         engine::Destroy(child);
+    }
+}
+
+void InfoBlockLayout::ApplyFonts(const std::vector<engine::Ref<engine::Text>>& texts,
+                                 const std::vector<engine::Font>& fonts) {
+    if (fonts.empty()) {
+        return;
+    }
+    const int language = std::max(LanguageFileHandler::GetCurrentLanguageIndex(), 0);
+    const engine::Font& font = fonts[std::min(size_t(language), fonts.size() - 1)];
+    for (const engine::Ref<engine::Text>& text : texts) {
+        if (text) {
+            text->settings.font = font;
+        }
     }
 }
 

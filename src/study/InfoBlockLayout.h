@@ -1,5 +1,11 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Text.h"
+
+#include <vector>
+
 namespace engine {
 class Node;
 }
@@ -12,6 +18,10 @@ class InfoBlockLayout {
     // Removes every child at the end of the frame and hides it now, so the buttons that
     // replace them in this frame stand alone in the row.
     static void ClearChildren(engine::Node& parent);
+    // Every text gets the font of the interface language (by its index), a language past the
+    // end of the fonts the last one.
+    static void ApplyFonts(const std::vector<engine::Ref<engine::Text>>& texts,
+                           const std::vector<engine::Font>& fonts);
 };
 
 }  // namespace zorvane

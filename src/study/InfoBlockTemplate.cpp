@@ -7,6 +7,7 @@
 #include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/shell/ShellLooks.h"
+#include "src/study/CompactInfoBlockScrollerController.h"
 #include "src/study/GifTextureCached.h"
 #include "src/study/InfoBlockComponentButton.h"
 #include "src/study/KanjiInfoBlockController.h"
@@ -69,6 +70,15 @@ Built<Text> Line(UiBuilder& ui, Node& parent, const char* name, Vector2 at, Vect
     return ui.Label(parent, name, UiText::Verbatim(""), style.Centred()).At(at, size);
 }
 
+// Long texts (all meanings, a story) shrink to their box rather than run over what is below.
+Built<Text> Paragraph(UiBuilder& ui, Node& parent, const char* name, Vector2 at, Vector2 size,
+                      const TextStyle& style) {
+    TextStyle fitting = style;
+    fitting.settings.shrinkToFit = 0.4f;
+    fitting.settings.verticalAlign = TextVerticalAlign::Middle;
+    return Line(ui, parent, name, at, size, fitting);
+}
+
 // The text of a button whose words the panel writes.
 Ref<Text> Caption(UiBuilder& ui, Node& button) {
     return Ref<Text>(
@@ -83,15 +93,17 @@ Built<Toggle> FavoriteToggle(UiBuilder& ui, Node& parent, Vector2 at) {
 void BuildOverview(UiBuilder& ui, Node& page, KanjiInfoBlockController& k,
                    InfoBlockController& block) {
     const ShellLooks& looks = ShellLooks::Get();
-    auto box = ui.Panel(page, "LiteralBox", looks.band).At({0, 250}, {300, 300});
+    auto box = ui.Panel(page, "LiteralBox", looks.band).At({0, 260}, {280, 280});
     k.literalBox = box.node();
-    Line(ui, box, "BigLiteral", {0, -10}, {300, 280}, looks.heading.Sized(220)).Into(k.bigLiteral);
+    Line(ui, box, "BigLiteral", {0, -10}, {280, 260}, looks.heading.Sized(210)).Into(k.bigLiteral);
     Line(ui, box, "Emoji", {110, 110}, {80, 80}, looks.label.Sized(56)).Into(k.emoji);
-    Arrows(ui, page, k, block, 250);
-    Line(ui, page, "FirstMeaning", {0, 50}, {BLOCK.x - 40, 90}, looks.heading).Into(k.firstMeaning);
-    Line(ui, page, "FirstReading", {0, -30}, {BLOCK.x - 40, 70}, looks.label).Into(k.firstReading);
+    Arrows(ui, page, k, block, 260);
+    Paragraph(ui, page, "FirstMeaning", {0, 65}, {BLOCK.x - 40, 90}, looks.heading)
+        .Into(k.firstMeaning);
+    Paragraph(ui, page, "FirstReading", {0, -15}, {BLOCK.x - 40, 60}, looks.label)
+        .Into(k.firstReading);
     k.kanjiComponentButtonParent =
-        ui.Row(page, "KanjiComponentButtonParent", 16).At({0, -160}, {BLOCK.x - 40, 230}).node();
+        ui.Row(page, "KanjiComponentButtonParent", 16).At({0, -170}, {BLOCK.x - 40, 230}).node();
     Actions(ui, page, -340,
             {{"SpeakMeaning", {"speakmeaning", "🔊 Meaning"}, [&k] { k.SpeakMeaning(); }},
              {"SpeakReading", {"speakreading", "🔊 Reading"}, [&k] { k.SpeakReading(); }},
@@ -106,9 +118,9 @@ void BuildStrokes(UiBuilder& ui, Node& page, KanjiInfoBlockController& k) {
     GifTextureCached& player = Instantiate(StrokeAnimationTemplate, page);
     Built<RectTransform>(RectTransform::Of(player.node())).At({0, 190}, {340, 340});
     k.strokeGif = player;
-    Line(ui, page, "AllMeanings", {0, -90}, {BLOCK.x - 60, 190}, looks.label)
+    Paragraph(ui, page, "AllMeanings", {0, -90}, {BLOCK.x - 60, 190}, looks.label)
         .Into(k.allMeaningsText);
-    Line(ui, page, "AllReadings", {0, -250}, {BLOCK.x - 60, 110}, looks.label)
+    Paragraph(ui, page, "AllReadings", {0, -250}, {BLOCK.x - 60, 110}, looks.label)
         .Into(k.allReadingsText);
     Actions(
         ui, page, -390,
@@ -132,12 +144,28 @@ void BuildFigures(UiBuilder& ui, Node& page, KanjiInfoBlockController& k) {
         Line(ui, page, figure.name, {x, 220}, {200, 90}, looks.value).Into(*figure.into);
         x += 210;
     }
+    auto related = ui.Tabs(page, "RelatedTabs");
+    k.relatedTabs = *related;
+    const struct {
+        const char* name;
+        UiText text;
+    } lists[] = {{"WordsWithIt", {"wordswithit", "Words with it"}},
+                 {"KanjiWithIt", {"kanjiwithit", "Kanji with it"}}};
+    for (int type = 0; type < 2; ++type) {
+        auto button =
+            ui.TabButton(*related, lists[type].text).At({type ? 200.f : -200.f, 110}, {380, 80});
+        auto list = ui.Page(*related, *button, lists[type].name).At({0, -170}, {BLOCK.x - 40, 460});
+        auto& scroller = list.Add<CompactInfoBlockScrollerController>();
+        scroller.scrollerType = type;
+        scroller.myScroller = *ui.List(list, "List").Stretch();
+    }
 }
 
 void BuildStory(UiBuilder& ui, Node& page, KanjiInfoBlockController& k) {
     const ShellLooks& looks = ShellLooks::Get();
-    Line(ui, page, "Story", {0, 170}, {BLOCK.x - 60, 390}, looks.label).Into(k.storyText);
-    Line(ui, page, "Components", {0, -90}, {BLOCK.x - 60, 110}, looks.label).Into(k.componentsText);
+    Paragraph(ui, page, "Story", {0, 170}, {BLOCK.x - 60, 390}, looks.label).Into(k.storyText);
+    Paragraph(ui, page, "Components", {0, -90}, {BLOCK.x - 60, 110}, looks.label)
+        .Into(k.componentsText);
     auto story = ui.Button(page, "KanjiStoryLink", UiText::Verbatim(""), looks.secondary)
                      .At({0, -210}, {760, 100});
     story->onClick.Add([&k] { k.OpenExternalStorySite(0); });
@@ -241,8 +269,9 @@ void BuildWordPanel(UiBuilder& ui, Node& parent, InfoBlockController& block) {
     w.literalBox = box.node();
     Line(ui, box, "Literal", {0, 0}, {540, 170}, looks.seal.Sized(120)).Into(w.literalText);
     Arrows(ui, page, w, block, 300);
-    Line(ui, page, "Reading", {0, 160}, {BLOCK.x - 40, 80}, looks.heading).Into(w.readingText);
-    Line(ui, page, "Meaning", {0, 10}, {BLOCK.x - 60, 200}, looks.label).Into(w.meaningText);
+    Paragraph(ui, page, "Reading", {0, 160}, {BLOCK.x - 40, 100}, looks.heading)
+        .Into(w.readingText);
+    Paragraph(ui, page, "Meaning", {0, 0}, {BLOCK.x - 60, 200}, looks.label).Into(w.meaningText);
     auto strip = ui.ScrollView(page, "KanjiScroll").At({0, -210}, {BLOCK.x - 40, 220});
     strip->vertical = false;
     w.kanjiComponentScrollRect = *strip;
