@@ -41,9 +41,9 @@ const engine::Template<InfoBlockComponentButton> InfoBlockComponentButtonTemplat
     [](engine::Node& parent) -> InfoBlockComponentButton& {
     using namespace engine;
     UiBuilder ui;
-    auto built =
-        ui.Button(parent, "ComponentButton", UiText::Verbatim(""), ShellLooks::Get().secondary)
-            .Size({200, 230});
+    ButtonStyle style = ShellLooks::Get().secondary;
+    style.face = ShellLooks::Get().band;
+    auto built = ui.Button(parent, "ComponentButton", UiText::Verbatim(""), style).Size({200, 220});
     InfoBlockComponentButton& view = built.Add<InfoBlockComponentButton>();
     view.button = Ref<Button>(*built);
     view.box = Ref<Image>(built.node().GetComponent<Image>());

@@ -26,7 +26,7 @@ constexpr float TABS = 410;
 
 ButtonStyle Small() {
     ButtonStyle style = ShellLooks::Get().secondary;
-    style.label = style.label.Sized(34);
+    style.label = style.label.Sized(30);
     return style;
 }
 

@@ -136,7 +136,12 @@ void KanjiInfoBlockController::SetupTab0(const Kanji& k, bool isNewComponent) {
     std::string meaning = StringUtility::UppercaseFirst(k.GetFirstMeaning(false, true));
     if (Language() != "en") {
         const std::string english = k.GetFirstMeaning_EN();
-        meaning += " (" + StringUtility::UppercaseFirst(english.substr(0, english.find('/'))) + ")";
+        const std::string first =
+            StringUtility::UppercaseFirst(english.substr(0, english.find('/')));
+        // A language without its own meanings shows the English once.
+        if (first != meaning) {
+            meaning += " (" + first + ")";
+        }
     }
     firstMeaning->text = meaning;
     firstReading->text = OrNA(KanjiControl::GetFirstReading_MessageDisplay(

@@ -3,6 +3,7 @@
 #include "engine/store/AtomicFile.h"
 #include "src/language/JapaneseWordControl.h"
 #include "src/language/LocalizationController.h"
+#include "src/shell/SpeedChooserController.h"
 #include "src/study/GifTextureCached.h"
 #include "src/study/InfoBlockController.h"
 #include "src/study/KanjiInfoBlockController.h"
@@ -79,6 +80,49 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });
+
+}  // namespace
+}  // namespace zorvane
+
+namespace zorvane {
+namespace {
+
+struct CardCase {
+    const char* name;
+    const char* language;
+    bool dark;
+    bool wide;
+};
+
+class WindowCompactCard : public zvtest::WindowFixture,
+                          public testing::WithParamInterface<CardCase> {};
+
+// The speed check-in's second page, whose demonstration card turns from a kanji to a word.
+TEST_P(WindowCompactCard, ScreenshotShowsTheDemonstrationCard) {
+    const CardCase& shown = GetParam();
+    engine::Prefs::SetInt("theme", shown.dark ? 1 : 0);
+    if (shown.wide) {
+        window.width = 1280;
+        window.height = 800;
+    }
+    Shoot(std::string("compactcard-") + shown.name, 300, zvtest::Later([shown] {
+              LocalizationController::SetLanguage(shown.language);
+              if (SpeedChooserController* chooser = SpeedChooserController::Find()) {
+                  chooser->ActivateCheckin();
+                  chooser->SetPage(false);
+              }
+          }));
+    if (!shown.wide) {
+        EXPECT_GE(Shown("日"), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowCompactCard,
+                         testing::Values(CardCase{"en", "EN", false, false},
+                                         CardCase{"de", "DE", true, true}),
+                         [](const testing::TestParamInfo<CardCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace zorvane
