@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "src/language/LanguageFileHandler.h"
+#include "src/study/InfoBlockController.h"
 
 #include <algorithm>
 
@@ -13,6 +14,17 @@ void InfoBlockLayout::ClearChildren(engine::Node& parent) {
         engine::Node& child = parent.GetChild(i);
         child.SetActive(false);
         engine::Destroy(child);
+    }
+}
+
+void InfoBlockLayout::ShowArrows(const Arrows& arrows, const InfoBlockController* host,
+                                 bool isShowing) {
+    arrows.holder.SetActive(isShowing);
+    const float scale = isShowing ? 0.75f : 1;
+    arrows.literalBox.localScale = {scale, scale, scale};
+    if (host && isShowing) {
+        arrows.back.SetActive(host->lexigramListIndex > 0);
+        arrows.forward.SetActive(host->lexigramListIndex < int(host->lexigramList.size()) - 1);
     }
 }
 

@@ -12,6 +12,8 @@ class Node;
 
 namespace zorvane {
 
+class InfoBlockController;
+
 // What the detail panels' rows share.
 class InfoBlockLayout {
   public:
@@ -20,6 +22,15 @@ class InfoBlockLayout {
     static void ClearChildren(engine::Node& parent);
     // Every text gets the font of the interface language (by its index), a language past the
     // end of the fonts the last one.
+    // A panel's arrows: shown, with the literal box at 0.75 and each arrow where it leads
+    // somewhere in the host's list; hidden, with the box at full size.
+    struct Arrows {
+        engine::Node& holder;
+        engine::Node& literalBox;
+        engine::Node& back;
+        engine::Node& forward;
+    };
+    static void ShowArrows(const Arrows& arrows, const InfoBlockController* host, bool isShowing);
     static void ApplyFonts(const std::vector<engine::Ref<engine::Text>>& texts,
                            const std::vector<engine::Font>& fonts);
 };

@@ -330,14 +330,9 @@ void KanjiInfoBlockController::ClearComponents() {
 }
 
 void KanjiInfoBlockController::SetArrowVisibility(bool isShowing) {
-    arrowHolder->SetActive(isShowing);
-    const float scale = isShowing ? 0.75f : 1;
-    literalBox->localScale = {scale, scale, scale};
-    if (InfoBlockController* host = infoBlockController.Get(); host && isShowing) {
-        historyBackButton->SetActive(host->lexigramListIndex > 0);
-        historyForwardButton->SetActive(host->lexigramListIndex <
-                                        int(host->lexigramList.size()) - 1);
-    }
+    InfoBlockLayout::ShowArrows(
+        {*arrowHolder, *literalBox, *historyBackButton, *historyForwardButton},
+        infoBlockController.Get(), isShowing);
 }
 
 void KanjiInfoBlockController::Send(const char* event) const {
@@ -386,23 +381,21 @@ void KanjiInfoBlockController::SpeakAllReadings() {
 }
 
 void KanjiInfoBlockController::SendToTop() {
-    if (!kanji) {
-        return;
-    }
-    Send("KanjiInfoBlockController.SendToTop");
-    if (const std::optional<LearningListEntry> entry = LearningList::GetEntry(*kanji)) {
-        LearningList::MoveToHighestRank(*entry);
-    }
-    UpdateControlTab();
+    MoveInList("KanjiInfoBlockController.SendToTop", &LearningList::MoveToHighestRank);
 }
 
 void KanjiInfoBlockController::Bury() {
+    MoveInList("KanjiInfoBlockController.Bury", &LearningList::MoveToLowestRank);
+}
+
+void KanjiInfoBlockController::MoveInList(const char* event,
+                                          void (*move)(const LearningListEntry&)) {
     if (!kanji) {
         return;
     }
-    Send("KanjiInfoBlockController.Bury");
+    Send(event);
     if (const std::optional<LearningListEntry> entry = LearningList::GetEntry(*kanji)) {
-        LearningList::MoveToLowestRank(*entry);
+        move(*entry);
     }
     UpdateControlTab();
 }

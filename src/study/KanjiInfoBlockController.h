@@ -10,6 +10,7 @@
 #include "engine/ui/TabGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "src/grid/model/LearningListEntry.h"
 #include "src/language/Kanji.h"
 
 #include <optional>
@@ -114,6 +115,7 @@ class KanjiInfoBlockController : public engine::Behaviour, public engine::Wiring
     void AddComponentButton(const Kanji& c, bool wordLook, std::function<void()> tap);
     void LoadInHost(const class JapaneseLexigram& lexigram);
     void Send(const char* event) const;
+    void MoveInList(const char* event, void (*move)(const LearningListEntry&));
     void ShowStoryLinks();
 };
 

@@ -101,14 +101,9 @@ void WordInfoBlockController::ClearComponents() {
 }
 
 void WordInfoBlockController::SetArrowVisibility(bool isShowing) {
-    arrowHolder->SetActive(isShowing);
-    const float scale = isShowing ? 0.75f : 1;
-    literalBox->localScale = {scale, scale, scale};
-    if (InfoBlockController* host = infoBlockController.Get(); host && isShowing) {
-        historyBackButton->SetActive(host->lexigramListIndex > 0);
-        historyForwardButton->SetActive(host->lexigramListIndex <
-                                        int(host->lexigramList.size()) - 1);
-    }
+    InfoBlockLayout::ShowArrows(
+        {*arrowHolder, *literalBox, *historyBackButton, *historyForwardButton},
+        infoBlockController.Get(), isShowing);
 }
 
 void WordInfoBlockController::Send(const char* event) const {

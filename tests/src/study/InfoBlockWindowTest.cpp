@@ -1,6 +1,7 @@
 #include "src/study/InfoBlockPopUp.h"
 
 #include "engine/store/AtomicFile.h"
+#include "engine/ui/CanvasGroup.h"
 #include "src/language/JapaneseWordControl.h"
 #include "src/language/LocalizationController.h"
 #include "src/shell/SpeedChooserController.h"
@@ -8,6 +9,7 @@
 #include "src/study/InfoBlockController.h"
 #include "src/study/KanjiInfoBlockController.h"
 #include "tests/src/shell/window/WindowFixture.h"
+#include "tests/src/study/QuitWhen.h"
 
 #include <gtest/gtest.h>
 
@@ -42,19 +44,32 @@ TEST_P(WindowInfoBlock, ScreenshotShowsThePanel) {
         window.width = 1280;
         window.height = 800;
     }
-    Shoot(std::string("infoblock-") + shown.name, 300, zvtest::Later([shown] {
-              LocalizationController::SetLanguage(shown.language);
-              const std::string literal = shown.literal;
-              if (literal.size() > 3) {
-                  InfoBlockPopUp::ShowWord(literal);
-                  return;
-              }
-              InfoBlockPopUp::ShowKanji(Kanji(shown.literal).Index());
-              if (InfoBlockController* block = InfoBlockController::currentInfoBlock.Get()) {
-                  block->kanjiInfoBlockController->tabs->TabButtons()[size_t(shown.tab)]
-                      ->onClick.Invoke();
-              }
-          }));
+    const auto open = zvtest::Later([shown] {
+        LocalizationController::SetLanguage(shown.language);
+        const std::string literal = shown.literal;
+        if (literal.size() > 3) {
+            InfoBlockPopUp::ShowWord(literal);
+            return;
+        }
+        InfoBlockPopUp::ShowKanji(Kanji(shown.literal).Index());
+        if (InfoBlockController* block = InfoBlockController::currentInfoBlock.Get()) {
+            block->kanjiInfoBlockController->tabs->TabButtons()[size_t(shown.tab)]
+                ->onClick.Invoke();
+        }
+    });
+    // Shown, and on the stroke tab played to its held last frame (6 frames a stroke).
+    const auto settled = [shown] {
+        const InfoBlockController* block = InfoBlockController::currentInfoBlock.Get();
+        if (!block || block->japaneseLexigram.IsNull()) {
+            return false;
+        }
+        const GifTextureCached& player = *block->kanjiInfoBlockController->strokeGif;
+        return shown.tab != 1 || player.m_CurrentFrameIndex == 6 * 4;
+    };
+    Shoot(std::string("infoblock-") + shown.name, 1200, [open, settled](engine::Scene& main) {
+        open(main);
+        main.CreateNode("Quit").AddComponent<QuitWhen>().condition = settled;
+    });
     // The drawing recorded beside the window is laid out at the narrow size.
     if (!shown.wide) {
         EXPECT_GE(Shown(shown.expected), 1u) << shown.expected;
@@ -105,13 +120,27 @@ TEST_P(WindowCompactCard, ScreenshotShowsTheDemonstrationCard) {
         window.width = 1280;
         window.height = 800;
     }
-    Shoot(std::string("compactcard-") + shown.name, 300, zvtest::Later([shown] {
-              LocalizationController::SetLanguage(shown.language);
-              if (SpeedChooserController* chooser = SpeedChooserController::Find()) {
-                  chooser->ActivateCheckin();
-                  chooser->SetPage(false);
-              }
-          }));
+    const auto open = zvtest::Later([shown] {
+        LocalizationController::SetLanguage(shown.language);
+        if (SpeedChooserController* chooser = SpeedChooserController::Find()) {
+            chooser->ActivateCheckin();
+            chooser->SetPage(false);
+        }
+    });
+    // The card has grown back in with its kanji.
+    const auto settled = [] {
+        const SpeedChooserController* chooser = SpeedChooserController::Find();
+        if (!chooser || !chooser->checkin || !chooser->checkin->secondPage->activeSelf()) {
+            return false;
+        }
+        const engine::Node& card = *chooser->checkin->displayInfoBlock;
+        return card.GetComponent<engine::CanvasGroup>()->alpha == 1 && card.localScale.y == 0.5f &&
+               !chooser->checkin->displayText->text.empty();
+    };
+    Shoot(std::string("compactcard-") + shown.name, 1200, [open, settled](engine::Scene& main) {
+        open(main);
+        main.CreateNode("Quit").AddComponent<QuitWhen>().condition = settled;
+    });
     if (!shown.wide) {
         EXPECT_GE(Shown("日"), 1u);
     }
