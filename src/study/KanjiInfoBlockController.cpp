@@ -251,7 +251,6 @@ void KanjiInfoBlockController::ShowStoryLinks() {
         !engine::Settings::Get(StudyLinks::SECOND_MNEMONIC_SITE).empty());
     kanjiStoryLinkButton_wiktionary->SetActive(
         !engine::Settings::Get(StudyLinks::DICTIONARY).empty());
-    reportButton->SetActive(!engine::Settings::Get(StudyLinks::SUPPORT_MAIL).empty());
 }
 
 void KanjiInfoBlockController::IncrementStoryViews() {
@@ -287,6 +286,7 @@ void KanjiInfoBlockController::UpdateControlTab() {
         }
     }
     rankNumber->text = rank ? std::to_string(*rank) : "-";
+    reportButton->SetActive(!engine::Settings::Get(StudyLinks::SUPPORT_MAIL).empty());
     const bool onlyTextbooks = LearningList::ContainsOnlyTextbooks();
     const bool canLeave = inList && entry.IsUnlocked() && !onlyTextbooks &&
                           LearningList::AreAtLeastNumKanjiIncluded();

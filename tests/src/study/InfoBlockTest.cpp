@@ -188,8 +188,8 @@ TEST_F(InfoBlockTest, TheSunInEnglishOnEveryTab) {
     EXPECT_FALSE(panel.storyText->text.empty());
     EXPECT_NE(panel.componentsText->text.find("日"), std::string::npos);
     EXPECT_FALSE(panel.kanjiStoryLinkButton->activeSelf()) << "no address set";
-    EXPECT_FALSE(panel.reportButton->activeSelf());
     panel.Setup(4);
+    EXPECT_FALSE(panel.reportButton->activeSelf());
     if (!LearningList::DoesListContain(sun)) {
         EXPECT_EQ(panel.rankNumber->text, "-");
     }
@@ -316,6 +316,30 @@ TEST_F(InfoBlockTest, TheProblemReportNamesTheKanjiAndEveryPieceInOrder) {
         ASSERT_NE(found, std::string::npos) << piece << "\nin\n" << text;
         at = found;
     }
+}
+
+}  // namespace
+}  // namespace zorvane
+
+namespace zorvane {
+namespace {
+
+// German without German meanings in the tables: the English meaning is not shown twice, and the
+// meanings tab adds its English block.
+TEST(InfoBlockInGerman, TheEnglishMeaningStandsOnceAndTheMeaningsTabAddsIt) {
+    LanguageModelScene model(LanguageModelScene::Words::Loaded, "DE");
+    engine::HeadlessRunner runner;
+    InfoBlockController* block = nullptr;
+    runner.Build([&](engine::Scene& scene) {
+        engine::Node& canvas = scene.CreateNode("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        block = &engine::Instantiate(InfoBlockTemplate, canvas);
+    });
+    block->LoadLexigram(JapaneseLexigram(Kanji("日")), false, false);
+    KanjiInfoBlockController& panel = *block->kanjiInfoBlockController;
+    EXPECT_EQ(panel.firstMeaning->text, "Day");
+    panel.Setup(1);
+    EXPECT_NE(panel.allMeaningsText->text.find("\n\nEnglish:\n"), std::string::npos);
 }
 
 }  // namespace

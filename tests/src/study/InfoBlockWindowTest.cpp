@@ -57,10 +57,11 @@ TEST_P(WindowInfoBlock, ScreenshotShowsThePanel) {
                 ->onClick.Invoke();
         }
     });
-    // Shown, and on the stroke tab played to its held last frame (6 frames a stroke).
-    const auto settled = [shown] {
+    // Shown and its language's texts drawn, and on the stroke tab played to its held last frame
+    // (6 frames a stroke).
+    const auto settled = [shown, this] {
         const InfoBlockController* block = InfoBlockController::currentInfoBlock.Get();
-        if (!block || block->japaneseLexigram.IsNull()) {
+        if (!block || block->japaneseLexigram.IsNull() || Shown(shown.expected) == 0) {
             return false;
         }
         const GifTextureCached& player = *block->kanjiInfoBlockController->strokeGif;
@@ -70,10 +71,7 @@ TEST_P(WindowInfoBlock, ScreenshotShowsThePanel) {
         open(main);
         main.CreateNode("Quit").AddComponent<QuitWhen>().condition = settled;
     });
-    // The drawing recorded beside the window is laid out at the narrow size.
-    if (!shown.wide) {
-        EXPECT_GE(Shown(shown.expected), 1u) << shown.expected;
-    }
+    EXPECT_GE(Shown(shown.expected), 1u) << shown.expected;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Panel{"sun-figures-de", "日", 2, "DE", true, true, "Häufigkeit"},
                     Panel{"sun-story-de", "日", 3, "DE", true, true, "Geschichte"},
                     Panel{"sun-list-de", "日", 4, "DE", true, true, "Rang in der Lernliste"},
-                    Panel{"student-en", "学生", 0, "EN", false, true, "学生"},
-                    Panel{"student-de", "学生", 0, "DE", true, false, "学生"}),
+                    Panel{"student-en", "学生", 0, "EN", false, true, "Word"},
+                    Panel{"student-de", "学生", 0, "DE", true, false, "Wort"}),
     [](const testing::TestParamInfo<Panel>& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '-', '_');
@@ -107,6 +105,7 @@ struct CardCase {
     const char* language;
     bool dark;
     bool wide;
+    const char* expected;
 };
 
 class WindowCompactCard : public zvtest::WindowFixture,
@@ -128,7 +127,7 @@ TEST_P(WindowCompactCard, ScreenshotShowsTheDemonstrationCard) {
         }
     });
     // The card has grown back in with its kanji.
-    const auto settled = [] {
+    const auto settled = [this, expected = shown.expected] {
         const SpeedChooserController* chooser = SpeedChooserController::Find();
         if (!chooser || !chooser->checkin || !chooser->checkin->secondPage->activeSelf()) {
             return false;
@@ -141,14 +140,12 @@ TEST_P(WindowCompactCard, ScreenshotShowsTheDemonstrationCard) {
         open(main);
         main.CreateNode("Quit").AddComponent<QuitWhen>().condition = settled;
     });
-    if (!shown.wide) {
-        EXPECT_GE(Shown("日"), 1u);
-    }
+    EXPECT_GE(Shown(shown.expected), 1u) << shown.expected;
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowCompactCard,
-                         testing::Values(CardCase{"en", "EN", false, false},
-                                         CardCase{"de", "DE", true, true}),
+                         testing::Values(CardCase{"en", "EN", false, false, "Done"},
+                                         CardCase{"de", "DE", true, true, "Fertig"}),
                          [](const testing::TestParamInfo<CardCase>& info) {
                              return std::string(info.param.name);
                          });
