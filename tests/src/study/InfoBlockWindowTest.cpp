@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace zorvane {
 namespace {
@@ -27,6 +28,8 @@ struct Panel {
     bool wide;
     const char* expected;  // a text the picture holds
 };
+
+constexpr int SETTLING_FRAMES = 10;
 
 class WindowInfoBlock : public zvtest::WindowFixture, public testing::WithParamInterface<Panel> {};
 
@@ -57,21 +60,26 @@ TEST_P(WindowInfoBlock, ScreenshotShowsThePanel) {
                 ->onClick.Invoke();
         }
     });
-    // Shown and its language's texts drawn, and on the stroke tab played to its held last frame
-    // (6 frames a stroke).
-    const auto settled = [shown, this] {
+    // Shown for a few frames (texts of a language switch are set in the frame after it), and on
+    // the stroke tab played to its held last frame (6 frames a stroke).
+    const auto settled = [shown, framesShown = std::make_shared<int>(0)] {
         const InfoBlockController* block = InfoBlockController::currentInfoBlock.Get();
-        if (!block || block->japaneseLexigram.IsNull() || Shown(shown.expected) == 0) {
+        if (!block || block->japaneseLexigram.IsNull() || ++*framesShown < SETTLING_FRAMES) {
             return false;
         }
         const GifTextureCached& player = *block->kanjiInfoBlockController->strokeGif;
         return shown.tab != 1 || player.m_CurrentFrameIndex == 6 * 4;
     };
-    Shoot(std::string("infoblock-") + shown.name, 1200, [open, settled](engine::Scene& main) {
-        open(main);
-        main.CreateNode("Quit").AddComponent<QuitWhen>().condition = settled;
-    });
-    EXPECT_GE(Shown(shown.expected), 1u) << shown.expected;
+    const std::filesystem::path png =
+        Shoot(std::string("infoblock-") + shown.name, 1200, [open, settled](engine::Scene& main) {
+            open(main);
+            main.CreateNode("Quit").AddComponent<QuitWhen>().condition = settled;
+        });
+    EXPECT_TRUE(std::filesystem::exists(png));
+    // The drawing recorded beside the window is laid out at the narrow size only.
+    if (!shown.wide) {
+        EXPECT_GE(Shown(shown.expected), 1u) << shown.expected;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,7 +135,7 @@ TEST_P(WindowCompactCard, ScreenshotShowsTheDemonstrationCard) {
         }
     });
     // The card has grown back in with its kanji.
-    const auto settled = [this, expected = shown.expected] {
+    const auto settled = [] {
         const SpeedChooserController* chooser = SpeedChooserController::Find();
         if (!chooser || !chooser->checkin || !chooser->checkin->secondPage->activeSelf()) {
             return false;
@@ -140,7 +148,9 @@ TEST_P(WindowCompactCard, ScreenshotShowsTheDemonstrationCard) {
         open(main);
         main.CreateNode("Quit").AddComponent<QuitWhen>().condition = settled;
     });
-    EXPECT_GE(Shown(shown.expected), 1u) << shown.expected;
+    if (!shown.wide) {
+        EXPECT_GE(Shown(shown.expected), 1u) << shown.expected;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowCompactCard,
