@@ -119,7 +119,6 @@ class WindowFixture : public testing::Test {
         std::filesystem::create_directories(png.parent_path());
         std::filesystem::remove(png);
         SceneRunOptions options;
-        options.window = window;
         options.frames.frames = frames;
         options.frames.screenshot = png;
         options.frames.mirror = &drawn;
