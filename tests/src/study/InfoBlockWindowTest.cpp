@@ -61,6 +61,7 @@ class WindowInfoBlock : public LookWindowFixture {
             return tab != 1 ||
                    block->kanjiInfoBlockController->strokeGif->m_CurrentFrameIndex == 24;
         };
+        Reopen();
         const std::filesystem::path png =
             Shoot(name + "-" + GetParam().name, 1200, [open, settled](engine::Scene& main) {
                 open(main);
@@ -69,6 +70,14 @@ class WindowInfoBlock : public LookWindowFixture {
         EXPECT_TRUE(std::filesystem::exists(png)) << name;
     }
     bool Narrow() const { return GetParam().width == 540; }
+    // Each run of the program closes the store at its end: the next run opens it again, in the
+    // look's theme.
+    void Reopen() {
+        engine::Prefs::Close();
+        engine::Prefs::Open(home.Path() / "prefs.sqlite");
+        engine::Prefs::SetInt("theme", GetParam().isDark ? 1 : 0);
+        engine::Prefs::SetInt("HasInitialLanguageBeenSelected", 1);
+    }
 };
 
 TEST_P(WindowInfoBlock, EveryTabOfTheSunAndTheWordStudent) {
