@@ -4,11 +4,15 @@
 #include "engine/core/Time.h"
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "src/account/LoginSaveController.h"
+#include "src/account/AccountStartUp.h"
+#include "src/account/LoginSavePopUp.h"
 #include "src/account/RegisterSystem.h"
+#include "src/account/forgetPassword.h"
 #include "src/language/DBManager.h"
 #include "src/shell/DataLoadMessageView.h"
 #include "tests/server/AccountServer.h"
@@ -47,27 +51,25 @@ class LoginSystemTest : public testing::Test {
             engine::Node& node = scene.CreateNode("Accounts");
             node.AddComponent<engine::Canvas>();
             node.AddComponent<DBManager>().encrypt = true;
-            panel = &node.AddComponent<LoginSaveController>();
             login = &node.AddComponent<LoginSystem>();
             registration = &node.AddComponent<RegisterSystem>();
-            panel->loginSystem = *login;
-            login->loginSaveController = *panel;
+            forgotten = &node.AddComponent<forgetPassword>();
             login->registerSystem = *registration;
-            registration->loginSaveController = *panel;
-            message = &node.CreateChild("Message").AddComponent<engine::Text>();
-            login->WarningMsg = *message;
-            registration->WarningMSG = *message;
-            email = &node.CreateChild("Email").AddComponent<engine::InputField>();
-            password = &node.CreateChild("Password").AddComponent<engine::InputField>();
-            again = &node.CreateChild("Again").AddComponent<engine::InputField>();
-            login->emailAddress = *email;
-            login->passwordName = *password;
-            registration->Email = *email;
-            registration->Password = *password;
-            registration->ReEnterPassword = *again;
+            panel = &engine::Instantiate(LoginSavePopUpTemplate, node);
+            WireAccounts(*panel, *login, *registration, *forgotten);
+            message = &*panel->warningMsg;
+            email = &*panel->emailField;
+            password = &*panel->passwordField;
+            again = &*panel->reEnterPasswordField;
             box = &engine::Instantiate(DataLoadMessageViewTemplate, node);
             login->dataLoadMessageView = *box;
         });
+    }
+    static bool Green(const engine::Image& led) {
+        return led.color == LoginSaveController::activeLEDColor;
+    }
+    static bool Red(const engine::Image& led) {
+        return led.color == LoginSaveController::inactiveLEDColor;
     }
     // Frames of 1/60 s until `done`, giving the server time to answer; false when it never is.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 6000) {
@@ -100,6 +102,7 @@ class LoginSystemTest : public testing::Test {
     LoginSaveController* panel = nullptr;
     LoginSystem* login = nullptr;
     RegisterSystem* registration = nullptr;
+    forgetPassword* forgotten = nullptr;
     engine::Text* message = nullptr;
     engine::InputField* email = nullptr;
     engine::InputField* password = nullptr;
@@ -123,7 +126,7 @@ TEST_F(LoginSystemTest, ReloadsAHigherScoredServerStateOnce) {
     EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
     EXPECT_EQ(Prefs::GetString("email"), kAlice);  // in no key table
     EXPECT_EQ(box->message(), "Data loaded from server!");
-    EXPECT_EQ(panel->serverLED, true);
+    EXPECT_TRUE(Green(*panel->serverLED));
 
     // A score-neutral change here: the next uploads store it and nothing reloads again.
     Prefs::SetString("favorites", "B again");
@@ -132,7 +135,7 @@ TEST_F(LoginSystemTest, ReloadsAHigherScoredServerStateOnce) {
         EXPECT_EQ(message->text, "Data saved to server!");
     }
     EXPECT_EQ(Prefs::GetString("favorites"), "B again");
-    EXPECT_FALSE(panel->lastSaveTimeText.empty());
+    EXPECT_FALSE(panel->lastSaveTimeText->text.empty());
 }
 
 TEST_F(LoginSystemTest, UploadsEveryFifteenSecondsOfGameTimeWhileLoggedIn) {
@@ -176,13 +179,13 @@ TEST_F(LoginSystemTest, LogsInAndHoldsTheBoxUntilTheFirstUploadAnswers) {
     EXPECT_EQ(message->text, "Please double-check your email and/or password.");
     password->SetText(kPassword);
     login->Login();
-    EXPECT_FALSE(panel->buttonsInteractable);
+    EXPECT_FALSE(panel->loginButton->interactable());
     ASSERT_TRUE(RunUntil([this] { return box->IsOpen(); }));
     EXPECT_EQ(Prefs::GetString("email"), kAlice);
     EXPECT_EQ(Prefs::GetInt("userID"), 1);
     EXPECT_EQ(Prefs::GetString(LoginSystem::tokenKey).size(), 43u);
     EXPECT_EQ(panel->loginMode, LOGIN_MODE::LOGGED_IN);
-    EXPECT_TRUE(panel->buttonsInteractable);
+    EXPECT_TRUE(panel->loginButton->interactable());
     ASSERT_TRUE(RunUntil([this] { return !box->IsOpen(); }));
     EXPECT_EQ(message->text, "Data saved to server!");
 
@@ -200,7 +203,7 @@ TEST_F(LoginSystemTest, ShowsAnUploadThatFailsAsAConnectionError) {
     Build();
     login->gameDataUrl = "http://127.0.0.1:1/account/upload";
     ASSERT_TRUE(RunOneUpload());
-    EXPECT_EQ(panel->serverLED, false);
+    EXPECT_TRUE(Red(*panel->serverLED));
     EXPECT_TRUE(message->text.starts_with("Connection error. Info for nerds:\n")) << message->text;
     EXPECT_GT(message->text.size(), std::string("Connection error. Info for nerds:\n").size());
 }
@@ -215,8 +218,8 @@ TEST_F(LoginSystemTest, RegistersThenUploadsAtOnce) {
     EXPECT_EQ(Prefs::GetString("email"), "alice%40example.com");
     EXPECT_EQ(Prefs::GetString("registerids"), "1");
     EXPECT_EQ(Prefs::GetInt("activated"), 0);
-    EXPECT_EQ(panel->emailAddressText, kAlice);
-    EXPECT_FALSE(panel->activationLED);
+    EXPECT_EQ(panel->emailAddressText->text, kAlice);
+    EXPECT_TRUE(Red(*panel->activationLED));
     ASSERT_TRUE(RunUntil([this] { return !login->isCheckingJSON; }));
     EXPECT_EQ(message->text, "Data saved to server!");
     registration->Register();
@@ -262,7 +265,7 @@ TEST_F(LoginSystemTest, ChecksActivationAndResendsWithinTheRunsLimits) {
     login->CheckActivation(true);
     ASSERT_TRUE(RunUntil([this] { return message->text.starts_with("Congratulations!"); }));
     EXPECT_EQ(Prefs::GetInt("activated"), 1);
-    EXPECT_TRUE(panel->activationLED);
+    EXPECT_TRUE(Green(*panel->activationLED));
 }
 
 }  // namespace
