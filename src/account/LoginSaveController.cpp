@@ -21,9 +21,9 @@ void LoginSaveController::Start() {
 }
 
 void LoginSaveController::OnEnable() {
-    if (LoginSystem* system = loginSystem.Get();
-        system && !engine::Prefs::GetString("email").empty() &&
-        engine::Prefs::GetInt("activated") == 0) {
+    if (LoginSystem* system = loginSystem.Get(); system &&
+                                                 !engine::Prefs::GetString("email").empty() &&
+                                                 engine::Prefs::GetInt("activated") == 0) {
         system->CheckActivation(false);
     }
 }

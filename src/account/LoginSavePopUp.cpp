@@ -66,8 +66,9 @@ void BuildLoggedOut(UiBuilder& ui, Node& card, LoginSaveController& panel) {
         .Into(panel.reEnterPasswordField);
     ButtonStyle login = looks.play;
     login.size = Action().size;
-    ui.Button(holder, "LoginButton", {"login", "Log in"}, login).At({0, -10}).Into(
-        panel.loginButton);
+    ui.Button(holder, "LoginButton", {"login", "Log in"}, login)
+        .At({0, -10})
+        .Into(panel.loginButton);
     ui.Button(holder, "RegisterButton", {"register", "Create account"}, Action())
         .At({0, -150})
         .Into(panel.registerButton);
@@ -101,9 +102,9 @@ void BuildLoggedIn(UiBuilder& ui, Node& card, LoginSaveController& panel) {
                             {"resendactivation", "Send the activation mail again"}, Action())
                       .At({0, -150});
     panel.resendActivationButton = resend.node();
-    auto remove = ui.Button(holder, "DeleteAccountButton", {"deleteaccount", "Delete account"},
-                            Action())
-                      .At({0, -10});
+    auto remove =
+        ui.Button(holder, "DeleteAccountButton", {"deleteaccount", "Delete account"}, Action())
+            .At({0, -10});
     remove->onClick.Add([&panel] { panel.DeleteAccount(); });
     panel.deleteAccountButton = remove.node();
     ui.Button(holder, "LogOutButton", {"logout", "Log out"}, Action())

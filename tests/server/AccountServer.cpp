@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +33,16 @@ void AccountServer::Restart() {
     arguments.insert(arguments.end(), options.begin(), options.end());
     process.reset();
     process = std::make_unique<DataServerProcess>(arguments);
+}
+
+void AccountServer::PointGameHere() const {
+    process->PointGameHere();
+    setenv("ZORVANE_SERVER_ACCOUNTBASEURL", (BaseUrl() + "account/").c_str(), 1);
+}
+
+void AccountServer::UnsetGameAddresses() {
+    DataServerProcess::UnsetGameAddresses();
+    unsetenv("ZORVANE_SERVER_ACCOUNTBASEURL");
 }
 
 std::string AccountServer::Secure() {

@@ -35,6 +35,10 @@ class AccountServer {
     // Starts the process again on the same database (after Kill).
     void Restart();
     void Kill() { process->Kill(); }
+    // Points the game's data and account addresses here (environment overrides of the
+    // settings) until UnsetGameAddresses.
+    void PointGameHere() const;
+    static void UnsetGameAddresses();
 
     // The game's requests with the secure value.
     Answer Register(const std::string& email, const std::string& password) const;
