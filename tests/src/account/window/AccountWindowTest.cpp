@@ -9,6 +9,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/sys/Analytics.h"
 #include "engine/sys/RecordingAnalyticsSink.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "src/account/LoginSaveController.h"
@@ -51,6 +52,8 @@ const std::string kPassword = "kanji-2048";
 // What the panel and the loading box show, read on the game's main thread.
 struct Shown {
     bool loggedIn = false;
+    bool activated = false;  // the light
+    bool saved = false;      // a save time shown
     std::string message;
     std::string typedEmail;
     std::string boxMessage;  // "" while the box is closed
@@ -64,6 +67,9 @@ Shown Read() {
         engine::Scene& scene = *engine::Scene::Current();
         if (auto* panel = scene.FindObjectOfType<zorvane::LoginSaveController>(true)) {
             shown.loggedIn = panel->loggedInObjectsHolder->activeSelf();
+            shown.activated =
+                panel->activationLED->color == zorvane::LoginSaveController::activeLEDColor;
+            shown.saved = !panel->lastSaveTimeText->text.empty();
             shown.message = panel->warningMsg->text;
             shown.typedEmail = panel->emailField->text();
         }
@@ -93,9 +99,19 @@ Shown AwaitShown(Player& player, const std::function<bool(const Shown&)>& done, 
     return shown;
 }
 
+// Types once the tap has focused the field: keys before it would go nowhere.
 void TypeInto(Player& player, zvtest::XSession& window, const char* field,
               const std::string& text) {
-    player.Tap(std::string(PANEL) + field);
+    const std::string path = std::string(PANEL) + field;
+    player.Tap(path);
+    player.Await(
+        [&path](const Look&) {
+            return GameThread::Call([&path] {
+                const engine::Node* node = engine::Scene::Current()->RootParent().Find(path);
+                return node && node->GetComponent<engine::InputField>()->isFocused();
+            });
+        },
+        Player::ANSWER_SECONDS, path + " focused");
     window.Type(text);
 }
 
@@ -130,11 +146,8 @@ void SignUpLogOutLogIn(Player& player, zvtest::XSession& window, zvtest::Account
 
     player.Tap(std::string(PANEL) + "LoggedOut/RegisterButton");
     AwaitShown(
-        player,
-        [](const Shown& s) {
-            return s.loggedIn && !s.uploading && s.message == "Data saved to server!";
-        },
-        REPLY_SECONDS, "the new account's first upload");
+        player, [](const Shown& s) { return s.loggedIn && s.saved && !s.uploading; }, REPLY_SECONDS,
+        "the new account's first upload");
     player.Shot("registered-red");
 
     const std::string link = server.MailLine("activation", "Link");
@@ -142,8 +155,7 @@ void SignUpLogOutLogIn(Player& player, zvtest::XSession& window, zvtest::Account
             "the activation link " + link);
     player.Tap(std::string(PANEL) + "LoggedIn/ActivationRefreshButton");
     AwaitShown(
-        player, [](const Shown& s) { return s.message.starts_with("Congratulations!"); },
-        REPLY_SECONDS, "the activation");
+        player, [](const Shown& s) { return s.activated; }, REPLY_SECONDS, "the activation");
     player.Shot("activated-green");
 
     player.Tap(std::string(PANEL) + "LoggedIn/LogOutButton");
