@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/shell/PopUpCard.h"
 #include "src/shell/PopUps.h"
@@ -94,21 +95,22 @@ void BuildLoggedIn(UiBuilder& ui, Node& card, LoginSaveController& panel) {
     ui.Label(holder, "LastSaveTime", UiText::Verbatim(""), looks.label.Coloured(Tone::ink))
         .At({0, 115}, {WIDTH, 60})
         .Into(panel.lastSaveTimeText);
-    auto refresh = ui.Button(holder, "ActivationRefreshButton",
-                             {"checkactivation", "Check activation"}, Action())
-                       .At({0, -10});
-    panel.activationRefreshButton = refresh.node();
-    auto resend = ui.Button(holder, "ResendActivationButton",
-                            {"resendactivation", "Send the activation mail again"}, Action())
-                      .At({0, -150});
-    panel.resendActivationButton = resend.node();
+    // A column, so the buttons of the account's state stand together without gaps.
+    auto column = ui.Column(holder, "Buttons", 20).At({0, -230}, {WIDTH, 540});
+    column->childAlignment = TextAnchor::UpperCenter;
+    panel.activationRefreshButton =
+        ui.Button(column, "ActivationRefreshButton", {"checkactivation", "Check activation"},
+                  Action())
+            .node();
+    panel.resendActivationButton =
+        ui.Button(column, "ResendActivationButton",
+                  {"resendactivation", "Send the activation mail again"}, Action())
+            .node();
     auto remove =
-        ui.Button(holder, "DeleteAccountButton", {"deleteaccount", "Delete account"}, Action())
-            .At({0, -10});
+        ui.Button(column, "DeleteAccountButton", {"deleteaccount", "Delete account"}, Action());
     remove->onClick.Add([&panel] { panel.DeleteAccount(); });
     panel.deleteAccountButton = remove.node();
-    ui.Button(holder, "LogOutButton", {"logout", "Log out"}, Action())
-        .At({0, -290})
+    ui.Button(column, "LogOutButton", {"logout", "Log out"}, Action())
         .Into(panel.logOutButton)
         ->onClick.Add([&panel] { panel.LogOut(); });
 }
@@ -124,7 +126,7 @@ const Template<LoginSaveController> LoginSavePopUpTemplate =
     BuildLoggedOut(ui, card, panel);
     BuildLoggedIn(ui, card, panel);
     auto line = ui.Label(card, "Message", UiText::Verbatim(""), Plain(ShellLooks::Get().prompt))
-                    .At({0, -520}, {WIDTH, 300})
+                    .At({0, -540}, {WIDTH, 300})
                     .Into(panel.warningMsg);
     line->settings.verticalAlign = TextVerticalAlign::Top;
     return panel;

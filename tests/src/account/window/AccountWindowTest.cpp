@@ -153,12 +153,12 @@ void SignUpLogOutLogIn(Player& player, zvtest::XSession& window, zvtest::Account
     const std::string link = server.MailLine("activation", "Link");
     Require(server.Get(link.substr(link.find("/account/"))).status == 200,
             "the activation link " + link);
-    player.Tap(std::string(PANEL) + "LoggedIn/ActivationRefreshButton");
+    player.Tap(std::string(PANEL) + "LoggedIn/Buttons/ActivationRefreshButton");
     AwaitShown(
         player, [](const Shown& s) { return s.activated; }, REPLY_SECONDS, "the activation");
     player.Shot("activated-green");
 
-    player.Tap(std::string(PANEL) + "LoggedIn/LogOutButton");
+    player.Tap(std::string(PANEL) + "LoggedIn/Buttons/LogOutButton");
     AwaitShown(
         player, [](const Shown& s) { return !s.loggedIn; }, Player::ANSWER_SECONDS,
         "the logged-out layout");
