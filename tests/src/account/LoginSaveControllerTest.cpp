@@ -54,6 +54,8 @@ TEST_F(LoginSaveControllerTest, ShowsTheLayoutAndLightOfTheStoredAccount) {
         EXPECT_EQ(panel->emailAddressText->text, layout.shownEmail);
         runner.Shutdown();
     }
+    // The page its delete button opens is the data server's.
+    EXPECT_EQ(server.Get(std::string("/") + LoginSaveController::deletionPage).status, 200);
 }
 
 // The form's password fields show stars, and the server's words are never read as markup.
