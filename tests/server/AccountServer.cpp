@@ -136,9 +136,16 @@ Answer AccountServer::UploadSave(const std::string& email, const std::string& to
 
 std::string AccountServer::ActiveAccount(const std::string& email, const std::string& password) {
     Register(email, password);
+    Activate();
+    return TokenOf(Login(email, password).text);
+}
+
+Answer AccountServer::Activate() const {
     const std::string link = MailLine("activation", "Link");
-    Get(link.substr(link.find("/account/")));
-    const std::string reply = Login(email, password).text;
+    return Get(link.substr(link.find("/account/")));
+}
+
+std::string AccountServer::TokenOf(const std::string& reply) {
     return reply.substr(reply.rfind(',') + 1);
 }
 

@@ -47,6 +47,10 @@ class AccountServer {
                       const std::string& payload, int fieldScore = 0) const;
     // Registers, activates and logs in; the login reply's token.
     std::string ActiveAccount(const std::string& email, const std::string& password);
+    // Follows the link of the newest activation mail.
+    Answer Activate() const;
+    // The session token at the end of a login or registration reply.
+    static std::string TokenOf(const std::string& reply);
 
     // The mails written so far of a kind, oldest first, and a line of the newest.
     std::vector<std::filesystem::path> Mails(const std::string& kind) const;

@@ -100,7 +100,9 @@ class AccountScene : public testing::Test {
         engine::Prefs::SetInt("activated", 1);
         engine::Prefs::SetString(LoginSystem::tokenKey, token);
     }
-    std::string TokenOf(const std::string& reply) { return reply.substr(reply.rfind(',') + 1); }
+    static std::string TokenOf(const std::string& reply) {
+        return zvtest::AccountServer::TokenOf(reply);
+    }
 
     zvtest::AccountServer server;
     zvtest::TestHome home;

@@ -128,8 +128,7 @@ TEST_F(LoginSaveControllerTest, OpeningThePanelChecksTheActivationQuietly) {
     Build();
     login->timeCounter = -1000;  // no upload's message in between
     runner.Run(1);
-    const std::string link = server.MailLine("activation", "Link");
-    ASSERT_EQ(server.Get(link.substr(link.find("/account/"))).status, 200);
+    ASSERT_EQ(server.Activate().status, 200);
     panel->node().SetActive(false);
     panel->node().SetActive(true);
     ASSERT_TRUE(RunUntil([this] { return Prefs::GetInt("activated") == 1; }));

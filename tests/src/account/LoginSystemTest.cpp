@@ -165,8 +165,7 @@ TEST_F(LoginSystemTest, ChecksActivationAndResendsWithinTheRunsLimits) {
     ASSERT_TRUE(RunUntil([this] { return login->resendCounter == 4; }));
     EXPECT_EQ(message->text, "Error: an activation e-mail was sent less than a minute ago");
 
-    const std::string link = server.MailLine("activation", "Link");
-    server.Get(link.substr(link.find("/account/")));
+    server.Activate();
     login->timeSinceLastActivationCheck = 0;
     login->CheckActivation(true);
     ASSERT_TRUE(RunUntil([this] { return message->text.starts_with("Congratulations!"); }));

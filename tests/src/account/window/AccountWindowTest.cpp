@@ -121,10 +121,6 @@ void Require(bool holds, const std::string& what) {
     }
 }
 
-std::string TokenOf(const std::string& reply) {
-    return reply.substr(reply.rfind(',') + 1);
-}
-
 // The player of the first machine: signs up, activates from the mail, logs out, and logs in
 // again after a second machine has stored a higher score.
 void SignUpLogOutLogIn(Player& player, zvtest::XSession& window, zvtest::AccountServer& server) {
@@ -150,9 +146,7 @@ void SignUpLogOutLogIn(Player& player, zvtest::XSession& window, zvtest::Account
         "the new account's first upload");
     player.Shot("registered-red");
 
-    const std::string link = server.MailLine("activation", "Link");
-    Require(server.Get(link.substr(link.find("/account/"))).status == 200,
-            "the activation link " + link);
+    Require(server.Activate().status == 200, "the activation link");
     player.Tap(std::string(PANEL) + "LoggedIn/Buttons/ActivationRefreshButton");
     AwaitShown(
         player, [](const Shown& s) { return s.activated; }, REPLY_SECONDS, "the activation");
@@ -163,7 +157,7 @@ void SignUpLogOutLogIn(Player& player, zvtest::XSession& window, zvtest::Account
         player, [](const Shown& s) { return !s.loggedIn; }, Player::ANSWER_SECONDS,
         "the logged-out layout");
     // Meanwhile the second machine gets further.
-    const std::string token = TokenOf(server.Login(kEmail, kPassword).text);
+    const std::string token = zvtest::AccountServer::TokenOf(server.Login(kEmail, kPassword).text);
     Require(
         server.UploadSave(kEmail, token, zvtest::AccountServer::Payload(5000), 5000).text == "1",
         "the second machine's upload");
