@@ -47,7 +47,6 @@ class LoginSaveController : public engine::Behaviour, public engine::Wiring {
     engine::Wired<engine::Node> activationRefreshButton{this, "activationRefreshButton"};
     engine::Wired<engine::Node> resendActivationButton{this, "resendActivationButton"};
     engine::Wired<engine::Node> deleteAccountButton{this, "deleteAccountButton"};
-    engine::Wired<engine::Button> logOutButton{this, "logOutButton"};
     // The form the requests read and the line they write.
     engine::Wired<engine::InputField> emailField{this, "emailField"};
     engine::Wired<engine::InputField> passwordField{this, "passwordField"};

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "src/shell/PopUpCard.h"
 #include "src/shell/PopUps.h"
 #include "src/shell/ShellLooks.h"
@@ -86,9 +86,9 @@ void BuildLoggedIn(UiBuilder& ui, Node& card, LoginSaveController& panel) {
     ui.Label(holder, "Email", UiText::Verbatim(""), Plain(looks.value.Sized(46)))
         .At({0, 470}, {WIDTH, 80})
         .Into(panel.emailAddressText);
-    Light(ui, holder, "ServerLED", {"serverconnection", "Connected to the server"}, 360)
+    Light(ui, holder, "ServerLED", {"serverconnection", "Server connection"}, 360)
         .Into(panel.serverLED);
-    Light(ui, holder, "ActivationLED", {"accountactivated", "Account activated"}, 270)
+    Light(ui, holder, "ActivationLED", {"accountactivated", "Account activation"}, 270)
         .Into(panel.activationLED);
     ui.Label(holder, {"lastsaved", "Last saved to the server"}, looks.label)
         .At({0, 170}, {WIDTH, 60});
@@ -98,10 +98,9 @@ void BuildLoggedIn(UiBuilder& ui, Node& card, LoginSaveController& panel) {
     // A column, so the buttons of the account's state stand together without gaps.
     auto column = ui.Column(holder, "Buttons", 20).At({0, -230}, {WIDTH, 540});
     column->childAlignment = TextAnchor::UpperCenter;
-    panel.activationRefreshButton =
-        ui.Button(column, "ActivationRefreshButton", {"checkactivation", "Check activation"},
-                  Action())
-            .node();
+    panel.activationRefreshButton = ui.Button(column, "ActivationRefreshButton",
+                                              {"checkactivation", "Check activation"}, Action())
+                                        .node();
     panel.resendActivationButton =
         ui.Button(column, "ResendActivationButton",
                   {"resendactivation", "Send the activation mail again"}, Action())
@@ -110,9 +109,9 @@ void BuildLoggedIn(UiBuilder& ui, Node& card, LoginSaveController& panel) {
         ui.Button(column, "DeleteAccountButton", {"deleteaccount", "Delete account"}, Action());
     remove->onClick.Add([&panel] { panel.DeleteAccount(); });
     panel.deleteAccountButton = remove.node();
-    ui.Button(column, "LogOutButton", {"logout", "Log out"}, Action())
-        .Into(panel.logOutButton)
-        ->onClick.Add([&panel] { panel.LogOut(); });
+    ui.Button(column, "LogOutButton", {"logout", "Log out"}, Action())->onClick.Add([&panel] {
+        panel.LogOut();
+    });
 }
 
 }  // namespace
