@@ -1,6 +1,9 @@
 #include "src/account/AccountStartUp.h"
 
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "src/account/LoginSaveController.h"
 #include "src/account/LoginSystem.h"
 #include "src/account/RegisterSystem.h"
@@ -16,19 +19,41 @@
 
 namespace zorvane {
 
+void WireAccounts(LoginSaveController& panel, LoginSystem& login, RegisterSystem& registration,
+                  forgetPassword& forgotten) {
+    panel.loginSystem = login;
+    login.loginSaveController = panel;
+    registration.loginSaveController = panel;
+    forgotten.loginSaveController = panel;
+    login.WarningMsg = *panel.warningMsg;
+    registration.WarningMSG = *panel.warningMsg;
+    forgotten.WarningMsg = *panel.warningMsg;
+    login.emailAddress = *panel.emailField;
+    login.passwordName = *panel.passwordField;
+    registration.Email = *panel.emailField;
+    registration.Password = *panel.passwordField;
+    registration.ReEnterPassword = *panel.reEnterPasswordField;
+    forgotten.email = *panel.emailField;
+    panel.loginButton->onClick.Add([&login] { login.Login(); });
+    panel.registerButton->onClick.Add([&registration] { registration.Register(); });
+    panel.forgotPasswordButton->onClick.Add([&forgotten] { forgotten.sendCode(); });
+    panel.activationRefreshButton->GetComponent<engine::Button>()->onClick.Add(
+        [&login] { login.CheckActivation(true); });
+    panel.resendActivationButton->GetComponent<engine::Button>()->onClick.Add(
+        [&login] { login.ResendActivation(); });
+}
+
 void BuildAccounts(engine::Scene& scene) {
     engine::Node& node = scene.CreateNode("Accounts");
     DBManager& store = node.AddComponent<DBManager>();
     store.encrypt = true;
-    LoginSaveController& panel = node.AddComponent<LoginSaveController>();
     LoginSystem& login = node.AddComponent<LoginSystem>();
     RegisterSystem& registration = node.AddComponent<RegisterSystem>();
     forgetPassword& forgotten = node.AddComponent<forgetPassword>();
-    panel.loginSystem = login;
-    login.loginSaveController = panel;
     login.registerSystem = registration;
-    registration.loginSaveController = panel;
-    forgotten.loginSaveController = panel;
+    if (LoginSaveController* panel = scene.FindObjectOfType<LoginSaveController>(true)) {
+        WireAccounts(*panel, login, registration, forgotten);
+    }
     login.blockGridController = scene.FindObjectOfType<BlockGridController>(true);
     login.learningList = scene.FindObjectOfType<LearningList>(true);
     login.japaneseDictionarySelector = scene.FindObjectOfType<JapaneseDictionarySelector>(true);

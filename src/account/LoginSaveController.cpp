@@ -1,68 +1,84 @@
 #include "src/account/LoginSaveController.h"
 
-#include "engine/core/ClassState.h"
-#include "engine/core/Log.h"
 #include "engine/net/UrlEncodedForm.h"
 #include "engine/store/Prefs.h"
+#include "engine/store/Settings.h"
 #include "engine/sys/Analytics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "src/account/LoginSystem.h"
 #include "src/language/TimeUtility.h"
+#include "src/shell/LinkOpener.h"
+#include "src/shell/PopUpButton.h"
 
 namespace zorvane {
-namespace {
-
-bool saidOnce = false;
-const bool resetRegistered =
-    engine::ClassState::Register("LoginSaveController", [] { saidOnce = false; });
-
-}  // namespace
-
-void LoginSaveController::SayOnce() const {
-    if (!saidOnce) {
-        saidOnce = true;
-        LOG(LoginSaveController, "the account panel is not drawn yet; its state is kept only");
-    }
-}
 
 void LoginSaveController::Start() {
     SetLoginMode(engine::Prefs::GetString("email").empty() ? LOGIN_MODE::LOGGED_OUT
                                                            : LOGIN_MODE::LOGGED_IN);
 }
 
+void LoginSaveController::OnEnable() {
+    if (LoginSystem* system = loginSystem.Get(); system &&
+                                                 !engine::Prefs::GetString("email").empty() &&
+                                                 engine::Prefs::GetInt("activated") == 0) {
+        system->CheckActivation(false);
+    }
+}
+
+void LoginSaveController::OnClickLoginButton() {
+    engine::Analytics::CustomEvent("OnClickLoginButton");
+    PopUpButton::Open("loginSavePopUp");
+}
+
 void LoginSaveController::SetLoginMode(LOGIN_MODE mode) {
-    SayOnce();
     SetEmail(engine::Prefs::GetString("email"));
+    // A stale "activated" without an address is no account: the logged-out light is red.
     if (engine::Prefs::GetInt("activated") != 0 && mode == LOGIN_MODE::LOGGED_IN) {
         SetToActivatedStatus();
     } else {
         SetToDeactivatedStatus();
     }
     loginMode = mode;
+    loggedInObjectsHolder->SetActive(mode == LOGIN_MODE::LOGGED_IN);
+    loggedOutObjectsHolder->SetActive(mode != LOGIN_MODE::LOGGED_IN);
 }
 
 void LoginSaveController::SetEmail(const std::string& storedEmail) {
-    emailAddressText = engine::UrlEncodedForm::Unescape(storedEmail);
+    emailAddressText->text = engine::UrlEncodedForm::Unescape(storedEmail);
 }
 
 void LoginSaveController::SetToActivatedStatus() {
-    activationLED = true;
+    activationLED->color = activeLEDColor;
+    activationRefreshButton->SetActive(false);
+    resendActivationButton->SetActive(false);
+    deleteAccountButton->SetActive(true);
 }
 
 void LoginSaveController::SetToDeactivatedStatus() {
-    activationLED = false;
+    activationLED->color = inactiveLEDColor;
+    activationRefreshButton->SetActive(true);
+    resendActivationButton->SetActive(true);
+    deleteAccountButton->SetActive(false);
 }
 
 void LoginSaveController::SetServerConnectionStatus(bool isConnected) {
-    serverLED = isConnected;
+    serverLED->color = isConnected ? activeLEDColor : inactiveLEDColor;
 }
 
 void LoginSaveController::SetLastUpdateTime() {
-    lastSaveTimeText = TimeUtility::ConvertEpochTimeToDateTimeString(TimeUtility::GetEpochTime());
-    engine::Prefs::SetString("lastSaveTime", lastSaveTimeText);
+    const std::string now =
+        TimeUtility::ConvertEpochTimeToDateTimeString(TimeUtility::GetEpochTime());
+    engine::Prefs::SetString("lastSaveTime", now);
+    lastSaveTimeText->text = now;
 }
 
 void LoginSaveController::SetLoginRegisterButtons(bool areEnabled) {
-    buttonsInteractable = areEnabled;
+    for (engine::Button* button : {&*loginButton, &*registerButton, &*forgotPasswordButton}) {
+        button->SetInteractable(areEnabled);
+    }
 }
 
 void LoginSaveController::ForgetAccount() {
@@ -77,9 +93,16 @@ void LoginSaveController::LogOut() {
         system->EndSession();
     }
     ForgetAccount();
-    emailAddressText.clear();
-    SetToDeactivatedStatus();
+    passwordField->SetText("");
+    reEnterPasswordField->SetText("");
     SetLoginMode(LOGIN_MODE::LOGGED_OUT);
+}
+
+void LoginSaveController::DeleteAccount() {
+    const std::string server = engine::Settings::Get("server.dataBaseUrl");
+    if (!server.empty()) {
+        LinkOpener::Open(server + deletionPage);
+    }
 }
 
 }  // namespace zorvane

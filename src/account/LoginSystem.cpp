@@ -267,7 +267,9 @@ engine::Routine LoginSystem::Reload(JSONNode snapshot) {
     LearningList::LoadLearningList();
     if (LoadingMessageBox* shown = dataLoadMessageView.Get()) {
         shown->SetMessage("Data loaded from server!");
-        shown->ActivateButton(0, {}, false, false);
+        // Held for its OK or its countdown: the language check the restore started closes the
+        // box it shares when it ends, which would take the message away before it was read.
+        shown->ActivateButton(0, {}, false, true);
     }
     isCheckingJSON = false;
     isCheckingJSONTimer = 0;

@@ -78,6 +78,7 @@ void DataLoadMessageView::Update() {
     buttonText->text = "OK (" + std::to_string(static_cast<int>(std::nearbyint(timer))) + ")";
     timer -= Time::deltaTime;
     if (timer <= 0) {
+        errorFlag = false;  // a held box that ran out holds no more
         Close();
         RunCallback();
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "src/account/LoginSaveController.h"
 #include "src/shell/ContinueButton.h"
 #include "src/shell/CopyrightView.h"
 #include "src/shell/GameBackButton.h"
@@ -90,6 +91,11 @@ void BuildRows(UiBuilder& ui, Node& menu, MainMenu& screen) {
         [] { engine::Prefs::SetInt("settingsArrowSeen", 1); });
     OpenerButton(ui, upper, "PlayerStatsButton", "📊", "playerStatsPopUp");
     IconButton(ui, upper, "LocalizationButton", "🇬🇧");
+    auto account = IconButton(ui, upper, "LoginButton", "👤");
+    PopUpButton& accountOpener = account.Add<PopUpButton>();
+    accountOpener.target = "loginSavePopUp";
+    accountOpener.buttonBG = account.node().Find("BG");
+    account->onClick.Add([] { LoginSaveController::OnClickLoginButton(); });
     screen.upperMenuButtons = upper;
 
     Node& middle = IconRow(ui, menu, "MiddleMenuButtons");

@@ -8,10 +8,10 @@
 
 namespace zorvane {
 
-void PopUpButton::Open() {
+void PopUpButton::Open(std::string_view name) {
     UIManager& ui = *Managers::UI();
     Managers::Audio()->PlayUIClick();
-    PopUps::Open(target);
+    PopUps::Open(name);
     ui.ShowPanel();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Wired.h"
 
 #include <string>
+#include <string_view>
 
 namespace zorvane {
 
@@ -15,7 +16,9 @@ class PopUpButton : public engine::Behaviour, public engine::Wiring {
     std::string target;
     engine::Wired<engine::Node> buttonBG{this, "buttonBG"};
 
-    void Open();
+    void Open() { Open(target); }
+    // The click, the named pop-up and the dimming panel, as a menu button opens it.
+    static void Open(std::string_view name);
     void Update() override;
 };
 

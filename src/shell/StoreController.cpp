@@ -12,13 +12,9 @@
 namespace zorvane {
 
 namespace {
-// The login card takes the store's place when the store asks the player to save first.
 const bool registered =
     PopUps::Register("storePopUp", TitledPopUpCard("StorePopUp", {"store", "Store"}),
-                     {"StorePopupOpened", PopUps::RAISED}) &&
-    PopUps::Register("loginSavePopUp",
-                     TitledPopUpCard("LoginSavePopUp", {"savelogin", "Save and log in"}),
-                     {"LoginSavePopupOpened", PopUps::RAISED, "storePopUp"});
+                     {"StorePopupOpened", PopUps::RAISED});
 }  // namespace
 
 void StoreController::OnClickStoreButton() {

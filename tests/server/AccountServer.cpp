@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +33,16 @@ void AccountServer::Restart() {
     arguments.insert(arguments.end(), options.begin(), options.end());
     process.reset();
     process = std::make_unique<DataServerProcess>(arguments);
+}
+
+void AccountServer::PointGameHere() const {
+    process->PointGameHere();
+    setenv("ZORVANE_SERVER_ACCOUNTBASEURL", (BaseUrl() + "account/").c_str(), 1);
+}
+
+void AccountServer::UnsetGameAddresses() {
+    DataServerProcess::UnsetGameAddresses();
+    unsetenv("ZORVANE_SERVER_ACCOUNTBASEURL");
 }
 
 std::string AccountServer::Secure() {
@@ -125,9 +136,16 @@ Answer AccountServer::UploadSave(const std::string& email, const std::string& to
 
 std::string AccountServer::ActiveAccount(const std::string& email, const std::string& password) {
     Register(email, password);
+    Activate();
+    return TokenOf(Login(email, password).text);
+}
+
+Answer AccountServer::Activate() const {
     const std::string link = MailLine("activation", "Link");
-    Get(link.substr(link.find("/account/")));
-    const std::string reply = Login(email, password).text;
+    return Get(link.substr(link.find("/account/")));
+}
+
+std::string AccountServer::TokenOf(const std::string& reply) {
     return reply.substr(reply.rfind(',') + 1);
 }
 

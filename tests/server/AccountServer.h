@@ -35,6 +35,10 @@ class AccountServer {
     // Starts the process again on the same database (after Kill).
     void Restart();
     void Kill() { process->Kill(); }
+    // Points the game's data and account addresses here (environment overrides of the
+    // settings) until UnsetGameAddresses.
+    void PointGameHere() const;
+    static void UnsetGameAddresses();
 
     // The game's requests with the secure value.
     Answer Register(const std::string& email, const std::string& password) const;
@@ -43,6 +47,10 @@ class AccountServer {
                       const std::string& payload, int fieldScore = 0) const;
     // Registers, activates and logs in; the login reply's token.
     std::string ActiveAccount(const std::string& email, const std::string& password);
+    // Follows the link of the newest activation mail.
+    Answer Activate() const;
+    // The session token at the end of a login or registration reply.
+    static std::string TokenOf(const std::string& reply);
 
     // The mails written so far of a kind, oldest first, and a line of the newest.
     std::vector<std::filesystem::path> Mails(const std::string& kind) const;

@@ -17,6 +17,7 @@
 #include "src/shell/SceneLoader.h"
 #include "src/shell/ThemeManager.h"
 #include "tests/app/journey/GameThread.h"
+#include "tests/app/journey/Journey.h"
 #include "tests/app/journey/Player.h"
 #include "tests/server/DataServerProcess.h"
 #include "tests/support/TestHome.h"
@@ -39,6 +40,7 @@
 namespace {
 
 using engine::Key;
+using zvtest::Journey;
 using zvtest::Look;
 using zvtest::Player;
 using zvtest::StepFailed;
@@ -53,38 +55,6 @@ constexpr const char* STATISTICS = "Canvas/MainMenu/UpperMenuButtons/PlayerStats
 constexpr const char* HELP = "Canvas/MainMenu/MiddleMenuButtons/HelpButton";
 constexpr const char* BACK = "Canvas/InGameUI/BackButton";
 constexpr const char* PAGES = "Tutorial/TutorialCanvas/";
-
-// How the journey's player sets the game up: the language tapped on the first start, the stored
-// theme and the window's size. ZV_JOURNEY_LOOK="German dark 900x960" gives another than the
-// default; its pictures go to a folder of their own.
-struct Journey {
-    std::string language = "English";
-    bool dark = false;
-    int width = 540;
-    int height = 960;
-    std::string folder = "journey";
-
-    static const Journey& Chosen() {
-        static const Journey chosen = [] {
-            Journey journey;
-            const char* look = std::getenv("ZV_JOURNEY_LOOK");
-            if (!look || !*look) {
-                return journey;
-            }
-            char language[32] = {}, theme[16] = {};
-            if (std::sscanf(look, "%31s %15s %dx%d", language, theme, &journey.width,
-                            &journey.height) != 4) {
-                throw std::invalid_argument("ZV_JOURNEY_LOOK is \"LANGUAGE light|dark WxH\"");
-            }
-            journey.language = language;
-            journey.dark = std::string_view(theme) == "dark";
-            journey.folder =
-                fmt::format("journey-{}-{}-{}x{}", language, theme, journey.width, journey.height);
-            return journey;
-        }();
-        return chosen;
-    }
-};
 
 // A game the tests start and restart in one process as the program does: class state as at
 // launch, the models wired, the preferences of one home, speech into a recording (eSpeak NG
@@ -148,7 +118,7 @@ struct Start {
 };
 
 std::filesystem::path Shots() {
-    return zvtest::BinaryDir() / "screenshots" / Journey::Chosen().folder;
+    return zvtest::BinaryDir() / "screenshots" / ("journey" + Journey::Chosen().suffix);
 }
 
 void RunStart(Start& start, int firstShot) {

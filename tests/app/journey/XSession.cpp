@@ -37,6 +37,10 @@ void XSession::KeyUp(const std::string& key) {
     Run("xdotool keyup " + key);
 }
 
+void XSession::Type(const std::string& text) {
+    Run(fmt::format("xdotool type --delay 40 -- '{}'", text));
+}
+
 void XSession::Shot(const std::filesystem::path& png) {
     Run(fmt::format("import -window {} '{}'", window, png.string()));
 }

@@ -19,6 +19,8 @@ class XSession {
     void Click(engine::Vector2 at);
     void KeyDown(const std::string& key);
     void KeyUp(const std::string& key);
+    // Types the text to the focused window, key by key.
+    void Type(const std::string& text);
     void Shot(const std::filesystem::path& png);
     // The window's size in pixels now (it may have been resized).
     engine::Vector2 Size();

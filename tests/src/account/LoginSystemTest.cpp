@@ -1,111 +1,20 @@
 #include "src/account/LoginSystem.h"
 
-#include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Time.h"
-#include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
-#include "src/account/LoginSaveController.h"
-#include "src/account/RegisterSystem.h"
-#include "src/language/DBManager.h"
-#include "src/shell/DataLoadMessageView.h"
-#include "tests/server/AccountServer.h"
+#include "tests/src/account/AccountScene.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace zorvane {
 namespace {
 
 using engine::Prefs;
-using LOGIN_MODE = LoginSaveController::LOGIN_MODE;
-
-const std::string kAlice = "alice@example.com";
-const std::string kPassword = "hunter22";
-
-// The game's accounts on the headless runner against the account service process: the item
-// store, the panel's stand-in, the cloud cycle and login, the registration, the loading box.
-class LoginSystemTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        engine::Paths::Configure(home.Path() / "game");
-        Prefs::Open(home.Path() / "prefs.sqlite");
-        setenv("ZORVANE_SERVER_ACCOUNTBASEURL", (server.BaseUrl() + "account/").c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("ZORVANE_SERVER_ACCOUNTBASEURL");
-        Prefs::Close();
-    }
-
-    void Build() {
-        runner.Build([this](engine::Scene& scene) {
-            engine::Node& node = scene.CreateNode("Accounts");
-            node.AddComponent<engine::Canvas>();
-            node.AddComponent<DBManager>().encrypt = true;
-            panel = &node.AddComponent<LoginSaveController>();
-            login = &node.AddComponent<LoginSystem>();
-            registration = &node.AddComponent<RegisterSystem>();
-            panel->loginSystem = *login;
-            login->loginSaveController = *panel;
-            login->registerSystem = *registration;
-            registration->loginSaveController = *panel;
-            message = &node.CreateChild("Message").AddComponent<engine::Text>();
-            login->WarningMsg = *message;
-            registration->WarningMSG = *message;
-            email = &node.CreateChild("Email").AddComponent<engine::InputField>();
-            password = &node.CreateChild("Password").AddComponent<engine::InputField>();
-            again = &node.CreateChild("Again").AddComponent<engine::InputField>();
-            login->emailAddress = *email;
-            login->passwordName = *password;
-            registration->Email = *email;
-            registration->Password = *password;
-            registration->ReEnterPassword = *again;
-            box = &engine::Instantiate(DataLoadMessageViewTemplate, node);
-            login->dataLoadMessageView = *box;
-        });
-    }
-    // Frames of 1/60 s until `done`, giving the server time to answer; false when it never is.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 6000) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) {
-                return true;
-            }
-            runner.Run(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-    // Runs until the next upload has started and its reply has been handled.
-    bool RunOneUpload() {
-        return RunUntil([this] { return login->isCheckingJSON; }) &&
-               RunUntil([this] { return !login->isCheckingJSON; });
-    }
-    // Logs this device in as the account, as a login reply would leave it.
-    void LogInHere(const std::string& token) {
-        Prefs::SetString("email", kAlice);
-        Prefs::SetInt("userID", 1);
-        Prefs::SetInt("activated", 1);
-        Prefs::SetString(LoginSystem::tokenKey, token);
-    }
-    std::string TokenOf(const std::string& reply) { return reply.substr(reply.rfind(',') + 1); }
-
-    zvtest::AccountServer server;
-    zvtest::TestHome home;
-    engine::HeadlessRunner runner;
-    LoginSaveController* panel = nullptr;
-    LoginSystem* login = nullptr;
-    RegisterSystem* registration = nullptr;
-    engine::Text* message = nullptr;
-    engine::InputField* email = nullptr;
-    engine::InputField* password = nullptr;
-    engine::InputField* again = nullptr;
-    DataLoadMessageView* box = nullptr;
-};
+using LoginSystemTest = AccountScene;
 
 // Device B, below the server's score, takes the account's state once, then stores its own.
 TEST_F(LoginSystemTest, ReloadsAHigherScoredServerStateOnce) {
@@ -123,7 +32,7 @@ TEST_F(LoginSystemTest, ReloadsAHigherScoredServerStateOnce) {
     EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
     EXPECT_EQ(Prefs::GetString("email"), kAlice);  // in no key table
     EXPECT_EQ(box->message(), "Data loaded from server!");
-    EXPECT_EQ(panel->serverLED, true);
+    EXPECT_TRUE(Green(*panel->serverLED));
 
     // A score-neutral change here: the next uploads store it and nothing reloads again.
     Prefs::SetString("favorites", "B again");
@@ -132,7 +41,7 @@ TEST_F(LoginSystemTest, ReloadsAHigherScoredServerStateOnce) {
         EXPECT_EQ(message->text, "Data saved to server!");
     }
     EXPECT_EQ(Prefs::GetString("favorites"), "B again");
-    EXPECT_FALSE(panel->lastSaveTimeText.empty());
+    EXPECT_FALSE(panel->lastSaveTimeText->text.empty());
 }
 
 TEST_F(LoginSystemTest, UploadsEveryFifteenSecondsOfGameTimeWhileLoggedIn) {
@@ -176,13 +85,13 @@ TEST_F(LoginSystemTest, LogsInAndHoldsTheBoxUntilTheFirstUploadAnswers) {
     EXPECT_EQ(message->text, "Please double-check your email and/or password.");
     password->SetText(kPassword);
     login->Login();
-    EXPECT_FALSE(panel->buttonsInteractable);
+    EXPECT_FALSE(panel->loginButton->interactable());
     ASSERT_TRUE(RunUntil([this] { return box->IsOpen(); }));
     EXPECT_EQ(Prefs::GetString("email"), kAlice);
     EXPECT_EQ(Prefs::GetInt("userID"), 1);
     EXPECT_EQ(Prefs::GetString(LoginSystem::tokenKey).size(), 43u);
     EXPECT_EQ(panel->loginMode, LOGIN_MODE::LOGGED_IN);
-    EXPECT_TRUE(panel->buttonsInteractable);
+    EXPECT_TRUE(panel->loginButton->interactable());
     ASSERT_TRUE(RunUntil([this] { return !box->IsOpen(); }));
     EXPECT_EQ(message->text, "Data saved to server!");
 
@@ -200,7 +109,7 @@ TEST_F(LoginSystemTest, ShowsAnUploadThatFailsAsAConnectionError) {
     Build();
     login->gameDataUrl = "http://127.0.0.1:1/account/upload";
     ASSERT_TRUE(RunOneUpload());
-    EXPECT_EQ(panel->serverLED, false);
+    EXPECT_TRUE(Red(*panel->serverLED));
     EXPECT_TRUE(message->text.starts_with("Connection error. Info for nerds:\n")) << message->text;
     EXPECT_GT(message->text.size(), std::string("Connection error. Info for nerds:\n").size());
 }
@@ -215,8 +124,8 @@ TEST_F(LoginSystemTest, RegistersThenUploadsAtOnce) {
     EXPECT_EQ(Prefs::GetString("email"), "alice%40example.com");
     EXPECT_EQ(Prefs::GetString("registerids"), "1");
     EXPECT_EQ(Prefs::GetInt("activated"), 0);
-    EXPECT_EQ(panel->emailAddressText, kAlice);
-    EXPECT_FALSE(panel->activationLED);
+    EXPECT_EQ(panel->emailAddressText->text, kAlice);
+    EXPECT_TRUE(Red(*panel->activationLED));
     ASSERT_TRUE(RunUntil([this] { return !login->isCheckingJSON; }));
     EXPECT_EQ(message->text, "Data saved to server!");
     registration->Register();
@@ -256,13 +165,12 @@ TEST_F(LoginSystemTest, ChecksActivationAndResendsWithinTheRunsLimits) {
     ASSERT_TRUE(RunUntil([this] { return login->resendCounter == 4; }));
     EXPECT_EQ(message->text, "Error: an activation e-mail was sent less than a minute ago");
 
-    const std::string link = server.MailLine("activation", "Link");
-    server.Get(link.substr(link.find("/account/")));
+    server.Activate();
     login->timeSinceLastActivationCheck = 0;
     login->CheckActivation(true);
     ASSERT_TRUE(RunUntil([this] { return message->text.starts_with("Congratulations!"); }));
     EXPECT_EQ(Prefs::GetInt("activated"), 1);
-    EXPECT_TRUE(panel->activationLED);
+    EXPECT_TRUE(Green(*panel->activationLED));
 }
 
 }  // namespace

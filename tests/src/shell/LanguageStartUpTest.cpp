@@ -95,6 +95,18 @@ TEST_F(LoadingBox, AnErrorMessageStaysUntilOKWhichRunsTheLatestCallbackOnce) {
     EXPECT_FALSE(box->SetMessage("next"));
 }
 
+// A held message with its countdown keeps its words against later ones, and lets go once
+// the countdown has closed the box.
+TEST_F(LoadingBox, AHeldMessageThatRanOutHoldsNoMore) {
+    box->SetMessage("Data loaded from server!");
+    box->ActivateButton(0, {}, false, true);
+    EXPECT_TRUE(box->SetMessage("Checking for language pack updates..."));
+    runner.WaitSeconds(5.1);
+    EXPECT_FALSE(box->IsOpen());
+    EXPECT_FALSE(box->HoldsError());
+    EXPECT_FALSE(box->SetMessage("next"));
+}
+
 TEST_F(LoadingBox, ProgressHidesTheButtonAndOpeningAgainRestartsTheCountdown) {
     box->ActivateButton(-1, {}, false, false);
     box->SetSlider(0.5f);

@@ -54,7 +54,8 @@ TEST_F(WindowPopUps, EveryPopUpAndTheTitleAreDarkInTheDarkTheme) {
         Picture shot(Shoot("dark-" + name, 240, Open(name)));
         ASSERT_TRUE(shot.Loaded());
         EXPECT_LT(LightInCard(shot), BOX / 5) << name << " stays light";
-        EXPECT_GT(shot.Count(100, 320, 440, 640, DarkSurface), BOX / 4) << name << " is not open";
+        // Over the whole card: a form's fields and buttons may fill its middle.
+        EXPECT_GT(shot.Count(60, 230, 480, 730, DarkSurface), BOX / 4) << name << " is not open";
     }
     Reopen(1);
     Picture title(Shoot("dark-title", 120));
