@@ -51,6 +51,7 @@
 #include "src/shell/Managers.h"
 #include "src/shell/MenuScreens.h"
 #include "src/shell/MenuState.h"
+#include "src/shell/MessageDisplay.h"
 #include "src/shell/PopUp.h"
 #include "src/shell/PopUps.h"
 #include "src/shell/SceneLoader.h"
@@ -244,6 +245,8 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     theme.backgroundImage = world.background;
     InGameUI& inGame = *ui.inGameUI;
     inGame.node().GetComponentInChildren<NextLevelUpView>(true)->gridView = world.grid;
+    Instantiate(MessageCardTemplate, inGame.node()).blockGridController =
+        *world.grid.node().GetComponent<BlockGridController>();
     return ui;
 }
 

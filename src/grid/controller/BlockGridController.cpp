@@ -308,7 +308,7 @@ void BlockGridController::Spawn() {
     round.transitionTime = 0;
     round.gameplayState = State::CONTROLLED_FALL;
     if (KanjiBlockController* block = round.controlledBlock.Get()) {
-        MessageDisplay::Display(block->GetKanjiBlock()->kanji.Literal());
+        MessageDisplay::Display(JapaneseLexigram(block->GetKanjiBlock()->kanji), false);
         TutorialController* tutorial = tutorialController.Get();
         if (ShouldShowRandomQuiz() &&
             (!tutorial ||
