@@ -238,31 +238,29 @@ const engine::Template<MessageDisplay> MessageCardTemplate =
     using namespace engine;
     const ShellLooks& looks = ShellLooks::Get();
     UiBuilder ui;
-    auto box = ui.Box(parent, "MessageCard").At({0, -640}, {420, 300});
+    // Between the score and the grid, where no block ever is.
+    auto box = ui.Box(parent, "MessageCard").At({0, 710}, {640, 180});
     MessageDisplay& display = box.Add<MessageDisplay>();
     auto card = ui.Panel(box, "Card", looks.card).Stretch();
     const float scale = MessageDisplay::compactBlockScale;
     card.node().localScale = {scale, scale, scale};
     display.displayInfoBlock = card.node();
     display.cardGroup = card.node().AddComponent<CanvasGroup>();
-    TextStyle literal = looks.title.Sized(120);
+    display.cardGroup->alpha = 0;  // nothing to show before the first item
+    TextStyle literal = looks.title.Sized(110);
     literal.role = FontRole::AllLiteral;
     ui.Label(card, "Literal", UiText::Verbatim(""), literal)
-        .At({0, 50}, {400, 150})
+        .At({-230, 0}, {160, 170})
         .Into(display.literalText);
-    ui.Label(card, "Reading", UiText::Verbatim(""), looks.label.Sized(36))
-        .At({0, -55}, {400, 50})
+    ui.Label(card, "Reading", UiText::Verbatim(""), looks.label.Sized(34))
+        .At({80, 45}, {440, 50})
         .Into(display.readingText);
-    TextStyle meaning = looks.label.Sized(34);
-    meaning.settings.wrap = true;
-    ui.Label(card, "Meaning", UiText::Verbatim(""), meaning)
-        .At({0, -110}, {400, 70})
+    ui.Label(card, "Meaning", UiText::Verbatim(""), looks.heading.Sized(34))
+        .At({80, -5}, {440, 50})
         .Into(display.meaningText);
-    auto hint = ui.Box(box, "HistoryHint").At({0, 190}, {520, 80});
+    auto hint = ui.Box(card, "HistoryHint").At({80, -55}, {440, 40});
     display.historyClickInstruction = hint.node().AddComponent<CanvasGroup>();
-    TextStyle hintStyle = looks.prompt.Sized(30);
-    hintStyle.settings.wrap = true;
-    ui.Label(hint, {"historyhint", "Every card you see is kept in your history"}, hintStyle)
+    ui.Label(hint, {"historyhint", "Every card is kept in your history"}, looks.prompt.Sized(24))
         .Stretch();
     return display;
 };

@@ -19,7 +19,7 @@ namespace {
 using namespace zorvane;
 using engine::Prefs;
 
-constexpr const char* HINT = "Canvas/InGameUI/MessageCard/HistoryHint";
+constexpr const char* HINT = "Canvas/InGameUI/MessageCard/Card/HistoryHint";
 
 JapaneseLexigram Lex(const char* literal) {
     return JapaneseLexigram(Kanji(literal));

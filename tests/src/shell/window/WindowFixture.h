@@ -120,6 +120,8 @@ class WindowFixture : public testing::Test {
         options.frames.frames = frames;
         options.frames.screenshot = png;
         options.frames.mirror = &drawn;
+        options.window.width = windowWidth;
+        drawn.SetOutputSize({static_cast<float>(windowWidth), 960});
         const auto build = [alsoInMain, mainScene = mainScene](Scene& scene) {
             zorvane::BuildStartScene(scene);
             zorvane::SceneLoader::mainGame = [alsoInMain, mainScene](Scene& main) {
@@ -136,6 +138,7 @@ class WindowFixture : public testing::Test {
 
     TestHome home;
     RecordingRenderer drawn{{540, 960}};
+    int windowWidth = 540;
     // The main scene the start scene loads.
     SceneBuild mainScene = zorvane::BuildMainScene;
 };
