@@ -6,7 +6,6 @@
 #include "engine/core/Tween.h"
 #include "engine/sys/Analytics.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/grid/model/TrophyCounts.h"
@@ -23,7 +22,6 @@ namespace {
 const bool registered = engine::ClassState::Register("CoinsEarnedPopupController",
                                                      &CoinsEarnedPopupController::ResetClassState);
 
-constexpr float LABEL_WIDTH = 560;
 }  // namespace
 
 void CoinsEarnedPopupController::Activate(int numCoinsAdded, EARN_TYPE earnType) {
@@ -76,9 +74,7 @@ void CoinsEarnedPopupController::Update() {
 void CoinsEarnedPopupController::ShowPopup(const Data& popup) {
     SetBox(popup.boxType);
     label->text = prefix + popup.text;
-    engine::RectTransform& rect = engine::RectTransform::Of(label->node());
-    rect.SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
-                                   LABEL_WIDTH - rightMargin);
+    label->settings.margins = {.right = rightMargin};
     canvasGroup->alpha = 1;
     engine::Node& card = *coinsAddedPopup;
     card.localScale = {0, 0, 0};
@@ -169,7 +165,7 @@ const engine::Template<CoinsEarnedPopupController> CoinsEarnedPopupTemplate =
     message.settings.wrap = true;
     message.settings.style = FontStyle::Bold;
     ui.Label(card, "Label", UiText::Verbatim(""), message)
-        .At({90, 0}, {LABEL_WIDTH, 280})
+        .At({90, 0}, {560, 280})
         .Into(popUp.label);
     return popUp;
 };

@@ -62,6 +62,7 @@
 #include "src/shell/SpawnManager.h"
 #include "src/shell/SpeedChooserController.h"
 #include "src/shell/StoreController.h"
+#include "src/shell/StorePowerupView.h"
 #include "src/shell/TablesNotice.h"
 #include "src/shell/ThemeManager.h"
 #include "src/shell/TitleFrameRate.h"
@@ -251,6 +252,7 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     BlockGridController& round = *world.grid.node().GetComponent<BlockGridController>();
     Instantiate(MessageCardTemplate, inGame.node()).blockGridController = round;
     Instantiate(BombViewTemplate, inGame.node()).blockGridController = round;
+    Instantiate(StorePowerupTemplate, inGame.node());
     return ui;
 }
 
@@ -261,6 +263,7 @@ void BuildTutorial(Scene& scene, const World& world, UIManager& ui) {
     tutorial.gridView = world.grid;
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BackButton"));
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BombView"));
+    tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("StorePowerups"));
     world.grid.node().GetComponent<BlockGridController>()->tutorialController = tutorial;
 }
 

@@ -249,14 +249,18 @@ const engine::Template<MessageDisplay> MessageCardTemplate =
     display.cardGroup->alpha = 0;  // nothing to show before the first item
     TextStyle literal = looks.title.Sized(110);
     literal.role = FontRole::AllLiteral;
+    literal.settings.wrap = false;
+    literal.settings.shrinkToFit = 0.25f;  // a word of several kanji
     ui.Label(card, "Literal", UiText::Verbatim(""), literal)
         .At({-230, 0}, {160, 170})
         .Into(display.literalText);
     ui.Label(card, "Reading", UiText::Verbatim(""), looks.label.Sized(34))
         .At({80, 45}, {440, 50})
         .Into(display.readingText);
-    ui.Label(card, "Meaning", UiText::Verbatim(""), looks.heading.Sized(34))
-        .At({80, -5}, {440, 50})
+    TextStyle meaning = looks.heading.Sized(34);
+    meaning.settings.shrinkToFit = 0.6f;
+    ui.Label(card, "Meaning", UiText::Verbatim(""), meaning)
+        .At({80, -5}, {440, 56})
         .Into(display.meaningText);
     auto hint = ui.Box(card, "HistoryHint").At({80, -55}, {440, 40});
     display.historyClickInstruction = hint.node().AddComponent<CanvasGroup>();

@@ -17,7 +17,8 @@ using namespace zorvane;
 using zvtest::Later;
 
 // The store's two tabs, the coins pop-up in both boxes, and the message card and bomb button in
-// play, in English and light at 540 wide and in German and dark at 900 wide.
+// play with the power-up launcher, in English and light at 540 wide and in German and dark at 900
+// wide.
 class WindowCards : public zvtest::WindowFixture {
   protected:
     struct Look {

@@ -4,6 +4,7 @@
 #include "src/grid/model/HeldBombs.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/model/SpecialAttackModel.h"
+#include "src/grid/model/StorePowerups.h"
 #include "src/grid/view/BombView.h"
 #include "src/language/DBManager.h"
 #include "src/shell/AdvertisementManager.h"
@@ -13,6 +14,7 @@
 #include "src/shell/PopUp.h"
 #include "src/shell/StoreController.h"
 #include "src/shell/StorePopUp.h"
+#include "src/shell/StorePowerupView.h"
 #include "src/shell/TrophyObjectView.h"
 #include "tests/src/shell/RunUntil.h"
 #include "tests/src/shell/scene/MainSceneFixture.h"
@@ -180,6 +182,46 @@ TEST_F(PowerupCards, TheTrophyCaseShowsEachPowerupKanjiLockedOrWithItsCount) {
             break;
         }
     }
+}
+
+// The launcher wraps round both ways, launches once within its lock-out unless another power-up
+// is chosen, and reminds only of a power-up the player owns.
+TEST_F(PowerupCards, TheLauncherStepsLaunchesOnceAndRemindsOfAnOwnedPowerup) {
+    Game().SetState<GamePlayState>();
+    runner.WaitSeconds(1.5);
+    StorePowerupView& launcher =
+        *runner.NodeAt("Canvas/InGameUI/StorePowerups").GetComponent<StorePowerupView>();
+    std::vector<STORE_POWERUP> launched;
+    StorePowerupView::launchStorePowerup = [&](STORE_POWERUP kind) { launched.push_back(kind); };
+    const int last = static_cast<int>(StorePowerupView::products.size()) - 1;
+    launcher.SetPowerup(0);
+    launcher.SetPreviousPowerup();
+    EXPECT_EQ(StorePowerupView::powerupIndex, last);
+    launcher.SetNextPowerup();
+    EXPECT_EQ(launcher.GetCurrentID(), "bomb");
+    EXPECT_EQ(launcher.numberRemaining->text, "x0");
+    EXPECT_TRUE(launcher.disabledOverlay->activeSelf());
+
+    launcher.LaunchPowerup();
+    launcher.LaunchPowerup();
+    EXPECT_EQ(launched, std::vector<STORE_POWERUP>{STORE_POWERUP::BOMB}) << "locked out";
+    launcher.SetNextPowerup();
+    launcher.LaunchPowerup();
+    EXPECT_EQ(launched.back(), STORE_POWERUP::REMOVE_1) << "another choice clears the lock-out";
+    runner.WaitSeconds(StorePowerupView::lockOutTimer + 0.1);
+    launcher.LaunchPowerup();
+    EXPECT_EQ(launched.size(), 3u);
+
+    launcher.SetCurrent("not a power-up");
+    EXPECT_EQ(launcher.GetCurrentID(), "remove1") << "kept";
+    launcher.Reminder();
+    EXPECT_EQ(launcher.GetCurrentID(), "remove1") << "nothing owned, nothing chosen";
+    DBManager::GetPlayerData("lucky").SetInt(2);
+    launcher.Reminder();
+    EXPECT_EQ(launcher.GetCurrentID(), "lucky");
+    runner.Wait(1);
+    EXPECT_EQ(launcher.numberRemaining->text, "x2");
+    EXPECT_FALSE(launcher.disabledOverlay->activeSelf());
 }
 
 }  // namespace
