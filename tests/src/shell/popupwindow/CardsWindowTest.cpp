@@ -15,66 +15,64 @@ namespace {
 using namespace engine;
 using namespace zorvane;
 using zvtest::Later;
+using zvtest::LookWindowFixture;
+using zvtest::Picture;
+using zvtest::PlayerLooks;
 
-// The store's two tabs, the coins pop-up in both boxes, and the message card and bomb button in
-// play with the power-up launcher, in English and light at 540 wide and in German and dark at 900
-// wide.
-class WindowCards : public zvtest::WindowFixture {
+// The store's two tabs, the coins pop-up in both boxes, and the message card, the launcher and
+// the bomb button in play, in each of the player's looks, after the tutorial.
+class WindowCards : public LookWindowFixture {
   protected:
-    struct Look {
-        const char* name;
-        const char* language;
-        int theme;
-        int width;
-    };
-    static constexpr Look LOOKS[] = {{"en-light-540", "EN", 0, 540}, {"de-dark-900", "DE", 1, 900}};
-
-    void Reopen(const Look& look) {
-        Prefs::Close();
-        Prefs::Open(home.Path() / "prefs.sqlite");
-        Prefs::SetInt("theme", look.theme);
-        Prefs::SetInt("HasInitialLanguageBeenSelected", 1);
+    void SetUp() override {
+        LookWindowFixture::SetUp();
         for (const char* flag : {"inputTutorialHappened", "kanjiTutorialHappened",
                                  "wordTutorialHappened", "thirdInstructionsHappened"}) {
             Prefs::SetInt(flag, 1);
         }
-        windowWidth = look.width;
     }
-    void ShootEach(const std::string& name, int frames, std::function<void()> action) {
-        for (const Look& look : LOOKS) {
-            Reopen(look);
-            Shoot(name + "-" + look.name, frames,
-                  Later([action, language = std::string(look.language)] {
-                      LocalizationController::SetLanguage(language);
-                      action();
-                  }));
-        }
+    void ShootOnce(const std::string& name, int frames, std::function<void()> action) {
+        Picture shot(Shoot(std::string(GetParam().name) + "-" + name, frames,
+                           Later([action, language = std::string(GetParam().language)] {
+                               LocalizationController::SetLanguage(language);
+                               action();
+                           })));
+        ASSERT_TRUE(shot.Loaded());
     }
 };
 
-TEST_F(WindowCards, TheStoreShowsItsCoinsAndItsTrophyCase) {
-    ShootEach("store-coins", 240, [] { Managers::UI()->storeController->OnClickStoreButton(0); });
-    EXPECT_GE(Shown("Videos ansehen für Münzen") + Shown("Video ansehen für Münzen"), 1u);
-    ShootEach("store-trophies", 240,
+TEST_P(WindowCards, StoreCoins) {
+    ShootOnce("store-coins", 240, [] { Managers::UI()->storeController->OnClickStoreButton(0); });
+    EXPECT_EQ(Shown(InGerman() ? "Video ansehen für Münzen" : "Watch a video for coins"), 1u);
+}
+
+TEST_P(WindowCards, StoreTrophies) {
+    ShootOnce("store-trophies", 240,
               [] { Managers::UI()->storeController->OnClickStoreButton(1); });
     EXPECT_GE(Shown("001."), 1u);
 }
 
-TEST_F(WindowCards, TheCoinsPopUpShowsItsCoinAndTrophyBoxes) {
-    ShootEach("coins-coin", 240, [] {
+TEST_P(WindowCards, CoinsPopUp) {
+    ShootOnce("coins-coin", 240, [] {
         CoinsEarnedPopupController::Activate(
             120, CoinsEarnedPopupController::EARN_TYPE::BOMB_CONVERSION);
     });
     EXPECT_GE(Shown("for upgrading!"), 1u);
-    ShootEach("coins-trophy", 240, [] {
+}
+
+TEST_P(WindowCards, TrophyPopUp) {
+    ShootOnce("coins-trophy", 240, [] {
         CoinsEarnedPopupController::Activate("You just unlocked a Powerup!\nCollect them all!",
                                              CoinsEarnedPopupController::BOX_TYPE::TROPHY, 0, 0);
     });
+    EXPECT_GE(Shown("Collect them all!"), 1u);
 }
 
-TEST_F(WindowCards, PlayShowsTheMessageCardAndTheBombButton) {
-    ShootEach("play", 480, [] { Managers::Game()->SetState<GamePlayState>(); });
-    EXPECT_GE(Shown("x0"), 1u) << "no bomb held";
+TEST_P(WindowCards, Play) {
+    ShootOnce("play", 480, [] { Managers::Game()->SetState<GamePlayState>(); });
+    EXPECT_GE(Shown("x0"), 2u) << "no bomb and no power-up held";
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowLooks, WindowCards, testing::ValuesIn(PlayerLooks()),
+                         zvtest::LookName);
 
 }  // namespace
