@@ -61,8 +61,11 @@ TEST_P(WindowCards, CoinsPopUp) {
 
 TEST_P(WindowCards, TrophyPopUp) {
     ShootOnce("coins-trophy", 240, [] {
-        CoinsEarnedPopupController::Activate("You just unlocked a Powerup!\nCollect them all!",
-                                             CoinsEarnedPopupController::BOX_TYPE::TROPHY, 0, 0);
+        for (int i = 0; i < 3; ++i) {
+            CoinsEarnedPopupController::Activate("You just unlocked a Powerup!\nCollect them all!",
+                                                 CoinsEarnedPopupController::BOX_TYPE::TROPHY, 0,
+                                                 0);
+        }
     });
     EXPECT_GE(Shown("Collect them all!"), 1u);
 }
