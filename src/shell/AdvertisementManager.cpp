@@ -94,7 +94,8 @@ void AdvertisementManager::OnShowComplete(const std::string&, AdShowCompletion s
             break;
         case AdShowCompletion::Completed:
             engine::Analytics::CustomEvent("AdSuccess");
-            CoinsEarnedPopupController::Activate(coinReward);
+            CoinsEarnedPopupController::Activate(coinReward,
+                                                 CoinsEarnedPopupController::EARN_TYPE::NORMAL);
             break;
     }
 }

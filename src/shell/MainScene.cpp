@@ -21,6 +21,7 @@
 #include "src/grid/model/LearningList.h"
 #include "src/grid/view/ArrowCounterView.h"
 #include "src/grid/view/BlockPointsView.h"
+#include "src/grid/view/BombView.h"
 #include "src/grid/view/ComboView.h"
 #include "src/grid/view/GridView.h"
 #include "src/grid/view/LimitMeterView.h"
@@ -37,6 +38,7 @@
 #include "src/shell/BackgroundPicture.h"
 #include "src/shell/CameraManager.h"
 #include "src/shell/CoinSprite.h"
+#include "src/shell/CoinsEarnedPopupController.h"
 #include "src/shell/ColorManager.h"
 #include "src/shell/ContinueButton.h"
 #include "src/shell/EffectsVolume.h"
@@ -51,6 +53,7 @@
 #include "src/shell/Managers.h"
 #include "src/shell/MenuScreens.h"
 #include "src/shell/MenuState.h"
+#include "src/shell/MessageDisplay.h"
 #include "src/shell/PopUp.h"
 #include "src/shell/PopUps.h"
 #include "src/shell/SceneLoader.h"
@@ -59,6 +62,7 @@
 #include "src/shell/SpawnManager.h"
 #include "src/shell/SpeedChooserController.h"
 #include "src/shell/StoreController.h"
+#include "src/shell/StorePowerupView.h"
 #include "src/shell/TablesNotice.h"
 #include "src/shell/ThemeManager.h"
 #include "src/shell/TitleFrameRate.h"
@@ -192,6 +196,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui) {
     PopUp& popUps = BuildPopUps(canvasNode, canvas);
     // Over the pop-ups: a level-up names its kanji above the learning list it opens.
     Instantiate(NewKanjiPopupTemplate, canvasNode);
+    Instantiate(CoinsEarnedPopupTemplate, canvasNode);
     OfflineAdvertisementManager& offlineAd = Instantiate(OfflineAdTemplate, canvasNode);
     Instantiate(LinkOpenerTemplate, canvasNode);
     Node& blocker = canvasNode.CreateChild("OutsideClickBlocker");
@@ -245,6 +250,10 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     theme.backgroundImage = world.background;
     InGameUI& inGame = *ui.inGameUI;
     inGame.node().GetComponentInChildren<NextLevelUpView>(true)->gridView = world.grid;
+    BlockGridController& round = *world.grid.node().GetComponent<BlockGridController>();
+    Instantiate(MessageCardTemplate, inGame.node()).blockGridController = round;
+    Instantiate(BombViewTemplate, inGame.node()).blockGridController = round;
+    Instantiate(StorePowerupTemplate, inGame.node());
     return ui;
 }
 
@@ -254,6 +263,8 @@ void BuildTutorial(Scene& scene, const World& world, UIManager& ui) {
     TutorialController& tutorial = Instantiate(TutorialTemplate, scene.CreateNode("Tutorial"));
     tutorial.gridView = world.grid;
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BackButton"));
+    tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BombView"));
+    tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("StorePowerups"));
     world.grid.node().GetComponent<BlockGridController>()->tutorialController = tutorial;
 }
 

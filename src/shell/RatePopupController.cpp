@@ -75,7 +75,8 @@ void RatePopupController::OnRatePopUpClose(RatingResult result) {
             LOG(RatePopupController, "Rate Option picked");
             Prefs::SetInt("isRated", 1);
             engine::Analytics::CustomEvent("isRated");
-            CoinsEarnedPopupController::Activate(ratingReward);
+            CoinsEarnedPopupController::Activate(ratingReward,
+                                                 CoinsEarnedPopupController::EARN_TYPE::RATING);
             break;
     }
     node().SetActive(false);

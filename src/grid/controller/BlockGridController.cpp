@@ -301,7 +301,7 @@ void BlockGridController::Spawn() {
     round.transitionTime = 0;
     round.gameplayState = State::CONTROLLED_FALL;
     if (KanjiBlockController* block = controlledBlock.Get()) {
-        MessageDisplay::Display(block->GetKanjiBlock()->kanji.Literal());
+        MessageDisplay::Display(JapaneseLexigram(block->GetKanjiBlock()->kanji), false);
         TutorialController* tutorial = tutorialController.Get();
         if (ShouldShowRandomQuiz() &&
             (!tutorial ||

@@ -8,6 +8,7 @@
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/controller/SavedRound.h"
+#include "src/grid/model/HeldBombs.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/BombView.h"
 #include "src/grid/view/ComboView.h"
@@ -34,7 +35,6 @@ using PREBONUS_TYPE = BonusMinigameController::PREBONUS_TYPE;
 
 namespace {
 
-constexpr const char* BOMBS_KEY = "bombs";
 constexpr int POINTS_PER_COMPONENT = 100;
 constexpr float BREAK_SETTLE_DELAY = 0.5f;
 constexpr int DEFAULT_POWERUP = 174;
@@ -61,7 +61,7 @@ void KeepOneNeighbour(KanjiBlockList& region, const KanjiBlockPtr& centre) {
 }  // namespace
 
 void BlockGridController::AddBomb() {
-    Prefs::SetInt(BOMBS_KEY, std::min(MAX_BOMBS, Prefs::GetInt(BOMBS_KEY, 0) + 1));
+    HeldBombs::Add(1);
 }
 
 void BlockGridController::IncrementNumPowerupsAtopQueue() {
@@ -71,7 +71,7 @@ void BlockGridController::IncrementNumPowerupsAtopQueue() {
 void BlockGridController::ConsumeBomb() {
     round.shouldLaunchBomb = true;
     BombView::scoreForNextBomb = CurrentRoundScore() + BombView::scoreIncreaseForNextBomb;
-    Prefs::SetInt(BOMBS_KEY, std::max(0, Prefs::GetInt(BOMBS_KEY, 0) - 1));
+    HeldBombs::Add(-1);
 }
 
 // ---- counting ----

@@ -75,7 +75,7 @@ engine::Routine BlockGridController::CheckKanji_Async(
     const engine::Ref<KanjiBlockController> mother = LiveObject(motherBlock);
     const engine::Vector3 motherPosition = GridToPosition(motherBlock->gridPosition);
 
-    MessageDisplay::Display(kanji.Literal());
+    MessageDisplay::Display(JapaneseLexigram(kanji), true);
     if (AudioManager* audio = Managers::Audio()) {
         audio->PlayPopUpOpenSound(mergeEmphasisTime);
     }

@@ -88,7 +88,7 @@ void BlockGridController::ActivatePowerup() {
         return;
     }
     PowerupCatalogueStandIn::ActivateSpecialAttack(*this, container);
-    MessageDisplay::Display(container.powerupKanji.Literal());
+    MessageDisplay::Display(JapaneseLexigram(container.powerupKanji), true);
     round.powerupActions.pickLiteral = container.powerupKanji.Literal();
     round.gameplayState = OpenPicks() ? State::POWERUP_BLOCK_CHOOSE : State::SETTLE_AFTER_POWERUP;
 }

@@ -50,7 +50,7 @@ engine::Routine BlockGridController::CheckWords_Async(
         Prefs::SetInt("NumWordsMadeThisGame", Prefs::GetInt("NumWordsMadeThisGame", 0) + 1);
         KanjiQueue::DecrementNumWordsToNextLevel();
         if (word) {
-            MessageDisplay::Display(word->Literal());
+            MessageDisplay::Display(JapaneseLexigram(word), true);
             if (AudioManager* audio = Managers::Audio()) {
                 audio->PlayLineClearChime();
             }

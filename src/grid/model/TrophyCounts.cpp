@@ -8,6 +8,12 @@
 
 namespace zorvane {
 
+void TrophyCounts::Load() {
+    if (SpecialAttackModel::GetTotalPowerups() == 0) {
+        SpecialAttackModel::Init();
+    }
+}
+
 std::vector<TrophyCounts::Trophy> TrophyCounts::All() {
     std::vector<Trophy> trophies;
     for (const Kanji& kanji : SpecialAttackModel::GetOrderedListOfPowerupKanji()) {

@@ -17,6 +17,9 @@ class TrophyCounts {
         int index = 0;  // running number from 1
     };
 
+    // The catalogue and the counters, read the first time a view asks (the kanji tables are
+    // loaded by then).
+    static void Load();
     // The power-up kanji in display order.
     static std::vector<Trophy> All();
     // The trophies of one row of the list, rowSize to a row (the last row may hold fewer).

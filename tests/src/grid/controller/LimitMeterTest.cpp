@@ -5,6 +5,7 @@
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/Text.h"
 #include "src/grid/controller/SavedRound.h"
+#include "src/grid/model/HeldBombs.h"
 #include "src/grid/view/BombView.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/LimitMeterView.h"
@@ -251,9 +252,6 @@ TEST_F(LimitMeterTest, AFullMeterHoldsTheRoundThenExplodesAtMostFiveUnpoweredBlo
     Round().SetState(State::CHECK_WORDS);
     runner.Wait(1);
     EXPECT_EQ(Round().Meter().diamondCount, 1);
-    EXPECT_THAT(zorvane::CoinsEarnedPopupController::lastText,
-                testing::AllOf(testing::HasSubstr("X1</size>"), testing::HasSubstr("   +1")));
-    EXPECT_FLOAT_EQ(zorvane::CoinsEarnedPopupController::lastDelay, 0.05f);
 
     const double started = engine::Time::time;
     while (Round().Meter().isSettingLocks && engine::Time::time - started < 2) {
@@ -263,6 +261,9 @@ TEST_F(LimitMeterTest, AFullMeterHoldsTheRoundThenExplodesAtMostFiveUnpoweredBlo
     EXPECT_NEAR(engine::Time::time - started, 15 * Meter::lockStep, 1.5 / 120);
     EXPECT_EQ(Round().State(), State::WAITING);
     EXPECT_TRUE(ShowsText("AWESOME\nPOWER!"));
+    EXPECT_THAT(zorvane::CoinsEarnedPopupController::instance->label->text,
+                testing::AllOf(testing::HasSubstr("X1</size>"), testing::HasSubstr("   +1")))
+        << "the diamond's pop-up shows a moment after the break";
 
     int removedComponents = 0;
     int removed = 0;
@@ -321,7 +322,9 @@ TEST_F(LimitMeterTest, ARoundSavedDuringAFullBreakFinishesItOnceRestored) {
     EXPECT_TRUE(Round().Meter().isSettingLocks);
     ASSERT_TRUE(WaitFor([] { return !Round().Meter().isSettingLocks; }, 2));
     EXPECT_EQ(Round().Meter().diamondCount, 1) << "counted once, before the save";
-    EXPECT_EQ(zorvane::CoinsEarnedPopupController::activations, 1);
+    EXPECT_EQ(zorvane::CoinsEarnedPopups::messageQueue.size() +
+                  (zorvane::CoinsEarnedPopups::isShowing ? 1 : 0),
+              1u);
     EXPECT_EQ(Round().BlockCount(), blocksSaved - 5);
     EXPECT_EQ(Round().Meter().limitMeterHeight, 0);
     EXPECT_EQ(LockedCells(), 0);
@@ -339,13 +342,13 @@ TEST_F(LimitMeterTest, ARestoredMeterShowsItsLocksAndCells) {
 }
 
 TEST_F(LimitMeterTest, BombsStayWithinNineAndAConsumedBombIsSpent) {
-    Prefs::SetInt("bombs", 8);
+    zorvane::HeldBombs::Add(8);
     BlockGridController::AddBomb();
     BlockGridController::AddBomb();
-    EXPECT_EQ(Prefs::GetInt("bombs", 0), 9);
+    EXPECT_EQ(zorvane::HeldBombs::Get(), 9);
     Round().ConsumeBomb();
     EXPECT_TRUE(Round().Value().shouldLaunchBomb);
-    EXPECT_EQ(Prefs::GetInt("bombs", 0), 8);
+    EXPECT_EQ(zorvane::HeldBombs::Get(), 8);
     EXPECT_EQ(zorvane::BombView::scoreForNextBomb, Score() + 500000);
 }
 

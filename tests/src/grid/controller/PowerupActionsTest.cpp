@@ -6,7 +6,7 @@
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/PickInstructionPanel.h"
 #include "src/grid/view/TMPShadow.h"
-#include "src/shell/MessageDisplay.h"
+#include "src/study/model/History.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +90,7 @@ TEST_F(PowerupActionsTest, ARemovalGrantOfThreeScoresKeepsThePoweredBlockAndClos
     });
     PlayToThePicks();
     EXPECT_EQ(PowerupCatalogueStandIn::activated, std::vector<std::string>{"除"});
-    EXPECT_EQ(zorvane::MessageDisplay::displayed.back(), "除");
+    EXPECT_EQ(zorvane::History::ToLexigramArray().front().ToLiteralString(), "除");
     EXPECT_TRUE(Picker().IsActive());
     EXPECT_EQ(Picker().GetClickMode(), GridInputManager::GRID_CLICK_MODE::ONLY_OCCUPIED);
     EXPECT_EQ(Picker().destroyInstructions->kanjiLiteral->text, "除")

@@ -9,9 +9,9 @@
 #include "src/shell/GamePlayState.h"
 #include "src/shell/MainMenu.h"
 #include "src/shell/MenuState.h"
-#include "src/shell/MessageDisplay.h"
 #include "src/shell/PopUp.h"
 #include "src/shell/UIManager.h"
+#include "src/study/model/History.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 
 #include <gmock/gmock.h>
@@ -56,7 +56,7 @@ TEST_F(RoundTest, TheFirstBlockComesInTheFirstPlayFrameAndWaitsForInputAndItsInt
     EXPECT_EQ(view.Literal().text, "亻");
     EXPECT_THAT(view.Furigana().text, testing::StartsWith("<i>")) << "a component's meaning";
     EXPECT_THAT(view.Furigana().text, testing::EndsWith("</i>"));
-    EXPECT_EQ(zorvane::MessageDisplay::displayed, std::vector<std::string>{"亻"});
+    EXPECT_EQ(zorvane::History::ToLexigramArray().front().ToLiteralString(), "亻");
     EXPECT_TRUE(view.Literal().shadow.has_value()) << "the falling look";
 
     // Even a due step waits until input is active.

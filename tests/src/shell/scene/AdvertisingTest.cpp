@@ -43,7 +43,7 @@ TEST_F(Advertising, TheUnsupportedServiceSendsTheStoreToTheOfflineAdvertisementI
     runner.WaitSeconds(0.2);
     EXPECT_TRUE(OfflineShown());
     EXPECT_EQ(Prefs::GetInt("ScoreAtAdClick", -1), -1) << "no advertisement showed";
-    EXPECT_EQ(CoinsEarnedPopupController::activations, 0);
+    EXPECT_TRUE(CoinsEarnedPopups::messageQueue.empty() && !CoinsEarnedPopups::isShowing);
 }
 
 TEST_F(Advertising, OnlyTheStoreAsksForAnAdvertisement) {
@@ -117,7 +117,10 @@ TEST_F(Advertising, AStoreRequestWaitsForTheVideoAndPaysForACompletedView) {
     service->FinishShow("rewardedVideo", AdShowCompletion::Completed);
     EXPECT_EQ(Prefs::GetInt("ScoreAtAdClick", -1), 77'000);
     EXPECT_NE(Event("AdSuccess"), nullptr);
-    EXPECT_EQ(CoinsEarnedPopupController::lastAmount, 1);
+    runner.Wait(1);
+    EXPECT_EQ(CoinsEarnedPopupController::instance->label->text,
+              std::string(CoinsEarnedPopupController::prefix) +
+                  "You just earned\n1 coin\nfor watching an ad!");
     runner.WaitSeconds(AdvertisementManager::STORE_WAIT_SECONDS);
     EXPECT_EQ(service->shows.size(), 1u) << "the wait ended with the show";
     EXPECT_FALSE(OfflineShown());

@@ -155,7 +155,9 @@ TEST_F(RatePopUp, RemindStoresNothingAndRatingPaysTenCoins) {
         *RatePopupController::ratePopUp->GetComponent<RatePopupController>();
     rate.OnRatePopUpClose(RatePopupController::RatingResult::RATED);
     EXPECT_EQ(Prefs::GetInt("isRated", 0), 1);
-    EXPECT_EQ(zorvane::CoinsEarnedPopupController::lastAmount, 10);
+    runner.Wait(1);
+    EXPECT_THAT(zorvane::CoinsEarnedPopupController::instance->label->text,
+                testing::HasSubstr("10 coins\nfor rating"));
     EXPECT_NE(Event("isRated"), nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/GamePlayState.h"
+#include "src/shell/MessageDisplay.h"
 #include "src/shell/ShellLooks.h"
 #include "src/shell/SpeechUtility.h"
 #include "src/shell/ThemeManager.h"
@@ -40,6 +41,8 @@ class InGameViews : public zvtest::MainSceneFixture {
         speech = dynamic_cast<engine::RecordingSpeech*>(&engine::SpeechService::Current());
         ASSERT_NE(speech, nullptr);
         SettingsMenu::SetShowingLearningWords(false);
+        // The message card keeps silent, so what is spoken is the views' own.
+        MessageDisplay::SetSpeechOrder(static_cast<int>(MessageDisplay::SpeechOrder::NONE));
         Game().SetState<GamePlayState>();
         runner.WaitSeconds(1.5);
     }

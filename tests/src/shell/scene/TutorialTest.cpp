@@ -326,6 +326,7 @@ TEST_F(ExplainedRound, TheOverlayStepsThroughItsPagesASecondApartIntoTheThirdIns
     runner.WaitSeconds(1);
     runner.Tap(std::string_view(Page("UIExplanation/MaskObjects")));
     EXPECT_EQ(ShownPage(), "Back");
+    runner.WaitSeconds(0.2);  // it slides out first
     EXPECT_FALSE(counter());
     runner.WaitSeconds(1);
     runner.Tap(std::string_view(Page("UIExplanation/MaskObjects")));

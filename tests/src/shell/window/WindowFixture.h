@@ -123,6 +123,7 @@ class WindowFixture : public testing::Test {
         options.frames.screenshot = png;
         options.frames.mirror = &drawn;
         options.window = window;
+        drawn.SetOutputSize({static_cast<float>(window.width), static_cast<float>(window.height)});
         const auto build = [alsoInMain, mainScene = mainScene](Scene& scene) {
             zorvane::BuildStartScene(scene);
             zorvane::SceneLoader::mainGame = [alsoInMain, mainScene](Scene& main) {

@@ -1,0 +1,81 @@
+#include "engine/store/Prefs.h"
+#include "src/language/LocalizationController.h"
+#include "src/shell/CoinsEarnedPopupController.h"
+#include "src/shell/GameManager.h"
+#include "src/shell/GamePlayState.h"
+#include "src/shell/Managers.h"
+#include "src/shell/StoreController.h"
+#include "src/shell/UIManager.h"
+#include "tests/src/shell/window/WindowFixture.h"
+
+#include <string>
+
+namespace {
+
+using namespace engine;
+using namespace zorvane;
+using zvtest::Later;
+using zvtest::LookWindowFixture;
+using zvtest::Picture;
+using zvtest::PlayerLooks;
+
+// The store's two tabs, the coins pop-up in both boxes, and the message card, the launcher and
+// the bomb button in play, in each of the player's looks, after the tutorial.
+class WindowCards : public LookWindowFixture {
+  protected:
+    void SetUp() override {
+        LookWindowFixture::SetUp();
+        for (const char* flag : {"inputTutorialHappened", "kanjiTutorialHappened",
+                                 "wordTutorialHappened", "thirdInstructionsHappened"}) {
+            Prefs::SetInt(flag, 1);
+        }
+    }
+    void ShootOnce(const std::string& name, int frames, std::function<void()> action) {
+        Picture shot(Shoot(std::string(GetParam().name) + "-" + name, frames,
+                           Later([action, language = std::string(GetParam().language)] {
+                               LocalizationController::SetLanguage(language);
+                               action();
+                           })));
+        ASSERT_TRUE(shot.Loaded());
+    }
+};
+
+TEST_P(WindowCards, StoreCoins) {
+    ShootOnce("store-coins", 240, [] { Managers::UI()->storeController->OnClickStoreButton(0); });
+    EXPECT_EQ(Shown(InGerman() ? "Video ansehen für Münzen" : "Watch a video for coins"), 1u);
+}
+
+TEST_P(WindowCards, StoreTrophies) {
+    ShootOnce("store-trophies", 240,
+              [] { Managers::UI()->storeController->OnClickStoreButton(1); });
+    EXPECT_GE(Shown("001."), 1u);
+}
+
+TEST_P(WindowCards, CoinsPopUp) {
+    ShootOnce("coins-coin", 240, [] {
+        CoinsEarnedPopupController::Activate(
+            120, CoinsEarnedPopupController::EARN_TYPE::BOMB_CONVERSION);
+    });
+    EXPECT_GE(Shown("for upgrading!"), 1u);
+}
+
+TEST_P(WindowCards, TrophyPopUp) {
+    ShootOnce("coins-trophy", 240, [] {
+        for (int i = 0; i < 3; ++i) {
+            CoinsEarnedPopupController::Activate("You just unlocked a Powerup!\nCollect them all!",
+                                                 CoinsEarnedPopupController::BOX_TYPE::TROPHY, 0,
+                                                 0);
+        }
+    });
+    EXPECT_GE(Shown("Collect them all!"), 1u);
+}
+
+TEST_P(WindowCards, Play) {
+    ShootOnce("play", 480, [] { Managers::Game()->SetState<GamePlayState>(); });
+    EXPECT_GE(Shown("x0"), 2u) << "no bomb and no power-up held";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowLooks, WindowCards, testing::ValuesIn(PlayerLooks()),
+                         zvtest::LookName);
+
+}  // namespace
