@@ -138,7 +138,6 @@ World BuildWorld(Scene& scene) {
     bonusWords.localPosition = {5.6f, 9.3f, 0};
     bonusWords.localScale = {0.6f, 0.6f, 0.6f};
     WordBonusController::Build(bonusWords);
-    BlockGridController::quizParent = gridNode.CreateChild("QuizParent");
     return {camera, background, grid, picker};
 }
 
@@ -188,6 +187,11 @@ Frame BuildCanvas(Scene& scene, UIManager& ui) {
     inGame.node().SetActive(false);
     auto panel = builder.Panel(canvasNode, "Panel", ShellLooks::Get().dim).Stretch();
     panel.node().SetActive(false);
+    // Quizzes stand over the in-game display on the interface canvas, so the camera's zoom
+    // leaves their size alone; pop-ups opened over a quiz stand above it.
+    Node& quizzes = canvasNode.CreateChild("QuizParent");
+    RectTransform::Of(quizzes).Stretch();
+    BlockGridController::quizParent = quizzes;
     PopUp& popUps = BuildPopUps(canvasNode, canvas);
     // Over the pop-ups: a level-up names its kanji above the learning list it opens.
     Instantiate(NewKanjiPopupTemplate, canvasNode);

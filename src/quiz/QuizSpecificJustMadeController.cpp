@@ -1,0 +1,90 @@
+#include "src/quiz/QuizSpecificJustMadeController.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "src/grid/view/KanjiBlockView.h"
+#include "src/language/JapaneseWord.h"
+#include "src/quiz/QuizletView.h"
+#include "src/shell/ColorManager.h"
+#include "src/shell/ShellLooks.h"
+
+#include <algorithm>
+
+namespace zorvane {
+
+using namespace engine;
+
+namespace {
+
+constexpr Vector2 PAGE{880, 1240};
+constexpr float TILE = 170;
+
+void AddTile(Node& row, std::string_view literal, int componentCount) {
+    Node& holder = row.CreateChild("Tile");
+    RectTransform::Of(holder).SetSizeDelta({TILE, TILE});
+    KanjiBlockView::BuildTile(holder, literal.empty() ? "?" : literal,
+                              ColorManager::GetGramColor(componentCount), TILE);
+}
+
+const UiText CAPTIONS[] = {
+    {"justmadeword", "You made a word!"},
+    {"justmadewordkana", "You made a word with kana!"},
+    {"justmadekanji", "You made a kanji!"},
+    {"justmadekanjidiff", "You made a kanji from other parts!"},
+    {"justmadepart", "You made a part of kanji!"},
+};
+
+}  // namespace
+
+void QuizSpecificJustMadeController::Setup(const JapaneseLexigram& sourceLex,
+                                           const KanjiHand& constituents,
+                                           const std::vector<int>& numComponentsPerConstituent,
+                                           int justMadeType) {
+    for (size_t i = 0; i < justMadeLabels.size(); ++i) {
+        justMadeLabels[i]->SetActive(static_cast<int>(i) == justMadeType);
+    }
+    if (sourceLex.word) {
+        for (const std::string& element : sourceLex.word->GetLiteralList()) {
+            AddTile(*lexigramBlocksParent, element, 0);
+        }
+    } else if (sourceLex.kanji) {
+        AddTile(*lexigramBlocksParent, sourceLex.kanji->Literal(), 0);
+    }
+    int i = 0;
+    for (const Kanji& part : constituents) {
+        const size_t at = static_cast<size_t>(i++);
+        AddTile(*constituentBlocksParent, part.Literal(),
+                at < numComponentsPerConstituent.size() ? numComponentsPerConstituent[at] : 1);
+    }
+}
+
+QuizSpecificJustMadeController& QuizSpecificJustMadeController::Build(Node& parent) {
+    const ShellLooks& looks = ShellLooks::Get();
+    UiBuilder ui;
+    auto box = ui.Box(parent, "JustMadePage").Size(PAGE);
+    box.Add<CanvasGroup>();
+    box.Add<QuizletView>();
+    auto& page = box.Add<QuizSpecificJustMadeController>();
+    for (size_t i = 0; i < std::size(CAPTIONS); ++i) {
+        page.justMadeLabels[i] =
+            ui.Label(box, CAPTIONS[i], looks.heading.Sized(64)).At({0, 480}, {840, 120}).node();
+    }
+    page.lexigramBlocksParent = ui.Row(box, "Made", 16).At({0, 200}, {840, TILE}).node();
+    ui.Label(box, {"justmadefrom", "made from"}, looks.label).At({0, 20}, {840, 80});
+    page.constituentBlocksParent = ui.Row(box, "MadeFrom", 16).At({0, -160}, {840, TILE}).node();
+    ui.Button(box, "NextButton", {"quiznext", "Next"}, looks.secondary)
+        .At({0, -500})
+        ->onClick.Add([&page] {
+            if (page.onNext) {
+                page.onNext();
+            }
+        });
+    return page;
+}
+
+}  // namespace zorvane
