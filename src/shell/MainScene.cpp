@@ -179,6 +179,11 @@ Frame BuildCanvas(Scene& scene, UIManager& ui) {
     Canvas& canvas = canvasNode.AddComponent<Canvas>();
     canvas.sortingOrder = UIManager::origSortingOrder;
     canvasNode.AddComponent<CanvasScaler>();
+    // Quizzes stand on the interface canvas, so the camera's zoom leaves their size alone,
+    // beneath the opaque menu and the in-game display's buttons.
+    Node& quizzes = canvasNode.CreateChild("QuizParent");
+    RectTransform::Of(quizzes).Stretch();
+    BlockGridController::quizParent = quizzes;
     MainMenu& menu = Instantiate(MainMenuTemplate, canvasNode);
     InGameUI& inGame = Instantiate(InGameUITemplate, canvasNode);
     Instantiate(NextLevelUpTemplate, inGame.node());
@@ -187,11 +192,6 @@ Frame BuildCanvas(Scene& scene, UIManager& ui) {
     inGame.node().SetActive(false);
     auto panel = builder.Panel(canvasNode, "Panel", ShellLooks::Get().dim).Stretch();
     panel.node().SetActive(false);
-    // Quizzes stand over the in-game display on the interface canvas, so the camera's zoom
-    // leaves their size alone; pop-ups opened over a quiz stand above it.
-    Node& quizzes = canvasNode.CreateChild("QuizParent");
-    RectTransform::Of(quizzes).Stretch();
-    BlockGridController::quizParent = quizzes;
     PopUp& popUps = BuildPopUps(canvasNode, canvas);
     // Over the pop-ups: a level-up names its kanji above the learning list it opens.
     Instantiate(NewKanjiPopupTemplate, canvasNode);

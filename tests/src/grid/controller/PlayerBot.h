@@ -6,6 +6,10 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/KanjiBlockController.h"
+#include "src/quiz/PageStrip.h"
+#include "src/quiz/QuizletButtonView.h"
+#include "src/quiz/QuizletController.h"
+#include "src/quiz/QuizletSpecificInfoblockController.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GameOverPopUp.h"
 #include "src/shell/GameOverState.h"
@@ -34,7 +38,12 @@ class PlayerBot {
         int spawns = 0;
         int kanji = 0;
         int words = 0;
+        // Quizzes and minigames opened, and those finished (played to their end or closed).
+        int quizzesOpened = 0;
+        int quizzesFinished = 0;
     };
+    // A quiz played this long without its end stands still.
+    static constexpr double quizLimit = 90;
     static constexpr double stillLimit = 10;
 
     PlayerBot(engine::HeadlessRunner& runner, uint32_t seed) : runner(runner), random(seed) {}
@@ -59,7 +68,7 @@ class PlayerBot {
             runner.Tap(continuePath);
             return true;
         }
-        if (!AnswerTutorial() && !MaybeLeave()) {
+        if (!AnswerTutorial() && !PlayQuiz() && !MaybeLeave()) {
             Steer();
             runner.Wait(1);
         }
@@ -151,6 +160,75 @@ class PlayerBot {
             }
         }
         return true;
+    }
+
+    // A quiz or the minigame over the round is played as a person does: a right answer mostly,
+    // now and then a wrong one, the next button when it is there, and once in a while the close
+    // button. False when none is open.
+    bool PlayQuiz() {
+        engine::Node* parent = Round::quizParent.Get();
+        engine::Node* overlay = parent && parent->childCount() > 0 ? &parent->GetChild(0) : nullptr;
+        if (seenQuiz && !openQuiz) {
+            ++tally.quizzesFinished;
+            seenQuiz = false;
+        }
+        if (overlay && !seenQuiz) {
+            openQuiz = *overlay;
+            seenQuiz = true;
+            ++tally.quizzesOpened;
+            quizTime = 0;
+            givesUp = Between(random, 0, 5) == 0;
+        }
+        if (!overlay) {
+            return false;
+        }
+        ReleaseAll();
+        const int pause = Frames(0.3, 0.9);
+        runner.Wait(pause);
+        quizTime += pause * runner.step();
+        if (quizTime > quizLimit) {
+            return true;
+        }
+        if (givesUp && quizTime > 2) {
+            TapIfShown(overlay->Find("QuizCard/CloseButton"));
+            TapIfShown(overlay->Find("BonusCard/CloseButton"));
+            return true;
+        }
+        const zorvane::PageStrip* strip = overlay->GetComponentInChildren<zorvane::PageStrip>();
+        engine::Node* page =
+            strip && !strip->IsSliding() ? strip->Page(strip->childIndex) : nullptr;
+        if (page) {
+            PlayPage(*page);
+        }
+        return true;
+    }
+
+    void PlayPage(engine::Node& page) {
+        engine::Node* next = page.Find("NextButton");
+        if (next && next->ActiveInHierarchy() &&
+            next->GetComponent<engine::Button>()->interactable()) {
+            runner.Tap(*next);
+        } else if (auto* card = page.GetComponent<zorvane::QuizletController>()) {
+            const std::vector<int> correct = card->CorrectToggles();
+            if (!correct.empty()) {
+                const bool misses = Between(random, 0, 7) == 0;
+                const size_t pressed = static_cast<size_t>(
+                    misses ? Between(random, 0, static_cast<int>(card->togs.size()) - 1)
+                           : correct.front());
+                runner.Tap(card->togs[pressed]->node());
+            }
+        } else if (auto* lexigram =
+                       page.GetComponent<zorvane::QuizletSpecificInfoblockController>()) {
+            if (lexigram->buttonScrollerParent->childCount() > 0) {
+                runner.Tap(lexigram->buttonScrollerParent->GetChild(0));
+            }
+        }
+    }
+
+    void TapIfShown(engine::Node* button) {
+        if (button && button->ActiveInHierarchy()) {
+            runner.Tap(*button);
+        }
     }
 
     // Now and then the player goes back to the menu for a moment, by the key or the button.
@@ -256,7 +334,8 @@ class PlayerBot {
             falling ? falling->GetKanjiBlock()->gridPosition : zorvane::GridPosition{-1, -1});
         // A tutorial page holds the round while the player reads it.
         const zorvane::TutorialController* tutorial = round.tutorialController.Get();
-        if (now != last || (tutorial && tutorial->IsAnyPageShown())) {
+        const bool playsQuiz = openQuiz && quizTime <= quizLimit;
+        if (now != last || playsQuiz || (tutorial && tutorial->IsAnyPageShown())) {
             last = now;
             still = 0;
             return true;
@@ -280,6 +359,10 @@ class PlayerBot {
     std::tuple<uint64_t, int, int, const zorvane::KanjiBlockController*, zorvane::GridPosition>
         last;
     double still = 0;
+    engine::Ref<engine::Node> openQuiz;
+    bool seenQuiz = false;
+    double quizTime = 0;
+    bool givesUp = false;
 };
 
 }  // namespace zvtest
