@@ -257,8 +257,11 @@ QuizController& BuildQuiz(Node& parent, QuizController::QUIZ_STYLE style, QuizLo
     ui.Button(card, "CloseButton", UiText::Verbatim("×"), looks.close)
         .At({CARD.x / 2 - 80, CARD.y / 2 - 80})
         ->onClick.Add([&quiz] { quiz.Complete(); });
-    ui.Button(card, "RestartButton", UiText::Verbatim("↻"), looks.close)
-        .At({-CARD.x / 2 + 80, CARD.y / 2 - 80})
+    ButtonStyle restart = looks.secondary;
+    restart.size = {220, 90};
+    restart.label = restart.label.Sized(36);
+    ui.Button(card, "RestartButton", {"restart", "Restart"}, restart)
+        .At({-CARD.x / 2 + 140, CARD.y / 2 - 80})
         ->onClick.Add([&quiz] { quiz.Restart(); });
     auto viewport = ui.Box(card, "Viewport").At({0, -100}, VIEWPORT);
     viewport.Add<Mask>();
@@ -287,9 +290,9 @@ QuizController& BuildQuiz(Node& parent, QuizController::QUIZ_STYLE style, QuizLo
                                                              QuizAnswers::compGridCount, 0, false);
     quiz.componentCard = components;
     add(components.node());
-    quiz.firstInfo = QuizletInfoblockController::Build(stripBox);
+    quiz.firstInfo = QuizletInfoblockController::Build(stripBox, "FirstInfoPage");
     add(quiz.firstInfo->node());
-    quiz.secondInfo = QuizletInfoblockController::Build(stripBox);
+    quiz.secondInfo = QuizletInfoblockController::Build(stripBox, "SecondInfoPage");
     add(quiz.secondInfo->node());
     for (QuizletInfoblockController* info : {&*quiz.firstInfo, &*quiz.secondInfo}) {
         ui.Button(info->node(), "NextButton", {"quiznext", "Next"}, looks.secondary)

@@ -23,12 +23,20 @@ namespace {
 
 constexpr Vector2 PAGE{880, 1240};
 constexpr float TILE = 170;
+constexpr float ROW = 840;
+constexpr float GAP = 16;
 
-void AddTile(Node& row, std::string_view literal, int componentCount) {
+// Tiles shrink to fit a long word on the row.
+float TileSide(size_t count) {
+    const float n = static_cast<float>(std::max<size_t>(count, 1));
+    return std::min(TILE, (ROW - GAP * (n - 1)) / n);
+}
+
+void AddTile(Node& row, std::string_view literal, int componentCount, float side) {
     Node& holder = row.CreateChild("Tile");
-    RectTransform::Of(holder).SetSizeDelta({TILE, TILE});
+    RectTransform::Of(holder).SetSizeDelta({side, side});
     KanjiBlockView::BuildTile(holder, literal.empty() ? "?" : literal,
-                              ColorManager::GetGramColor(componentCount), TILE);
+                              ColorManager::GetGramColor(componentCount), side);
 }
 
 const UiText CAPTIONS[] = {
@@ -48,18 +56,17 @@ void QuizSpecificJustMadeController::Setup(const JapaneseLexigram& sourceLex,
     for (size_t i = 0; i < justMadeLabels.size(); ++i) {
         justMadeLabels[i]->SetActive(static_cast<int>(i) == justMadeType);
     }
-    if (sourceLex.word) {
-        for (const std::string& element : sourceLex.word->GetLiteralList()) {
-            AddTile(*lexigramBlocksParent, element, 0);
-        }
-    } else if (sourceLex.kanji) {
-        AddTile(*lexigramBlocksParent, sourceLex.kanji->Literal(), 0);
+    const std::vector<std::string> made = sourceLex.word ? sourceLex.word->GetLiteralList()
+                                                         : std::vector{sourceLex.ToLiteralString()};
+    for (const std::string& element : made) {
+        AddTile(*lexigramBlocksParent, element, 0, TileSide(made.size()));
     }
-    int i = 0;
+    size_t at = 0;
     for (const Kanji& part : constituents) {
-        const size_t at = static_cast<size_t>(i++);
         AddTile(*constituentBlocksParent, part.Literal(),
-                at < numComponentsPerConstituent.size() ? numComponentsPerConstituent[at] : 1);
+                at < numComponentsPerConstituent.size() ? numComponentsPerConstituent[at] : 1,
+                TileSide(static_cast<size_t>(constituents.Size())));
+        ++at;
     }
 }
 
@@ -74,9 +81,9 @@ QuizSpecificJustMadeController& QuizSpecificJustMadeController::Build(Node& pare
         page.justMadeLabels[i] =
             ui.Label(box, CAPTIONS[i], looks.heading.Sized(64)).At({0, 480}, {840, 120}).node();
     }
-    page.lexigramBlocksParent = ui.Row(box, "Made", 16).At({0, 200}, {840, TILE}).node();
+    page.lexigramBlocksParent = ui.Row(box, "Made", GAP).At({0, 200}, {ROW, TILE}).node();
     ui.Label(box, {"justmadefrom", "made from"}, looks.label).At({0, 20}, {840, 80});
-    page.constituentBlocksParent = ui.Row(box, "MadeFrom", 16).At({0, -160}, {840, TILE}).node();
+    page.constituentBlocksParent = ui.Row(box, "MadeFrom", GAP).At({0, -160}, {ROW, TILE}).node();
     ui.Button(box, "NextButton", {"quiznext", "Next"}, looks.secondary)
         .At({0, -500})
         ->onClick.Add([&page] {

@@ -265,7 +265,8 @@ QuizletController& QuizletController::Build(Node& parent, QUIZLET_STYLE style, i
                                             int progressNodes, bool withNextButton) {
     const ShellLooks& looks = ShellLooks::Get();
     UiBuilder ui;
-    auto page = ui.Box(parent, "QuizletPage").Size(PAGE);
+    static constexpr const char* NAMES[] = {"MeaningCard", "ComponentCard", "WordCard"};
+    auto page = ui.Box(parent, NAMES[static_cast<int>(style)]).Size(PAGE);
     page.Add<CanvasGroup>();
     page.Add<QuizletView>();
     QuizletController& card = page.Add<QuizletController>();

@@ -73,9 +73,9 @@ Node& QuizletInfoblockController::BuildPage(QuizletInfoblockController& page) {
     return node;
 }
 
-QuizletInfoblockController& QuizletInfoblockController::Build(Node& parent) {
+QuizletInfoblockController& QuizletInfoblockController::Build(Node& parent, std::string name) {
     UiBuilder ui;
-    auto box = ui.Box(parent, "InfoPage").Size(PAGE);
+    auto box = ui.Box(parent, std::move(name)).Size(PAGE);
     box.Add<CanvasGroup>();
     box.Add<QuizletView>();
     QuizletInfoblockController& page = box.Add<QuizletInfoblockController>();

@@ -22,7 +22,7 @@ class QuizletInfoblockController : public engine::Behaviour, public engine::Wiri
     // 1 when filled, -1 when there is nothing to show.
     int Setup(const std::optional<Kanji>& kanji);
 
-    static QuizletInfoblockController& Build(engine::Node& parent);
+    static QuizletInfoblockController& Build(engine::Node& parent, std::string name);
 
   protected:
     // The panel's place for a lexigram.

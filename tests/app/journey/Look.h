@@ -27,6 +27,9 @@ struct Look {
     int kanjiMade = 0;      // this round
     int wordsMade = 0;
     bool tweening = false;
+    std::string quiz;       // the open quiz or minigame, or ""
+    int quizPage = -1;      // its page on screen
+    std::string quizPress;  // what a player who knows the answers presses there next, or ""
 
     // Called on the game's main thread.
     static Look Now();

@@ -6,10 +6,7 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/KanjiBlockController.h"
-#include "src/quiz/PageStrip.h"
-#include "src/quiz/QuizletButtonView.h"
 #include "src/quiz/QuizletController.h"
-#include "src/quiz/QuizletSpecificInfoblockController.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GameOverPopUp.h"
 #include "src/shell/GameOverState.h"
@@ -18,6 +15,7 @@
 #include "src/shell/MenuState.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/TutorialController.h"
+#include "tests/support/QuizPress.h"
 
 #include <cstdint>
 #include <random>
@@ -186,6 +184,11 @@ class PlayerBot {
         const int pause = Frames(0.3, 0.9);
         runner.Wait(pause);
         quizTime += pause * runner.step();
+        // The quiz may have ended meanwhile.
+        overlay = openQuiz.Get();
+        if (!overlay) {
+            return true;
+        }
         if (quizTime > quizLimit) {
             return true;
         }
@@ -194,35 +197,18 @@ class PlayerBot {
             TapIfShown(overlay->Find("BonusCard/CloseButton"));
             return true;
         }
-        const zorvane::PageStrip* strip = overlay->GetComponentInChildren<zorvane::PageStrip>();
-        engine::Node* page =
-            strip && !strip->IsSliding() ? strip->Page(strip->childIndex) : nullptr;
-        if (page) {
-            PlayPage(*page);
+        engine::Node* press = NextQuizPress(*overlay);
+        const auto* card =
+            press ? press->GetComponentInParent<zorvane::QuizletController>() : nullptr;
+        if (card && Between(random, 0, 7) == 0) {
+            // A miss: any answer of the card.
+            const int any = Between(random, 0, static_cast<int>(card->togs.size()) - 1);
+            press = &card->togs[static_cast<size_t>(any)]->node();
+        }
+        if (press) {
+            runner.Tap(*press);
         }
         return true;
-    }
-
-    void PlayPage(engine::Node& page) {
-        engine::Node* next = page.Find("NextButton");
-        if (next && next->ActiveInHierarchy() &&
-            next->GetComponent<engine::Button>()->interactable()) {
-            runner.Tap(*next);
-        } else if (auto* card = page.GetComponent<zorvane::QuizletController>()) {
-            const std::vector<int> correct = card->CorrectToggles();
-            if (!correct.empty()) {
-                const bool misses = Between(random, 0, 7) == 0;
-                const size_t pressed = static_cast<size_t>(
-                    misses ? Between(random, 0, static_cast<int>(card->togs.size()) - 1)
-                           : correct.front());
-                runner.Tap(card->togs[pressed]->node());
-            }
-        } else if (auto* lexigram =
-                       page.GetComponent<zorvane::QuizletSpecificInfoblockController>()) {
-            if (lexigram->buttonScrollerParent->childCount() > 0) {
-                runner.Tap(lexigram->buttonScrollerParent->GetChild(0));
-            }
-        }
     }
 
     void TapIfShown(engine::Node* button) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "src/quiz/PageStrip.h"
+#include "src/quiz/QuizletButtonView.h"
+#include "src/quiz/QuizletController.h"
+#include "src/quiz/QuizletSpecificInfoblockController.h"
+
+#include <string>
+
+namespace zvtest {
+
+// What a player who knows the answers presses next on the quiz or minigame `overlay`: the next
+// button when it can be pressed, else a right answer, else the first kanji of a lexigram page;
+// nothing while the strip slides or the page waits for itself.
+inline engine::Node* NextQuizPress(const engine::Node& overlay) {
+    const zorvane::PageStrip* strip = overlay.GetComponentInChildren<zorvane::PageStrip>();
+    engine::Node* page = strip && !strip->IsSliding() ? strip->Page(strip->childIndex) : nullptr;
+    if (!page) {
+        return nullptr;
+    }
+    engine::Node* next = page->Find("NextButton");
+    if (next && next->ActiveInHierarchy() && next->GetComponent<engine::Button>()->interactable()) {
+        return next;
+    }
+    if (const auto* card = page->GetComponent<zorvane::QuizletController>()) {
+        const std::vector<int> correct = card->CorrectToggles();
+        return correct.empty() ? nullptr
+                               : &card->togs[static_cast<size_t>(correct.front())]->node();
+    }
+    const auto* lexigram = page->GetComponent<zorvane::QuizletSpecificInfoblockController>();
+    return lexigram && lexigram->buttonScrollerParent->childCount() > 0
+               ? &lexigram->buttonScrollerParent->GetChild(0)
+               : nullptr;
+}
+
+// A node's path from the scene's root, for a press from another thread.
+inline std::string PathOf(const engine::Node& node) {
+    std::string path = node.name;
+    for (const engine::Node* up = node.parent(); up; up = up->parent()) {
+        path = up->name + "/" + path;
+    }
+    return path;
+}
+
+}  // namespace zvtest
