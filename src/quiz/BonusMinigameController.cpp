@@ -226,7 +226,7 @@ void BonusMinigameController::Complete() {
 
 namespace {
 
-constexpr Vector2 CARD{920, 1600};
+constexpr Vector2 CARD{920, 1640};
 constexpr Vector2 VIEWPORT{880, 1240};
 constexpr float PAGE_STEP = 920;
 constexpr float SLOT = 150;
@@ -241,12 +241,12 @@ void BuildRewards(UiBuilder& ui, Node& card, BonusMinigameController& bonus) {
     literal.role = FontRole::AllLiteral;
     TextStyle emoji = literal;
     emoji.role = FontRole::Emoji;
-    auto preBonus = ui.Row(card, "PreBonus", 0).At({0, CARD.y / 2 - 220}, {700, SLOT});
+    auto preBonus = ui.Row(card, "PreBonus", 0).At({0, CARD.y / 2 - 170}, {700, SLOT});
     bonus.preBonusHorizGroup = *preBonus;
     bonus.plusRewardObject = Slot(ui, preBonus, "Plus", literal).node();
     bonus.plusRewardObject->GetComponent<Text>()->text = "+";
     bonus.prebonusLiteral = Slot(ui, preBonus, "PreBonusReward", literal);
-    auto rewards = ui.Row(card, "Rewards", 40).At({0, CARD.y / 2 - 380}, {3 * SLOT + 80, SLOT});
+    auto rewards = ui.Row(card, "Rewards", 40).At({0, CARD.y / 2 - 330}, {3 * SLOT + 80, SLOT});
     const std::array<const char*, 3> names{"BlockReward", "PowerupReward", "BombReward"};
     for (size_t i = 0; i < names.size(); ++i) {
         auto slot = ui.Panel(rewards, names[i], looks.band).Size({SLOT, SLOT});
@@ -282,7 +282,8 @@ const Template<BonusMinigameController> BonusMinigameTemplate =
         .At({CARD.x / 2 - 80, CARD.y / 2 - 80})
         ->onClick.Add([&bonus] { bonus.Close(); });
     BuildRewards(ui, card, bonus);
-    auto viewport = ui.Box(card, "Viewport").At({0, -160}, VIEWPORT);
+    // The pages' first line stands under the reward row.
+    auto viewport = ui.Box(card, "Viewport").At({0, CARD.y / 2 - 1010}, VIEWPORT);
     viewport.Add<Mask>();
     auto stripBox = ui.Box(viewport, "Strip").Size(VIEWPORT);
     PageStrip& strip = stripBox.Add<PageStrip>();
