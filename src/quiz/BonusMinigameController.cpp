@@ -227,8 +227,6 @@ void BonusMinigameController::Complete() {
 namespace {
 
 constexpr Vector2 CARD{920, 1640};
-constexpr Vector2 VIEWPORT{880, 1240};
-constexpr float PAGE_STEP = 920;
 constexpr float SLOT = 150;
 
 Text& Slot(UiBuilder& ui, Node& row, std::string name, const TextStyle& style) {
@@ -261,11 +259,8 @@ void BuildRewards(UiBuilder& ui, Node& card, BonusMinigameController& bonus) {
 }
 
 // The board's place until the board page comes.
-Node& BuildBoardPage(UiBuilder& ui, Node& strip) {
-    auto page = ui.Box(strip, "BoardPage").Size(VIEWPORT);
-    page.Add<CanvasGroup>();
-    page.Add<QuizletView>();
-    return page.node();
+Node& BuildBoardPage(Node& strip) {
+    return QuizletView::BuildPage(strip, "BoardPage").node();
 }
 
 }  // namespace
@@ -283,16 +278,13 @@ const Template<BonusMinigameController> BonusMinigameTemplate =
         ->onClick.Add([&bonus] { bonus.Close(); });
     BuildRewards(ui, card, bonus);
     // The pages' first line stands under the reward row.
-    auto viewport = ui.Box(card, "Viewport").At({0, CARD.y / 2 - 1010}, VIEWPORT);
-    viewport.Add<Mask>();
-    auto stripBox = ui.Box(viewport, "Strip").Size(VIEWPORT);
-    PageStrip& strip = stripBox.Add<PageStrip>();
-    strip.pageWidth = PAGE_STEP;
+    PageStrip& strip = PageStrip::Build(card.node(), {0, CARD.y / 2 - 1010});
+    Node& stripBox = strip.node();
     strip.ease = Ease::InCubic;
     strip.arrived = [&bonus](int page) { bonus.Arrived(page); };
     strip.step = [&bonus] { bonus.ShowNext(); };
     bonus.strip = strip;
-    strip.pages.emplace_back(BuildBoardPage(ui, stripBox));
+    strip.pages.emplace_back(BuildBoardPage(stripBox));
     using Style = QuizletController::QUIZLET_STYLE;
     const int rounds = BonusMinigameRounds::matchQuizletThreshold;
     QuizletController& meaning = QuizletController::Build(

@@ -2,12 +2,24 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformTweens.h"
+#include "engine/ui/UiBuilder.h"
+#include "src/quiz/QuizletView.h"
 
 namespace zorvane {
 
 using namespace engine;
+
+PageStrip& PageStrip::Build(Node& card, Vector2 centre) {
+    UiBuilder ui;
+    auto viewport = ui.Box(card, "Viewport").At(centre, QuizletView::pageSize);
+    viewport.Add<Mask>();
+    PageStrip& strip = ui.Box(viewport, "Strip").Size(QuizletView::pageSize).Add<PageStrip>();
+    strip.pageWidth = pageStep;
+    return strip;
+}
 
 Node* PageStrip::Page(int index) const {
     return index >= 0 && index < PageCount() ? pages[index].Get() : nullptr;

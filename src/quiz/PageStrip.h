@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
 
 #include <functional>
 #include <optional>
@@ -16,6 +17,12 @@ namespace zorvane {
 class PageStrip : public engine::Behaviour {
   public:
     static constexpr float slideTime = 0.5f;
+    // One page and the gap to the next.
+    static constexpr float pageStep = 920;
+
+    // A masked window of one page on `card` at `centre`, its strip inside; the owner adds the
+    // pages and its arrival and step.
+    static PageStrip& Build(engine::Node& card, engine::Vector2 centre);
 
     // Each page carries a canvas group and its quiz view.
     std::vector<engine::Ref<engine::Node>> pages;

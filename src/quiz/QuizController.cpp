@@ -237,8 +237,6 @@ bool QuizController::Reopen() {
 namespace {
 
 constexpr Vector2 CARD{920, 1500};
-constexpr Vector2 VIEWPORT{880, 1240};
-constexpr float PAGE_STEP = 920;
 
 struct QuizLooks {
     const char* name;
@@ -263,11 +261,8 @@ QuizController& BuildQuiz(Node& parent, QuizController::QUIZ_STYLE style, QuizLo
     ui.Button(card, "RestartButton", {"restart", "Restart"}, restart)
         .At({-CARD.x / 2 + 140, CARD.y / 2 - 80})
         ->onClick.Add([&quiz] { quiz.Restart(); });
-    auto viewport = ui.Box(card, "Viewport").At({0, -100}, VIEWPORT);
-    viewport.Add<Mask>();
-    auto stripBox = ui.Box(viewport, "Strip").Size(VIEWPORT);
-    PageStrip& strip = stripBox.Add<PageStrip>();
-    strip.pageWidth = PAGE_STEP;
+    PageStrip& strip = PageStrip::Build(card.node(), {0, -100});
+    Node& stripBox = strip.node();
     strip.arrived = [&quiz](int page) { quiz.Arrived(page); };
     strip.step = [&quiz] { quiz.ShowNext(); };
     quiz.strip = strip;

@@ -21,7 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Vector2 PAGE{880, 1240};
 constexpr float TILE = 170;
 constexpr float ROW = 840;
 constexpr float GAP = 16;
@@ -73,9 +72,7 @@ void QuizSpecificJustMadeController::Setup(const JapaneseLexigram& sourceLex,
 QuizSpecificJustMadeController& QuizSpecificJustMadeController::Build(Node& parent) {
     const ShellLooks& looks = ShellLooks::Get();
     UiBuilder ui;
-    auto box = ui.Box(parent, "JustMadePage").Size(PAGE);
-    box.Add<CanvasGroup>();
-    box.Add<QuizletView>();
+    auto box = QuizletView::BuildPage(parent, "JustMadePage");
     auto& page = box.Add<QuizSpecificJustMadeController>();
     for (size_t i = 0; i < std::size(CAPTIONS); ++i) {
         page.justMadeLabels[i] =

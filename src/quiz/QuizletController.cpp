@@ -23,8 +23,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Vector2 PAGE{880, 1240};
-
 AudioManager* Audio() {
     return Managers::Audio();
 }
@@ -266,9 +264,7 @@ QuizletController& QuizletController::Build(Node& parent, QUIZLET_STYLE style, i
     const ShellLooks& looks = ShellLooks::Get();
     UiBuilder ui;
     static constexpr const char* NAMES[] = {"MeaningCard", "ComponentCard", "WordCard"};
-    auto page = ui.Box(parent, NAMES[static_cast<int>(style)]).Size(PAGE);
-    page.Add<CanvasGroup>();
-    page.Add<QuizletView>();
+    auto page = QuizletView::BuildPage(parent, NAMES[static_cast<int>(style)]);
     QuizletController& card = page.Add<QuizletController>();
     card.quizletStyle = style;
     card.word = WordMatchQuiz(withNextButton);

@@ -17,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Vector2 PAGE{880, 1240};
-
 std::string PanelTextOf(const JapaneseLexigram& lexigram) {
     if (lexigram.word) {
         const JapaneseWord& word = *lexigram.word;
@@ -74,10 +72,7 @@ Node& QuizletInfoblockController::BuildPage(QuizletInfoblockController& page) {
 }
 
 QuizletInfoblockController& QuizletInfoblockController::Build(Node& parent, std::string name) {
-    UiBuilder ui;
-    auto box = ui.Box(parent, std::move(name)).Size(PAGE);
-    box.Add<CanvasGroup>();
-    box.Add<QuizletView>();
+    auto box = QuizletView::BuildPage(parent, std::move(name));
     QuizletInfoblockController& page = box.Add<QuizletInfoblockController>();
     BuildPage(page);
     return page;

@@ -20,7 +20,6 @@ namespace zorvane {
 using namespace engine;
 
 namespace {
-constexpr Vector2 PAGE{880, 1240};
 constexpr Vector2 KANJI_BUTTON{260, 150};
 }  // namespace
 
@@ -80,9 +79,7 @@ void QuizletSpecificInfoblockController::Choose(const Kanji& kanji) {
 QuizletSpecificInfoblockController& QuizletSpecificInfoblockController::Build(Node& parent) {
     const ShellLooks& looks = ShellLooks::Get();
     UiBuilder ui;
-    auto box = ui.Box(parent, "LexigramPage").Size(PAGE);
-    box.Add<CanvasGroup>();
-    box.Add<QuizletView>();
+    auto box = QuizletView::BuildPage(parent, "LexigramPage");
     auto& page = box.Add<QuizletSpecificInfoblockController>();
     BuildPage(page);
     TextStyle intro = looks.label.Centred();

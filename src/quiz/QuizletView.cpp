@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Tween.h"
+#include "engine/ui/UiBuilder.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/Managers.h"
 
@@ -21,6 +22,15 @@ void QuizletView::CloseQuizlet(std::function<void()> callback) {
             callback();
         }
     });
+}
+
+engine::Built<engine::RectTransform> QuizletView::BuildPage(engine::Node& parent,
+                                                            std::string name) {
+    engine::UiBuilder ui;
+    auto page = ui.Box(parent, std::move(name)).Size(pageSize);
+    page.Add<engine::CanvasGroup>();
+    page.Add<QuizletView>();
+    return page;
 }
 
 }  // namespace zorvane

@@ -9,8 +9,10 @@
 #include "src/quiz/QuizletInfoblockController.h"
 #include "src/quiz/QuizletSpecificInfoblockController.h"
 #include "src/shell/GamePlayState.h"
+#include "src/shell/MainMenu.h"
 #include "src/shell/MenuState.h"
 #include "src/shell/TutorialController.h"
+#include "src/shell/UIManager.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,12 @@ using zorvane::QuizletController;
 
 class QuizLaunchTest : public RoundFixture {
   protected:
+    // In play once the menu has slid away, as when the round first opens a quiz.
+    void Play() {
+        RoundFixture::Play();
+        ASSERT_TRUE(
+            WaitFor([] { return !zorvane::Managers::UI()->mainMenu->node().ActiveInHierarchy(); }));
+    }
     static engine::Node& Parent() { return *BlockGridController::quizParent; }
     // The quiz just opened, laid out by a frame as the player first sees it.
     QuizController& Open() {
