@@ -16,7 +16,7 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/model/StorePowerups.h"
 #include "src/language/DBManager.h"
-#include "src/language/KanjiControl.h"
+#include "src/quiz/Kanji2048Controller.h"
 #include "src/quiz/PageStrip.h"
 #include "src/quiz/QuizletController.h"
 #include "src/quiz/QuizletView.h"
@@ -37,22 +37,10 @@ namespace {
 const bool registered = engine::ClassState::Register("BonusMinigameController",
                                                      &BonusMinigameController::ResetClassState);
 
-// Draws bounded like the rounds' own, so a list of few standalone kanji still gives one.
-constexpr int MAX_KANJI_DRAWS = 64;
-constexpr int BOARD_KANJI = 6;
-
 const std::map<std::string, std::string, std::less<>> POWERUP_ICONS = {
     {"remove1", "🗑"}, {"swap1", "🔄"}, {"lucky", "🍀"},
     {"arrow", "➡"},      {"next", "⏩"},  {"double_bonus", "✖"},
 };
-
-Kanji RandomStandaloneKanji() {
-    Kanji drawn = KanjiControl::GetRandomKanji(true);
-    for (int i = 0; i < MAX_KANJI_DRAWS && !drawn.IsStandalone(); ++i) {
-        drawn = KanjiControl::GetRandomKanji(true);
-    }
-    return drawn;
-}
 
 }  // namespace
 
@@ -94,16 +82,14 @@ std::string BonusMinigameController::AddRandomPowerup() {
     return POWERUP_ICONS.at(id);
 }
 
-// Until the board page comes, the board ends at once and its roulette stops on a kanji of the
-// learning list, so the stages after it are played.
-void BonusMinigameController::Start() {
-    StandIn::Announce("Kanji2048Controller",
-                      "the bonus board ends at once on a kanji of the learning list");
-    std::vector<Kanji> board;
-    for (int i = 0; i < BOARD_KANJI; ++i) {
-        board.push_back(RandomStandaloneKanji());
+// The board's end: with its roulette's kanji the meaning stage follows, without one the pop-up
+// ends.
+void BonusMinigameController::OnBoardEnded(const Kanji2048Controller::Result& result) {
+    if (!result.focusedKanji || result.allStandaloneKanji.empty()) {
+        Complete();
+        return;
     }
-    SetFocusedKanji(board.front(), board);
+    SetFocusedKanji(*result.focusedKanji, result.allStandaloneKanji);
     ShowNext();
 }
 
@@ -258,9 +244,17 @@ void BuildRewards(UiBuilder& ui, Node& card, BonusMinigameController& bonus) {
     }
 }
 
-// The board's place until the board page comes.
-Node& BuildBoardPage(Node& strip) {
-    return QuizletView::BuildPage(strip, "BoardPage").node();
+// The kanji 2048 page, scaled to the strip's page.
+Node& BuildBoardPage(Node& strip, BonusMinigameController& bonus) {
+    Node& page = QuizletView::BuildPage(strip, "BoardPage").node();
+    Kanji2048Controller& board = Instantiate(Kanji2048Controller::Template, page);
+    const float fit = QuizletView::pageSize.x / PageStrip::pageStep;
+    board.node().localScale = {fit, fit, 1};
+    board.onComplete = [&bonus](const Kanji2048Controller::Result& result) {
+        bonus.OnBoardEnded(result);
+    };
+    bonus.board = board;
+    return page;
 }
 
 }  // namespace
@@ -284,7 +278,7 @@ const Template<BonusMinigameController> BonusMinigameTemplate =
     strip.arrived = [&bonus](int page) { bonus.Arrived(page); };
     strip.step = [&bonus] { bonus.ShowNext(); };
     bonus.strip = strip;
-    strip.pages.emplace_back(BuildBoardPage(stripBox));
+    strip.pages.emplace_back(BuildBoardPage(stripBox, bonus));
     using Style = QuizletController::QUIZLET_STYLE;
     const int rounds = BonusMinigameRounds::matchQuizletThreshold;
     QuizletController& meaning = QuizletController::Build(

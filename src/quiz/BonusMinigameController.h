@@ -6,6 +6,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "src/language/Kanji.h"
+#include "src/quiz/Kanji2048Controller.h"
 #include "src/quiz/model/BonusMinigameRounds.h"
 
 #include <array>
@@ -26,13 +27,13 @@ class BonusMinigameController : public engine::Behaviour, public engine::Wiring 
     enum class PREBONUS_TYPE { NONE = 0, BLOCK = 1, POWERUP = 2 };
     enum class REWARD { BLOCK = 0, POWERUP = 1, BOMB = 2 };
 
-    static constexpr int kanji2048CompoundKanjiThreshold = 6;
     static constexpr int matchQuizIndex = 1;
     static constexpr int wordQuizIndex = 2;
     static constexpr int noPrebonusPadding = 150;
     static constexpr int preBonusPadding = 50;
 
     engine::Wired<PageStrip> strip{this, "strip"};
+    engine::Wired<Kanji2048Controller> board{this, "board"};
     engine::Wired<QuizletController> meaningCard{this, "meaningCard"};
     engine::Wired<QuizletController> wordCard{this, "wordCard"};
     engine::Wired<engine::HorizontalLayoutGroup> preBonusHorizGroup{this, "preBonusHorizGroup"};
@@ -48,7 +49,8 @@ class BonusMinigameController : public engine::Behaviour, public engine::Wiring 
 
     void Init(PREBONUS_TYPE prebonustype, std::function<void()> compCallback,
               std::function<void()> bombCallback, std::function<void()> noBombCallback);
-    void Start() override;
+    // The board page ended, with its roulette's kanji or without.
+    void OnBoardEnded(const Kanji2048Controller::Result& result);
     // The board's roulette stopped on k; allStandaloneKanji are the board's standalone kanji.
     void SetFocusedKanji(const Kanji& k, const std::vector<Kanji>& allStandaloneKanji);
     void ShowNext();

@@ -47,6 +47,11 @@ void HelpMenu::OpenFAQ() {
     Open(Constants::FaqUrl());
 }
 
+void HelpMenu::OpenKanaChart() {
+    Click();
+    PopUps::Open("kanaPopUp");
+}
+
 std::string HelpMenu::ShareEmailUrl() {
     const std::string site = Constants::Url(Constants::COMPANY_URL);
     std::string body =
@@ -109,6 +114,7 @@ const engine::Template<HelpMenu> HelpPopUpTemplate = [](engine::Node& parent) ->
     if (!Constants::FaqUrl().empty()) {
         action("FAQ", {"faq", "Questions and answers"}, &HelpMenu::OpenFAQ);
     }
+    action("KanaChart", {"kanachart", "Kana chart"}, &HelpMenu::OpenKanaChart);
     action("ShareEmail", {"shareemail", "Tell a friend"}, &HelpMenu::SendShareEmail);
     action("RestartTutorial", {"restarttutorial", "Restart the tutorial"},
            &HelpMenu::RestartTutorial);

@@ -18,6 +18,7 @@ class HelpMenu : public engine::Behaviour {
 
     void OpenCompanyPage();
     void OpenFAQ();
+    void OpenKanaChart();
     void SendShareEmail() { ShareEmail(); }
     void RestartTutorial() { RestartTutorialFrom(node()); }
 

@@ -152,6 +152,7 @@ const std::vector<std::string> POP_UPS = {
     "gameOverPopUp",    "playerStatsPopUp", "localizationPopUp", "settingsPopUp",
     "helpPopUp",        "ratePopUp",        "speedChooserPopUp", "speedCheckinPopUp",
     "deckTooltipPopUp", "glossaryPopUp",    "storePopUp",        "loginSavePopUp",
+    "kanaPopUp",
 #ifndef NDEBUG
     "debugPopUp",
 #endif

@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "src/quiz/Kanji2048Controller.h"
 #include "src/quiz/PageStrip.h"
 #include "src/quiz/QuizletButtonView.h"
 #include "src/quiz/QuizletController.h"
@@ -11,12 +12,23 @@
 
 namespace zvtest {
 
+// The page of the quiz or minigame `overlay` on screen; none while its strip slides.
+inline engine::Node* CurrentQuizPage(const engine::Node& overlay) {
+    const zorvane::PageStrip* strip = overlay.GetComponentInChildren<zorvane::PageStrip>();
+    return strip && !strip->IsSliding() ? strip->Page(strip->childIndex) : nullptr;
+}
+
+// Whether the page on screen is the bonus's board, played by swipes or the arrow keys.
+inline bool IsOnQuizBoard(const engine::Node& overlay) {
+    const engine::Node* page = CurrentQuizPage(overlay);
+    return page && page->GetComponentInChildren<zorvane::Kanji2048Controller>();
+}
+
 // What a player who knows the answers presses next on the quiz or minigame `overlay`: the next
 // button when it can be pressed, else a right answer, else the first kanji of a lexigram page;
 // nothing while the strip slides or the page waits for itself.
 inline engine::Node* NextQuizPress(const engine::Node& overlay) {
-    const zorvane::PageStrip* strip = overlay.GetComponentInChildren<zorvane::PageStrip>();
-    engine::Node* page = strip && !strip->IsSliding() ? strip->Page(strip->childIndex) : nullptr;
+    engine::Node* page = CurrentQuizPage(overlay);
     if (!page) {
         return nullptr;
     }

@@ -336,6 +336,12 @@ bool AnswerQuiz(Player& player, const Look& look) {
     if (!look.quizPress.empty() && pictured.insert(name).second) {
         player.Shot(name);
     }
+    if (look.quizBoard) {
+        static int turn = 0;
+        static constexpr Key ARROWS[] = {Key::Left, Key::Up, Key::Right, Key::Down};
+        player.Press(ARROWS[turn++ % 4]);
+        return true;
+    }
     if (!look.quizPress.empty()) {
         player.Tap(look.quizPress);
     }

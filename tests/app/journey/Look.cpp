@@ -85,6 +85,7 @@ void ReadQuiz(Look& look) {
     if (const auto* strip = overlay.GetComponentInChildren<zorvane::PageStrip>()) {
         look.quizPage = strip->childIndex;
     }
+    look.quizBoard = IsOnQuizBoard(overlay);
     if (const engine::Node* press = NextQuizPress(overlay)) {
         look.quizPress = PathOf(*press);
     }

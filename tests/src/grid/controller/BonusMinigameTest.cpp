@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 #include "engine/store/Prefs.h"
 #include "src/quiz/BonusMinigameController.h"
+#include "src/quiz/Kanji2048Controller.h"
 #include "src/quiz/PageStrip.h"
 #include "src/quiz/QuizletButtonView.h"
 #include "src/quiz/QuizletController.h"
@@ -24,9 +25,22 @@ class BonusMinigameTest : public RoundFixture {
     void SetUp() override {
         RoundFixture::SetUp();
         Play();
+        Open();
+    }
+    // The board starts again on a stuck board of sixteen composites, so its roulette runs.
+    void Open() {
         BlockGridController::StartBonusMinigame(
             0, [this] { followUps.push_back("bomb"); }, [this] { followUps.push_back("no bomb"); },
             &Round());
+        zorvane::Kanji2048Controller& board = *Bonus().board;
+        board.node().SetActive(false);
+        board.startBoard.ClearGrid();
+        for (int cell = 0; cell < 16; ++cell) {
+            auto tile = std::make_shared<zorvane::MatchData>(Make(cell % 2 ? "森" : "品"));
+            tile->numComps = 3;
+            board.startBoard.Add(tile, cell % 4, cell / 4);
+        }
+        board.node().SetActive(true);
         runner.Wait(1);
     }
     static engine::Node& Parent() { return *BlockGridController::quizParent; }
@@ -61,7 +75,7 @@ class BonusMinigameTest : public RoundFixture {
     }
     bool WaitForPage(int page) {
         return WaitFor(
-            [&] { return Bonus().strip->childIndex == page && !Bonus().strip->IsSliding(); });
+            [&] { return Bonus().strip->childIndex == page && !Bonus().strip->IsSliding(); }, 15);
     }
     std::vector<std::string> followUps;
 };
@@ -76,15 +90,14 @@ TEST_F(BonusMinigameTest, EachStagePaysItsRewardAndTheEndRunsOneFollowUp) {
     };
     for (const Case c : {Case{5, 5, "bomb"}, Case{5, 4, "no bomb"}, Case{4, -1, "no bomb"}}) {
         if (Parent().childCount() == 0) {
-            BlockGridController::StartBonusMinigame(
-                0, [this] { followUps.push_back("bomb"); },
-                [this] { followUps.push_back("no bomb"); }, &Round());
-            runner.Wait(1);
+            Open();
         }
         followUps.clear();
         BonusMinigameController& bonus = Bonus();
-        EXPECT_TRUE(Revealed("BlockReward")) << "the board's roulette pays the block";
         ASSERT_TRUE(WaitForPage(BonusMinigameController::matchQuizIndex));
+        EXPECT_TRUE(Revealed("BlockReward")) << "the board's roulette pays the block";
+        const std::string focused = bonus.rounds.focusedKanji.Literal();
+        EXPECT_TRUE(focused == "森" || focused == "品") << focused;
         AnswerStage(*bonus.meaningCard, c.meaningRight);
         if (c.wordRight >= 0) {
             ASSERT_TRUE(WaitForPage(BonusMinigameController::wordQuizIndex));

@@ -197,6 +197,12 @@ class PlayerBot {
             TapIfShown(overlay->Find("BonusCard/CloseButton"));
             return true;
         }
+        if (IsOnQuizBoard(*overlay)) {
+            static constexpr engine::Key ARROWS[] = {engine::Key::Left, engine::Key::Right,
+                                                     engine::Key::Up, engine::Key::Down};
+            runner.Key(ARROWS[Between(random, 0, 3)]);
+            return true;
+        }
         engine::Node* press = NextQuizPress(*overlay);
         const auto* card =
             press ? press->GetComponentInParent<zorvane::QuizletController>() : nullptr;

@@ -22,8 +22,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zvtest {
 
@@ -120,6 +122,7 @@ class WindowFixture : public testing::Test {
         options.frames.frames = frames;
         options.frames.screenshot = png;
         options.frames.mirror = &drawn;
+        options.window = window;
         const auto build = [alsoInMain, mainScene = mainScene](Scene& scene) {
             zorvane::BuildStartScene(scene);
             zorvane::SceneLoader::mainGame = [alsoInMain, mainScene](Scene& main) {
@@ -135,9 +138,48 @@ class WindowFixture : public testing::Test {
     size_t Shown(std::string_view text) const { return drawn.FindTexts(text).size(); }
 
     TestHome home;
+    WindowOptions window;
     RecordingRenderer drawn{{540, 960}};
     // The main scene the start scene loads.
     SceneBuild mainScene = zorvane::BuildMainScene;
 };
+
+// The window in one of the player's looks: the interface language (set by the case), the theme
+// and the window's width.
+struct Look {
+    const char* name;
+    const char* language;
+    bool isDark;
+    int width;
+};
+
+inline void PrintTo(const Look& look, std::ostream* out) {
+    *out << look.name;
+}
+
+class LookWindowFixture : public WindowFixture, public testing::WithParamInterface<Look> {
+  protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        Prefs::SetInt("theme", GetParam().isDark ? 1 : 0);
+        window.width = GetParam().width;
+    }
+    bool InGerman() const { return GetParam().language == std::string("DE"); }
+};
+
+// English and German, light and dark, narrow and wide.
+inline std::vector<Look> PlayerLooks() {
+    return {{"English-light-540", "EN", false, 540},
+            {"German-dark-900", "DE", true, 900},
+            {"German-light-540", "DE", false, 540},
+            {"English-dark-900", "EN", true, 900}};
+}
+
+// A look's name as a test name ("German-dark-900" gives "Germandark900").
+inline std::string LookName(const testing::TestParamInfo<Look>& info) {
+    std::string name = info.param.name;
+    std::erase(name, '-');
+    return name;
+}
 
 }  // namespace zvtest
