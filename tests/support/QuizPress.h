@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "src/grid/controller/BlockGridController.h"
 #include "src/quiz/Kanji2048Controller.h"
 #include "src/quiz/PageStrip.h"
 #include "src/quiz/QuizletButtonView.h"
@@ -45,6 +47,19 @@ inline engine::Node* NextQuizPress(const engine::Node& overlay) {
     return lexigram && lexigram->buttonScrollerParent->childCount() > 0
                ? &lexigram->buttonScrollerParent->GetChild(0)
                : nullptr;
+}
+
+// Plays the quiz open under the quiz parent to its end as one who knows the answers, a press
+// every few frames; false when it has not ended within `frames`.
+inline bool PlayQuizToItsEnd(engine::HeadlessRunner& runner, int frames) {
+    const engine::Node& parent = *zorvane::BlockGridController::quizParent;
+    for (int frame = 0; frame < frames && parent.childCount() > 0; frame += 6) {
+        if (engine::Node* press = NextQuizPress(parent.GetChild(0))) {
+            runner.Tap(*press);
+        }
+        runner.Wait(6);
+    }
+    return parent.childCount() == 0;
 }
 
 // A node's path from the scene's root, for a press from another thread.
