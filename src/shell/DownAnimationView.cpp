@@ -7,7 +7,7 @@
 namespace zorvane {
 
 void DownAnimationView::OnEnable() {
-    currentTransitionInterval = BlockGridController::normalTransitionInterval;
+    currentTransitionInterval = BlockGridController::CurrentValue().normalTransitionInterval;
     lastTime = engine::Time::realtimeSinceStartup;
 }
 
@@ -27,7 +27,8 @@ void DownAnimationView::Update() {
 }
 
 void DownAnimationView::IncreaseSpeed() {
-    currentTransitionInterval = BlockGridController::normalTransitionInterval / intervalFactor;
+    currentTransitionInterval =
+        BlockGridController::CurrentValue().normalTransitionInterval / intervalFactor;
 }
 
 }  // namespace zorvane

@@ -400,7 +400,10 @@ void TutorialController::EnableLeftTapTutorial() {
     SetOrder();
     SetupTapGuides();
     Run();
-    BlockGridController::transitionInterval = BlockGridController::tutorialTransitionInterval;
+    if (BlockGridController::current) {
+        BlockGridController::current->Value().transitionInterval =
+            BlockGridController::tutorialTransitionInterval;
+    }
 }
 
 void TutorialController::EnableRightTapTutorial() {

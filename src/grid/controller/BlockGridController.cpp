@@ -20,7 +20,6 @@
 #include "src/shell/GameManager.h"
 #include "src/shell/GameOverState.h"
 #include "src/shell/GamePlayState.h"
-#include "src/shell/HelpMenu.h"
 #include "src/shell/LocalizationView.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MessageDisplay.h"
@@ -90,19 +89,11 @@ bool BlockGridController::IsThereAnActiveGame() {
 }
 
 void BlockGridController::ResetClassState() {
-    normalTransitionInterval = initNormalTransitionInterval;
-    transitionInterval = initNormalTransitionInterval;
     isRunning = false;
     isGameCountIncremented = false;
     furiganaType = FURIGANA_TYPE::ROMAJI;
     quizParent.Reset();
     current.Reset();
-}
-
-engine::Vector3 BlockGridController::GridToPosition(GridPosition gridPosition) {
-    constexpr float pitch = 2;  // the grid view's cell pitch
-    return {pitch * static_cast<float>(std::clamp(gridPosition.x, 0, 5)) + 0.5f,
-            pitch * static_cast<float>(std::clamp(gridPosition.y, 0, 8)), 0};
 }
 
 int BlockGridController::GetNumPowerupsAtopQueue() {
@@ -149,13 +140,16 @@ void BlockGridController::Init(bool initOverride) {
     }
     hasInitBeenCalled = true;
     ++generation;
-    ResetBesideRound();
+    // The grid stays: a restored round is checked against it.
+    ResetRoundViews();
+    round.limitMeter = LimitMeter{};
+    round.shouldLaunchBomb = false;
+    round.slowdownPowerupScoreOverride = 0;
+    round.normalTransitionInterval = initNormalTransitionInterval;
     NewQueue();
     if (!TutorialController::GetTutorialDoneYet()) {
         AddTutorialWordToQueue(0.01f);
     }
-    round.slowdownPowerupScoreOverride = 0;
-    normalTransitionInterval = initNormalTransitionInterval;
     LoadFromJSON(initOverride);
     UpdateNextDisplay();
 }
@@ -172,22 +166,21 @@ void BlockGridController::RestartRound() {
     Prefs::SetInt("NumWordsMadeThisGame", 0);
     MessageDisplay::Reset(false);
     DestroyBlockObjects();
-    round = Round{};
-    ResetBesideRound();
+    // The views let go of the old round's picks and meter before it goes.
+    ResetRoundViews();
+    round = RoundState{};
+    controlledBlock.Reset();
     NewQueue();
     SetInputActive(true);
     if (WordBonusController::current) {
         WordBonusController::current->ResetForNewGame();
     }
     isRunning = true;
-    normalTransitionInterval = transitionInterval = initNormalTransitionInterval;
 }
 
-void BlockGridController::ResetBesideRound() {
-    ResetPickerAndPreview();
-    ResetLimitMeter();
-    shouldLaunchBomb = false;
-    HelpMenu::hasBeenRunInThisGame = false;
+const RoundState& BlockGridController::CurrentValue() {
+    static const RoundState none;
+    return current ? current->round : none;
 }
 
 void BlockGridController::NewQueue() {
@@ -283,8 +276,8 @@ void BlockGridController::RunState() {
 }
 
 void BlockGridController::ReleaseBlock() {
-    if (round.controlledBlock) {
-        round.controlledBlock->SetMovingView(false);
+    if (controlledBlock) {
+        controlledBlock->SetMovingView(false);
     }
 }
 
@@ -302,12 +295,12 @@ void BlockGridController::Spawn() {
     round.skipToNextSpawn = false;
     round.comboCounter = 0;
     AdjustNormalTransitionInterval();
-    transitionInterval = normalTransitionInterval;
+    round.transitionInterval = round.normalTransitionInterval;
     SpawnNewKanjiBlock();
     UpdateNextDisplay();
     round.transitionTime = 0;
     round.gameplayState = State::CONTROLLED_FALL;
-    if (KanjiBlockController* block = round.controlledBlock.Get()) {
+    if (KanjiBlockController* block = controlledBlock.Get()) {
         MessageDisplay::Display(block->GetKanjiBlock()->kanji.Literal());
         TutorialController* tutorial = tutorialController.Get();
         if (ShouldShowRandomQuiz() &&
@@ -326,18 +319,18 @@ void BlockGridController::Spawn() {
 
 void BlockGridController::SpawnNewKanjiBlock() {
     const std::array<int, 2> height = GetBlockHeight();
-    const float speedFactor = (normalTransitionInterval - initNormalTransitionInterval) /
+    const float speedFactor = (round.normalTransitionInterval - initNormalTransitionInterval) /
                               (fastTransitionInterval - initNormalTransitionInterval);
     const Kanji kanji = kanjiQueue->Dequeue(KanjiQueue::MinMax(height), speedFactor);
     KanjiBlockController& object = CreateBlockObject(kanji, spawnPosition);
     if (GetNumPowerupsAtopQueue() > 0) {
         if (PowerupCatalogueStandIn::IsPowerup(kanji)) {
-            object.View().SetPowerupView(true);
+            object.SetPowered(true);
         }
         DecrementNumPowerupsAtopQueue();
     }
     AddBlock(object.GetKanjiBlock(), object);
-    round.controlledBlock = object;
+    controlledBlock = object;
     object.SetMovingView(true);
 }
 
@@ -367,20 +360,20 @@ bool BlockGridController::HasLiveObject(const KanjiBlockPtr& block) const {
 }
 
 void BlockGridController::ControlledFall() {
-    if (shouldLaunchBomb) {
+    if (round.shouldLaunchBomb) {
         ConsumeBombEffect();
     }
     const bool inputActive = (!inputManager || inputManager->isActive) && !round.isMovingSideways;
-    if (round.transitionTime >= transitionInterval && inputActive) {
-        if (transitionInterval <= 0.25f * initNormalTransitionInterval) {
+    if (round.transitionTime >= round.transitionInterval && inputActive) {
+        if (const int points = round.FallStepPoints(); points > 0) {
             if (ScoreManager* score = Managers::Score()) {
-                score->OnScore(1);
+                score->OnScore(points);
             }
             TutorialFastStep();
         }
         round.transitionTime = 0;
         if (blockGridModel->ApplyGravityForOneFrame()) {
-            if (round.controlledBlock) {
+            if (controlledBlock) {
                 DisableAllCallouts(false);
             }
             round.gameplayState = State::SET_STATE_ORDER;
@@ -390,7 +383,7 @@ void BlockGridController::ControlledFall() {
                 audio->PlayDropSound();
             }
             UpdateBlocksFromModel();
-            if (KanjiBlockController* block = round.controlledBlock.Get()) {
+            if (KanjiBlockController* block = controlledBlock.Get()) {
                 const GridPosition at = block->GetKanjiBlock()->gridPosition;
                 if (at.y == 0 || !blockGridModel->IsEmptyBelow(at)) {
                     round.transitionTime -= landingGrace;
@@ -429,7 +422,8 @@ void BlockGridController::AdjustNormalTransitionInterval() {
     const float interval = k * static_cast<float>(band) < static_cast<float>(steps)
                                ? initNormalTransitionInterval - 0.05f * static_cast<float>(band)
                                : 0.25f - 0.01f * static_cast<float>(band - steps);
-    normalTransitionInterval = std::max(interval, (easy ? 2.5f : 1.0f) * fastTransitionInterval);
+    round.normalTransitionInterval =
+        std::max(interval, (easy ? 2.5f : 1.0f) * fastTransitionInterval);
 }
 
 void BlockGridController::SetSlowdown() {
@@ -439,14 +433,14 @@ void BlockGridController::SetSlowdown() {
 // ---- sideways moves ----
 
 int BlockGridController::GetColumnOfControlledBlock() const {
-    return round.controlledBlock ? round.controlledBlock->GetKanjiBlock()->gridPosition.x : -1;
+    return controlledBlock ? controlledBlock->GetKanjiBlock()->gridPosition.x : -1;
 }
 
 void BlockGridController::MoveControlledBlock(int xAmount) {
-    if (!round.controlledBlock || round.gameplayState != State::CONTROLLED_FALL || !isRunning) {
+    if (!controlledBlock || round.gameplayState != State::CONTROLLED_FALL || !isRunning) {
         return;
     }
-    round.current = round.controlledBlock->GetKanjiBlock()->gridPosition;
+    round.current = controlledBlock->GetKanjiBlock()->gridPosition;
     const GridPosition target{round.current.x + xAmount, round.current.y};
     if (blockGridModel->IsGridPositionValid(target)) {
         TutorialMove(xAmount);
@@ -455,14 +449,14 @@ void BlockGridController::MoveControlledBlock(int xAmount) {
 }
 
 void BlockGridController::MoveControlledBlockTo(GridPosition newPosition) {
-    if (!round.controlledBlock || round.gameplayState != State::CONTROLLED_FALL || !isRunning ||
+    if (!controlledBlock || round.gameplayState != State::CONTROLLED_FALL || !isRunning ||
         round.isMovingSideways || !blockGridModel->IsGridPositionValid(newPosition)) {
         return;
     }
     SetInputActive(false);
     round.isMovingSideways = true;
-    KanjiBlockPtr block = round.controlledBlock->GetKanjiBlock();
-    round.controlledBlock->View().AnimateLateralMovement(
+    KanjiBlockPtr block = controlledBlock->GetKanjiBlock();
+    controlledBlock->View().AnimateLateralMovement(
         GridToPosition(newPosition), InThisRound([this, block, newPosition] {
             blockGridModel->MoveBlock(block, newPosition);
             UpdateBlocksFromModel();
@@ -523,7 +517,7 @@ void BlockGridController::CheckKanji() {
 }
 
 void BlockGridController::CheckWords() {
-    if (shouldLaunchBomb) {
+    if (round.shouldLaunchBomb) {
         ConsumeBombEffect();
     }
     ReleaseBlock();

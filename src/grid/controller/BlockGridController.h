@@ -5,8 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "src/grid/controller/GridInputManager.h"
-#include "src/grid/controller/round/LastMade.h"
-#include "src/grid/controller/round/LimitMeter.h"
+#include "src/grid/controller/round/GridGeometry.h"
+#include "src/grid/controller/round/RoundState.h"
 #include "src/grid/model/BlockGridModel.h"
 #include "src/grid/model/GridPosition.h"
 #include "src/grid/model/KanjiContainer.h"
@@ -48,37 +48,18 @@ class TutorialController;
 // is dropped when that is no longer the current one.
 class BlockGridController : public engine::Behaviour {
   public:
-    enum class GAMEPLAY_STATE {
-        POWERUP_BLOCK_CHOOSE = 0,
-        SPAWN = 1,
-        CONTROLLED_FALL = 2,
-        SET_STATE_ORDER = 3,
-        CHECK_KANJI = 4,
-        SETTLE_AFTER_KANJI = 5,
-        CHECK_WORDS = 6,
-        SETTLE_AFTER_WORDS = 7,
-        ACTIVATE_POWERUP = 8,
-        SETTLE_AFTER_POWERUP = 9,
-        CHECK_STATE_CHANGE = 10,
-        GAME_OVER = 11,
-        SHOWING_AD = 12,
-        WAITING = 13,
-    };
+    using GAMEPLAY_STATE = RoundState::GAMEPLAY_STATE;
     enum class FURIGANA_TYPE { KANA = 0, ROMAJI = 1, NONE = 2 };
 
-    static constexpr int HORIZONTAL_SIZE = 5;
-    static constexpr int VERTICAL_SIZE = 8;
-    static constexpr GridPosition spawnPosition{2, 7};
-    static constexpr float initNormalTransitionInterval = 0.8f;
+    static constexpr int HORIZONTAL_SIZE = GridGeometry::columns;
+    static constexpr int VERTICAL_SIZE = GridGeometry::rows;
+    static constexpr GridPosition spawnPosition = GridGeometry::spawnPosition;
+    static constexpr float initNormalTransitionInterval = RoundState::initNormalTransitionInterval;
     static constexpr float tutorialTransitionInterval = 1.6f;
-    static constexpr float fastTransitionInterval = 0.05f;
+    static constexpr float fastTransitionInterval = RoundState::fastTransitionInterval;
     static constexpr float waitTimeLimit = 2.5f;
     static constexpr float landingGrace = 0.375f;
 
-    // The fall intervals: the one in force, and the normal one the speed curve sets at every
-    // spawn; input switches the one in force between normal and fast.
-    static inline float normalTransitionInterval = initNormalTransitionInterval;
-    static inline float transitionInterval = initNormalTransitionInterval;
     static inline bool isRunning = false;
     static inline bool isGameCountIncremented = false;
     static inline FURIGANA_TYPE furiganaType = FURIGANA_TYPE::ROMAJI;
@@ -93,7 +74,9 @@ class BlockGridController : public engine::Behaviour {
     // A round is in progress: not over, points were ever scored and the running round has some.
     static bool IsThereAnActiveGame();
     static void ResetClassState();
-    static engine::Vector3 GridToPosition(GridPosition gridPosition);
+    static engine::Vector3 GridToPosition(GridPosition gridPosition) {
+        return GridGeometry::ToWorld(gridPosition);
+    }
     static int GetNumPowerupsAtopQueue();
     static void DecrementNumPowerupsAtopQueue();
 
@@ -117,12 +100,16 @@ class BlockGridController : public engine::Behaviour {
     void UpdateBlocksFromModel();
     void DisableAllCallouts(bool isImmediate);
 
+    // The round's value; the scene's round's, or a new round's when there is none.
+    const RoundState& Value() const { return round; }
+    RoundState& Value() { return round; }
+    static const RoundState& CurrentValue();
     GAMEPLAY_STATE State() const { return round.gameplayState; }
     void SetState(GAMEPLAY_STATE state) { round.gameplayState = state; }
     const BlockGridModel& Model() const { return *blockGridModel; }
     BlockGridModel& Model() { return *blockGridModel; }
     KanjiQueue* GetKanjiQueue() { return kanjiQueue.get(); }
-    KanjiBlockController* ControlledBlock() const { return round.controlledBlock.Get(); }
+    KanjiBlockController* ControlledBlock() const { return controlledBlock.Get(); }
     size_t BlockCount() const { return blocks.size(); }
     const std::unordered_map<KanjiBlockPtr, engine::Ref<KanjiBlockController>>& Blocks() const {
         return blocks;
@@ -185,19 +172,17 @@ class BlockGridController : public engine::Behaviour {
     void ActivateBomb(const KanjiBlockList& compositeBlocks, int levelOverride,
                       std::function<void()> callback);
     void ShakeGrid();
-    void SetBombForLaunch() { shouldLaunchBomb = true; }
+    void SetBombForLaunch() { round.shouldLaunchBomb = true; }
     void ConsumeBomb();
     Kanji AddRandomPowerupToQueue(bool doFast);
 
     engine::Ref<LimitMeterView> limitMeterView;
     // Shaken by a bomb; the grid's own node when the scene sets none.
     engine::Ref<engine::Node> blockAndGridHolder;
-    bool shouldLaunchBomb = false;
 
   private:
     // A break due at the current height starts; false while a full break holds the round.
     bool CheckLimitBreak();
-    void ResetLimitMeter();
     // Repaints the cells above the minimum from the counted composites.
     void PaintLimitMeter(const KanjiBlockList& counted);
     void StartLimitBreak(LimitMeter::Break kind);
@@ -218,25 +203,8 @@ class BlockGridController : public engine::Behaviour {
 
   public:
     // ---- power-up actions: pending power-ups, the picker's swaps and removals, the super bomb
-    // ---- A power-up waiting to fire at its block; two are the same when their cells are.
-    struct PowerupContainer {
-        KanjiBlockPtr locationBlock;
-        Kanji powerupKanji;
-    };
-    struct PowerupActions {
-        std::vector<PowerupContainer> poweredUpBlocksToActivate;
-        bool setSwap = false;
-        int numSwaps = 0;
-        bool setManualDestroy = false;
-        int numKanjiToDestroy = 0;
-        int numLuckyKanjiToAdd = 0;
-        // The literal of the power-up that granted the picks, shown by the picker.
-        std::string pickLiteral;
-        // The picker is closing: its continuation comes once, when it has closed.
-        bool isClosingPicker = false;
-        // A swap is on its way: picks made meanwhile are dropped.
-        bool isSwapping = false;
-    };
+    using PowerupContainer = RoundState::PowerupContainer;
+    using PowerupActions = RoundState::PowerupActions;
     PowerupActions& Powerups() { return round.powerupActions; }
     const PowerupActions& Powerups() const { return round.powerupActions; }
     // Ignored for a cell already listed and for a block on its way out.
@@ -308,33 +276,6 @@ class BlockGridController : public engine::Behaviour {
     bool AreBonusWordsThroughControlledBlock() const;
 
   private:
-    // Everything a restart puts back to its construction value.
-    struct Round {
-        GAMEPLAY_STATE gameplayState = GAMEPLAY_STATE::SPAWN;
-        // The grid's change count when this turn's checks began: a quiet pass leaves it as it
-        // was (the dump would miss two blocks of one literal trading places).
-        uint64_t startChanges = 0;
-        engine::Ref<KanjiBlockController> controlledBlock;
-        GridPosition current{0, 0};
-        float transitionTime = 0;
-        float settleTransitionInterval = fastTransitionInterval;
-        float waitTime = 0;
-        float timeCounter = 0;
-        bool checkKanjiFirst = false;
-        bool skipToNextSpawn = false;
-        // A sideways step is on its way: the next one waits for it.
-        bool isMovingSideways = false;
-        int iterationCount = 0;
-        int comboCounter = 0;
-        int blocksWithoutWordOrKanjiCounter = 0;
-        int slowdownPowerupScoreOverride = 0;
-        PowerupActions powerupActions;
-        LimitMeter limitMeter;
-        LastMade lastMade;
-        // The grid dump when this turn's checks began (kept with the saved round).
-        std::string startState;
-    };
-
     void RunState();
     void Spawn();
     void SpawnNewKanjiBlock();
@@ -365,9 +306,9 @@ class BlockGridController : public engine::Behaviour {
     void AddBlock(const KanjiBlockPtr& block, KanjiBlockController& object);
     KanjiBlockController& CreateBlockObject(const Kanji& kanji, GridPosition cell);
     void DestroyBlockObjects();
-    // What a new round puts back outside `Round`: the picker and preview, the meter, an armed
-    // bomb and the help menu's once-a-game flag.
-    void ResetBesideRound();
+    // The views of a new round: the picker and preview, the meter and the help menu's
+    // once-a-game flag.
+    void ResetRoundViews();
     void NewQueue();
     void SetInputActive(bool active);
     // A new round: the picker closes continuing nothing, the preview goes back to one slot.
@@ -387,7 +328,9 @@ class BlockGridController : public engine::Behaviour {
     // The block's object while it is in `blocks` and alive, else none.
     KanjiBlockController* LiveObject(const KanjiBlockPtr& block) const;
 
-    Round round;
+    RoundState round;
+    // The falling block's object; its block's cell is saved with the round.
+    engine::Ref<KanjiBlockController> controlledBlock;
     std::unique_ptr<BlockGridModel> blockGridModel;
     std::unique_ptr<KanjiQueue> kanjiQueue;
     std::unordered_map<KanjiBlockPtr, engine::Ref<KanjiBlockController>> blocks;

@@ -69,7 +69,7 @@ void BlockGridController::IncrementNumPowerupsAtopQueue() {
 }
 
 void BlockGridController::ConsumeBomb() {
-    shouldLaunchBomb = true;
+    round.shouldLaunchBomb = true;
     BombView::scoreForNextBomb = CurrentRoundScore() + BombView::scoreIncreaseForNextBomb;
     Prefs::SetInt(BOMBS_KEY, std::max(0, Prefs::GetInt(BOMBS_KEY, 0) - 1));
 }
@@ -123,14 +123,6 @@ void BlockGridController::ManuallySetLimitMeter() {
         }
         LockFullMeter();
     }
-}
-
-void BlockGridController::ResetLimitMeter() {
-    if (limitMeterView) {
-        limitMeterView->StopAllRoutines();
-        limitMeterView->ResetHeight();
-    }
-    round.limitMeter = LimitMeter{};
 }
 
 void BlockGridController::CaptureLimitMeter(SavedRound& saved) const {
@@ -282,7 +274,7 @@ void BlockGridController::QueuePoweredBlocks() {
         if (!HasLiveObject(block)) {
             continue;
         }
-        if (blocks.at(block)->View().IsPoweredUp()) {
+        if (block->isPoweredUp) {
             powered.push_back(block);
         } else if (PowerupCatalogueStandIn::IsPowerup(block->kanji)) {
             candidates.push_back(block);
@@ -291,7 +283,7 @@ void BlockGridController::QueuePoweredBlocks() {
     if (powered.empty() && !candidates.empty()) {
         const KanjiBlockPtr& picked =
             candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
-        blocks.at(picked)->View().SetPowerupView(true);
+        blocks.at(picked)->SetPowered(true);
         powered.push_back(picked);
     }
     for (const KanjiBlockPtr& block : powered) {
@@ -300,7 +292,7 @@ void BlockGridController::QueuePoweredBlocks() {
 }
 
 Kanji BlockGridController::AddRandomPowerupToQueue(bool) {
-    const float speedFactor = (normalTransitionInterval - initNormalTransitionInterval) /
+    const float speedFactor = (round.normalTransitionInterval - initNormalTransitionInterval) /
                               (fastTransitionInterval - initNormalTransitionInterval);
     const bool high = GetBlockHeight()[0] >= 5;
     std::optional<Kanji> kanji = KanjiControl::CreateKanji(DEFAULT_POWERUP);
@@ -351,7 +343,7 @@ void BlockGridController::ActivateBomb(const KanjiBlockList& compositeBlocks, in
             KeepOneNeighbour(region, composite);
         }
         for (const KanjiBlockPtr& block : region) {
-            if (!HasLiveObject(block) || blocks.at(block)->View().IsPoweredUp()) {
+            if (!HasLiveObject(block) || block->isPoweredUp) {
                 continue;
             }
             ExplodeBlock(block, block == composite);
@@ -366,7 +358,8 @@ void BlockGridController::ActivateBomb(const KanjiBlockList& compositeBlocks, in
 
 void BlockGridController::ExplodeBlock(const KanjiBlockPtr& block, bool emphasis) {
     blockGridModel->RemoveBlock(block);
-    blocks.at(block)->View().AnimateMovement(block->gridPosition, false, emphasis, nullptr);
+    blocks.at(block)->AnimateMovement(GridToPosition(block->gridPosition), false, emphasis,
+                                      nullptr);
     const int points = block->componentCount * POINTS_PER_COMPONENT;
     if (ScoreManager* score = Managers::Score()) {
         score->OnScore(points);

@@ -79,12 +79,10 @@ engine::Routine BlockGridController::CheckKanji_Async(
     if (AudioManager* audio = Managers::Audio()) {
         audio->PlayPopUpOpenSound(mergeEmphasisTime);
     }
-    round.comboCounter += round.iterationCount * static_cast<int>(kanjiBlocks.size());
-
     KanjiBlockList poweredBlocks;
     for (const KanjiBlockPtr& block : kanjiBlocks) {
         KanjiBlockController* object = LiveObject(block);
-        if (object && object->View().IsPoweredUp()) {
+        if (object && block->isPoweredUp) {
             poweredBlocks.push_back(block);
         }
         if (block == motherBlock) {
@@ -93,7 +91,7 @@ engine::Routine BlockGridController::CheckKanji_Async(
         motherBlock->MergeComponent(*block);
         blockGridModel->RemoveBlock(block);
         if (object) {
-            object->View().AnimateMovement(motherPosition, false, true, {});
+            object->AnimateMovement(motherPosition, false, true, {});
         }
         blocks.erase(block);
         round.limitMeter.Forget(block);
@@ -105,12 +103,12 @@ engine::Routine BlockGridController::CheckKanji_Async(
         AddToActivatedPoweredUpList({motherBlock, picked->kanji});
     }
 
-    const int combo = round.comboCounter;
-    AddPoints((motherBlock->GetComponentCount() + (combo - 1) * (combo - 1)) * 100,
-              motherBlock->gridPosition);
+    AddPoints(
+        round.MergePoints(static_cast<int>(kanjiBlocks.size()), motherBlock->GetComponentCount()),
+        motherBlock->gridPosition);
     motherBlock->kanji = kanji;
 
-    round.limitMeter.AddComposite(motherBlock, mother && mother->View().IsPoweredUp());
+    round.limitMeter.AddComposite(motherBlock, mother && motherBlock->isPoweredUp);
     const int meterIndex = round.limitMeter.GetLimitMeterIndex(motherBlock);
     // The new composite's cell is the next one to fill while the tile flies there.
     LimitMeterView::SetRawHeight(round.limitMeter.limitMeterHeight - 1);
@@ -149,7 +147,7 @@ void BlockGridController::CompleteMerge(const Kanji& kanji, const KanjiBlockPtr&
         view.SetCalloutTextColor(kanji.IsStandalone());
         view.ShowSettledKanjiCallout();
         if (wereAnyPoweredUp) {
-            view.SetPowerupView(true);
+            mother->SetPowered(true);
         }
     }
     round.gameplayState = State::SETTLE_AFTER_KANJI;

@@ -81,7 +81,7 @@ void BlockGridController::ActivatePowerup() {
     pending.erase(pending.begin());
     // Fired or dropped, it is spent: a word through its block clears it like any other.
     if (KanjiBlockController* object = LiveObject(container.locationBlock)) {
-        object->View().SetPowerupView(false);
+        object->SetPowered(false);
     }
     if (!container.locationBlock || !PowerupCatalogueStandIn::IsPowerup(container.powerupKanji)) {
         round.gameplayState = State::SET_STATE_ORDER;
@@ -122,7 +122,7 @@ void BlockGridController::SettleAfterPowerup() {
 
 void BlockGridController::PowerupBlockChoose() {
     PowerupActions& powerupActions = round.powerupActions;
-    std::vector<GridPosition>& selected = GridInputManager::selectedGridPositions;
+    std::vector<GridPosition>& selected = round.selectedGridPositions;
     if (powerupActions.isClosingPicker) {
         return;
     }
@@ -201,7 +201,7 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
         }
         Sound(&AudioManager::PlayBlockRemovalSound);
         KanjiBlockView& view = blocks.at(block)->View();
-        if (view.IsPoweredUp()) {
+        if (block->isPoweredUp) {
             AddToActivatedPoweredUpList({block, block->kanji});
             const float strength = 1.25f * view.node().localScale.x;
             engine::TweenShakeScale(view.node(), 0.125f, strength, 10, 90, false);
@@ -271,7 +271,7 @@ void BlockGridController::DeselectAll() {
     if (gridInputManager) {
         gridInputManager->DeselectAll();
     } else {
-        GridInputManager::selectedGridPositions.clear();
+        round.selectedGridPositions.clear();
     }
 }
 
@@ -291,13 +291,14 @@ void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis
         return;
     }
     KanjiBlockController* object = found->second.Get();
-    if (round.controlledBlock.Get() == object) {
-        round.controlledBlock.Reset();
+    if (controlledBlock.Get() == object) {
+        controlledBlock.Reset();
     }
     blocks.erase(found);
     RemoveFromMergedBlockTracker(block);
     if (object) {
-        object->View().AnimateMovement(block->gridPosition, false, emphasis, std::move(done));
+        object->AnimateMovement(GridToPosition(block->gridPosition), false, emphasis,
+                                std::move(done));
     } else if (done) {
         done();
     }
@@ -315,7 +316,7 @@ void BlockGridController::ConsumeBombEffect() {
     for (size_t i = 0; i < all.size(); i += 2) {
         ExplodeAround(all[i]);
     }
-    shouldLaunchBomb = false;
+    round.shouldLaunchBomb = false;
 }
 
 void BlockGridController::ExplodeAround(const KanjiBlockPtr& centre) {
@@ -323,7 +324,7 @@ void BlockGridController::ExplodeAround(const KanjiBlockPtr& centre) {
         AddToActivatedPoweredUpList(found);
     }
     for (const KanjiBlockPtr& block : blockGridModel->GetRegion({centre}, 2)) {
-        if (!HasLiveObject(block) || blocks.at(block)->View().IsPoweredUp()) {
+        if (!HasLiveObject(block) || block->isPoweredUp) {
             continue;
         }
         blockGridModel->RemoveBlock(block);
@@ -354,8 +355,8 @@ BlockGridModel::Preferred BlockGridController::BonusWords() const {
 }
 
 bool BlockGridController::AreBonusWordsThroughControlledBlock() const {
-    return round.controlledBlock &&
-           blockGridModel->AreWordsInGrid(BonusWords(), round.controlledBlock->GetKanjiBlock());
+    return controlledBlock &&
+           blockGridModel->AreWordsInGrid(BonusWords(), controlledBlock->GetKanjiBlock());
 }
 
 }  // namespace zorvane

@@ -201,7 +201,7 @@ Kanji BlockGridController::GetSalientRandomKanji() {
 
 // The first component (not a kanji of its own) that lands once the tutorial is over is quizzed.
 void BlockGridController::QuizFirstComponent() {
-    const KanjiBlockController* landed = round.controlledBlock.Get();
+    const KanjiBlockController* landed = controlledBlock.Get();
     TutorialController* tutorial = tutorialController.Get();
     if (!landed || Prefs::GetInt("hasseennskanji", 0) != 0 ||
         (tutorial && !tutorial->HasThirdInstructionsHappened(true))) {
@@ -247,8 +247,8 @@ bool BlockGridController::ShouldShowRandomQuiz() const {
 
 std::vector<Kanji> BlockGridController::CreateSalientQueue() {
     std::vector<Kanji> salient;
-    if (round.controlledBlock) {
-        salient.push_back(round.controlledBlock->GetKanjiBlock()->kanji);
+    if (controlledBlock) {
+        salient.push_back(controlledBlock->GetKanjiBlock()->kanji);
     }
     const bool triple = nextDisplayController && nextDisplayController->IsInTripleMode();
     for (const Kanji& next : kanjiQueue->GetNextInQueue(triple ? 3 : 1)) {

@@ -159,8 +159,8 @@ SavedRound BlockGridController::CaptureRound() const {
     for (const auto& [block, object] : blocks) {
         const GridPosition at = block->gridPosition;
         if (object && blockGridModel->GetBlock(at.x, at.y) == block) {
-            saved.kanjiBlocks.push_back({at, block->kanji.Index(), block->GetComponentCount(),
-                                         object->View().IsPoweredUp()});
+            saved.kanjiBlocks.push_back(
+                {at, block->kanji.Index(), block->GetComponentCount(), block->isPoweredUp});
         }
     }
     saved.nextDisplayTripleMode = nextDisplayController && nextDisplayController->IsInTripleMode();
@@ -179,11 +179,11 @@ SavedRound BlockGridController::CaptureRound() const {
     saved.setManualDestroy = powerupActions.setManualDestroy;
     saved.numToDestroy = powerupActions.numKanjiToDestroy;
     saved.slowdownPowerupScoreOverride = round.slowdownPowerupScoreOverride;
-    if (const KanjiBlockController* falling = round.controlledBlock.Get();
+    if (const KanjiBlockController* falling = controlledBlock.Get();
         falling && HasLiveObject(falling->GetKanjiBlock())) {
         saved.controlledBlock = falling->GetKanjiBlock()->gridPosition;
     }
-    saved.normalTransitionInterval = normalTransitionInterval;
+    saved.normalTransitionInterval = round.normalTransitionInterval;
     saved.comboCounter = round.comboCounter;
     CaptureLimitMeter(saved);
     if (const ColorManager* palette = Managers::Palette()) {
@@ -255,13 +255,13 @@ void BlockGridController::ApplySavedRound(const SavedRound& saved) {
     round.slowdownPowerupScoreOverride = saved.slowdownPowerupScoreOverride;
     RestoreControlledBlock(saved);
     // The falling block goes on at the saved speed, not at the start speed.
-    normalTransitionInterval = transitionInterval = saved.normalTransitionInterval;
+    round.normalTransitionInterval = round.transitionInterval = saved.normalTransitionInterval;
     round.comboCounter = saved.comboCounter;
     round.transitionTime = 0;
     if (round.gameplayState != State::CONTROLLED_FALL) {
         DisableAllCallouts(true);
         ReleaseBlock();
-    } else if (KanjiBlockController* falling = round.controlledBlock.Get()) {
+    } else if (KanjiBlockController* falling = controlledBlock.Get()) {
         falling->SetMovingView(true);
     }
     RestoreBonusWords(saved);
@@ -275,21 +275,21 @@ void BlockGridController::RestoreBlocks(const SavedRound& saved) {
             object.View().SetColor(ColorManager::GetGramColor(entry.componentCount));
         }
         if (entry.isPoweredUp) {
-            object.View().SetPowerupView(true);
+            object.SetPowered(true);
         }
     }
 }
 
 void BlockGridController::RestoreControlledBlock(const SavedRound& saved) {
-    if (KanjiBlockController* previous = round.controlledBlock.Get()) {
+    if (KanjiBlockController* previous = controlledBlock.Get()) {
         previous->SetMovingView(false);
     }
-    round.controlledBlock.Reset();
+    controlledBlock.Reset();
     if (saved.controlledBlock.x < 0 || saved.controlledBlock.y < 0) {
         return;
     }
     if (KanjiBlockController* falling = ObjectAt(saved.controlledBlock)) {
-        round.controlledBlock = *falling;
+        controlledBlock = *falling;
         falling->View().OpenCallout();
     }
 }

@@ -15,7 +15,7 @@ void BlockGridController::TutorialAfterFallStep() {
 void BlockGridController::TutorialFastStep() {
     if (tutorialController && !tutorialController->GetHasMoved(Location::DOWN)) {
         tutorialController->SetHasMoved(Location::DOWN, true);
-        transitionInterval = normalTransitionInterval;
+        round.transitionInterval = round.normalTransitionInterval;
         tutorialController->SetInputTutorialHappened();
     }
 }

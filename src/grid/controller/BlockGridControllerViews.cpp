@@ -2,6 +2,7 @@
 #include "src/grid/controller/GridInputManager.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NextDisplayController.h"
+#include "src/shell/HelpMenu.h"
 
 namespace zorvane {
 
@@ -10,6 +11,15 @@ void BlockGridController::UpdateNextDisplay() {
         nextDisplayController->SetNextDisplays(kanjiQueue->GetNextInQueue(3));
         nextDisplayController->TurnOffPowerups(GetNumPowerupsAtopQueue());
     }
+}
+
+void BlockGridController::ResetRoundViews() {
+    ResetPickerAndPreview();
+    if (limitMeterView) {
+        limitMeterView->StopAllRoutines();
+        limitMeterView->ResetHeight();
+    }
+    HelpMenu::hasBeenRunInThisGame = false;
 }
 
 void BlockGridController::ResetPickerAndPreview() {

@@ -70,11 +70,11 @@ engine::Routine BlockGridController::CheckWords_Async(
     const KanjiBlockList& wordBlocks = foundWordContainer->kanjiBlocks;
     const KanjiBlockList region = blockGridModel->GetRegion(wordBlocks, 1);
     int numComps = 0;
-    round.comboCounter += 2 * static_cast<int>(region.size());
+    round.StartClear(static_cast<int>(region.size()));
 
     for (const KanjiBlockPtr& block : region) {
         KanjiBlockController* object = LiveObject(block);
-        if (object && object->View().IsPoweredUp()) {
+        if (object && block->isPoweredUp) {
             AddToActivatedPoweredUpList({block, block->kanji});
         }
         numComps += block->GetComponentCount();
@@ -109,10 +109,11 @@ engine::Routine BlockGridController::CheckWords_Async(
             blockGridModel->RemoveBlock(block);
             RemoveFromMergedBlockTracker(block);
             if (KanjiBlockController* object = LiveObject(block)) {
-                object->View().AnimateMovement(cell, true, Contains(wordBlocks, block), {});
+                object->AnimateMovement(GridToPosition(cell), true, Contains(wordBlocks, block),
+                                        {});
             }
         }
-        AddPoints(round.comboCounter * 50 + numComps * numKanji * 100 - 50, cell);
+        AddPoints(round.ClearPoints(numComps, numKanji), cell);
         if (removed) {
             blocks.erase(block);
         }
@@ -121,9 +122,9 @@ engine::Routine BlockGridController::CheckWords_Async(
     if (AudioManager* audio = Managers::Audio()) {
         audio->PlayLineClearExplosion();
     }
-    KanjiBlockController* falling = round.controlledBlock.Get();
+    KanjiBlockController* falling = controlledBlock.Get();
     if (falling && !HasLiveObject(falling->GetKanjiBlock())) {
-        round.controlledBlock = LiveObject(blockGridModel->GetNearbyBlock(round.current));
+        controlledBlock = LiveObject(blockGridModel->GetNearbyBlock(round.current));
     }
     if (round.comboCounter >= 2) {
         ComboView::AnimateCombo(round.comboCounter);

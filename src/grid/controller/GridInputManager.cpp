@@ -44,7 +44,6 @@ bool IsPlaying() {
 }  // namespace
 
 void GridInputManager::ResetClassState() {
-    selectedGridPositions.clear();
     OnGridClicked.Clear();
 }
 
@@ -161,11 +160,19 @@ void GridInputManager::Deselect(GridPosition gp) {
     }
 }
 
+std::vector<GridPosition>* GridInputManager::Picks() const {
+    return blockGridController ? &blockGridController->Value().selectedGridPositions : nullptr;
+}
+
 void GridInputManager::DeselectAll() {
-    for (const GridPosition& gp : selectedGridPositions) {
+    std::vector<GridPosition>* picks = Picks();
+    if (!picks) {
+        return;
+    }
+    for (const GridPosition& gp : *picks) {
         Deselect(gp);
     }
-    selectedGridPositions = {};
+    picks->clear();
 }
 
 bool GridInputManager::AreAllSelectedGridPositionsEmpty() const {
@@ -173,10 +180,10 @@ bool GridInputManager::AreAllSelectedGridPositionsEmpty() const {
         return true;
     }
     const BlockGridModel& model = blockGridController->Model();
-    return std::none_of(selectedGridPositions.begin(), selectedGridPositions.end(),
-                        [&](GridPosition gp) {
-                            return model.IsGridPositionInBounds(gp) && model.GetBlock(gp.x, gp.y);
-                        });
+    const std::vector<GridPosition>& picks = *Picks();
+    return std::none_of(picks.begin(), picks.end(), [&](GridPosition gp) {
+        return model.IsGridPositionInBounds(gp) && model.GetBlock(gp.x, gp.y);
+    });
 }
 
 GridPosition GridInputManager::InputPositionToGridPosition(engine::Vector2 screenPoint) const {
@@ -202,12 +209,12 @@ void GridInputManager::EnableHighlight(GridPosition gp) {
         if (item) {
             item->ToggleHighlight();
         }
-        const auto found =
-            std::find(selectedGridPositions.begin(), selectedGridPositions.end(), gp);
-        if (found != selectedGridPositions.end()) {
-            selectedGridPositions.erase(found);
+        std::vector<GridPosition>& picks = *Picks();
+        const auto found = std::find(picks.begin(), picks.end(), gp);
+        if (found != picks.end()) {
+            picks.erase(found);
         } else {
-            selectedGridPositions.push_back(gp);
+            picks.push_back(gp);
         }
         return;
     }
@@ -217,7 +224,7 @@ void GridInputManager::EnableHighlight(GridPosition gp) {
     if (item) {
         item->BlinkOnce();
     }
-    selectedGridPositions.push_back(gp);
+    Picks()->push_back(gp);
 }
 
 void GridInputManager::Update() {

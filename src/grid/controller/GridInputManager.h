@@ -18,14 +18,14 @@ class PickInstructionPanel;
 
 // Lets the player pick grid cells for the swap and remove power-ups. Its node is the grid
 // view's row parent, so a cell is found by row and column under it. Taps map to cells as for
-// the falling block; picked cells gather in `selectedGridPositions`, which the round controller
-// reads and trims. While picking, the mode's panel shows the power-up literal and the uses left.
+// the falling block; picked cells gather in the round's `selectedGridPositions`, which the round
+// controller reads and trims. While picking, the mode's panel shows the power-up literal and the
+// uses left.
 class GridInputManager : public engine::Behaviour {
   public:
     enum class GRID_CLICK_MODE { ONLY_OCCUPIED = 0, OCCUPIED_AND_ONE_ABOVE = 1 };
     static constexpr float closeTime = 0.375f;
 
-    static inline std::vector<GridPosition> selectedGridPositions;
     // Every picked cell; nothing in the game listens.
     static inline engine::Event<GridPosition> OnGridClicked;
     static void ResetClassState();
@@ -59,6 +59,8 @@ class GridInputManager : public engine::Behaviour {
     void Update() override;
 
   private:
+    // The round's picks; none without a round.
+    std::vector<GridPosition>* Picks() const;
     PickInstructionPanel* PanelOf(GRID_CLICK_MODE mode) const;
     void FinishClose(uint64_t closeId, const std::function<void()>& continuation);
     void HidePanels();

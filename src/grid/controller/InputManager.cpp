@@ -93,8 +93,12 @@ void InputManager::Update() {
 }
 
 void InputManager::SetFast(bool fast) {
-    BlockGridController::transitionInterval = fast ? BlockGridController::fastTransitionInterval
-                                                   : BlockGridController::normalTransitionInterval;
+    if (!BlockGridController::current) {
+        return;
+    }
+    RoundState& round = BlockGridController::current->Value();
+    round.transitionInterval =
+        fast ? BlockGridController::fastTransitionInterval : round.normalTransitionInterval;
 }
 
 void InputManager::Move(int xAmount) {

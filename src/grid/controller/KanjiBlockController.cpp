@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/round/GridGeometry.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/StringUtility.h"
@@ -41,7 +42,7 @@ void KanjiBlockController::SetKanji(const Kanji& kanji) {
 }
 
 void KanjiBlockController::SetPosition(GridPosition gridPosition) {
-    node().localPosition = BlockGridController::GridToPosition(gridPosition);
+    node().localPosition = GridGeometry::ToWorld(gridPosition);
 }
 
 void KanjiBlockController::MergeKanji(const KanjiBlock& newKanjiBlock) {
@@ -57,13 +58,24 @@ void KanjiBlockController::SetMovingView(bool isMoving) {
     }
 }
 
+void KanjiBlockController::SetPowered(bool isOn) {
+    kanjiBlock->isPoweredUp = isOn;
+    kanjiBlockView->SetPowerupView(isOn);
+}
+
+void KanjiBlockController::AnimateMovement(engine::Vector3 position, bool isWord, bool emphasis,
+                                           std::function<void()> done) {
+    kanjiBlock->isPoweredUp = false;
+    kanjiBlockView->AnimateMovement(position, isWord, emphasis, std::move(done));
+}
+
 // The falling literal swings between white and light cyan once per pulse, which follows the
 // fall speed.
 void KanjiBlockController::Update() {
     if (!isBlockMoving || !SettingsMenu::AreEmojiEnabled()) {
         return;
     }
-    pulseTime = BlockGridController::transitionInterval * pulseTimeMultiplier;
+    pulseTime = BlockGridController::CurrentValue().transitionInterval * pulseTimeMultiplier;
     const double phase = 2 * std::numbers::pi * engine::Time::time / pulseTime;
     const float red = 0.825f + 0.125f * static_cast<float>(std::sin(phase));
     kanjiBlockView->SetLiteralColor({red, 1, 1, 1});

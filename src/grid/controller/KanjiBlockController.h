@@ -2,9 +2,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 #include "src/grid/model/GridPosition.h"
 #include "src/grid/model/KanjiBlock.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -32,6 +34,11 @@ class KanjiBlockController : public engine::Behaviour {
     void SetPosition(GridPosition gridPosition);
     void MergeKanji(const KanjiBlock& newKanjiBlock);
     void SetMovingView(bool isMoving);
+    // The block's power-up and its look.
+    void SetPowered(bool isOn);
+    // The block leaves for `position`: its power-up is spent.
+    void AnimateMovement(engine::Vector3 position, bool isWord, bool emphasis,
+                         std::function<void()> done);
     bool IsBlockMoving() const { return isBlockMoving; }
     float PulseTime() const { return pulseTime; }
 

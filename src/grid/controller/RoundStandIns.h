@@ -55,7 +55,7 @@ class PowerupCatalogueStandIn {
         for (const KanjiBlockPtr& block : round.Model().GetAllKanjiBlocks()) {
             if (round.HasLiveObject(block)) {
                 live.push_back(block);
-                if (round.Blocks().at(block)->View().IsPoweredUp()) {
+                if (block->isPoweredUp) {
                     found.push_back({block, block->kanji});
                 }
             }
@@ -64,7 +64,7 @@ class PowerupCatalogueStandIn {
             const KanjiBlockPtr& chosen =
                 live[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(live.size())))];
             if (powerupIfFound) {
-                round.Blocks().at(chosen)->View().SetPowerupView(true);
+                round.Blocks().at(chosen)->SetPowered(true);
             }
             found.push_back({chosen, chosen->kanji});
         }

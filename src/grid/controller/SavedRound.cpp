@@ -2,9 +2,10 @@
 
 #include "src/language/DBManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_set>
+#include <functional>
 
 namespace zorvane {
 namespace {
@@ -119,67 +120,252 @@ class TreeReader {
     std::string& problem;
 };
 
+// One stored key of `Owner`: how it is written under a node and read back, checked, from one.
+template <class Owner>
+struct Field {
+    std::string_view key;
+    std::function<void(const Owner&, const JSONNode&)> write;
+    std::function<void(TreeReader&, const JSONNode&, Owner&)> read;
+};
+
+template <class Owner>
+Field<Owner> Flag(std::string_view key, bool Owner::*member) {
+    return {key,
+            [key, member](const Owner& from, const JSONNode& to) { to[key].SetBool(from.*member); },
+            [key, member](TreeReader& read, const JSONNode& from, Owner& to) {
+                to.*member = read.Bool(from, key);
+            }};
+}
+
+template <class Owner>
+Field<Owner> Number(std::string_view key, int Owner::*member, int low, int high) {
+    return {key,
+            [key, member](const Owner& from, const JSONNode& to) { to[key].SetInt(from.*member); },
+            [key, member, low, high](TreeReader& read, const JSONNode& from, Owner& to) {
+                to.*member = read.Int(from, key, low, high);
+            }};
+}
+
+template <class Owner>
+Field<Owner> Text(std::string_view key, std::string Owner::*member) {
+    return {
+        key,
+        [key, member](const Owner& from, const JSONNode& to) { to[key].SetValue(from.*member); },
+        [key, member](TreeReader& read, const JSONNode& from, Owner& to) {
+            to.*member = read.Text(from, key);
+        }};
+}
+
+// An array of cells, each element {"gridPosition": {x, y}}.
+template <class Owner>
+Field<Owner> Cells(std::string_view key, std::vector<GridPosition> Owner::*member) {
+    return {key,
+            [key, member](const Owner& from, const JSONNode& to) {
+                AddArray(to, key, from.*member,
+                         [](GridPosition cell) { return Wrapped("gridPosition", Position(cell)); });
+            },
+            [key, member](TreeReader& read, const JSONNode& from, Owner& to) {
+                read.Array(from, key, [&read, &to, member](const JSONNode& entry) {
+                    (to.*member).push_back(read.Cell(entry).value_or(GridPosition{}));
+                });
+            }};
+}
+
+template <class Owner>
+void WriteFields(const std::vector<Field<Owner>>& fields, const Owner& from, const JSONNode& to) {
+    for (const Field<Owner>& field : fields) {
+        field.write(from, to);
+    }
+}
+
+template <class Owner>
+void ReadFields(const std::vector<Field<Owner>>& fields, TreeReader& read, const JSONNode& from,
+                Owner& to) {
+    for (const Field<Owner>& field : fields) {
+        field.read(read, from, to);
+    }
+}
+
+// An object member holding the fields of the part `of` picks out of the owner.
+template <class Owner, class Part, class Of>
+Field<Owner> Section(std::string_view key, std::vector<Field<Part>> fields, Of of) {
+    return {key,
+            [key, fields, of](const Owner& from, const JSONNode& to) {
+                JSONNode section = JSONNode::NewObject();
+                WriteFields(fields, of(from), section);
+                to.Add(key, section);
+            },
+            [key, fields, of](TreeReader& read, const JSONNode& from, Owner& to) {
+                ReadFields(fields, read, read.Object(from, key), of(to));
+            }};
+}
+
+using Round = SavedRound;
+using Meter = SavedRound::LimitMeter;
+
+// The meter's keys in their stored order; its lists travel as the cells of their blocks.
+std::vector<Field<Meter>> MeterFields() {
+    return {
+        Number("limitMeterHeight", &Meter::limitMeterHeight, 0, SavedRound::maxMeterHeight),
+        {"limitMinimum",
+         [](const Meter& from, const JSONNode& to) {
+             to["limitMinimum"].SetInt(from.limitMinimum);
+         },
+         [](TreeReader& read, const JSONNode& from, Meter& to) {
+             to.limitMinimum = read.Int(from, "limitMinimum", 0, 10);
+             if (to.limitMinimum % 5 != 0) {
+                 read.Refuse("limitMinimum is not 0, 5 or 10");
+             }
+         }},
+        Number("diamondCount", &Meter::diamondCount, 0, INT32_MAX),
+        Flag("hasHitLowerLimit", &Meter::hasHitLowerLimit),
+        Flag("hasHitMiddleLimit", &Meter::hasHitMiddleLimit),
+        Flag("isSettingLocks", &Meter::isSettingLocks),
+        // Cells that name no block are skipped when applied, as the lists only follow the blocks.
+        Cells("compositeBlocksAtLastLimitBreak", &Meter::compositeBlocksAtLastLimitBreak),
+        Cells("orderedListOfCompositeBlocks", &Meter::orderedListOfCompositeBlocks),
+    };
+}
+
+// Every key of the round in its stored order. `isKnown` checks the kanji indices read.
+std::vector<Field<Round>> RoundFields(const SavedRound::KanjiCheck& isKnown) {
+    const auto kanjiIndex = [isKnown](TreeReader& read, const JSONNode& parent,
+                                      std::string_view key) {
+        const int index = read.Int(parent, key, INT32_MIN, INT32_MAX);
+        if (!isKnown(index)) {
+            read.Refuse("unknown kanji index " + std::to_string(index));
+        }
+        return index;
+    };
+    const Field<Round> indexQueue{
+        "indexQueue",
+        [](const Round& from, const JSONNode& to) {
+            AddArray(to, "indexQueue", from.indexQueue, [](int index) {
+                JSONNode node = JSONNode::NewObject();
+                node["kanjiIndex"].SetInt(index);
+                return node;
+            });
+        },
+        [kanjiIndex](TreeReader& read, const JSONNode& from, Round& to) {
+            read.Array(from, "indexQueue", [&](const JSONNode& entry) {
+                to.indexQueue.push_back(kanjiIndex(read, entry, "kanjiIndex"));
+            });
+        }};
+    const Field<Round> kanjiBlocks{
+        "kanjiBlocks",
+        [](const Round& from, const JSONNode& to) {
+            AddArray(to, "kanjiBlocks", from.kanjiBlocks, [](const SavedRound::Block& block) {
+                JSONNode node = JSONNode::NewObject();
+                node.Add("gridPosition", Position(block.gridPosition));
+                node["kanjiIndex"].SetInt(block.kanjiIndex);
+                node["componentCount"].SetInt(block.componentCount);
+                node["isPoweredUp"].SetBool(block.isPoweredUp);
+                return Wrapped("kanjiBlock", node);
+            });
+        },
+        [kanjiIndex](TreeReader& read, const JSONNode& from, Round& to) {
+            read.Array(from, "kanjiBlocks", [&](const JSONNode& entry) {
+                const JSONNode block = read.Object(entry, "kanjiBlock");
+                const std::optional<GridPosition> cell = read.Cell(block);
+                if (cell && to.HasBlockAt(*cell)) {
+                    read.Refuse("two blocks in " + cell->ToString());
+                }
+                const int index = kanjiIndex(read, block, "kanjiIndex");
+                const int count = read.Int(block, "componentCount", 1, INT32_MAX);
+                to.kanjiBlocks.push_back(
+                    {cell.value_or(GridPosition{}), index, count, read.Bool(block, "isPoweredUp")});
+            });
+        }};
+    const Field<Round> pendingPowerups{
+        "poweredUpBlocksToActivate",
+        [](const Round& from, const JSONNode& to) {
+            AddArray(to, "poweredUpBlocksToActivate", from.poweredUpBlocksToActivate,
+                     [](const SavedRound::Powerup& powerup) {
+                         JSONNode node = JSONNode::NewObject();
+                         node.Add("gridPosition", Position(powerup.gridPosition));
+                         node["powerupKanjiIndex"].SetInt(powerup.powerupKanjiIndex);
+                         return Wrapped("powerupContainer", node);
+                     });
+        },
+        [kanjiIndex](TreeReader& read, const JSONNode& from, Round& to) {
+            read.Array(from, "poweredUpBlocksToActivate", [&](const JSONNode& entry) {
+                const JSONNode powerup = read.Object(entry, "powerupContainer");
+                const GridPosition cell = read.Cell(powerup).value_or(GridPosition{});
+                if (!to.HasBlockAt(cell)) {
+                    read.Refuse("a pending power-up without its block at " + cell.ToString());
+                }
+                to.poweredUpBlocksToActivate.push_back(
+                    {cell, kanjiIndex(read, powerup, "powerupKanjiIndex")});
+            });
+        }};
+    return {
+        Number("score", &Round::score, 0, maxScore),
+        {"gamePlayState",
+         [](const Round& from, const JSONNode& to) {
+             to["gamePlayState"].SetInt(from.gamePlayState);
+         },
+         [](TreeReader& read, const JSONNode& from, Round& to) {
+             // A state the round does not know runs as the spawn.
+             to.gamePlayState = read.Int(from, "gamePlayState", INT32_MIN, INT32_MAX);
+             if (to.gamePlayState < 0 || to.gamePlayState > SavedRound::lastState) {
+                 to.gamePlayState = spawnState;
+             }
+         }},
+        Flag("skipToNextSpawn", &Round::skipToNextSpawn),
+        Text("startState", &Round::startState),
+        Flag("checkKanjiFirst", &Round::checkKanjiFirst),
+        Flag("isWorkingOnKanji", &Round::isWorkingOnKanji),
+        Flag("areAnyPoweredUp", &Round::areAnyPoweredUp),
+        Section<Round, Round>(
+            "kanjiQueue", {Flag("isAllHard", &Round::isAllHard), indexQueue},
+            [](auto& round) -> auto& { return round; }),
+        Flag("nextDisplayTripleMode", &Round::nextDisplayTripleMode),
+        Text("bonusWord", &Round::bonusWord),
+        Flag("isNextSpawnPoweredUp", &Round::isNextSpawnPoweredUp),
+        kanjiBlocks,
+        pendingPowerups,
+        Flag("setSwap", &Round::setSwap),
+        Number("numSwaps", &Round::numSwaps, 0, INT32_MAX),
+        Flag("setManualDestroy", &Round::setManualDestroy),
+        Number("numToDestroy", &Round::numToDestroy, 0, INT32_MAX),
+        Number("blockMarkerAppearanceCounter", &Round::blockMarkerAppearanceCounter, 0, INT32_MAX),
+        Number("slowdownPowerupScoreOverride", &Round::slowdownPowerupScoreOverride, 0, maxScore),
+        Section<Round, Meter>(
+            "limitMeter", MeterFields(), [](auto& round) -> auto& { return round.limitMeter; }),
+        {"controlledBlock",
+         [](const Round& from, const JSONNode& to) {
+             to.Add("controlledBlock", Wrapped("gridPosition", Position(from.controlledBlock)));
+         },
+         [](TreeReader& read, const JSONNode& from, Round& to) {
+             to.controlledBlock = read.Cell(read.Object(from, "controlledBlock"), true)
+                                      .value_or(GridPosition{-1, -1});
+         }},
+        // Missing, it reads 0: the falling block drops a row a frame until the next spawn sets
+        // the speed again.
+        {"normalTransitionInterval",
+         [](const Round& from, const JSONNode& to) {
+             to["normalTransitionInterval"].SetFloat(from.normalTransitionInterval);
+         },
+         [](TreeReader& read, const JSONNode& from, Round& to) {
+             to.normalTransitionInterval =
+                 read.Float(from, "normalTransitionInterval", 0, slowestInterval);
+         }},
+        Number("comboCounter", &Round::comboCounter, 0, INT32_MAX),
+        Flag("firstColorSwap", &Round::firstColorSwap),
+        Flag("secondColorSwap", &Round::secondColorSwap),
+    };
+}
+
 }  // namespace
+
+bool SavedRound::HasBlockAt(GridPosition cell) const {
+    return std::any_of(kanjiBlocks.begin(), kanjiBlocks.end(),
+                       [cell](const Block& block) { return block.gridPosition == cell; });
+}
 
 JSONNode SavedRound::ToTree() const {
     JSONNode data = JSONNode::NewObject();
-    data["score"].SetInt(score);
-    data["gamePlayState"].SetInt(gamePlayState);
-    data["skipToNextSpawn"].SetBool(skipToNextSpawn);
-    data["startState"].SetValue(startState);
-    data["checkKanjiFirst"].SetBool(checkKanjiFirst);
-    data["isWorkingOnKanji"].SetBool(isWorkingOnKanji);
-    data["areAnyPoweredUp"].SetBool(areAnyPoweredUp);
-    JSONNode queue = JSONNode::NewObject();
-    queue["isAllHard"].SetBool(isAllHard);
-    AddArray(queue, "indexQueue", indexQueue, [](int index) {
-        JSONNode node = JSONNode::NewObject();
-        node["kanjiIndex"].SetInt(index);
-        return node;
-    });
-    data.Add("kanjiQueue", queue);
-    data["nextDisplayTripleMode"].SetBool(nextDisplayTripleMode);
-    data["bonusWord"].SetValue(bonusWord);
-    data["isNextSpawnPoweredUp"].SetBool(isNextSpawnPoweredUp);
-    AddArray(data, "kanjiBlocks", kanjiBlocks, [](const Block& block) {
-        JSONNode node = JSONNode::NewObject();
-        node.Add("gridPosition", Position(block.gridPosition));
-        node["kanjiIndex"].SetInt(block.kanjiIndex);
-        node["componentCount"].SetInt(block.componentCount);
-        node["isPoweredUp"].SetBool(block.isPoweredUp);
-        return Wrapped("kanjiBlock", node);
-    });
-    AddArray(data, "poweredUpBlocksToActivate", poweredUpBlocksToActivate,
-             [](const Powerup& powerup) {
-                 JSONNode node = JSONNode::NewObject();
-                 node.Add("gridPosition", Position(powerup.gridPosition));
-                 node["powerupKanjiIndex"].SetInt(powerup.powerupKanjiIndex);
-                 return Wrapped("powerupContainer", node);
-             });
-    data["setSwap"].SetBool(setSwap);
-    data["numSwaps"].SetInt(numSwaps);
-    data["setManualDestroy"].SetBool(setManualDestroy);
-    data["numToDestroy"].SetInt(numToDestroy);
-    data["blockMarkerAppearanceCounter"].SetInt(blockMarkerAppearanceCounter);
-    data["slowdownPowerupScoreOverride"].SetInt(slowdownPowerupScoreOverride);
-    JSONNode meter = JSONNode::NewObject();
-    meter["limitMeterHeight"].SetInt(limitMeter.limitMeterHeight);
-    meter["limitMinimum"].SetInt(limitMeter.limitMinimum);
-    meter["diamondCount"].SetInt(limitMeter.diamondCount);
-    meter["hasHitLowerLimit"].SetBool(limitMeter.hasHitLowerLimit);
-    meter["hasHitMiddleLimit"].SetBool(limitMeter.hasHitMiddleLimit);
-    meter["isSettingLocks"].SetBool(limitMeter.isSettingLocks);
-    const auto cellOnly = [](GridPosition cell) { return Wrapped("gridPosition", Position(cell)); };
-    AddArray(meter, "compositeBlocksAtLastLimitBreak", limitMeter.compositeBlocksAtLastLimitBreak,
-             cellOnly);
-    AddArray(meter, "orderedListOfCompositeBlocks", limitMeter.orderedListOfCompositeBlocks,
-             cellOnly);
-    data.Add("limitMeter", meter);
-    data.Add("controlledBlock", cellOnly(controlledBlock));
-    data["normalTransitionInterval"].SetFloat(normalTransitionInterval);
-    data["comboCounter"].SetInt(comboCounter);
-    data["firstColorSwap"].SetBool(firstColorSwap);
-    data["secondColorSwap"].SetBool(secondColorSwap);
+    WriteFields(RoundFields({}), *this, data);
     return Wrapped("data", data);
 }
 
@@ -192,88 +378,8 @@ std::optional<SavedRound> SavedRound::FromTree(const JSONNode& tree, const Kanji
         read.Refuse("no round under \"data\"");
         return std::nullopt;
     }
-    const auto kanjiIndex = [&](const JSONNode& parent, std::string_view key) {
-        const int index = read.Int(parent, key, INT32_MIN, INT32_MAX);
-        if (!isKnown(index)) {
-            read.Refuse("unknown kanji index " + std::to_string(index));
-        }
-        return index;
-    };
     SavedRound round;
-    round.score = read.Int(data, "score", 0, maxScore);
-    // A state the round does not know runs as the spawn.
-    round.gamePlayState = read.Int(data, "gamePlayState", INT32_MIN, INT32_MAX);
-    if (round.gamePlayState < 0 || round.gamePlayState > lastState) {
-        round.gamePlayState = spawnState;
-    }
-    round.skipToNextSpawn = read.Bool(data, "skipToNextSpawn");
-    round.startState = read.Text(data, "startState");
-    round.checkKanjiFirst = read.Bool(data, "checkKanjiFirst");
-    round.isWorkingOnKanji = read.Bool(data, "isWorkingOnKanji");
-    round.areAnyPoweredUp = read.Bool(data, "areAnyPoweredUp");
-    const JSONNode queue = read.Object(data, "kanjiQueue");
-    round.isAllHard = read.Bool(queue, "isAllHard");
-    read.Array(queue, "indexQueue", [&](const JSONNode& entry) {
-        round.indexQueue.push_back(kanjiIndex(entry, "kanjiIndex"));
-    });
-    round.nextDisplayTripleMode = read.Bool(data, "nextDisplayTripleMode");
-    round.bonusWord = read.Text(data, "bonusWord");
-    round.isNextSpawnPoweredUp = read.Bool(data, "isNextSpawnPoweredUp");
-    std::unordered_set<GridPosition> taken;
-    read.Array(data, "kanjiBlocks", [&](const JSONNode& entry) {
-        const JSONNode block = read.Object(entry, "kanjiBlock");
-        const std::optional<GridPosition> cell = read.Cell(block);
-        if (cell && !taken.insert(*cell).second) {
-            read.Refuse("two blocks in " + cell->ToString());
-        }
-        round.kanjiBlocks.push_back({cell.value_or(GridPosition{}), kanjiIndex(block, "kanjiIndex"),
-                                     read.Int(block, "componentCount", 1, INT32_MAX),
-                                     read.Bool(block, "isPoweredUp")});
-    });
-    read.Array(data, "poweredUpBlocksToActivate", [&](const JSONNode& entry) {
-        const JSONNode powerup = read.Object(entry, "powerupContainer");
-        const GridPosition cell = read.Cell(powerup).value_or(GridPosition{});
-        if (!taken.contains(cell)) {
-            read.Refuse("a pending power-up without its block at " + cell.ToString());
-        }
-        round.poweredUpBlocksToActivate.push_back({cell, kanjiIndex(powerup, "powerupKanjiIndex")});
-    });
-    round.setSwap = read.Bool(data, "setSwap");
-    round.numSwaps = read.Int(data, "numSwaps", 0, INT32_MAX);
-    round.setManualDestroy = read.Bool(data, "setManualDestroy");
-    round.numToDestroy = read.Int(data, "numToDestroy", 0, INT32_MAX);
-    round.blockMarkerAppearanceCounter =
-        read.Int(data, "blockMarkerAppearanceCounter", 0, INT32_MAX);
-    round.slowdownPowerupScoreOverride =
-        read.Int(data, "slowdownPowerupScoreOverride", 0, maxScore);
-    const JSONNode meter = read.Object(data, "limitMeter");
-    LimitMeter& limit = round.limitMeter;
-    limit.limitMeterHeight = read.Int(meter, "limitMeterHeight", 0, maxMeterHeight);
-    limit.limitMinimum = read.Int(meter, "limitMinimum", 0, 10);
-    if (limit.limitMinimum % 5 != 0) {
-        read.Refuse("limitMinimum is not 0, 5 or 10");
-    }
-    limit.diamondCount = read.Int(meter, "diamondCount", 0, INT32_MAX);
-    limit.hasHitLowerLimit = read.Bool(meter, "hasHitLowerLimit");
-    limit.hasHitMiddleLimit = read.Bool(meter, "hasHitMiddleLimit");
-    limit.isSettingLocks = read.Bool(meter, "isSettingLocks");
-    // Cells that name no block are skipped when applied, as the lists only follow the blocks.
-    const auto cells = [&read, &meter](const char* key, std::vector<GridPosition>& list) {
-        read.Array(meter, key, [&read, &list](const JSONNode& entry) {
-            list.push_back(read.Cell(entry).value_or(GridPosition{}));
-        });
-    };
-    cells("compositeBlocksAtLastLimitBreak", limit.compositeBlocksAtLastLimitBreak);
-    cells("orderedListOfCompositeBlocks", limit.orderedListOfCompositeBlocks);
-    round.controlledBlock =
-        read.Cell(read.Object(data, "controlledBlock"), true).value_or(GridPosition{-1, -1});
-    // Missing, it reads 0: the falling block drops a row a frame until the next spawn sets the
-    // speed again.
-    round.normalTransitionInterval =
-        read.Float(data, "normalTransitionInterval", 0, slowestInterval);
-    round.comboCounter = read.Int(data, "comboCounter", 0, INT32_MAX);
-    round.firstColorSwap = read.Bool(data, "firstColorSwap");
-    round.secondColorSwap = read.Bool(data, "secondColorSwap");
+    ReadFields(RoundFields(isKnown), read, data, round);
     if (read.Failed()) {
         return std::nullopt;
     }

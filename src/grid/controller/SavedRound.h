@@ -73,6 +73,8 @@ struct SavedRound {
     bool firstColorSwap = false;
     bool secondColorSwap = false;
 
+    // A block was read for `cell` (two are refused).
+    bool HasBlockAt(GridPosition cell) const;
     JSONNode ToTree() const;
     // The round of a tree, or none with the first reason it was refused in `problem`.
     static std::optional<SavedRound> FromTree(const JSONNode& tree, const KanjiCheck& isKnown,

@@ -24,6 +24,8 @@ class KanjiBlock : public Block {
 
     Kanji kanji;
     int componentCount = 1;
+    // Carries a power-up that fires when the block is taken out.
+    bool isPoweredUp = false;
 };
 
 // Blocks are shared by the grid, the round's block views, power-up records and search results.

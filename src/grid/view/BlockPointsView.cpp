@@ -7,7 +7,7 @@
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/Text.h"
-#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/round/GridGeometry.h"
 #include "src/grid/view/BlockPointsViewHelper.h"
 #include "src/grid/view/FeedbackText.h"
 
@@ -68,12 +68,10 @@ std::string BlockPointsView::PointsText(int points) {
 }
 
 Vector3 BlockPointsView::LabelPosition(GridPosition gridPosition) {
-    Vector3 at = BlockGridController::GridToPosition(gridPosition);
+    Vector3 at = GridGeometry::ToWorld(gridPosition);
     // The grid's mapping holds columns inside the grid; a label beside it keeps its side.
-    const int inside = std::clamp(gridPosition.x, 0, BlockGridController::HORIZONTAL_SIZE);
-    const float pitch = BlockGridController::GridToPosition({1, 0}).x -
-                        BlockGridController::GridToPosition({0, 0}).x;
-    at.x += static_cast<float>(gridPosition.x - inside) * pitch;
+    const int inside = std::clamp(gridPosition.x, 0, GridGeometry::columns);
+    at.x += static_cast<float>(gridPosition.x - inside) * GridGeometry::pitch;
     at.y += (gridPosition.x + gridPosition.y) % 2 == 0 ? 0.5f : -0.5f;
     at.z = -6;
     return at;

@@ -7,7 +7,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/SortingLayer.h"
 #include "engine/ui/TemplateRegistry.h"
-#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/round/GridGeometry.h"
 #include "src/grid/view/FeedbackText.h"
 
 #include <algorithm>
@@ -85,7 +85,7 @@ TMPShadow* ComboView::StartText(const std::string& text, float base) {
     TMPShadow& shown = engine::Instantiate(staticComboObject, *staticComboParent);
     showing = shown;
     shown.SetText(text);
-    Vector3 start = BlockGridController::GridToPosition(BlockGridController::spawnPosition);
+    Vector3 start = GridGeometry::ToWorld(GridGeometry::spawnPosition);
     start.z = 0;
     shown.node().localPosition = start;
     shown.node().localScale = Vector3::One() * 0;

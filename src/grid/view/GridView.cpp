@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TemplateRegistry.h"
+#include "src/grid/controller/round/GridGeometry.h"
 #include "src/grid/view/GridItemView.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/Managers.h"
@@ -73,7 +74,7 @@ void GridView::CreateGrid(int length, int height) {
     if (!rowParent) {
         rowParent = node().CreateChild("Rows");
     }
-    multiplier = 10.0f / static_cast<float>(length);
+    multiplier = GridGeometry::width / static_cast<float>(length);
     for (int row = 0; row < height; ++row) {
         CreateRow(length, multiplier * static_cast<float>(row));
     }

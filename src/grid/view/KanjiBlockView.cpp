@@ -16,8 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
+#include "src/grid/controller/round/GridGeometry.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/language/WordBreakHandler.h"
 #include "src/shell/AudioManager.h"
@@ -315,7 +315,7 @@ void KanjiBlockView::ShowSettledKanjiCallout() {
 }
 
 void KanjiBlockView::SetPowerupView(bool isOn) {
-    isPoweredUp = isOn;
+    isShowingPowerup = isOn;
     if (isOn) {
         previousColor = GetColor();
     } else {
@@ -331,7 +331,7 @@ void KanjiBlockView::Update() {
         engine::Destroy(node());
         return;
     }
-    if (!isPoweredUp) {
+    if (!isShowingPowerup) {
         return;
     }
     const float wave =
@@ -422,15 +422,9 @@ void KanjiBlockView::FlyToMeter(Color color, int limitMeterIndex) {
         });
 }
 
-void KanjiBlockView::AnimateMovement(GridPosition gridPosition, bool isWord, bool emphasis,
-                                     std::function<void()> callback) {
-    AnimateMovement(BlockGridController::GridToPosition(gridPosition), isWord, emphasis,
-                    std::move(callback));
-}
-
 void KanjiBlockView::AnimateMovement(engine::Vector3 newPosition, bool isWord, bool emphasis,
                                      std::function<void()> callback) {
-    if (isPoweredUp) {
+    if (isShowingPowerup) {
         SetPowerupView(false);
     }
     StartRoutine([this, newPosition, isWord, emphasis,

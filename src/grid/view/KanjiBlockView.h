@@ -8,6 +8,7 @@
 #include "src/language/Kanji.h"
 
 #include "engine/core/Vector2.h"
+#include "src/grid/controller/round/GridGeometry.h"
 #include "src/grid/model/GridPosition.h"
 
 #include <functional>
@@ -32,8 +33,7 @@ class WordBreakHandler;
 // the merge, clear and shove animations.
 class KanjiBlockView : public engine::Behaviour {
   public:
-    // The grid's cell pitch: a block at rest has this uniform scale.
-    static constexpr float m = 2;
+    static constexpr float m = GridGeometry::pitch;
     // The literal's height on the tile (tile units) with and without the reading line under it.
     static constexpr float furiganaTextDisplayY = 0.08f;
     static constexpr float noFuriganaTextDisplayY = 0.01f;
@@ -74,7 +74,6 @@ class KanjiBlockView : public engine::Behaviour {
     // Opens the callout for a while (a block just made).
     void ShowSettledKanjiCallout();
     void SetPowerupView(bool isOn);
-    bool IsPoweredUp() const { return isPoweredUp; }
     // The sideways step over the key time; the callback runs when it ends.
     void AnimateLateralMovement(engine::Vector3 newPosition, std::function<void()> callback);
 
@@ -94,8 +93,6 @@ class KanjiBlockView : public engine::Behaviour {
     // The clear: optional emphasis, then the block shrinks and fades on its way to
     // `newPosition` (the block's own space) and is destroyed once its particles have died.
     void AnimateMovement(engine::Vector3 newPosition, bool isWord, bool emphasis,
-                         std::function<void()> callback);
-    void AnimateMovement(GridPosition gridPosition, bool isWord, bool emphasis,
                          std::function<void()> callback);
     // The shove of a word clear: the block recoils from the nearest listed object and returns.
     void BlowOut(const std::vector<engine::Ref<engine::Node>>& disturbanceObjects);
@@ -129,7 +126,7 @@ class KanjiBlockView : public engine::Behaviour {
     std::string furiganaKana;
     std::string furiganaRomaji;
     bool isStandalone = true;
-    bool isPoweredUp = false;
+    bool isShowingPowerup = false;
     engine::Color previousColor;
     std::vector<engine::Ref<engine::ParticleSystem>> particleObjects;
     bool isReadyToDestroy = false;

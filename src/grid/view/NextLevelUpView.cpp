@@ -92,7 +92,7 @@ void NextLevelUpView::LateUpdate() {
 // From the grid's right edge to the screen's, as tall as the grid; the columns follow by their
 // anchors.
 void NextLevelUpView::StandBesideGrid() {
-    engine::Camera* camera = engine::Camera::main();
+    engine::Camera* camera = MainCamera();
     engine::Node* parent = node().parent();
     const auto corners = gridView ? gridView->WorldCorners() : std::nullopt;
     if (!camera || !parent || !corners) {
@@ -112,6 +112,13 @@ void NextLevelUpView::StandBesideGrid() {
     box.SetPivot({0, 1});
     box.SetAnchoredPosition({left, std::max(low.y, high.y)});
     box.SetSizeDelta({std::clamp(room, MIN_WIDTH, MAX_WIDTH), std::abs(high.y - low.y)});
+}
+
+engine::Camera* NextLevelUpView::MainCamera() {
+    if (!mainCamera || !mainCamera->enabled()) {
+        mainCamera = engine::Camera::main();
+    }
+    return mainCamera.Get();
 }
 
 const engine::Template<NextLevelUpView> NextLevelUpTemplate =

@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Wired.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Text.h"
 
 #include <cstdint>
@@ -49,6 +50,11 @@ class NextLevelUpView : public engine::Behaviour, public engine::Wiring {
     void ShowRemaining(engine::Text& text, int64_t remaining, int64_t start, size_t colour) const;
     engine::Color Ink() const;
     void StandBesideGrid();
+    // The scene's main camera, looked up again only when it is gone or off: a look-up walks
+    // the whole scene, and this runs every frame.
+    engine::Camera* MainCamera();
+
+    engine::Ref<engine::Camera> mainCamera;
 };
 
 extern const engine::Template<NextLevelUpView> NextLevelUpTemplate;

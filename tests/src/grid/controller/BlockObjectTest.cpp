@@ -96,7 +96,7 @@ TEST_F(BlockObjectTest, APowerUpAtopTheQueueSpawnsWithItsLookAndLowersTheCount) 
     Round().GetKanjiQueue()->SetIndexList({174, Index("木"), Index("木"), Index("木")});
     Play();
     KanjiBlockView& view = Round().ControlledBlock()->View();
-    EXPECT_TRUE(view.IsPoweredUp());
+    EXPECT_TRUE(Round().ControlledBlock()->GetKanjiBlock()->isPoweredUp);
     EXPECT_TRUE(view.Sparkle().activeSelf());
     EXPECT_EQ(BlockGridController::GetNumPowerupsAtopQueue(), 1);
     view.SetPowerupView(false);

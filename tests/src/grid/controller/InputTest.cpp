@@ -59,10 +59,11 @@ TEST_F(InputTest, APressInTheBottomMiddleDropsFastUntilReleased) {
     const Vector2 bottom{0.5f * W(), 0.9f * H()};
     runner.Press(bottom);
     runner.Wait(2);
-    EXPECT_EQ(BlockGridController::transitionInterval, BlockGridController::fastTransitionInterval);
+    EXPECT_EQ(BlockGridController::CurrentValue().transitionInterval,
+              BlockGridController::fastTransitionInterval);
     runner.Release(bottom);
-    EXPECT_EQ(BlockGridController::transitionInterval,
-              BlockGridController::normalTransitionInterval);
+    EXPECT_EQ(BlockGridController::CurrentValue().transitionInterval,
+              BlockGridController::CurrentValue().normalTransitionInterval);
 }
 
 TEST_F(InputTest, APressOnTheInterfaceDoesNotSteer) {

@@ -173,7 +173,7 @@ TEST_F(LimitMeterTest, CountingSkipsTheLastBreaksCompositesAndBlocksThatLeave) {
     EXPECT_EQ(Round().Meter().GetLimitMeterIndex(made[1]), 2);
     EXPECT_EQ(Meter::meterSprites[0]->color, zorvane::ColorManager::GetGramColor(2));
     const KanjiBlockPtr poweredMother = Place({3, 0}, 3);
-    Round().Blocks().at(poweredMother)->View().SetPowerupView(true);
+    Round().Blocks().at(poweredMother)->SetPowered(true);
     EXPECT_EQ(Round().Meter().GetLimitMeterIndex(poweredMother), -1)
         << "a powered mother is not listed";
 
@@ -267,7 +267,7 @@ TEST_F(LimitMeterTest, WithTheMinigameSettingABreakMarksItsLevelWhenTheMinigameE
 TEST_F(LimitMeterTest, AFullMeterHoldsTheRoundThenExplodesAtMostFiveUnpoweredBlocks) {
     CraftMeter(15);
     const KanjiBlockPtr powered = Place({2, 0}, 1, "馬");
-    Round().Blocks().at(powered)->View().SetPowerupView(true);
+    Round().Blocks().at(powered)->SetPowered(true);
     const int scoreBefore = Score();
     std::set<KanjiBlockPtr> before;
     for (const KanjiBlockPtr& block : Round().Model().GetAllKanjiBlocks()) {
@@ -369,7 +369,7 @@ TEST_F(LimitMeterTest, BombsStayWithinNineAndAConsumedBombIsSpent) {
     BlockGridController::AddBomb();
     EXPECT_EQ(Prefs::GetInt("bombs", 0), 9);
     Round().ConsumeBomb();
-    EXPECT_TRUE(Round().shouldLaunchBomb);
+    EXPECT_TRUE(Round().Value().shouldLaunchBomb);
     EXPECT_EQ(Prefs::GetInt("bombs", 0), 8);
     EXPECT_EQ(zorvane::BombView::scoreForNextBomb, Score() + 500000);
 }

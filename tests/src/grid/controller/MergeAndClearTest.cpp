@@ -257,8 +257,8 @@ TEST_F(MergeAndClearTest, AWordClearsItsNeighboursAndScoresEachBlockHigherThanTh
 TEST_F(MergeAndClearTest, PoweredBlocksStayInAClearAndPassTheirPowerUpOnInAMerge) {
     ASSERT_TRUE(KanjiHand("亻亻").MatchToKanji().empty());
     Place({{"休", {0, 0}}, {"日", {1, 0}}, {"亻", {3, 0}}, {"木", {3, 1}}});
-    At({1, 0})->View().SetPowerupView(true);
-    At({3, 1})->View().SetPowerupView(true);
+    At({1, 0})->SetPowered(true);
+    At({3, 1})->SetPowered(true);
     SetQueue({"亻", "月", "月"});
     Play();
     DropInto(4);
@@ -273,7 +273,7 @@ TEST_F(MergeAndClearTest, PoweredBlocksStayInAClearAndPassTheirPowerUpOnInAMerge
     EXPECT_EQ(Round().Model().GetBlock(0, 0), nullptr);
     EXPECT_EQ(LabelPoints().size(), 3u) << "both word blocks and the merge score";
     ASSERT_TRUE(WaitFor([] { return Round().State() == State::SETTLE_AFTER_KANJI; }, 2));
-    EXPECT_TRUE(At({3, 0})->View().IsPoweredUp()) << "the made block takes the look";
+    EXPECT_TRUE(At({3, 0})->GetKanjiBlock()->isPoweredUp) << "the made block takes the look";
 }
 
 // The falling block itself cleared with nothing near its last cell: the focus is empty and

@@ -34,7 +34,7 @@ class PickerTest : public RoundFixture {
         BlockGridController::isRunning = false;
     }
     static GridInputManager& Picker() { return *Round().gridInputManager; }
-    static Picks& Selected() { return GridInputManager::selectedGridPositions; }
+    static Picks& Selected() { return Round().Value().selectedGridPositions; }
     static zorvane::GridItemView& Cell(GridPosition gp) {
         return *zorvane::GridView::CellUnder(&Picker().node(), gp)
                     ->GetComponent<zorvane::GridItemView>();

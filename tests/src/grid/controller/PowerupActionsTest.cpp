@@ -43,7 +43,7 @@ class PowerupActionsTest : public RoundFixture {
         Round().SpawnKanjiBlock(Index(literal), cell);
         KanjiBlockPtr block = Round().Model().GetBlock(cell.x, cell.y);
         block->ManuallySetComponentCount(count);
-        Round().Blocks().at(block)->View().SetPowerupView(powered);
+        Round().Blocks().at(block)->SetPowered(powered);
         return block;
     }
     // The power-up `literal` on `at` grants what `effect` does when it fires.
@@ -61,7 +61,7 @@ class PowerupActionsTest : public RoundFixture {
         ASSERT_EQ(Round().State(), State::POWERUP_BLOCK_CHOOSE);
     }
     static GridInputManager& Picker() { return *Round().gridInputManager; }
-    static std::vector<GridPosition>& Picks() { return GridInputManager::selectedGridPositions; }
+    static std::vector<GridPosition>& Picks() { return Round().Value().selectedGridPositions; }
     // Frames over `seconds` in which the round entered `state`.
     int Entries(State state, double seconds) {
         int entries = 0;
@@ -195,7 +195,7 @@ TEST_F(SuperBombTest, ASuperBombOverAFullBottomRowExplodesAroundEveryOtherBlock)
     Round().SetBombForLaunch();
     const int before = Score();
     runner.Wait(1);
-    EXPECT_FALSE(Round().shouldLaunchBomb);
+    EXPECT_FALSE(Round().Value().shouldLaunchBomb);
     EXPECT_EQ(Score() - before, 100 + 100 + 300 + 100);
     EXPECT_EQ(Labels(), (std::vector<std::pair<int, GridPosition>>{
                             {100, {0, 0}}, {100, {2, 0}}, {300, {3, 0}}, {100, {4, 0}}}));

@@ -60,7 +60,8 @@ TEST_F(RoundTest, TheFirstBlockComesInTheFirstPlayFrameAndWaitsForInputAndItsInt
     EXPECT_TRUE(view.Literal().shadow.has_value()) << "the falling look";
 
     // Even a due step waits until input is active.
-    BlockGridController::transitionInterval = BlockGridController::fastTransitionInterval;
+    BlockGridController::current->Value().transitionInterval =
+        BlockGridController::fastTransitionInterval;
     const double spawned = engine::Time::time;
     ASSERT_TRUE(WaitFor([] { return Input().isActive; }));
     EXPECT_NEAR(engine::Time::time - spawned, 0.5, 2.0 / 120);
@@ -107,8 +108,8 @@ TEST_F(RoundTest, AHeldDropScoresEightAndLandsAGraceAfterTheFloor) {
     EXPECT_EQ(Score(), 8);
     Hold(Key::Down, false);
     ASSERT_TRUE(WaitFor([] { return Round().BlockCount() == 2; }, 3)) << "a quiet pass spawns";
-    EXPECT_EQ(BlockGridController::transitionInterval,
-              BlockGridController::normalTransitionInterval);
+    EXPECT_EQ(BlockGridController::CurrentValue().transitionInterval,
+              BlockGridController::CurrentValue().normalTransitionInterval);
 }
 
 TEST_F(RoundTest, TheSpeedCurveCountsFiftyThousandPointBandsFromTheLastSlowdown) {
@@ -134,7 +135,7 @@ TEST_F(RoundTest, TheSpeedCurveCountsFiftyThousandPointBandsFromTheLastSlowdown)
             zorvane::Managers::Score()->OnScore(c.score);
         }
         Round().AdjustNormalTransitionInterval();
-        EXPECT_NEAR(BlockGridController::normalTransitionInterval, c.interval, 1e-6)
+        EXPECT_NEAR(BlockGridController::CurrentValue().normalTransitionInterval, c.interval, 1e-6)
             << c.score << (c.easy ? " easy" : "") << (c.slowdown ? " after a slowdown" : "");
     }
 }

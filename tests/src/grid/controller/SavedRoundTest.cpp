@@ -81,7 +81,7 @@ class SavedRoundTest : public RoundFixture {
 
 TEST_F(SavedRoundTest, APlayedRoundIsSavedEverySecondAndComesBackWhole) {
     Round().SpawnKanjiBlock(Index("休"), {0, 0}).GetKanjiBlock()->ManuallySetComponentCount(2);
-    Round().SpawnKanjiBlock(Index("木"), {4, 0}).View().SetPowerupView(true);
+    Round().SpawnKanjiBlock(Index("木"), {4, 0}).SetPowered(true);
     SetQueue({"日", "月", "亻", "林", "森", "木"});
     Play();
     ASSERT_EQ(Round().State(), State::CONTROLLED_FALL);
@@ -105,8 +105,8 @@ TEST_F(SavedRoundTest, APlayedRoundIsSavedEverySecondAndComesBackWhole) {
     EXPECT_EQ(Falling(), falling);
     EXPECT_TRUE(Round().ControlledBlock()->IsBlockMoving());
     EXPECT_EQ(At({0, 0}).GetKanjiBlock()->GetComponentCount(), 2);
-    EXPECT_TRUE(At({4, 0}).View().IsPoweredUp());
-    EXPECT_FALSE(At({0, 0}).View().IsPoweredUp());
+    EXPECT_TRUE(At({4, 0}).GetKanjiBlock()->isPoweredUp);
+    EXPECT_FALSE(At({0, 0}).GetKanjiBlock()->isPoweredUp);
 }
 
 // A round saved by an earlier build of the game (its stored text, then what it showed: the
@@ -356,7 +356,7 @@ TEST_F(SavedRoundTest, AnUnknownStateRunsAsTheSpawnAndAMissingIntervalIsZeroUnti
     ASSERT_TRUE(tree["data"].Remove("normalTransitionInterval"));
     RestoreFrom(Stored(tree));
     EXPECT_EQ(Round().BlockCount(), 3u);
-    EXPECT_EQ(BlockGridController::normalTransitionInterval, 0);
+    EXPECT_EQ(BlockGridController::CurrentValue().normalTransitionInterval, 0);
     Play();
     WaitForInput();
     // Without a saved interval the falling block drops a row a frame (then rests its landing
@@ -365,7 +365,7 @@ TEST_F(SavedRoundTest, AnUnknownStateRunsAsTheSpawnAndAMissingIntervalIsZeroUnti
     ASSERT_NE(Round().Model().GetBlock(2, 0), nullptr);
     EXPECT_EQ(Round().Model().GetBlock(2, 0)->kanji.Literal(), "日");
     ASSERT_TRUE(WaitFor([] { return Round().Model().GetBlock(2, 7) != nullptr; }));
-    EXPECT_FLOAT_EQ(BlockGridController::normalTransitionInterval, 0.8f);
+    EXPECT_FLOAT_EQ(BlockGridController::CurrentValue().normalTransitionInterval, 0.8f);
 }
 
 // Two powered blocks spelling a word: the word scores once, each power-up fires once and takes

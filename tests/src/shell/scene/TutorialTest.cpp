@@ -93,7 +93,7 @@ TEST_F(TutorialRound, ThePagesPauseTheRoundAndTheTapGuidesTeachSteeringOnTheTuto
     ASSERT_TRUE(Shown("LeftTap"));
     EXPECT_EQ(Time::timeScale, 1);
     EXPECT_TRUE(BlockGridController::isRunning);
-    EXPECT_EQ(BlockGridController::transitionInterval,
+    EXPECT_EQ(BlockGridController::CurrentValue().transitionInterval,
               BlockGridController::tutorialTransitionInterval);
     runner.Wait();
     EXPECT_EQ(Tutorial().canvas->sortingOrder, TutorialController::tutorialSortingOrder);
@@ -110,8 +110,8 @@ TEST_F(TutorialRound, ThePagesPauseTheRoundAndTheTapGuidesTeachSteeringOnTheTuto
     WaitForInput();
     Hold(Key::Down, true);
     ASSERT_TRUE(WaitFor([] { return Prefs::GetInt(TutorialController::INPUT_KEY, 0) == 1; }, 3));
-    EXPECT_EQ(BlockGridController::transitionInterval,
-              BlockGridController::normalTransitionInterval)
+    EXPECT_EQ(BlockGridController::CurrentValue().transitionInterval,
+              BlockGridController::CurrentValue().normalTransitionInterval)
         << "the first fast step ends the drop";
     runner.Wait();
     EXPECT_FALSE(Shown("DownTap"));
