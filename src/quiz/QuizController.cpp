@@ -2,22 +2,43 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/core/Node.h"
-#include "engine/core/Scene.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateRegistry.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/shell/StandIn.h"
+#include "src/grid/model/LearningList.h"
+#include "src/language/KanjiControl.h"
+#include "src/quiz/PageStrip.h"
+#include "src/quiz/QuizSpecificJustMadeController.h"
+#include "src/quiz/QuizletController.h"
+#include "src/quiz/QuizletInfoblockController.h"
+#include "src/quiz/QuizletSpecificInfoblockController.h"
+#include "src/quiz/QuizletView.h"
+#include "src/quiz/model/QuizAnswers.h"
+#include "src/shell/AudioManager.h"
+#include "src/shell/Managers.h"
+#include "src/shell/PopUpCard.h"
+#include "src/shell/ShellLooks.h"
 #include "src/shell/TutorialController.h"
 
 namespace zorvane {
 
 using engine::Prefs;
+using namespace engine;
 
 namespace {
 
 const bool registered =
     engine::ClassState::Register("QuizController", &QuizController::ResetClassState);
 
-// The first completed quiz stands for the kanji and word lessons of the first tutorial.
+// The first completed quiz completes the kanji and word lessons of the first tutorial and
+// brings its second instructions.
 void CompleteFirstTutorial() {
     if (Prefs::GetInt(TutorialController::KANJI_KEY, 0) != 0 &&
         Prefs::GetInt(TutorialController::WORD_KEY, 0) != 0) {
@@ -26,8 +47,8 @@ void CompleteFirstTutorial() {
     Prefs::SetInt(TutorialController::KANJI_KEY, 1);
     Prefs::SetInt(TutorialController::WORD_KEY, 1);
     Prefs::SetInt(TutorialController::THIRD_KEY, 0);
-    engine::Scene* scene = engine::Scene::Current();
-    engine::Node* tagged = scene ? scene->FindWithTag("Tutorial") : nullptr;
+    Scene* scene = Scene::Current();
+    Node* tagged = scene ? scene->FindWithTag("Tutorial") : nullptr;
     if (TutorialController* tutorial =
             tagged ? tagged->GetComponent<TutorialController>() : nullptr) {
         tutorial->ActivateSecondInstructionsTutorial();
@@ -36,25 +57,272 @@ void CompleteFirstTutorial() {
 
 }  // namespace
 
-void QuizController::Update() {
-    StandIn::Announce("QuizController", "each quiz completes at once, as if answered to its end");
-    Complete();
+void QuizController::Start() {
+    if (quizStyle == QUIZ_STYLE::RANDOM && !focusedKanji) {
+        SelectNewKanji(std::nullopt);
+    }
 }
 
-void QuizController::Complete() {
-    if (isComplete) {
+void QuizController::ForceSetRandomKanji(std::vector<Kanji> kanjiQueue) {
+    randomKanjiQueue = std::move(kanjiQueue);
+    SelectNewKanji(std::nullopt);
+}
+
+void QuizController::SelectNewKanji(std::optional<Kanji> forcedKanji) {
+    if (AudioManager* audio = Managers::Audio()) {
+        audio->PlayUIClick();
+    }
+    if (!forcedKanji && !randomKanjiQueue.empty()) {
+        forcedKanji = randomKanjiQueue.front();
+        randomKanjiQueue.erase(randomKanjiQueue.begin());
+    }
+    if (!forcedKanji) {
+        BlockGridController* round = BlockGridController::current.Get();
+        forcedKanji = round ? round->GetSalientRandomKanji() : KanjiControl::GetRandomKanji(true);
+    }
+    origLexigram = JapaneseLexigram(*forcedKanji);
+    Setup(*forcedKanji);
+}
+
+void QuizController::Setup(const JapaneseLexigram& sourceLex, const KanjiHand& constituents,
+                           std::vector<int> numComponentsPerConstituent, int justMadeType) {
+    origJustMadeLexigram = sourceLex;
+    origJustMadeKanjiHand = constituents;
+    origNumComponentsPerConstituent = std::move(numComponentsPerConstituent);
+    justMadeController->Setup(sourceLex, constituents, origNumComponentsPerConstituent,
+                              justMadeType);
+    SetLexigram(sourceLex);
+}
+
+void QuizController::SetLexigram(const JapaneseLexigram& lexigram) {
+    origLexigram = lexigram;
+    specificInfoblockController->SetLexigram(lexigram);
+    specificInfoblockController->Setup();
+}
+
+void QuizController::SetSpecificLexigram(const JapaneseLexigram& lex,
+                                         const JapaneseLexigram& orig) {
+    specificLexigram = lex;
+    origLexigram = orig;
+    if (lex.kanji) {
+        Setup(*lex.kanji);
+    }
+}
+
+// The card and the pages after it are filled for the kanji; the standalone-only pages (the
+// first info page and the word card) are hidden for a component.
+void QuizController::Setup(const Kanji& kanji) {
+    focusedKanji = kanji;
+    const int card = CardIndex();
+    strip->Show(card + 1, kanji.IsStandalone());
+    strip->Show(card + 3, kanji.IsStandalone());
+    componentCard->Setup(
+        QuizAnswers::ComponentAnswers(kanji, LearningList::GetUnlockLimit()),
+        [this] { ShowNext(); }, kanji, false);
+    if (firstInfo->Setup(kanji) < 0) {
+        strip->Show(card + 1, false);
+    }
+    secondInfo->Setup(kanji);
+    if (quizStyle == QUIZ_STYLE::RANDOM) {
+        strip->JumpTo(card);
+    } else {
+        ShowNext();
+    }
+}
+
+void QuizController::Arrived(int page) {
+    if (page == CardIndex() + 2) {
+        SetupWordQuiz(true);
+    }
+}
+
+// A kanji without words has no word card: the second info page is then the last.
+void QuizController::SetupWordQuiz(bool isInit) {
+    const int wordPage = CardIndex() + 3;
+    std::vector<JapaneseLexigram> words = focusedKanji
+                                              ? QuizAnswers::WordRound(*focusedKanji, false)
+                                              : std::vector<JapaneseLexigram>{};
+    if (words.empty() || !strip->IsShown(wordPage)) {
+        strip->Show(wordPage, false);
         return;
     }
-    isComplete = true;
+    wordCard->Setup(
+        std::move(words), [this] { ShowNext(); }, focusedKanji, !isInit);
+}
+
+void QuizController::ShowNext() {
+    if (isEnding) {
+        return;
+    }
+    if (!strip->SlideNext()) {
+        Complete();
+    }
+}
+
+void QuizController::StopCards() {
+    componentCard->UnsubscribeAll();
+    wordCard->UnsubscribeAll();
+}
+
+// The current page closes first; a second request meanwhile does nothing.
+void QuizController::Complete() {
+    if (isEnding) {
+        return;
+    }
+    isEnding = true;
+    StopCards();
+    Node* page = strip->Page(strip->childIndex);
+    QuizletView* view = page ? page->GetComponent<QuizletView>() : nullptr;
+    if (view && page->ActiveInHierarchy()) {
+        view->CloseQuizlet([this] { Finish(); });
+    } else {
+        Finish();
+    }
+}
+
+// Off the quiz parent before the completion, so the round may run again at once and a
+// minigame waiting for this quiz may open.
+void QuizController::Finish() {
     ++completions;
     BlockGridController::activeQuizObjects.clear();
-    // The overlay leaves the quiz parent now, so the round may start again at once.
     node().SetParent(nullptr);
-    if (completion) {
-        completion();
+    if (completionCallback) {
+        completionCallback();
     }
     engine::Destroy(node());
+    BlockGridController::SetRandomBlockButtonView(false);
     CompleteFirstTutorial();
+    BlockGridController::OnQuizClosed();
 }
+
+// The old pop-up leaves the quiz parent first, so the round opens the new one; should the
+// round refuse it anyway, the old one completes as if finished.
+void QuizController::Restart() {
+    if (isEnding) {
+        return;
+    }
+    isEnding = true;
+    StopCards();
+    BlockGridController::activeQuizObjects.clear();
+    node().SetParent(nullptr);
+    if (!Reopen()) {
+        Finish();
+        return;
+    }
+    engine::Destroy(node());
+}
+
+bool QuizController::Reopen() {
+    Node* parent = BlockGridController::quizParent.Get();
+    const size_t before = parent ? parent->childCount() : 0;
+    Behaviour* runner = BlockGridController::current.Get();
+    switch (quizStyle) {
+        case QUIZ_STYLE::RANDOM:
+            BlockGridController::StartRandomQuiz(runner, origLexigram.kanji, std::nullopt);
+            break;
+        case QUIZ_STYLE::SPECIFIC:
+            BlockGridController::StartSpecificQuiz(origLexigram, runner, nullptr);
+            break;
+        case QUIZ_STYLE::SPECIFIC_JUSTMADE:
+            BlockGridController::StartJustMadeSpecificQuiz(
+                origJustMadeLexigram, origJustMadeKanjiHand, origNumComponentsPerConstituent,
+                runner, nullptr);
+            break;
+    }
+    return parent && parent->childCount() > before;
+}
+
+// ---- templates ----
+
+namespace {
+
+constexpr Vector2 CARD{920, 1500};
+
+struct QuizLooks {
+    const char* name;
+    UiText title;
+};
+
+QuizController& BuildQuiz(Node& parent, QuizController::QUIZ_STYLE style, QuizLooks names) {
+    const ShellLooks& looks = ShellLooks::Get();
+    UiBuilder ui;
+    auto root = ui.Box(parent, names.name).Stretch();
+    // Catches every touch, so nothing under the quiz is pressed.
+    ui.Panel(root, "Dim", looks.dim).Stretch();
+    QuizController& quiz = root.Add<QuizController>();
+    quiz.quizStyle = style;
+    auto card = BuildPopUpCard(ui, root, "QuizCard", names.title, CARD, false);
+    ui.Button(card, "CloseButton", UiText::Verbatim("×"), looks.close)
+        .At({CARD.x / 2 - 80, CARD.y / 2 - 80})
+        ->onClick.Add([&quiz] { quiz.Complete(); });
+    ButtonStyle restart = looks.secondary;
+    restart.size = {220, 90};
+    restart.label = restart.label.Sized(36);
+    ui.Button(card, "RestartButton", {"restart", "Restart"}, restart)
+        .At({-CARD.x / 2 + 140, CARD.y / 2 - 80})
+        ->onClick.Add([&quiz] { quiz.Restart(); });
+    PageStrip& strip = PageStrip::Build(card.node(), {0, -100});
+    Node& stripBox = strip.node();
+    strip.arrived = [&quiz](int page) { quiz.Arrived(page); };
+    strip.step = [&quiz] { quiz.ShowNext(); };
+    quiz.strip = strip;
+    const auto add = [&strip](Node& page) { strip.pages.emplace_back(page); };
+    if (style == QuizController::QUIZ_STYLE::SPECIFIC_JUSTMADE) {
+        QuizSpecificJustMadeController& made = QuizSpecificJustMadeController::Build(stripBox);
+        made.onNext = [&quiz] { quiz.ShowNext(); };
+        quiz.justMadeController = made;
+        add(made.node());
+    }
+    if (style != QuizController::QUIZ_STYLE::RANDOM) {
+        QuizletSpecificInfoblockController& lexigram =
+            QuizletSpecificInfoblockController::Build(stripBox);
+        lexigram.quizController = quiz;
+        quiz.specificInfoblockController = lexigram;
+        add(lexigram.node());
+    }
+    using Style = QuizletController::QUIZLET_STYLE;
+    QuizletController& components = QuizletController::Build(stripBox, Style::KANJI_COMPONENTS,
+                                                             QuizAnswers::compGridCount, 0, false);
+    quiz.componentCard = components;
+    add(components.node());
+    quiz.firstInfo = QuizletInfoblockController::Build(stripBox, "FirstInfoPage");
+    add(quiz.firstInfo->node());
+    quiz.secondInfo = QuizletInfoblockController::Build(stripBox, "SecondInfoPage");
+    add(quiz.secondInfo->node());
+    for (QuizletInfoblockController* info : {&*quiz.firstInfo, &*quiz.secondInfo}) {
+        ui.Button(info->node(), "NextButton", {"quiznext", "Next"}, looks.secondary)
+            .At({0, -540})
+            ->onClick.Add([&quiz] { quiz.ShowNext(); });
+    }
+    QuizletController& words = QuizletController::Build(stripBox, Style::WORD_MATCH, 4, 0, true);
+    words.nextRound = [&quiz] { quiz.SetupWordQuiz(false); };
+    words.nextButton->onClick.Add([&quiz] { quiz.ShowNext(); });
+    quiz.wordCard = words;
+    add(words.node());
+    strip.JumpTo(0);
+    return quiz;
+}
+
+}  // namespace
+
+const Template<QuizController> RandomQuizTemplate = [](Node& parent) -> QuizController& {
+    return BuildQuiz(parent, QuizController::QUIZ_STYLE::RANDOM,
+                     {"RandomQuiz", {"quizrandom", "Quiz"}});
+};
+const Template<QuizController> SpecificQuizTemplate = [](Node& parent) -> QuizController& {
+    return BuildQuiz(parent, QuizController::QUIZ_STYLE::SPECIFIC,
+                     {"SpecificQuiz", {"quizspecific", "Practice"}});
+};
+const Template<QuizController> JustMadeQuizTemplate = [](Node& parent) -> QuizController& {
+    return BuildQuiz(parent, QuizController::QUIZ_STYLE::SPECIFIC_JUSTMADE,
+                     {"JustMadeQuiz", {"quizjustmade", "Just made"}});
+};
+
+namespace {
+const bool templatesRegistered =
+    TemplateRegistry::Register("random quiz", RandomQuizTemplate) &&
+    TemplateRegistry::Register("specific quiz", SpecificQuizTemplate) &&
+    TemplateRegistry::Register("just-made quiz", JustMadeQuizTemplate);
+}  // namespace
 
 }  // namespace zorvane

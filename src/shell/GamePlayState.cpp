@@ -19,7 +19,8 @@ void GamePlayState::OnActivate() {
     UIManager& ui = *Managers::UI();
     ui.panel->SetActive(false);
     ui.ActivateUI(Menus::INGAME);
-    BlockGridController::isRunning = true;
+    // Never under an open quiz: its completion starts the round.
+    BlockGridController::StartRunning();
     Managers::Cam()->ZoomIn();
 }
 

@@ -142,7 +142,6 @@ World BuildWorld(Scene& scene) {
     bonusWords.localPosition = {5.6f, 9.3f, 0};
     bonusWords.localScale = {0.6f, 0.6f, 0.6f};
     WordBonusController::Build(bonusWords);
-    BlockGridController::quizParent = gridNode.CreateChild("QuizParent");
     return {camera, background, grid, picker};
 }
 
@@ -185,6 +184,11 @@ Frame BuildCanvas(Scene& scene, UIManager& ui) {
     Canvas& canvas = canvasNode.AddComponent<Canvas>();
     canvas.sortingOrder = UIManager::origSortingOrder;
     canvasNode.AddComponent<CanvasScaler>();
+    // Quizzes stand on the interface canvas, so the camera's zoom leaves their size alone,
+    // beneath the opaque menu and the in-game display's buttons.
+    Node& quizzes = canvasNode.CreateChild("QuizParent");
+    RectTransform::Of(quizzes).Stretch();
+    BlockGridController::quizParent = quizzes;
     MainMenu& menu = Instantiate(MainMenuTemplate, canvasNode);
     InGameUI& inGame = Instantiate(InGameUITemplate, canvasNode);
     Instantiate(NextLevelUpTemplate, inGame.node());

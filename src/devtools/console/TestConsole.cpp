@@ -89,9 +89,7 @@ void TestConsole::Build(engine::Scene& scene) {
     TestConsole& console = node.AddComponent<TestConsole>();
     console.parent = BlockGridController::quizParent;
     console.bonusMinigameTemplate = [](engine::Node& under) -> engine::Node& {
-        engine::Node& minigame = under.CreateChild("BonusMinigame");
-        minigame.AddComponent<BonusMinigameController>();
-        return minigame;
+        return engine::Instantiate(BonusMinigameTemplate, under).node();
     };
     console.developerFolder = engine::Paths::StateDir() / "test";
     console.serverDataFile = console.developerFolder / "serverDataFile.txt";

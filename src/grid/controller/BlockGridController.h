@@ -240,6 +240,8 @@ class BlockGridController : public engine::Behaviour {
                                           const KanjiHand& constituents,
                                           std::vector<int> numComponentsPerConstituent,
                                           engine::Behaviour* justToStart, engine::Node* toDestroy);
+    static void StartSpecificQuiz(const JapaneseLexigram& lexigram, engine::Behaviour* justToStart,
+                                  engine::Node* toDestroy);
     // The bonus minigame of a limit break (pre-bonus 0 none, 1 a power-up block, 2 a store
     // power-up); one of the follow-ups runs when it ends.
     static void StartBonusMinigame(int pbtype, std::function<void()> bombCallback,
@@ -248,6 +250,13 @@ class BlockGridController : public engine::Behaviour {
     // 0 word, 1 word with kana, 2 standalone kanji, 3 one made with a foreign component,
     // 4 a component; marks the case as seen.
     static int ChooseJustMadeType(const JapaneseLexigram& lexigram, const KanjiHand& constituents);
+    // Minigames due while a quiz was open, opened one by one as quizzes close.
+    static inline std::vector<std::function<void()>> queuedMinigames;
+    static void OnQuizClosed();
+    // The random-quiz button's block, turned while its quiz is open.
+    static inline engine::Ref<engine::Node> randomButtonBlock;
+    static void SetRandomBlockButtonView(bool isPushed);
+    Kanji GetSalientRandomKanji();
     bool ShouldShowRandomQuiz() const;
     void QuizFirstComponent();
     std::vector<Kanji> CreateSalientQueue();

@@ -1,13 +1,17 @@
 #include "engine/core/ClassState.h"
 #include "engine/core/Node.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/controller/WordBonusController.h"
+#include "src/grid/model/LearningList.h"
 #include "src/grid/view/NextDisplayController.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/JapaneseWord.h"
+#include "src/language/KanjiControl.h"
 #include "src/quiz/BonusMinigameController.h"
 #include "src/quiz/QuizController.h"
 #include "src/settings/SettingsMenu.h"
@@ -27,13 +31,15 @@ namespace {
 
 void ResetQuizzes() {
     BlockGridController::activeQuizObjects.clear();
+    BlockGridController::queuedMinigames.clear();
 }
 const bool registered = engine::ClassState::Register("BlockGridControllerQuizzes", &ResetQuizzes);
 
 // A pop-up under the quiz parent, drawn beneath later ones; the round waits for it and runs
 // again when it completes in play.
 template <class Overlay>
-Overlay* OpenOverlay(const char* name, engine::Behaviour* justToStart) {
+Overlay* OpenOverlay(const engine::Template<Overlay>& overlayTemplate,
+                     engine::Behaviour* justToStart) {
     engine::Node* parent = BlockGridController::quizParent.Get();
     if (!parent) {
         return nullptr;
@@ -42,18 +48,18 @@ Overlay* OpenOverlay(const char* name, engine::Behaviour* justToStart) {
     if (AudioManager* audio = Managers::Audio()) {
         audio->PlayPopUpOpenSound(0);
     }
-    engine::Node& overlay = parent->CreateChild(name);
-    overlay.SetAsFirstSibling();
+    Overlay& overlay = engine::Instantiate(overlayTemplate, *parent, true);
     if (justToStart) {
         // A pop-up closed within the half second must not leave the round stopped.
-        justToStart->StartRoutine([open = engine::Ref<engine::Node>(overlay)]() -> engine::Routine {
-            co_await engine::Wait(0.5);
-            if (open) {
-                BlockGridController::isRunning = false;
-            }
-        });
+        justToStart->StartRoutine(
+            [open = engine::Ref<engine::Node>(overlay.node())]() -> engine::Routine {
+                co_await engine::Wait(0.5);
+                if (open) {
+                    BlockGridController::isRunning = false;
+                }
+            });
     }
-    return &overlay.AddComponent<Overlay>();
+    return &overlay;
 }
 
 void RunInPlay() {
@@ -63,10 +69,14 @@ void RunInPlay() {
     }
 }
 
-QuizController* OpenQuiz(const char* name, engine::Behaviour* justToStart) {
-    QuizController* quiz = OpenOverlay<QuizController>(name, justToStart);
+QuizController* OpenQuiz(const engine::Template<QuizController>& quizTemplate,
+                         engine::Behaviour* justToStart) {
+    if (BlockGridController::IsQuizOpen()) {
+        return nullptr;
+    }
+    QuizController* quiz = OpenOverlay(quizTemplate, justToStart);
     if (quiz) {
-        quiz->completion = RunInPlay;
+        quiz->SetCompletionCallback(RunInPlay);
     }
     return quiz;
 }
@@ -81,17 +91,29 @@ bool BlockGridController::IsQuizOpen() {
 void BlockGridController::StartRandomQuiz(engine::Behaviour* justToStart,
                                           std::optional<Kanji> forcedStartKanji,
                                           std::optional<std::vector<Kanji>> kanjiQueue) {
-    if (IsQuizOpen()) {
-        return;
-    }
-    QuizController* quiz = OpenQuiz("RandomQuiz", justToStart);
+    QuizController* quiz = OpenQuiz(RandomQuizTemplate, justToStart);
     if (!quiz) {
         return;
     }
+    SetRandomBlockButtonView(true);
     if (kanjiQueue) {
         quiz->ForceSetRandomKanji(std::move(*kanjiQueue));
     } else if (forcedStartKanji) {
         quiz->ForceSetRandomKanji({*forcedStartKanji});
+    }
+}
+
+void BlockGridController::StartSpecificQuiz(const JapaneseLexigram& lexigram,
+                                            engine::Behaviour* justToStart,
+                                            engine::Node* toDestroy) {
+    QuizController* quiz = OpenQuiz(SpecificQuizTemplate, justToStart);
+    if (!quiz) {
+        return;
+    }
+    quiz->SetLexigram(lexigram);
+    activeQuizObjects.emplace_back(quiz->node());
+    if (toDestroy) {
+        engine::Destroy(*toDestroy);
     }
 }
 
@@ -104,7 +126,7 @@ void BlockGridController::StartJustMadeSpecificQuiz(const JapaneseLexigram& lexi
         return;
     }
     const int type = ChooseJustMadeType(lexigram, constituents);
-    QuizController* quiz = OpenQuiz("JustMadeQuiz", justToStart);
+    QuizController* quiz = OpenQuiz(JustMadeQuizTemplate, justToStart);
     if (!quiz) {
         return;
     }
@@ -115,16 +137,66 @@ void BlockGridController::StartJustMadeSpecificQuiz(const JapaneseLexigram& lexi
     }
 }
 
+// A minigame due while a quiz is open waits for it: the break's follow-ups ride on its end.
 void BlockGridController::StartBonusMinigame(int pbtype, std::function<void()> bombCallback,
                                              std::function<void()> noBombCallback,
                                              engine::Behaviour* justToStart) {
+    if (IsQuizOpen()) {
+        isRunning = false;
+        queuedMinigames.push_back([=, justToStart = engine::Ref<engine::Behaviour>(justToStart)] {
+            StartBonusMinigame(pbtype, bombCallback, noBombCallback, justToStart.Get());
+        });
+        return;
+    }
     using Minigame = BonusMinigameController;
-    if (Minigame* minigame = OpenOverlay<Minigame>("BonusMinigame", justToStart)) {
+    if (Minigame* minigame = OpenOverlay(BonusMinigameTemplate, justToStart)) {
         minigame->Init(static_cast<Minigame::PREBONUS_TYPE>(pbtype), RunInPlay,
                        std::move(bombCallback), std::move(noBombCallback));
     } else {
         noBombCallback();
     }
+}
+
+void BlockGridController::OnQuizClosed() {
+    if (queuedMinigames.empty() || IsQuizOpen()) {
+        return;
+    }
+    const std::function<void()> next = std::move(queuedMinigames.front());
+    queuedMinigames.erase(queuedMinigames.begin());
+    next();
+}
+
+void BlockGridController::SetRandomBlockButtonView(bool isPushed) {
+    if (randomButtonBlock) {
+        randomButtonBlock->localEulerAngles = {0, 0, isPushed ? 180.0f : 0.0f};
+    }
+}
+
+// One draw decides: a kanji of the queue, of the bonus words, of the newest five, or any.
+Kanji BlockGridController::GetSalientRandomKanji() {
+    const float v = engine::Random::Value();
+    if (v < 0.25f) {
+        const std::vector<int> queued = kanjiQueue->ToIndexList();
+        if (!queued.empty()) {
+            return Kanji(queued[static_cast<size_t>(
+                engine::Random::Range(0, static_cast<int>(queued.size())))]);
+        }
+    } else if (v < 0.5f && WordBonusController::current) {
+        std::vector<Kanji> bonus;
+        for (const std::string& word : WordBonusController::current->bonusWords) {
+            for (Kanji& k : JapaneseString::GetKanji(word)) {
+                bonus.push_back(std::move(k));
+            }
+        }
+        if (!bonus.empty()) {
+            return bonus[static_cast<size_t>(
+                engine::Random::Range(0, static_cast<int>(bonus.size())))];
+        }
+    } else if (v < 0.75f) {
+        const int newest = LearningList::GetMaxIndex();
+        return Kanji(std::max(1, newest - engine::Random::Range(0, 5)));
+    }
+    return KanjiControl::GetRandomKanji(true);
 }
 
 // The first component (not a kanji of its own) that lands once the tutorial is over is quizzed.

@@ -85,7 +85,7 @@ void InputManager::Update() {
             isActive = true;
         }
     }
-    if (!isActive || !blockGridController) {
+    if (!isActive || !blockGridController || BlockGridController::IsQuizOpen()) {
         return;
     }
     Keyboard();

@@ -208,6 +208,11 @@ std::optional<WordMatchQuiz::Result> WordMatchQuiz::Judge(int pressedToggle) {
     return result;
 }
 
+bool WordMatchQuiz::IsCorrectOption(int toggle) const {
+    return !isJudged && toggle >= 0 && static_cast<size_t>(toggle) < options.size() &&
+           IsCorrect(options[static_cast<size_t>(toggle)]);
+}
+
 bool WordMatchQuiz::IsCorrect(const Option& option) const {
     const std::string_view label(option.label);
     const std::string token =

@@ -48,6 +48,8 @@ class WordMatchQuiz {
     std::optional<Result> Judge(int pressedToggle);
     // What the card speaks for the question: the reading in Japanese, or the meaning.
     Speech Spoken() const;
+    // Whether pressing the toggle now would be judged correct.
+    bool IsCorrectOption(int toggle) const;
 
     // A reading-shown round's judging of a meaning label: some sense of the word begins with the
     // label (a label cut with "…" included) or the label with the sense, case, parentheticals

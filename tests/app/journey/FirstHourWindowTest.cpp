@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -294,6 +295,35 @@ bool AnswerTutorial(Player& player, const Look& look) {
     return false;
 }
 
+// A quiz or the bonus over the round is answered as one who knows the answers: each page's
+// picture the first time it shows, then the next press; true when one was up.
+bool AnswerQuiz(Player& player, const Look& look) {
+    if (look.quiz.empty()) {
+        return false;
+    }
+    static std::set<std::string> pictured;
+    const std::string name = fmt::format("quiz-{}-{}", look.quiz, look.quizPage);
+    if (!look.quizPress.empty() && pictured.insert(name).second) {
+        player.Shot(name);
+    }
+    if (look.quizBoard) {
+        static int turn = 0;
+        static constexpr Key ARROWS[] = {Key::Left, Key::Up, Key::Right, Key::Down};
+        player.Press(ARROWS[turn++ % 4]);
+        return true;
+    }
+    if (!look.quizPress.empty()) {
+        player.Tap(look.quizPress);
+    }
+    player.Await(
+        [&](const Look& now) {
+            return now.quiz != look.quiz || now.quizPage != look.quizPage ||
+                   now.quizPress != look.quizPress || now.Asking();
+        },
+        Player::ANSWER_SECONDS, "the quiz to answer");
+    return true;
+}
+
 // Steers the falling block one column towards the one chosen, or drops it there.
 void PlayBlock(Player& player, const Look& look, bool seek) {
     const int column = ChooseColumn(seek);
@@ -302,7 +332,8 @@ void PlayBlock(Player& player, const Look& look, bool seek) {
         player.Await(
             [&](const Look& now) {
                 return now.fallingColumn != look.fallingColumn ||
-                       now.fallingBlock != look.fallingBlock || !now.InPlay() || now.Asking();
+                       now.fallingBlock != look.fallingBlock || !now.InPlay() || now.Asking() ||
+                       !now.quiz.empty();
             },
             Player::ANSWER_SECONDS, "the block to move");
         return;
@@ -310,7 +341,8 @@ void PlayBlock(Player& player, const Look& look, bool seek) {
     player.Hold(
         Key::Down,
         [&](const Look& now) {
-            return now.fallingBlock != look.fallingBlock || !now.InPlay() || now.Asking();
+            return now.fallingBlock != look.fallingBlock || !now.InPlay() || now.Asking() ||
+                   !now.quiz.empty();
         },
         "the block to land");
 }
@@ -318,7 +350,7 @@ void PlayBlock(Player& player, const Look& look, bool seek) {
 // One move of play (the tutorial answered, or the falling block steered or dropped), then the
 // next thing to answer: the round deals the next block within ten seconds.
 Look PlayOn(Player& player, const Look& look, bool seek) {
-    if (!AnswerTutorial(player, look)) {
+    if (!AnswerTutorial(player, look) && !AnswerQuiz(player, look)) {
         if (look.fallingBlock) {
             PlayBlock(player, look, seek);
         } else if (!look.InPlay()) {
@@ -327,7 +359,8 @@ Look PlayOn(Player& player, const Look& look, bool seek) {
     }
     return player.Await(
         [](const Look& now) {
-            return now.fallingBlock || now.Asking() || now.state != "GamePlayState";
+            return now.fallingBlock || now.Asking() || !now.quiz.empty() ||
+                   now.state != "GamePlayState";
         },
         10, "the next block");
 }

@@ -7,10 +7,12 @@
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/KanjiBlockController.h"
+#include "src/quiz/PageStrip.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/Managers.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/UIManager.h"
+#include "tests/support/QuizPress.h"
 
 #include <algorithm>
 
@@ -73,6 +75,22 @@ void ReadShell(Look& look) {
     }
 }
 
+void ReadQuiz(Look& look) {
+    const engine::Node* parent = zorvane::BlockGridController::quizParent.Get();
+    if (!parent || parent->childCount() == 0) {
+        return;
+    }
+    const engine::Node& overlay = parent->GetChild(0);
+    look.quiz = overlay.name;
+    if (const auto* strip = overlay.GetComponentInChildren<zorvane::PageStrip>()) {
+        look.quizPage = strip->childIndex;
+    }
+    look.quizBoard = IsOnQuizBoard(overlay);
+    if (const engine::Node* press = NextQuizPress(overlay)) {
+        look.quizPress = PathOf(*press);
+    }
+}
+
 }  // namespace
 
 Look Look::Now() {
@@ -85,6 +103,7 @@ Look Look::Now() {
     if (engine::Scene::Current()) {
         ReadShell(look);
         ReadRound(look);
+        ReadQuiz(look);
     }
     return look;
 }

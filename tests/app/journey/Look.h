@@ -27,6 +27,10 @@ struct Look {
     int kanjiMade = 0;      // this round
     int wordsMade = 0;
     bool tweening = false;
+    std::string quiz;        // the open quiz or minigame, or ""
+    int quizPage = -1;       // its page on screen
+    std::string quizPress;   // what a player who knows the answers presses there next, or ""
+    bool quizBoard = false;  // the page is the bonus's board, played by the arrow keys
 
     // Called on the game's main thread.
     static Look Now();

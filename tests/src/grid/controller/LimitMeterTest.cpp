@@ -212,31 +212,56 @@ TEST_F(LimitMeterTest, ALowerBreakLetsPlayGoOnAndComesOncePerMeter) {
     EXPECT_EQ(Prefs::GetInt("numpowerupsatopqueue", 0), 1);
 }
 
-// Until the minigame is built it ends at once without the bomb: the break marks its level,
-// the middle break's pre-bonus still heads the queue, and the round never waits for it.
-TEST_F(LimitMeterTest, WithTheMinigameSettingABreakEndsAsAMinigameClosedWithoutTheBomb) {
+// With the minigame setting a break opens the minigame with its pre-bonus and holds its mark
+// until the minigame ends; a break while a quiz is open opens it after the quiz.
+TEST_F(LimitMeterTest, WithTheMinigameSettingABreakMarksItsLevelWhenTheMinigameEnds) {
     using Pre = zorvane::BonusMinigameController::PREBONUS_TYPE;
     Prefs::SetInt("showminigame", 1);
     struct Case {
         int height;
         Pre prebonus;
         int powerupsQueued;
+        bool quizOpen;
     };
-    for (const Case c : {Case{5, Pre::NONE, 0}, Case{10, Pre::BLOCK, 1}}) {
+    for (const Case c : {Case{5, Pre::NONE, 0, false}, Case{10, Pre::BLOCK, 1, false},
+                         Case{5, Pre::NONE, 0, true}}) {
         Round().RestartRound();
         Prefs::SetInt("numpowerupsatopqueue", 0);
         zorvane::BonusMinigameController::requests.clear();
         Round().Meter().limitMinimum = c.height - 5;
         CraftMeter(5);
         Round().SetState(State::CHECK_WORDS);
-        ASSERT_TRUE(WaitFor([&] { return Round().Meter().limitMinimum == c.height; }, 1))
+        if (c.quizOpen) {
+            // While the cells lock, the player opens a quiz.
+            ASSERT_TRUE(WaitFor([] { return LockedCells() > 0; }, 1));
+            BlockGridController::StartRandomQuiz(&Round(), Make("林"), std::nullopt);
+        }
+        engine::Node& parent = *BlockGridController::quizParent;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return !BlockGridController::queuedMinigames.empty() ||
+                       !zorvane::BonusMinigameController::requests.empty();
+            },
+            2))
             << c.height;
+        if (c.quizOpen) {
+            EXPECT_TRUE(zorvane::BonusMinigameController::requests.empty()) << "queued";
+            runner.Tap(*parent.GetChild(0).Find("QuizCard/CloseButton"));
+            ASSERT_TRUE(
+                WaitFor([] { return !zorvane::BonusMinigameController::requests.empty(); }, 2));
+        }
         EXPECT_THAT(zorvane::BonusMinigameController::requests, testing::ElementsAre(c.prebonus));
         EXPECT_EQ(Prefs::GetInt("numpowerupsatopqueue", 0), c.powerupsQueued) << c.height;
+        EXPECT_EQ(Round().Meter().limitMinimum, c.height - 5) << "marked when it ends";
+        EXPECT_FALSE(BlockGridController::isRunning);
+        runner.Wait(1);
+        runner.Tap(*parent.GetChild(0).Find("BonusCard/CloseButton"));
+        ASSERT_TRUE(WaitFor([&] { return Round().Meter().limitMinimum == c.height; }, 2))
+            << c.height;
         EXPECT_EQ(Round().Meter().orderedListOfCompositeBlocks,
                   Round().Meter().compositeBlocksAtLastLimitBreak);
         EXPECT_TRUE(BlockGridController::isRunning);
-        EXPECT_EQ(BlockGridController::quizParent->childCount(), 0u);
+        EXPECT_EQ(parent.childCount(), 0u);
     }
 }
 

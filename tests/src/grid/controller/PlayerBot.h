@@ -6,6 +6,7 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/KanjiBlockController.h"
+#include "src/quiz/QuizletController.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GameOverPopUp.h"
 #include "src/shell/GameOverState.h"
@@ -14,6 +15,7 @@
 #include "src/shell/MenuState.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/TutorialController.h"
+#include "tests/support/QuizPress.h"
 
 #include <cstdint>
 #include <random>
@@ -34,7 +36,12 @@ class PlayerBot {
         int spawns = 0;
         int kanji = 0;
         int words = 0;
+        // Quizzes and minigames opened, and those finished (played to their end or closed).
+        int quizzesOpened = 0;
+        int quizzesFinished = 0;
     };
+    // A quiz played this long without its end stands still.
+    static constexpr double quizLimit = 90;
     static constexpr double stillLimit = 10;
 
     PlayerBot(engine::HeadlessRunner& runner, uint32_t seed) : runner(runner), random(seed) {}
@@ -59,7 +66,7 @@ class PlayerBot {
             runner.Tap(continuePath);
             return true;
         }
-        if (!AnswerTutorial() && !MaybeLeave()) {
+        if (!AnswerTutorial() && !PlayQuiz() && !MaybeLeave()) {
             Steer();
             runner.Wait(1);
         }
@@ -151,6 +158,69 @@ class PlayerBot {
             }
         }
         return true;
+    }
+
+    // A quiz or the minigame over the round is played as a person does: a right answer mostly,
+    // now and then a wrong one, the next button when it is there, and once in a while the close
+    // button. False when none is open.
+    bool PlayQuiz() {
+        engine::Node* parent = Round::quizParent.Get();
+        engine::Node* overlay = parent && parent->childCount() > 0 ? &parent->GetChild(0) : nullptr;
+        if (seenQuiz && !openQuiz) {
+            ++tally.quizzesFinished;
+            seenQuiz = false;
+        }
+        if (overlay && !seenQuiz) {
+            openQuiz = *overlay;
+            seenQuiz = true;
+            ++tally.quizzesOpened;
+            quizTime = 0;
+            givesUp = Between(random, 0, 5) == 0;
+        }
+        if (!overlay) {
+            return false;
+        }
+        ReleaseAll();
+        const int pause = Frames(0.3, 0.9);
+        runner.Wait(pause);
+        quizTime += pause * runner.step();
+        // The quiz may have ended meanwhile.
+        overlay = openQuiz.Get();
+        if (!overlay) {
+            return true;
+        }
+        if (quizTime > quizLimit) {
+            return true;
+        }
+        if (givesUp && quizTime > 2) {
+            TapIfShown(overlay->Find("QuizCard/CloseButton"));
+            TapIfShown(overlay->Find("BonusCard/CloseButton"));
+            return true;
+        }
+        if (IsOnQuizBoard(*overlay)) {
+            static constexpr engine::Key ARROWS[] = {engine::Key::Left, engine::Key::Right,
+                                                     engine::Key::Up, engine::Key::Down};
+            runner.Key(ARROWS[Between(random, 0, 3)]);
+            return true;
+        }
+        engine::Node* press = NextQuizPress(*overlay);
+        const auto* card =
+            press ? press->GetComponentInParent<zorvane::QuizletController>() : nullptr;
+        if (card && Between(random, 0, 7) == 0) {
+            // A miss: any answer of the card.
+            const int any = Between(random, 0, static_cast<int>(card->togs.size()) - 1);
+            press = &card->togs[static_cast<size_t>(any)]->node();
+        }
+        if (press) {
+            runner.Tap(*press);
+        }
+        return true;
+    }
+
+    void TapIfShown(engine::Node* button) {
+        if (button && button->ActiveInHierarchy()) {
+            runner.Tap(*button);
+        }
     }
 
     // Now and then the player goes back to the menu for a moment, by the key or the button.
@@ -256,7 +326,8 @@ class PlayerBot {
             falling ? falling->GetKanjiBlock()->gridPosition : zorvane::GridPosition{-1, -1});
         // A tutorial page holds the round while the player reads it.
         const zorvane::TutorialController* tutorial = round.tutorialController.Get();
-        if (now != last || (tutorial && tutorial->IsAnyPageShown())) {
+        const bool playsQuiz = openQuiz && quizTime <= quizLimit;
+        if (now != last || playsQuiz || (tutorial && tutorial->IsAnyPageShown())) {
             last = now;
             still = 0;
             return true;
@@ -280,6 +351,10 @@ class PlayerBot {
     std::tuple<uint64_t, int, int, const zorvane::KanjiBlockController*, zorvane::GridPosition>
         last;
     double still = 0;
+    engine::Ref<engine::Node> openQuiz;
+    bool seenQuiz = false;
+    double quizTime = 0;
+    bool givesUp = false;
 };
 
 }  // namespace zvtest

@@ -85,10 +85,11 @@ TEST_P(PlayerBotTest, TenMinutesOfPlayNeverStandStill) {
     const PlayerBot::Tally& met = bot.tally;
     std::printf(
         "seed %u (practice %s, tutorial %s): %d rounds, %d blocks, %d kanji, %d words, "
-        "%d quizzes, %zu minigames\n",
+        "%d quizzes, %zu minigames; %d of %d pop-ups finished\n",
         seed, practice ? "on" : "off", tutorialDone ? "done" : "to do", met.rounds, met.spawns,
         met.kanji, met.words, zorvane::QuizController::completions,
-        zorvane::BonusMinigameController::requests.size());
+        zorvane::BonusMinigameController::requests.size(), met.quizzesFinished, met.quizzesOpened);
+    EXPECT_GE(met.quizzesFinished, met.quizzesOpened - 1) << "every quiz opened is finished";
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_GT(met.kanji + met.words, 20) << "the bot plays to make things";
     EXPECT_LE(met.words, met.spawns) << "each word scores once";

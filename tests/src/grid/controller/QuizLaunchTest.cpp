@@ -1,9 +1,18 @@
 #include "engine/core/Node.h"
 #include "engine/store/Prefs.h"
 #include "src/language/JapaneseWordControl.h"
+#include "src/quiz/PageStrip.h"
 #include "src/quiz/QuizController.h"
+#include "src/quiz/QuizSpecificJustMadeController.h"
+#include "src/quiz/QuizletButtonView.h"
+#include "src/quiz/QuizletController.h"
+#include "src/quiz/QuizletInfoblockController.h"
+#include "src/quiz/QuizletSpecificInfoblockController.h"
+#include "src/shell/GamePlayState.h"
+#include "src/shell/MainMenu.h"
 #include "src/shell/MenuState.h"
 #include "src/shell/TutorialController.h"
+#include "src/shell/UIManager.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,35 +23,66 @@ using namespace zvtest;
 using zorvane::JapaneseLexigram;
 using zorvane::KanjiHand;
 using zorvane::QuizController;
+using zorvane::QuizletController;
 
 class QuizLaunchTest : public RoundFixture {
   protected:
+    // In play once the menu has slid away, as when the round first opens a quiz.
+    void Play() {
+        RoundFixture::Play();
+        ASSERT_TRUE(
+            WaitFor([] { return !zorvane::Managers::UI()->mainMenu->node().ActiveInHierarchy(); }));
+    }
     static engine::Node& Parent() { return *BlockGridController::quizParent; }
-    static QuizController& Open(size_t index = 0) {
-        return *Parent().GetChild(index).GetComponent<QuizController>();
+    // The quiz just opened, laid out by a frame as the player first sees it.
+    QuizController& Open() {
+        runner.Wait(1);
+        return *Parent().GetChild(0).GetComponent<QuizController>();
     }
     void StartJustMade(std::string_view literal) {
         BlockGridController::StartJustMadeSpecificQuiz(
             JapaneseLexigram(Make(literal)), KanjiHand(Make(literal)), {1}, &Round(), nullptr);
     }
+    // Presses the card's correct answers until it has none left; false when it never asked.
+    bool Answer(QuizletController& card) {
+        bool pressed = false;
+        for (std::vector<int> correct = card.CorrectToggles(); !correct.empty();
+             correct = card.CorrectToggles()) {
+            runner.Tap(card.togs[static_cast<size_t>(correct.front())]->node());
+            pressed = true;
+        }
+        return pressed;
+    }
+    bool WaitForPage(QuizController& quiz, int page) {
+        return WaitFor([&] { return quiz.strip->childIndex == page && !quiz.strip->IsSliding(); });
+    }
+    void Close(QuizController& quiz) {
+        runner.Tap(*quiz.node().Find("QuizCard/CloseButton"));
+        ASSERT_TRUE(WaitFor([] { return Parent().childCount() == 0; }));
+    }
 };
 
-// A quiz stops the round and refuses a second one while it is open; until the quizzes are
-// built it completes in its first frame, and the round runs again when that is in play.
+// A quiz stops the round and its input and refuses a second one while it is open; the round
+// runs again when it completes in play, never in the menu.
 TEST_F(QuizLaunchTest, AQuizStopsTheRoundUntilItCompletesAndRefusesASecondMeanwhile) {
     SetQueue({"木", "木", "木"});
     Play();
     BlockGridController::StartRandomQuiz(&Round(), std::nullopt, Round().CreateSalientQueue());
     ASSERT_EQ(Parent().childCount(), 1u);
     EXPECT_FALSE(BlockGridController::isRunning);
-    EXPECT_EQ(Open().kind, QuizController::Kind::RANDOM);
-    EXPECT_EQ(Open().randomKanji.front().Literal(), "木") << "the falling block first";
+    EXPECT_EQ(Open().quizStyle, QuizController::QUIZ_STYLE::RANDOM);
+    EXPECT_EQ(Open().focusedKanji->Literal(), "木") << "the falling block first";
     StartJustMade("休");  // the random quiz is not in the just-made list, yet it counts
     EXPECT_EQ(Parent().childCount(), 1u);
     EXPECT_TRUE(BlockGridController::activeQuizObjects.empty());
 
-    runner.Wait(1);
-    EXPECT_EQ(Parent().childCount(), 0u);
+    runner.WaitSeconds(2);
+    EXPECT_EQ(Parent().childCount(), 1u) << "a real quiz waits for its player";
+    zorvane::Managers::Game()->SetState<zorvane::MenuState>();
+    zorvane::Managers::Game()->SetState<zorvane::GamePlayState>();
+    runner.Wait(2);
+    EXPECT_FALSE(BlockGridController::isRunning) << "play never resumes under a quiz";
+    Close(Open());
     EXPECT_EQ(QuizController::completions, 1);
     EXPECT_TRUE(BlockGridController::isRunning);
     runner.WaitSeconds(0.6);
@@ -51,22 +91,103 @@ TEST_F(QuizLaunchTest, AQuizStopsTheRoundUntilItCompletesAndRefusesASecondMeanwh
     StartJustMade("休");
     ASSERT_EQ(Parent().childCount(), 1u);
     EXPECT_EQ(BlockGridController::activeQuizObjects.size(), 1u);
-    EXPECT_EQ(Open().kind, QuizController::Kind::JUST_MADE);
-    BlockGridController::StartRandomQuiz(&Round(), std::nullopt, std::nullopt);
-    EXPECT_EQ(Parent().childCount(), 1u);
-    runner.Wait(1);
-    EXPECT_TRUE(BlockGridController::activeQuizObjects.empty());
-    EXPECT_EQ(QuizController::completions, 2);
-
-    // Completed in the menu, the round stays paused.
-    StartJustMade("休");
+    EXPECT_EQ(Open().quizStyle, QuizController::QUIZ_STYLE::SPECIFIC_JUSTMADE);
     zorvane::Managers::Game()->SetState<zorvane::MenuState>();
-    runner.Wait(1);
-    EXPECT_EQ(QuizController::completions, 3);
-    EXPECT_FALSE(BlockGridController::isRunning);
+    Close(Open());
+    EXPECT_EQ(QuizController::completions, 2);
+    EXPECT_TRUE(BlockGridController::activeQuizObjects.empty());
+    EXPECT_FALSE(BlockGridController::isRunning) << "completed in the menu, the round waits";
 }
 
-// The first completed quiz also stands for the first tutorial's kanji and word lessons.
+// 明 = 日 + 月 at level 0: a wrong pick costs only its button, the last right one closes the
+// card, and the strip moves through the info pages to the word card and past it to the end.
+TEST_F(QuizLaunchTest, ARandomQuizOnAStandaloneKanjiRunsFromItsCardToItsWordCard) {
+    Play();
+    BlockGridController::StartRandomQuiz(&Round(), Make("明"), std::nullopt);
+    QuizController& quiz = Open();
+    QuizletController& card = *quiz.componentCard;
+    EXPECT_EQ(card.subjectText->text, "明(Bright) =");
+    int wrong = -1;
+    for (size_t i = 0; i < card.togs.size() && wrong < 0; ++i) {
+        const auto& kanji = card.togs[i]->lexigram.kanji;
+        if (kanji && kanji->Literal() != "日" && kanji->Literal() != "月") {
+            wrong = static_cast<int>(i);
+        }
+    }
+    ASSERT_GE(wrong, 0);
+    runner.Tap(card.togs[static_cast<size_t>(wrong)]->node());
+    EXPECT_FALSE(card.togs[static_cast<size_t>(wrong)]->IsInteractable());
+    EXPECT_TRUE(card.IsListening()) << "the round stays open";
+    ASSERT_TRUE(Answer(card));
+    EXPECT_EQ(card.infoText->text, "");
+    ASSERT_TRUE(WaitForPage(quiz, 1)) << "the card closes into the first info page";
+    EXPECT_EQ(quiz.strip->childIndex, 1);
+    quiz.ShowNext();
+    quiz.ShowNext();  // during the slide: it waits for the slide, never stops between pages
+    ASSERT_TRUE(WaitForPage(quiz, 3));
+    ASSERT_TRUE(quiz.wordCard->IsListening()) << "明 has words";
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(Answer(*quiz.wordCard)) << round;
+        ASSERT_TRUE(WaitFor([&] { return !quiz.wordCard->CorrectToggles().empty(); }));
+    }
+    EXPECT_TRUE(quiz.wordCard->nextButton->interactable()) << "three right answers";
+    runner.Tap(quiz.wordCard->nextButton->node());
+    runner.Tap(quiz.wordCard->nextButton->node());
+    ASSERT_TRUE(WaitFor([] { return Parent().childCount() == 0; }));
+    EXPECT_EQ(QuizController::completions, 1) << "one completion for a double press";
+}
+
+// A new player's first component opens a just-made quiz on a part that is not a kanji: its
+// info page and word card are hidden, and the quiz still ends at its last shown page.
+TEST_F(QuizLaunchTest, AJustMadeQuizOnAComponentCanBeFinished) {
+    Play();
+    StartJustMade("亻");
+    QuizController& quiz = Open();
+    runner.Tap(*quiz.justMadeController->node().Find("NextButton"));
+    ASSERT_TRUE(WaitForPage(quiz, 1));
+    runner.Tap(quiz.specificInfoblockController->buttonScrollerParent->GetChild(0));
+    ASSERT_TRUE(WaitForPage(quiz, 2)) << "the part chosen, its card";
+    ASSERT_TRUE(Answer(*quiz.componentCard));
+    ASSERT_TRUE(WaitForPage(quiz, 4)) << "past the hidden first info page";
+    EXPECT_FALSE(quiz.strip->IsShown(5)) << "no word card for a part";
+    runner.Tap(*quiz.secondInfo->node().Find("NextButton"));
+    ASSERT_TRUE(WaitFor([] { return Parent().childCount() == 0; }));
+    EXPECT_EQ(QuizController::completions, 1);
+    EXPECT_TRUE(BlockGridController::isRunning);
+}
+
+// A restart replaces the pop-up by one on the same subject; the round waits for the new one.
+TEST_F(QuizLaunchTest, ARestartOpensOneNewQuizOnTheSameSubjectInEachStyle) {
+    Play();
+    using Style = QuizController::QUIZ_STYLE;
+    const auto open = [&](Style style) {
+        if (style == Style::RANDOM) {
+            BlockGridController::StartRandomQuiz(&Round(), Make("林"), std::nullopt);
+        } else if (style == Style::SPECIFIC) {
+            BlockGridController::StartSpecificQuiz(JapaneseLexigram(Make("林")), &Round(), nullptr);
+        } else {
+            StartJustMade("林");
+        }
+    };
+    for (Style style : {Style::RANDOM, Style::SPECIFIC, Style::SPECIFIC_JUSTMADE}) {
+        open(style);
+        ASSERT_EQ(Parent().childCount(), 1u);
+        runner.Tap(*Open().node().Find("QuizCard/RestartButton"));
+        runner.Wait(2);
+        ASSERT_EQ(Parent().childCount(), 1u) << static_cast<int>(style);
+        EXPECT_EQ(Open().quizStyle, style);
+        const JapaneseLexigram subject = style == Style::RANDOM
+                                             ? JapaneseLexigram(*Open().focusedKanji)
+                                             : Open().specificInfoblockController->correctLexigram;
+        EXPECT_EQ(subject.ToLiteralString(), "林");
+        EXPECT_FALSE(BlockGridController::isRunning);
+        Close(Open());
+        EXPECT_TRUE(BlockGridController::isRunning);
+    }
+    EXPECT_EQ(QuizController::completions, 3) << "a restart is no completion";
+}
+
+// The first completed quiz also completes the first tutorial's kanji and word lessons.
 TEST_F(QuizLaunchTest, TheFirstCompletedQuizCompletesTheFirstTutorialAndBringsItsSecondPage) {
     using zorvane::TutorialController;
     engine::Prefs::SetInt(TutorialController::KANJI_KEY, 0);
@@ -74,17 +195,18 @@ TEST_F(QuizLaunchTest, TheFirstCompletedQuizCompletesTheFirstTutorialAndBringsIt
     SetQueue({"木", "木", "木"});
     Play();
     StartJustMade("休");
-    runner.Wait(1);
+    Close(Open());
     EXPECT_EQ(engine::Prefs::GetInt(TutorialController::KANJI_KEY, 0), 1);
     EXPECT_EQ(engine::Prefs::GetInt(TutorialController::WORD_KEY, 0), 1);
     EXPECT_EQ(engine::Prefs::GetInt(TutorialController::THIRD_KEY, 1), 0);
-    const TutorialController& tutorial = *Round().tutorialController;
+    TutorialController& tutorial = *Round().tutorialController;
     EXPECT_TRUE(tutorial.secondInstructionsObject->activeSelf());
     EXPECT_FALSE(BlockGridController::isRunning) << "the page holds the round";
 
+    tutorial.DisableTutorial();  // the player reads the page away
     engine::Prefs::SetInt(TutorialController::THIRD_KEY, 1);
     StartJustMade("休");
-    runner.Wait(1);
+    Close(Open());
     EXPECT_EQ(engine::Prefs::GetInt(TutorialController::THIRD_KEY, 0), 1)
         << "later quizzes change no flag";
 }

@@ -10,6 +10,7 @@
 #include "src/shell/TutorialController.h"
 #include "src/shell/UIManager.h"
 #include "tests/src/grid/controller/RoundFixture.h"
+#include "tests/support/QuizPress.h"
 
 #include <gtest/gtest.h>
 
@@ -125,9 +126,9 @@ TEST_F(TutorialRound, ThePagesPauseTheRoundAndTheTapGuidesTeachSteeringOnTheTuto
     EXPECT_FALSE(Shown("Instructions0a")) << "steering is learnt";
 }
 
-// A first round plays the tutorial through: the word the tutorial deals is made, its quiz
-// completes (the quizzes are stand-ins that complete at once), and the second instructions,
-// the screen's explanation and the third instructions lead back into the running round.
+// A first round plays the tutorial through: the word the tutorial deals is made, its quiz is
+// answered to its end, and the second instructions, the screen's explanation and the third
+// instructions lead back into the running round.
 TEST_F(TutorialRound, AFirstRoundRunsTheTutorialToItsEnd) {
     PlayToTheFirstPage();
     TapOn("Instructions0a/Card/Next");
@@ -147,9 +148,11 @@ TEST_F(TutorialRound, AFirstRoundRunsTheTutorialToItsEnd) {
     runner.Key(Key::Left);  // beside 明: 自明
     WaitForInput();
     Hold(Key::Down, true);
-    ASSERT_TRUE(WaitFor([this] { return Shown("SecondInstructions"); }, 10))
-        << Round().Model().ToString();
+    ASSERT_TRUE(WaitFor([] { return BlockGridController::quizParent->childCount() > 0; }, 10))
+        << "the just-made quiz of 自明: " << Round().Model().ToString();
     Hold(Key::Down, false);
+    ASSERT_TRUE(zvtest::PlayQuizToItsEnd(runner, 120 * 60));
+    ASSERT_TRUE(WaitFor([this] { return Shown("SecondInstructions"); }, 2));
     EXPECT_EQ(Prefs::GetInt("NumWordsMadeThisGame", 0), 1);
     EXPECT_EQ(StoredFlags(), (std::array<int, 4>{1, 1, 1, 0}));
 
