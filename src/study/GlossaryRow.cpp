@@ -7,7 +7,7 @@
 #include "src/language/JapaneseWord.h"
 #include "src/language/Kanji.h"
 #include "src/shell/ShellLooks.h"
-#include "src/shell/StandIn.h"
+#include "src/study/InfoBlockPopUp.h"
 
 namespace zorvane {
 
@@ -74,7 +74,7 @@ void GlossaryRow::Show(const LexigramScrollerData& row) {
 }
 
 void GlossaryRow::OnClick() {
-    StandIn::Announce("InfoBlockPopUp", "a list row opens no detail block yet");
+    InfoBlockPopUp::Show(lexigram);
 }
 
 }  // namespace zorvane
