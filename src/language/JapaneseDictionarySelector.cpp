@@ -44,16 +44,9 @@ void JapaneseDictionarySelector::Switch(bool standard, bool force) {
         return;
     }
     if (force || IsStandardUsed() != standard) {
-        const std::string language = LocalizationController::GetLanguage();
-        words->wordTextFileData = LanguageFileHandler::GetFile(
-            language, standard ? FileType::WORD_ALL : FileType::WORD_COMMON);
-        // The companion is always the full English file, so every common word finds its rows.
-        if (!JapaneseWord::IsInterfaceEnglish()) {
-            words->wordTextFileData_EN = LanguageFileHandler::GetFile("en", FileType::WORD_ALL);
-        }
-        words->allWordsTextFile = standard ? standardAllWordsTextFile : commonAllWordsTextFile;
+        const Choice choice = ChoiceOf(standard);
+        Use(*words, choice, Read(choice));
         words->SetupDictionaries();
-        engine::Prefs::SetString(std::string(prefsKey), standard ? "standard" : "common");
     }
     if (IS_DEBUG) {
         LOG(JapaneseDictionarySelector, "*{}: {}", standard ? "SwitchToStandard" : "SwitchToCommon",
@@ -61,14 +54,62 @@ void JapaneseDictionarySelector::Switch(bool standard, bool force) {
     }
 }
 
+JapaneseDictionarySelector::Choice JapaneseDictionarySelector::ChoiceOf(bool standard) const {
+    // Read off the main thread, the files fall back on the built-in ones, made here.
+    LanguageFileHandler::LoadDefaults();
+    return {LocalizationController::GetLanguage(), standard, !JapaneseWord::IsInterfaceEnglish(),
+            standard ? standardAllWordsTextFile : commonAllWordsTextFile};
+}
+
+JapaneseDictionarySelector::Choice JapaneseDictionarySelector::StoredChoice() const {
+    return ChoiceOf(engine::Prefs::GetString(std::string(prefsKey), "standard") == "standard");
+}
+
+JapaneseWordControl::DictionarySources JapaneseDictionarySelector::Read(const Choice& choice) {
+    return {LanguageFileHandler::GetFile(
+                choice.language, choice.standard ? FileType::WORD_ALL : FileType::WORD_COMMON),
+            // The companion is always the full English file, so every common word finds its
+            // rows.
+            choice.companion ? LanguageFileHandler::GetFile("en", FileType::WORD_ALL) : nullptr,
+            choice.allWords};
+}
+
+void JapaneseDictionarySelector::Use(JapaneseWordControl& words, const Choice& choice,
+                                     const JapaneseWordControl::DictionarySources& sources) {
+    words.wordTextFileData = sources.words;
+    inForce = {sources.words, choice.standard};
+    if (sources.wordsEnglish) {
+        words.wordTextFileData_EN = sources.wordsEnglish;
+    }
+    words.allWordsTextFile = sources.allWords;
+    engine::Prefs::SetString(std::string(prefsKey), choice.standard ? "standard" : "common");
+}
+
+void JapaneseDictionarySelector::Install(const Choice& choice,
+                                         const JapaneseWordControl::DictionarySources& sources,
+                                         JapaneseWordControl::Dictionaries built) {
+    if (JapaneseWordControl* words = japaneseWordControl.Get()) {
+        Use(*words, choice, sources);
+        words->InstallDictionaries(std::move(built));
+    } else {
+        LOG_ERROR(JapaneseDictionarySelector, "no word control to switch");
+    }
+    OnDictionarySwitched();
+}
+
 bool JapaneseDictionarySelector::IsStandardUsed() const {
     const JapaneseWordControl* words = japaneseWordControl.Get();
     if (!words) {
         return false;
     }
+    const SharedText& loaded = words->wordTextFileData;
+    // What this selector put in force answers without reading the file again (the settings ask
+    // at every opening).
+    if (loaded && loaded == inForce.words) {
+        return inForce.standard;
+    }
     const SharedText standard =
         LanguageFileHandler::GetFile(LocalizationController::GetLanguage(), FileType::WORD_ALL);
-    const SharedText& loaded = words->wordTextFileData;
     return loaded == standard || (loaded ? std::string_view(*loaded) : "") == *standard;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "src/language/JapaneseWordControl.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,20 @@ class JapaneseDictionarySelector : public engine::Behaviour {
     bool IsStandardUsed() const;
     // Init, then OnDictionarySwitched.
     void SwitchDictionaries(bool force);
+    // SwitchDictionaries in three steps, so the files can be read and the dictionaries built
+    // off the main thread: the stored choice (on the main thread), its texts read (anywhere),
+    // then the texts and what was built from them put in force and OnDictionarySwitched raised
+    // (on the main thread).
+    struct Choice {
+        std::string language;
+        bool standard = true;
+        bool companion = false;  // the English file beside another language's
+        SharedText allWords;
+    };
+    Choice StoredChoice() const;
+    static JapaneseWordControl::DictionarySources Read(const Choice& choice);
+    void Install(const Choice& choice, const JapaneseWordControl::DictionarySources& sources,
+                 JapaneseWordControl::Dictionaries built);
 
     // Back to the fresh-install values of the class-wide fields.
     static void ResetClassState();
@@ -42,6 +57,15 @@ class JapaneseDictionarySelector : public engine::Behaviour {
 
   private:
     void Switch(bool standard, bool force);
+    Choice ChoiceOf(bool standard) const;
+    // The choice's texts set on the word control, and the choice stored.
+    void Use(JapaneseWordControl& words, const Choice& choice,
+             const JapaneseWordControl::DictionarySources& sources);
+    struct InForce {
+        SharedText words;
+        bool standard = true;
+    };
+    InForce inForce;
 };
 
 }  // namespace zorvane

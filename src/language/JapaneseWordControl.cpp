@@ -35,30 +35,80 @@ void JapaneseWordControl::Awake() {
 }
 
 void JapaneseWordControl::SetupDictionaries() {
+    InstallDictionaries(BuildDictionaries(Sources(), false));
+}
+
+JapaneseWordControl::DictionarySources JapaneseWordControl::Sources() const {
+    return {wordTextFileData, JapaneseWord::IsInterfaceEnglish() ? nullptr : wordTextFileData_EN,
+            allWordsTextFile};
+}
+
+namespace {
+
+TextDataLoader::WordTableByHI IndexByHI(const TextDataLoader::WordTable& words) {
+    return words.Texts().empty() ? TextDataLoader::WordTableByHI()
+                                 : TextDataLoader::CreateWordDictionaryByHI(words.Texts().front());
+}
+
+LiteralGroups IndexByKanji(const TextDataLoader::WordTable& words) {
+    LiteralGroups byKanji;
+    size_t literalBytes = 0;
+    for (const auto& [key, rows] : words) {
+        literalBytes += key.size();
+    }
+    byKanji.Begin(words.Count(), literalBytes);
+    for (const TextDataLoader::SharedText& text : words.Texts()) {
+        byKanji.Keep(text);
+    }
+    for (const auto& entry : words) {
+        // The key is a view into the text, spelled as the first row filed under it.
+        const auto& key = entry.first;
+        byKanji.Add(key,
+                    [&key](std::string& keys) { JapaneseString::AppendAllButKanji(key, keys); });
+    }
+    byKanji.Finish();
+    return byKanji;
+}
+
+}  // namespace
+
+JapaneseWordControl::Dictionaries JapaneseWordControl::BuildDictionaries(
+    const DictionarySources& sources, bool indexed) {
+    const SharedText none = TextDataLoader::Share(std::string_view());
+    Dictionaries built;
+    built.hasAllWords = sources.allWords && !sources.allWords->empty();
+    built.words = TextDataLoader::CreateWordDictionary(sources.words ? sources.words : none);
+    if (sources.wordsEnglish) {
+        built.wordsEnglish = TextDataLoader::CreateWordDictionary(sources.wordsEnglish);
+    }
+    built.allWords =
+        TextDataLoader::CreateAllWordsListsByHI(sources.allWords ? sources.allWords : none);
+    if (indexed) {
+        built.wordsByHI = IndexByHI(built.words);
+        built.kanjiIndexed = IndexByKanji(built.words);
+    }
+    return built;
+}
+
+void JapaneseWordControl::InstallDictionaries(Dictionaries built) {
     Diagnostic("SetupDictionaries", IS_DEBUG);
     const auto start = std::chrono::steady_clock::now();
-    const SharedText none = TextDataLoader::Share(std::string_view());
     // A setup without an all-words text keeps the last flat word list, which is made from the
     // tables it was asked of.
-    if (!allWordsTextFile || allWordsTextFile->empty()) {
+    if (!built.hasAllWords) {
         GetFlatWordList();
     }
     flatWordListLimit.reset();
-    hasAllWordsTextFile = allWordsTextFile && !allWordsTextFile->empty();
-    wordDic = TextDataLoader::CreateWordDictionary(wordTextFileData ? wordTextFileData : none);
-    wordDicByHI.reset();
-    kanjiIndexedWords.reset();
+    hasAllWordsTextFile = built.hasAllWords;
+    wordDic = std::move(built.words);
+    wordDicByHI = std::move(built.wordsByHI);
+    kanjiIndexedWords = std::move(built.kanjiIndexed);
     allWordsDicByHighestHI.reset();
     wordsByKanji.clear();
-    Diagnostic("wordDic", IS_DEBUG);
     if (!JapaneseWord::IsInterfaceEnglish()) {
-        wordDic_en =
-            TextDataLoader::CreateWordDictionary(wordTextFileData_EN ? wordTextFileData_EN : none);
-        Diagnostic("wordDic_en", IS_DEBUG);
+        wordDic_en = std::move(built.wordsEnglish);
     }
-    allWordsDicByHI =
-        TextDataLoader::CreateAllWordsListsByHI(allWordsTextFile ? allWordsTextFile : none);
-    Diagnostic("allWordsDicByHI", IS_DEBUG);
+    allWordsDicByHI = std::move(built.allWords);
     UpdateFlatWordList(setupFlatListLimit ? setupFlatListLimit() : KanjiControl::MAX_KANJI_INDEX);
     Diagnostic("flatWordList", IS_DEBUG);
     if (IS_DEBUG) {
@@ -69,34 +119,16 @@ void JapaneseWordControl::SetupDictionaries() {
 
 const TextDataLoader::WordTableByHI& JapaneseWordControl::WordDicByHI() {
     if (!wordDicByHI) {
-        wordDicByHI = wordDic.Texts().empty()
-                          ? TextDataLoader::WordTableByHI()
-                          : TextDataLoader::CreateWordDictionaryByHI(wordDic.Texts().front());
+        wordDicByHI = IndexByHI(wordDic);
     }
     return *wordDicByHI;
 }
 
 const JapaneseWordControl::LiteralLists& JapaneseWordControl::KanjiIndexedWords() {
-    if (kanjiIndexedWords) {
-        return *kanjiIndexedWords;
+    if (!kanjiIndexedWords) {
+        kanjiIndexedWords = IndexByKanji(wordDic);
     }
-    LiteralLists& byKanji = kanjiIndexedWords.emplace();
-    size_t literalBytes = 0;
-    for (const auto& [key, rows] : wordDic) {
-        literalBytes += key.size();
-    }
-    byKanji.Begin(wordDic.Count(), literalBytes);
-    for (const TextDataLoader::SharedText& text : wordDic.Texts()) {
-        byKanji.Keep(text);
-    }
-    for (const auto& entry : wordDic) {
-        // The key is a view into the text, spelled as the first row filed under it.
-        const auto& key = entry.first;
-        byKanji.Add(key,
-                    [&key](std::string& keys) { JapaneseString::AppendAllButKanji(key, keys); });
-    }
-    byKanji.Finish();
-    return byKanji;
+    return *kanjiIndexedWords;
 }
 
 const JapaneseWordControl::LiteralListsByHI& JapaneseWordControl::AllWordsDicByHighestHI() {

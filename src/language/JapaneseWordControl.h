@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,6 +43,29 @@ class JapaneseWordControl : public Singleton<JapaneseWordControl> {
 
     // Rebuilds every table from the texts set on this instance.
     void SetupDictionaries();
+
+    // The texts the dictionaries are made of.
+    struct DictionarySources {
+        TextDataLoader::SharedText words;
+        // Null for an English interface, which needs no companion.
+        TextDataLoader::SharedText wordsEnglish;
+        TextDataLoader::SharedText allWords;
+    };
+    // The tables made from the sources, with the word searches' indexes when asked (else they
+    // are made on the first search): reads no shared state, so it can be made off the main
+    // thread (a language switch), then installed.
+    struct Dictionaries {
+        TextDataLoader::WordTable words;
+        TextDataLoader::WordTable wordsEnglish;
+        AllWordsLists allWords;
+        std::optional<TextDataLoader::WordTableByHI> wordsByHI;
+        std::optional<LiteralLists> kanjiIndexed;
+        bool hasAllWords = false;
+    };
+    DictionarySources Sources() const;
+    static Dictionaries BuildDictionaries(const DictionarySources& sources, bool indexed);
+    // What SetupDictionaries does after building: the tables in force, the flat list remade.
+    void InstallDictionaries(Dictionaries built);
 
     static void UpdateFlatWordList(int indexLimit);
     // The literals filed under the highest kanji indices 1..indexLimit, in index order.

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
 #include "engine/sys/Analytics.h"
+#include "engine/sys/WorkerHop.h"
 #include "src/language/JapaneseDictionarySelector.h"
 #include "src/language/JapaneseWordControl.h"
 #include "src/language/KanjiControl.h"
@@ -134,7 +135,30 @@ void LocalizationView::Init() {
 
 void LocalizationView::SetupLanguage(std::string_view langCode,
                                      bool runLocalizationCompleteAction) {
-    const auto start = std::chrono::steady_clock::now();
+    StopRoutine(setup);
+    if (!IsActiveAndEnabled()) {
+        // No frames to hop over: the same steps at once.
+        std::optional<Words> words = BeginSetup(langCode);
+        Prepare(words);
+        FinishSetup(langCode, std::move(words), runLocalizationCompleteAction);
+        return;
+    }
+    setup = StartRoutine(Setup(std::string(langCode), runLocalizationCompleteAction));
+}
+
+// Reading the word files and building their dictionaries take a tenth of a second and more:
+// that is done on a worker, the window going on meanwhile (Continue and Restart stay locked
+// until the end).
+engine::Routine LocalizationView::Setup(std::string langCode, bool runLocalizationCompleteAction) {
+    std::optional<Words> words = BeginSetup(langCode);
+    co_await engine::ToWorker();
+    Prepare(words);
+    co_await engine::ToMain();
+    FinishSetup(langCode, std::move(words), runLocalizationCompleteAction);
+}
+
+std::optional<LocalizationView::Words> LocalizationView::BeginSetup(std::string_view langCode) {
+    setupStart = std::chrono::steady_clock::now();
     if (KanjiControl* kanji = kanjiControl.Get()) {
         kanji->Init(true);
     }
@@ -144,7 +168,23 @@ void LocalizationView::SetupLanguage(std::string_view langCode,
         kanji->ChangeLanguage(langCode);
     }
     if (JapaneseDictionarySelector* selector = dictionarySelector.Get()) {
-        selector->SwitchDictionaries(true);
+        return Words{selector->StoredChoice(), {}, {}};
+    }
+    return std::nullopt;
+}
+
+void LocalizationView::Prepare(std::optional<Words>& words) {
+    if (words) {
+        words->sources = JapaneseDictionarySelector::Read(words->choice);
+        words->built = JapaneseWordControl::BuildDictionaries(words->sources, true);
+    }
+}
+
+void LocalizationView::FinishSetup(std::string_view langCode, std::optional<Words> words,
+                                   bool runLocalizationCompleteAction) {
+    JapaneseDictionarySelector* selector = dictionarySelector.Get();
+    if (selector && words) {
+        selector->Install(words->choice, words->sources, std::move(words->built));
     }
     JapaneseWordControl::UpdateFlatWordList(KanjiControl::MAX_KANJI_INDEX);
     if (LanguagePopUp* flags = popUp.Get()) {
@@ -156,7 +196,7 @@ void LocalizationView::SetupLanguage(std::string_view langCode,
     CheckLanguage();
     if (IS_DEBUG) {
         LOG(LocalizationView, "language {} set up in {} ms", langCode,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - setupStart)
                 .count());
     }
     if (runLocalizationCompleteAction) {

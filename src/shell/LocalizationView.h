@@ -3,16 +3,20 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "src/language/JapaneseDictionarySelector.h"
+#include "src/language/JapaneseWordControl.h"
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zorvane {
 
-class JapaneseDictionarySelector;
 class KanjiControl;
 class LanguageFileHandler;
 class LanguageFlag;
@@ -44,7 +48,8 @@ class LocalizationView : public engine::Behaviour {
     void Update() override;
     void OnDestroy() override;
 
-    // Rebuilds everything for the language; raises the completion event when asked.
+    // Rebuilds everything for the language, the word dictionaries off the main thread; raises
+    // the completion event when asked, once all is in force.
     void SetupLanguage(std::string_view langCode, bool runLocalizationCompleteAction);
     // The stored language, with the completion event.
     void Init();
@@ -92,6 +97,21 @@ class LocalizationView : public engine::Behaviour {
   private:
     void OpenPopUp();
     bool PopUpShown() const;
+    // The word files of a language set-up and what is built from them.
+    struct Words {
+        JapaneseDictionarySelector::Choice choice;
+        JapaneseWordControl::DictionarySources sources;
+        JapaneseWordControl::Dictionaries built;
+    };
+    engine::Routine Setup(std::string langCode, bool runLocalizationCompleteAction);
+    // The kanji tables and the code in force, and the stored dictionary choice.
+    std::optional<Words> BeginSetup(std::string_view langCode);
+    // Reads the files and builds the dictionaries; touches nothing shared.
+    static void Prepare(std::optional<Words>& words);
+    void FinishSetup(std::string_view langCode, std::optional<Words> words,
+                     bool runLocalizationCompleteAction);
+    engine::RoutineHandle setup;
+    std::chrono::steady_clock::time_point setupStart;
     static inline bool completedOnce = false;
     engine::Subscription readySubscription;
     engine::Subscription englishSubscription;

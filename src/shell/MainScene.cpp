@@ -153,7 +153,7 @@ const std::vector<std::string> POP_UPS = {
     "gameOverPopUp",    "playerStatsPopUp", "localizationPopUp", "settingsPopUp",
     "helpPopUp",        "ratePopUp",        "speedChooserPopUp", "speedCheckinPopUp",
     "deckTooltipPopUp", "glossaryPopUp",    "storePopUp",        "loginSavePopUp",
-    "kanaPopUp",
+    "kanaPopUp",        "infoBlockPopUp",
 #ifndef NDEBUG
     "debugPopUp",
 #endif

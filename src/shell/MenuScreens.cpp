@@ -10,6 +10,7 @@
 #include "src/shell/ContinueButton.h"
 #include "src/shell/CopyrightView.h"
 #include "src/shell/GameBackButton.h"
+#include "src/shell/GlossaryButton.h"
 #include "src/shell/InGameUI.h"
 #include "src/shell/MainMenu.h"
 #include "src/shell/PopUpButton.h"
@@ -92,7 +93,16 @@ void BuildRows(UiBuilder& ui, Node& menu, MainMenu& screen) {
     screen.upperMenuButtons = upper;
 
     Node& middle = IconRow(ui, menu, "MiddleMenuButtons");
-    IconButton(ui, middle, "GlossaryButton", "📖");
+    PopUpButton& glossary = OpenerButton(ui, middle, "GlossaryButton", "📖", "glossaryPopUp");
+    GlossaryButton& glossaryButton = glossary.node().AddComponent<GlossaryButton>();
+    glossary.node().GetComponent<engine::Button>()->onClick.Add(
+        [&glossaryButton] { glossaryButton.OnClickGlossaryButton(); });
+    auto arrow =
+        ui.Label(glossary.node(), "AttentionArrow", UiText::Verbatim("⬇"),
+                 looks.heading.Sized(64).Coloured(Color::FromBytes(0xE0, 0x4A, 0x3A)).Centred())
+            .At({0, 120}, {120, 90});
+    arrow->raycastTarget = false;
+    glossaryButton.attentionArrow = arrow.node();
     OpenerButton(ui, middle, "HelpButton", "❓", "helpPopUp");
     // The store opens through its controller, which may be asked from elsewhere too.
     auto store = IconButton(ui, middle, "StoreButton", "🛒");

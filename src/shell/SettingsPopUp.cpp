@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <variant>
 #include <vector>
 
 namespace zorvane {
@@ -148,15 +149,61 @@ int IndexOf(const std::array<const char*, 3>& states, const std::string& stored)
     return found == states.end() ? -1 : static_cast<int>(found - states.begin());
 }
 
-// A setting shown as a caption over mutually exclusive toggles.
+// A page's rows, one kind each, built top to bottom.
+
+// A line of text over the rows under it.
+struct CaptionRow {
+    engine::UiText text;
+};
+
+// A setting's switch, shown at every opening; `into` keeps its toggle for the pop-up.
+struct SwitchRow {
+    const char* name;
+    engine::UiText text;
+    SwitchSetting setting;
+    engine::Wired<engine::Toggle> SettingsPopUp::*into = nullptr;
+};
+
+// A setting shown as a caption over mutually exclusive toggles, side by side or one under the
+// other; `keep` hands the built toggles to the pop-up.
 struct ChoiceRow {
     const char* name;
     engine::UiText caption;
-    std::vector<std::pair<const char*, engine::UiText>> options;
+    std::vector<std::pair<std::string, engine::UiText>> options;
     std::function<int()> stored;
     std::function<void(int)> choose;
     std::function<void()> shown = {};
+    bool vertical = false;
+    void (*keep)(SettingsPopUp&, const ChoiceView&) = nullptr;
 };
+
+// A slider with its text input beside it, each with its handler.
+struct NumberRow {
+    const char* name;
+    engine::SliderRange range;
+    engine::Wired<Slider> SettingsPopUp::*slider;
+    engine::Wired<InputField> SettingsPopUp::*input;
+    void (*slid)(Slider&, InputField&, float);
+    void (*typed)(Slider&, InputField&, const std::string&);
+};
+
+// A volume in per cent: slider and input over one stored volume.
+struct VolumeRow {
+    const char* name;
+    engine::Wired<Slider> SettingsPopUp::*slider;
+    engine::Wired<InputField> SettingsPopUp::*input;
+    void (*set)(float);
+};
+
+// A slider alone.
+struct SliderRow {
+    const char* name;
+    engine::SliderRange range;
+    engine::Wired<Slider> SettingsPopUp::*slider;
+    void (*moved)(float);
+};
+
+using Row = std::variant<CaptionRow, SwitchRow, ChoiceRow, NumberRow, VolumeRow, SliderRow>;
 
 }  // namespace
 
@@ -197,7 +244,7 @@ void SettingsPopUp::OnEnable() {
                        score->currentScore < EASY_MODE_LOCK_SCORE;
     easyModeToggle->SetInteractable(!activeGame || early);
     ShowRestoreState();
-    ShowToggles();
+    ShowRows();
     ShowStoredInterval();
     SetIntervalEnable(SettingsMenu::IsEasyMode());
     ShowStoredVolumes();
@@ -205,12 +252,12 @@ void SettingsPopUp::OnEnable() {
         SettingsMenu::SensitivityFromKeyTimeLimit(InputManager::GetKeyTimeLimit())));
 }
 
-void SettingsPopUp::ShowToggles() {
+void SettingsPopUp::ShowRows() {
     for (engine::Ref<SwitchView>& view : switches) {
         view->Init();
     }
-    for (int i = 0; i < SPEECH_ORDERS; ++i) {
-        speechToggles[i]->SetIsOnWithoutNotify(i == MessageDisplay::GetSpeechOrder());
+    for (engine::Ref<ChoiceView>& view : choices) {
+        view->Init();
     }
 }
 
@@ -248,20 +295,7 @@ void SettingsPopUp::TurnUpDownSound(bool doSilently) {
 
 void SettingsPopUp::SetSpeechOrder(int order) {
     MessageDisplay::SetSpeechOrder(order);
-    ShowToggles();
     Analytics::CustomEvent("SetSpeechOrder", {{"speechOrder", order}});
-}
-
-void SettingsPopUp::OnSliderValueChanged(float value) {
-    IntervalControls::OnSlider(*intervalInput, value);
-}
-
-void SettingsPopUp::OnIntervalInputValueChanged(const std::string& text) {
-    IntervalControls::OnTyped(*intervalSlider, *intervalInput, text);
-}
-
-void SettingsPopUp::HandleInputSensitivitySlider(float value) {
-    InputManager::SetKeyTimeLimit(SettingsMenu::KeyTimeLimitFromSensitivity(value));
 }
 
 void SettingsPopUp::ResetProgress() {
@@ -325,6 +359,7 @@ constexpr Vector2 SWITCH{880, 100};
 struct Page {
     UiBuilder& ui;
     Node& node;
+    SettingsPopUp& screen;
     float y = TOP;
 
     float Next(float height = ROW) {
@@ -332,57 +367,67 @@ struct Page {
         y -= height;
         return at;
     }
-    Built<engine::Text> Caption(UiText text) {
-        return ui.Label(node, std::move(text), ShellLooks::Get().label)
+    void Build(std::initializer_list<Row> rows) {
+        for (const Row& row : rows) {
+            std::visit([this](const auto& r) { Add(r); }, row);
+        }
+    }
+    void Add(const CaptionRow& row) {
+        ui.Label(node, row.text, ShellLooks::Get().label)
             .At({0, Next(CAPTION)}, {880, CAPTION - 16});
     }
-    // A toggle whose handler reads the store rather than the toggle.
-    Built<engine::Toggle> Switch(const char* name, UiText text, Ref<engine::Toggle>& into,
-                                 std::function<void()> handler) {
-        auto toggle = ui.Toggle(node, name, text).At({0, Next()}, SWITCH).Into(into);
-        toggle->onValueChanged.Add([handler = std::move(handler)](bool) { handler(); });
-        return toggle;
-    }
-    // A setting's switch, shown at every opening of the pop-up.
-    Built<engine::Toggle> Switch(SettingsPopUp& screen, const char* name, UiText text,
-                                 const SwitchSetting& setting) {
-        auto toggle = ui.Toggle(node, name, std::move(text)).At({0, Next()}, SWITCH);
+    void Add(const SwitchRow& row) {
+        auto toggle = ui.Toggle(node, row.name, row.text).At({0, Next()}, SWITCH);
         SwitchView& view = toggle.template Add<SwitchView>();
-        view.setting = setting;
+        view.setting = row.setting;
         view.toggle = *toggle;
         view.Bind();
         screen.switches.emplace_back(view);
-        return toggle;
+        if (row.into) {
+            toggle.Into(screen.*row.into);
+        }
     }
-    // A slider with its text input beside it.
-    void Number(const char* name, SliderRange range, Ref<Slider>& slider, Ref<InputField>& input,
-                std::function<void(float)> onSlider,
-                std::function<void(const std::string&)> onText) {
-        const float at = Next();
-        ui.Slider(node, std::string(name) + "Slider", range).At({-150, at}, {560, 30}).Into(slider);
-        slider->onValueChanged.Add(std::move(onSlider));
-        ui.InputField(node, std::string(name) + "Input", UiText::Verbatim(""))
-            .At({330, at}, {220, 100})
-            .Into(input);
-        input->onEndEdit.Add(std::move(onText));
-    }
-    // A caption over mutually exclusive toggles, in value order, over one stored choice.
-    ChoiceView& Choices(const ChoiceRow& row) {
-        Caption(row.caption);
-        auto group = ui.ToggleGroup(node, row.name).At({0, Next()}, {880, 100});
+    void Add(const ChoiceRow& row) {
+        Add(CaptionRow{row.caption});
+        const auto count = static_cast<float>(row.options.size());
+        const float height = row.vertical ? count * ROW : ROW;
+        auto group = ui.ToggleGroup(node, row.name).At({0, Next(height)}, {880, height});
         ChoiceView& view = group.template Add<ChoiceView>();
         view.stored = row.stored;
         view.choose = row.choose;
         view.shown = row.shown;
-        const float width = 880.0f / row.options.size();
-        float x = -440 + width / 2;
+        // Side by side, the row's width is shared; one under the other, each takes a row.
+        const Vector2 size = row.vertical ? SWITCH : Vector2{880.0f / count - 12, 100};
+        const Vector2 step = row.vertical ? Vector2{0, -ROW} : Vector2{880.0f / count, 0};
+        Vector2 at = row.vertical ? Vector2{0, (height - ROW) / 2} : Vector2{(step.x - 880) / 2, 0};
         for (const auto& [toggleName, text] : row.options) {
-            auto toggle = ui.Toggle(group, toggleName, text).At({x, 0}, {width - 12, 100});
+            auto toggle = ui.Toggle(group, toggleName, text).At(at, size);
             view.toggles.emplace_back(*toggle);
-            x += width;
+            at = at + step;
         }
         view.Bind();
-        return view;
+        screen.choices.emplace_back(view);
+        if (row.keep) {
+            row.keep(screen, view);
+        }
+    }
+    void Add(const NumberRow& row) {
+        Number(row.name, row.range, screen.*row.slider, screen.*row.input, row.slid, row.typed);
+    }
+    void Add(const VolumeRow& row) {
+        Number(
+            row.name, {0, 1, 1}, screen.*row.slider, screen.*row.input,
+            [set = row.set](Slider&, InputField& input, float v) {
+                input.SetTextWithoutNotify(NumberText::Percent(v));
+                set(v);
+            },
+            [set = row.set](Slider& slider, InputField& input, const std::string& t) {
+                TypeVolume(t, slider, input, set);
+            });
+    }
+    void Add(const SliderRow& row) {
+        ui.Slider(node, row.name, row.range).At({0, Next()}, {800, 30}).Into(screen.*row.slider);
+        (screen.*row.slider)->onValueChanged.Add(row.moved);
     }
     Built<engine::Button> Action(const char* name, UiText text, float x, float at,
                                  std::function<void()> handler) {
@@ -391,55 +436,104 @@ struct Page {
         button->onClick.Add(std::move(handler));
         return button;
     }
+
+  private:
+    void Number(const char* name, SliderRange range, Wired<Slider>& slider,
+                Wired<InputField>& input, std::function<void(Slider&, InputField&, float)> slid,
+                std::function<void(Slider&, InputField&, const std::string&)> typed) {
+        const float at = Next();
+        ui.Slider(node, std::string(name) + "Slider", range).At({-150, at}, {560, 30}).Into(slider);
+        ui.InputField(node, std::string(name) + "Input", UiText::Verbatim(""))
+            .At({330, at}, {220, 100})
+            .Into(input);
+        Slider& s = *slider;
+        InputField& i = *input;
+        slider->onValueChanged.Add([&s, &i, slid = std::move(slid)](float v) { slid(s, i, v); });
+        input->onEndEdit.Add(
+            [&s, &i, typed = std::move(typed)](const std::string& t) { typed(s, i, t); });
+    }
 };
 
-void BuildGamePage(Page page, SettingsPopUp& s) {
+void BuildGamePage(Page page) {
     using Keys = SettingsMenu::Keys;
-    page.Switch(s, "EasyMode", {"slowmode", "Slow mode"},
-                {&Keys::easyMode, "EasyModeToggler", "easyModeToggle.isOn", &StoreEasyMode})
-        .Into(s.easyModeToggle);
-    page.Caption({"intervalcaption", "Seconds each message stays (slow mode)"});
-    page.Number(
-        "Interval", {SettingsMenu::MIN_INTERVAL, SettingsMenu::MAX_INTERVAL, 2}, s.intervalSlider,
-        s.intervalInput, [&s](float v) { s.OnSliderValueChanged(v); },
-        [&s](const std::string& t) { s.OnIntervalInputValueChanged(t); });
-    page.Switch(s, "CommonWords", {"commonwords", "Common words only"},
-                {nullptr, "CommonWordsToggler", "commonWordsToggle.isOn", &UseCommonWords,
-                 &AreCommonWordsUsed})
-        .Into(s.commonWordsToggle);
-    page.Switch(s, "LearningWords", {"learningwords", "Show learning words"},
-                {&Keys::showLearningWords, "ShowLearningWordsToggle",
-                 "ShowLearningWordsToggle.isOn", &SettingsMenu::SetShowingLearningWords})
-        .Into(s.showLearningWordsToggle);
-    page.Switch(s, "Minigame", {"minigame", "Bonus minigame"},
-                {&Keys::showMinigame, "ShowMinigameToggle", "ShowMinigameToggle.isOn"})
-        .Into(s.showMinigameToggle);
-    page.Switch(s, "FLOnMiss", {"flonmiss", "Practice after a miss"},
-                {&Keys::showFLOnMiss, "ShowFLOnMissToggle", "ShowFLOnMissToggle.isOn"})
-        .Into(s.showFocusedLearningOnMiss);
-    page.Switch(s, "FLOnMade", {"flonmade", "Practice after a match"},
-                {&Keys::showFLOnMade, "ShowFLOnMadeToggle", "ShowFLOnMadeToggle.isOn",
-                 &SettingsMenu::SetShowFLOnMade})
-        .Into(s.showFocusedLearningOnMade);
-    const ChoiceView& steering =
-        page.Choices({"Steering",
-                      {"steering", "Steering"},
-                      {{"TapMode", {"tap", "Tap"}}, {"SwipeMode", {"swipe", "Swipe"}}},
-                      [] { return SettingsMenu::GetInputMode() == 1 ? 1 : 0; },
-                      &SettingsMenu::SetInputMode});
-    s.tapModeToggle = *steering.toggles[0];
-    s.swipeModeToggle = *steering.toggles[1];
-    const ChoiceView& topCard = page.Choices({"TopCard",
-                                              {"topcard", "The top card's button opens"},
-                                              {{"TopCardPractice", {"practice", "Practice"}},
-                                               {"TopCardHistory", {"history", "History"}}},
-                                              [] { return SettingsMenu::GetCIBAction() ? 0 : 1; },
-                                              [](int v) { SettingsMenu::SetCIBAction(v == 0); }});
-    s.topBlockFocusedLearningToggle = *topCard.toggles[0];
-    s.topBlockHistoryToggle = *topCard.toggles[1];
+    using S = SettingsPopUp;
+    page.Build({
+        SwitchRow{"EasyMode",
+                  {"slowmode", "Slow mode"},
+                  {&Keys::easyMode, "EasyModeToggler", "easyModeToggle.isOn", &StoreEasyMode},
+                  &S::easyModeToggle},
+        CaptionRow{{"intervalcaption", "Seconds each message stays (slow mode)"}},
+        NumberRow{"Interval",
+                  {SettingsMenu::MIN_INTERVAL, SettingsMenu::MAX_INTERVAL, 2},
+                  &S::intervalSlider,
+                  &S::intervalInput,
+                  [](Slider&, InputField& input, float v) { IntervalControls::OnSlider(input, v); },
+                  &IntervalControls::OnTyped},
+        SwitchRow{"CommonWords",
+                  {"commonwords", "Common words only"},
+                  {nullptr, "CommonWordsToggler", "commonWordsToggle.isOn", &UseCommonWords,
+                   &AreCommonWordsUsed},
+                  &S::commonWordsToggle},
+        SwitchRow{"LearningWords",
+                  {"learningwords", "Show learning words"},
+                  {&Keys::showLearningWords, "ShowLearningWordsToggle",
+                   "ShowLearningWordsToggle.isOn", &SettingsMenu::SetShowingLearningWords},
+                  &S::showLearningWordsToggle},
+        SwitchRow{"Minigame",
+                  {"minigame", "Bonus minigame"},
+                  {&Keys::showMinigame, "ShowMinigameToggle", "ShowMinigameToggle.isOn"},
+                  &S::showMinigameToggle},
+        SwitchRow{"FLOnMiss",
+                  {"flonmiss", "Practice after a miss"},
+                  {&Keys::showFLOnMiss, "ShowFLOnMissToggle", "ShowFLOnMissToggle.isOn"},
+                  &S::showFocusedLearningOnMiss},
+        SwitchRow{"FLOnMade",
+                  {"flonmade", "Practice after a match"},
+                  {&Keys::showFLOnMade, "ShowFLOnMadeToggle", "ShowFLOnMadeToggle.isOn",
+                   &SettingsMenu::SetShowFLOnMade},
+                  &S::showFocusedLearningOnMade},
+        ChoiceRow{"Steering",
+                  {"steering", "Steering"},
+                  {{"TapMode", {"tap", "Tap"}}, {"SwipeMode", {"swipe", "Swipe"}}},
+                  [] { return SettingsMenu::GetInputMode() == 1 ? 1 : 0; },
+                  &SettingsMenu::SetInputMode,
+                  {},
+                  false,
+                  [](S& s, const ChoiceView& view) {
+                      s.tapModeToggle = *view.toggles[0];
+                      s.swipeModeToggle = *view.toggles[1];
+                  }},
+        ChoiceRow{"TopCard",
+                  {"topcard", "The top card's button opens"},
+                  {{"TopCardPractice", {"practice", "Practice"}},
+                   {"TopCardHistory", {"history", "History"}}},
+                  [] { return SettingsMenu::GetCIBAction() ? 0 : 1; },
+                  [](int v) { SettingsMenu::SetCIBAction(v == 0); },
+                  {},
+                  false,
+                  [](S& s, const ChoiceView& view) {
+                      s.topBlockFocusedLearningToggle = *view.toggles[0];
+                      s.topBlockHistoryToggle = *view.toggles[1];
+                  }},
+    });
 }
 
-void BuildSoundPage(Page page, SettingsPopUp& s) {
+// The speech orders' options, in stored order.
+std::vector<std::pair<std::string, UiText>> SpeechOrders() {
+    const char* orders[SettingsPopUp::SPEECH_ORDERS] = {"Meaning, then reading",
+                                                        "Reading, then meaning", "Meaning only",
+                                                        "Reading only", "Nothing"};
+    std::vector<std::pair<std::string, UiText>> options;
+    for (int i = 0; i < SettingsPopUp::SPEECH_ORDERS; ++i) {
+        const std::string index = std::to_string(i);
+        options.emplace_back("Speech" + index, UiText{"speechorder" + index, orders[i]});
+    }
+    return options;
+}
+
+void BuildSoundPage(Page page) {
+    using S = SettingsPopUp;
+    S& s = page.screen;
     auto sound =
         page.ui.Button(page.node, "SoundButton", UiText::Verbatim("🔊"), ShellLooks::Get().icon)
             .At({0, page.Next(150)});
@@ -449,148 +543,135 @@ void BuildSoundPage(Page page, SettingsPopUp& s) {
     cross->color = Color::FromBytes(0xD0, 0x30, 0x30);
     cross->raycastTarget = false;
     s.soundCross = cross.node();
-    const struct {
-        const char* name;
-        UiText caption;
-        Wired<Slider> SettingsPopUp::*slider;
-        Wired<InputField> SettingsPopUp::*input;
-        void (*set)(float);
-    } volumes[] = {
-        {"Effects",
-         {"effectsvolume", "Effects volume"},
-         &SettingsPopUp::effectsvolumeSlider,
-         &SettingsPopUp::effectsvolumeInput,
-         &SettingsMenu::SetEffectsVolume},
-        {"UserLanguage",
-         {"uservoice", "Voice in your language"},
-         &SettingsPopUp::userlangvolumeSlider,
-         &SettingsPopUp::userlangvolumeInput,
-         &SettingsMenu::SetUserLanguageVolume},
-        {"Japanese",
-         {"japanesevoice", "Japanese voice"},
-         &SettingsPopUp::japanesevolumeSlider,
-         &SettingsPopUp::japanesevolumeInput,
-         &SettingsMenu::SetJapaneseVolume},
-    };
-    for (const auto& volume : volumes) {
-        page.Caption(volume.caption);
-        page.Number(
-            volume.name, {0, 1, 1}, s.*volume.slider, s.*volume.input,
-            [&s, volume](float v) {
-                (s.*volume.input)->SetTextWithoutNotify(NumberText::Percent(v));
-                volume.set(v);
-            },
-            [&s, volume](const std::string& t) {
-                TypeVolume(t, *(s.*volume.slider), *(s.*volume.input), volume.set);
-            });
-    }
-    page.Caption({"speechorder", "Read messages aloud"});
-    const char* orders[SettingsPopUp::SPEECH_ORDERS] = {"Meaning, then reading",
-                                                        "Reading, then meaning", "Meaning only",
-                                                        "Reading only", "Nothing"};
-    for (int i = 0; i < SettingsPopUp::SPEECH_ORDERS; ++i) {
-        const std::string index = std::to_string(i);
-        page.Switch(("Speech" + index).c_str(), {"speechorder" + index, orders[i]},
-                    s.speechToggles[i], [&s, i] { s.SetSpeechOrder(i); });
-    }
-    page.Caption({"sensitivity", "Sideways speed"});
-    page.ui.Slider(page.node, "SensitivitySlider", {0, 4, 2, true})
-        .At({0, page.Next()}, {800, 30})
-        .Into(s.inputSensitivitySlider);
-    s.inputSensitivitySlider->onValueChanged.Add(
-        [&s](float v) { s.HandleInputSensitivitySlider(v); });
+    page.Build({
+        CaptionRow{{"effectsvolume", "Effects volume"}},
+        VolumeRow{"Effects", &S::effectsvolumeSlider, &S::effectsvolumeInput,
+                  &SettingsMenu::SetEffectsVolume},
+        CaptionRow{{"uservoice", "Voice in your language"}},
+        VolumeRow{"UserLanguage", &S::userlangvolumeSlider, &S::userlangvolumeInput,
+                  &SettingsMenu::SetUserLanguageVolume},
+        CaptionRow{{"japanesevoice", "Japanese voice"}},
+        VolumeRow{"Japanese", &S::japanesevolumeSlider, &S::japanesevolumeInput,
+                  &SettingsMenu::SetJapaneseVolume},
+        ChoiceRow{"SpeechOrder",
+                  {"speechorder", "Read messages aloud"},
+                  SpeechOrders(),
+                  [] { return MessageDisplay::GetSpeechOrder(); },
+                  &S::SetSpeechOrder,
+                  {},
+                  true,
+                  [](S& screen, const ChoiceView& view) {
+                      std::copy(view.toggles.begin(), view.toggles.end(),
+                                screen.speechToggles.begin());
+                  }},
+        CaptionRow{{"sensitivity", "Sideways speed"}},
+        SliderRow{"SensitivitySlider",
+                  {0, 4, 2, true},
+                  &S::inputSensitivitySlider,
+                  [](float v) {
+                      InputManager::SetKeyTimeLimit(SettingsMenu::KeyTimeLimitFromSensitivity(v));
+                  }},
+    });
 }
 
-void BuildDisplayPage(Page page, SettingsPopUp&) {
+void BuildDisplayPage(Page page) {
     using Kana = Kanji::ReadingKanaType;
-    const std::vector<std::pair<const char*, UiText>> kinds = {
+    const std::vector<std::pair<std::string, UiText>> kinds = {
         {"MostCommon", {"mostcommon", "Most common"}},
         {"OnYomi", UiText::Verbatim("On (カナ)")},
         {"KunYomi", UiText::Verbatim("Kun (かな)")}};
-    const ChoiceRow rows[] = {
-        {"ReadingMode",
-         {"readingmode", "Readings on the cards"},
-         {{"KanaAndRomaji", {"kanaandromaji", "Kana + rōmaji"}},
-          {"KanaOnly", {"kanaonly", "Kana"}},
-          {"ReadingOff", {"off", "Off"}}},
-         [] { return OrFirst(static_cast<int>(SettingsMenu::GetDisplayReadingMode()), 3); },
-         [](int v) {
-             SettingsMenu::SetDisplayReadingMode(static_cast<SettingsMenu::DisplayReadingMode>(v));
-         }},
-        {"MeaningMode",
-         {"meaningmode", "Meanings on the cards"},
-         {{"MeaningOn", {"on", "On"}}, {"MeaningOff", {"off", "Off"}}},
-         [] {
-             return SettingsMenu::GetDisplayMeaningMode() == SettingsMenu::DisplayMeaningMode::OFF
-                        ? 1
-                        : 0;
-         },
-         [](int v) {
-             SettingsMenu::SetDisplayMeaningMode(static_cast<SettingsMenu::DisplayMeaningMode>(v));
-         }},
-        {"MessageYomi",
-         {"messageyomi", "Reading in messages"},
-         kinds,
-         [] { return OrFirst(engine::Prefs::GetInt("messageDisplayYomi", 0), 3); },
-         [](int v) { KanjiControl::SetMessageDisplayYomi(static_cast<Kana>(v)); }},
-        {"FuriganaYomi",
-         {"furiganayomi", "Reading under the blocks"},
-         kinds,
-         [] { return OrFirst(engine::Prefs::GetInt("furiganaYomi", 0), 3); },
-         [](int v) { KanjiControl::SetFuriganaYomi(static_cast<Kana>(v)); }},
+    page.Build({
+        ChoiceRow{
+            "ReadingMode",
+            {"readingmode", "Readings on the cards"},
+            {{"KanaAndRomaji", {"kanaandromaji", "Kana + rōmaji"}},
+             {"KanaOnly", {"kanaonly", "Kana"}},
+             {"ReadingOff", {"off", "Off"}}},
+            [] { return OrFirst(static_cast<int>(SettingsMenu::GetDisplayReadingMode()), 3); },
+            [](int v) {
+                SettingsMenu::SetDisplayReadingMode(
+                    static_cast<SettingsMenu::DisplayReadingMode>(v));
+            }},
+        ChoiceRow{"MeaningMode",
+                  {"meaningmode", "Meanings on the cards"},
+                  {{"MeaningOn", {"on", "On"}}, {"MeaningOff", {"off", "Off"}}},
+                  [] {
+                      return SettingsMenu::GetDisplayMeaningMode() ==
+                                     SettingsMenu::DisplayMeaningMode::OFF
+                                 ? 1
+                                 : 0;
+                  },
+                  [](int v) {
+                      SettingsMenu::SetDisplayMeaningMode(
+                          static_cast<SettingsMenu::DisplayMeaningMode>(v));
+                  }},
+        ChoiceRow{"MessageYomi",
+                  {"messageyomi", "Reading in messages"},
+                  kinds,
+                  [] { return OrFirst(engine::Prefs::GetInt("messageDisplayYomi", 0), 3); },
+                  [](int v) { KanjiControl::SetMessageDisplayYomi(static_cast<Kana>(v)); }},
+        ChoiceRow{"FuriganaYomi",
+                  {"furiganayomi", "Reading under the blocks"},
+                  kinds,
+                  [] { return OrFirst(engine::Prefs::GetInt("furiganaYomi", 0), 3); },
+                  [](int v) { KanjiControl::SetFuriganaYomi(static_cast<Kana>(v)); }},
         // The round controller stores the style when it notices its changed furigana type; any
         // other stored text leaves the toggles as they are.
-        {"FuriganaStyle",
-         {"furiganastyle", "Written under the blocks in"},
-         {{"Romaji", UiText::Verbatim("Rōmaji")},
-          {"Kana", {"kanaonly", "Kana"}},
-          {"None", {"nothing", "Nothing"}}},
-         [] {
-             return IndexOf(FURIGANA_STATES, engine::Prefs::GetString("furiganaState", "romaji"));
-         },
-         [](int v) { BlockGridController::furiganaType = FURIGANA_TYPES[v]; }},
-        {"Theme",
-         {"theme", "Theme"},
-         {{"Normal", {"lighttheme", "Light"}}, {"Dark", {"darktheme", "Dark"}}},
-         [] { return ThemeManager::GetTheme() == ThemeManager::DARK ? 1 : 0; },
-         [](int v) {
-             if (ThemeManager* theme = TheThemeManager()) {
-                 theme->SetTheme(v == 1 ? ThemeManager::DARK : ThemeManager::NORMAL);
-             }
-         },
-         [] {
-             if (ThemeManager* theme = TheThemeManager()) {
-                 theme->SetBackgroundImage(ThemeManager::IsBackgroundEnabled());
-             }
-         }},
-    };
-    for (const ChoiceRow& row : rows) {
-        page.Choices(row);
-    }
+        ChoiceRow{"FuriganaStyle",
+                  {"furiganastyle", "Written under the blocks in"},
+                  {{"Romaji", UiText::Verbatim("Rōmaji")},
+                   {"Kana", {"kanaonly", "Kana"}},
+                   {"None", {"nothing", "Nothing"}}},
+                  [] {
+                      return IndexOf(FURIGANA_STATES,
+                                     engine::Prefs::GetString("furiganaState", "romaji"));
+                  },
+                  [](int v) { BlockGridController::furiganaType = FURIGANA_TYPES[v]; }},
+        ChoiceRow{"Theme",
+                  {"theme", "Theme"},
+                  {{"Normal", {"lighttheme", "Light"}}, {"Dark", {"darktheme", "Dark"}}},
+                  [] { return ThemeManager::GetTheme() == ThemeManager::DARK ? 1 : 0; },
+                  [](int v) {
+                      if (ThemeManager* theme = TheThemeManager()) {
+                          theme->SetTheme(v == 1 ? ThemeManager::DARK : ThemeManager::NORMAL);
+                      }
+                  },
+                  [] {
+                      if (ThemeManager* theme = TheThemeManager()) {
+                          theme->SetBackgroundImage(ThemeManager::IsBackgroundEnabled());
+                      }
+                  }},
+    });
 }
 
-void BuildMorePage(Page page, SettingsPopUp& s) {
+void BuildMorePage(Page page) {
     using Keys = SettingsMenu::Keys;
-    page.Switch(
-            s, "Emoji", {"emoji", "Emoji on blocks"},
-            {&Keys::showEmoji, "EmojiToggler", "emojiToggle.isOn", &SettingsMenu::SetEmojiEnable})
-        .Into(s.emojiToggle);
-    page.Switch(
-            s, "Background", {"background", "Background picture"},
-            {&Keys::showBackground, "BackgroundToggler", "backgroundToggle.isOn", &ShowBackground})
-        .Into(s.backgroundToggle);
-    page.Caption({"progress", "Level progress"});
+    using S = SettingsPopUp;
+    S& s = page.screen;
+    page.Build({
+        SwitchRow{
+            "Emoji",
+            {"emoji", "Emoji on blocks"},
+            {&Keys::showEmoji, "EmojiToggler", "emojiToggle.isOn", &SettingsMenu::SetEmojiEnable},
+            &S::emojiToggle},
+        SwitchRow{
+            "Background",
+            {"background", "Background picture"},
+            {&Keys::showBackground, "BackgroundToggler", "backgroundToggle.isOn", &ShowBackground},
+            &S::backgroundToggle},
+        CaptionRow{{"progress", "Level progress"}},
+    });
     float at = page.Next(130);
     page.Action("ResetProgress", {"resetprogress", "Reset"}, -220, at, [&s] { s.ResetProgress(); })
         .Into(s.resetProgressButton);
     page.Action("RestoreProgress", {"restoreprogress", "Restore"}, 220, at,
                 [&s] { s.RestoreProgress(); })
         .Into(s.restoreProgressButton);
-    page.Caption({"tutorial", "Tutorial"});
+    page.Add(CaptionRow{{"tutorial", "Tutorial"}});
     at = page.Next(130);
     page.Action("SkipTutorial", {"skiptutorial", "Skip"}, -220, at, [&s] { s.DisableTutorial(); });
     page.Action("RestartTutorial", {"restart", "Restart"}, 220, at, [&s] { s.RestartTutorial(); });
-    page.Caption({"links", "Links"});
+    page.Add(CaptionRow{{"links", "Links"}});
     const struct {
         const char* name;
         UiText text;
@@ -633,7 +714,7 @@ const Template<SettingsPopUp> SettingsPopUpTemplate = [](Node& parent) -> Settin
     const struct {
         const char* name;
         UiText text;
-        void (*build)(Page, SettingsPopUp&);
+        void (*build)(Page);
     } pages[] = {{"Game", {"settingsgame", "Game"}, &BuildGamePage},
                  {"Sound", {"sound", "Sound"}, &BuildSoundPage},
                  {"Display", {"settingsdisplay", "Display"}, &BuildDisplayPage},
@@ -643,7 +724,7 @@ const Template<SettingsPopUp> SettingsPopUpTemplate = [](Node& parent) -> Settin
         auto button = ui.TabButton(*tabs, page.text).At({x, TABS}, {220, 100});
         button.node().name = std::string(page.name) + "Tab";
         auto built = ui.Page(*tabs, *button, page.name).At({0, PAGE}, {CARD.x, CARD.y - 220});
-        page.build(Page{ui, built.node()}, screen);
+        page.build(Page{ui, built.node(), screen});
         x += 230;
     }
     return screen;

@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "src/shell/ChoiceView.h"
 #include "src/shell/SwitchView.h"
 
 #include <array>
@@ -37,9 +38,11 @@ class SettingsPopUp : public engine::Behaviour, public engine::Wiring {
     engine::Wired<engine::Toggle> topBlockFocusedLearningToggle{this,
                                                                 "topBlockFocusedLearningToggle"};
     engine::Wired<engine::Toggle> topBlockHistoryToggle{this, "topBlockHistoryToggle"};
+    // The speech order's choice, in stored order.
     std::array<engine::Ref<engine::Toggle>, SPEECH_ORDERS> speechToggles;
-    // The settings' switches, each turned to its stored value at every opening.
+    // The settings' switches and choices, each turned to its stored value at every opening.
     std::vector<engine::Ref<SwitchView>> switches;
+    std::vector<engine::Ref<ChoiceView>> choices;
     engine::Wired<engine::Button> resetProgressButton{this, "resetProgressButton"};
     engine::Wired<engine::Button> restoreProgressButton{this, "restoreProgressButton"};
     engine::Wired<engine::Slider> intervalSlider{this, "intervalSlider"};
@@ -63,10 +66,7 @@ class SettingsPopUp : public engine::Behaviour, public engine::Wiring {
     void OnEnable() override;
 
     void TurnUpDownSound(bool doSilently);
-    void SetSpeechOrder(int order);
-    void OnSliderValueChanged(float value);
-    void OnIntervalInputValueChanged(const std::string& text);
-    void HandleInputSensitivitySlider(float value);
+    static void SetSpeechOrder(int order);
     void ResetProgress();
     void RestoreProgress();
     void DisableTutorial();
@@ -79,7 +79,7 @@ class SettingsPopUp : public engine::Behaviour, public engine::Wiring {
     void ShowStoredInterval();
     void ShowStoredVolumes();
     void ShowRestoreState();
-    void ShowToggles();
+    void ShowRows();
     void PublishControls();
     engine::Subscription easyModeSet;
 };

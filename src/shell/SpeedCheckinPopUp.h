@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "src/study/CompactInfoBlockController.h"
 
 namespace zorvane {
 
@@ -16,8 +17,9 @@ class SpeedCheckinPopUp : public engine::Behaviour, public engine::Wiring {
     engine::Wired<engine::Node> secondPage{this, "secondPage"};
     engine::Wired<engine::Slider> intervalSlider{this, "intervalSlider"};
     engine::Wired<engine::InputField> intervalInput{this, "intervalInput"};
-    // The demonstration card and its text.
+    // The demonstration card and its literal.
     engine::Wired<engine::Node> displayInfoBlock{this, "displayInfoBlock"};
+    engine::Wired<CompactInfoBlockController> displayCard{this, "displayCard"};
     engine::Wired<engine::Text> displayText{this, "displayText"};
 };
 

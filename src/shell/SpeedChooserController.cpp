@@ -213,10 +213,13 @@ void SpeedChooserController::Display() {
               .Append(engine::Tween::ToField(group.alpha, 0, FADE, life))
               .Join(engine::TweenScale(card, engine::Vector3{0, 0.25f, 1}, FADE))
               .AppendCallback([self, showWord] {
-                  if (self) {
-                      const std::string literal = self->ldo.ToLiteralString();
-                      self->checkin->displayText->text =
-                          literal.empty() ? (showWord ? WORD : KANJI) : literal;
+                  if (!self) {
+                      return;
+                  }
+                  if (self->ldo.ToLiteralString().empty()) {
+                      self->checkin->displayText->text = showWord ? WORD : KANJI;
+                  } else {
+                      self->checkin->displayCard->Setup(self->ldo);
                   }
               })
               .Append(engine::TweenScale(card, engine::Vector3{0.5f, 0.5f, 0.5f}, FADE))

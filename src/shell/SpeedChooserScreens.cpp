@@ -8,6 +8,7 @@
 #include "src/shell/ShellLooks.h"
 #include "src/shell/SpeedCheckinPopUp.h"
 #include "src/shell/SpeedChooserController.h"
+#include "src/study/CompactInfoBlockController.h"
 
 #include <functional>
 
@@ -81,14 +82,13 @@ const Template<SpeedCheckinPopUp> CheckinTemplate = [](Node& parent) -> SpeedChe
     auto second = ui.Box(card, "SecondPage").Stretch();
     checkin.secondPage = second.node();
     Prompt(ui, second, {"intervalcaption", "Seconds each message stays"}, 330);
-    auto demo =
-        ui.Panel(second, "DisplayInfoBlock", ShellLooks::Get().card).At({0, 90}, {700, 400});
+    CompactInfoBlockController& demo = Instantiate(CompactInfoBlockTemplate, second);
+    Built<RectTransform>(RectTransform::Of(demo.node())).At({0, 90});
     checkin.displayInfoBlock = demo.node();
-    demo.Add<CanvasGroup>();
+    checkin.displayCard = demo;
+    checkin.displayText = demo.literalText.Get();
+    demo.node().AddComponent<CanvasGroup>();
     demo.node().localScale = {0.5f, 0.5f, 0.5f};
-    ui.Label(demo, "Literal", UiText::Verbatim(""), ShellLooks::Get().title.Sized(200))
-        .Stretch()
-        .Into(checkin.displayText);
     ui.Slider(second, "IntervalSlider", {SettingsMenu::MIN_INTERVAL, SettingsMenu::MAX_INTERVAL, 2})
         .At({-120, -200}, {560, 30})
         .Into(checkin.intervalSlider)

@@ -46,8 +46,8 @@ void BM_ReadAndSplitFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndSplitFloor)->Unit(benchmark::kMillisecond);
 
-// From the files being ready to the completion event: the chain's work on the main thread,
-// for English as an offline start has it.
+// From the files being ready to the completion event: the chain's work, for English as an
+// offline start has it (the worker's part inline, and the frame the completion comes in).
 void BM_LanguageChain(benchmark::State& state) {
     zvtest::TestHome home;
     zvtest::DataServerProcess::PointGameOffline();
@@ -58,6 +58,10 @@ void BM_LanguageChain(benchmark::State& state) {
     }
     for (auto _ : state) {
         scene.view->Init();
+        if (!scene.RunUntilComplete(scene.completes + 1)) {
+            state.SkipWithError("the chain did not complete");
+            break;
+        }
     }
     zvtest::DataServerProcess::UnsetGameAddresses();
 }

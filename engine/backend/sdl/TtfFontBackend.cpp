@@ -5,12 +5,14 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <string>
 
 namespace engine {
 
 namespace {
-// Faces open at many sizes over a run; past this many the oldest-keyed are closed together.
+// Faces open at many sizes over a run; past this many the least recently used is closed (one at
+// a time: closing them all made the next frame reopen every font it drew).
 constexpr size_t MAX_OPEN_FONTS = 96;
 }  // namespace
 
@@ -58,10 +60,11 @@ TTF_Font* TtfFontBackend::Open(const FontFace& face, int pixelSize, FontStyle st
     Key key{face.path, face.index, size, static_cast<int>(style), outline, face.rightToLeft};
     auto it = fonts.find(key);
     if (it != fonts.end()) {
-        return it->second.get();
+        it->second.lastUse = ++uses;
+        return it->second.font.get();
     }
     if (fonts.size() >= MAX_OPEN_FONTS) {
-        fonts.clear();
+        CloseLeastRecentlyUsed();
     }
     TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), size, face.index);
     if (!font) {
@@ -79,7 +82,18 @@ TTF_Font* TtfFontBackend::Open(const FontFace& face, int pixelSize, FontStyle st
         }
     }
     // A face that fails stays remembered as null, so it is not retried every frame.
-    return fonts.emplace(key, std::unique_ptr<TTF_Font, Closer>(font)).first->second.get();
+    Opened& opened = fonts[key];
+    opened = {std::unique_ptr<TTF_Font, Closer>(font), ++uses};
+    return font;
+}
+
+void TtfFontBackend::CloseLeastRecentlyUsed() {
+    const auto oldest = std::min_element(
+        fonts.begin(), fonts.end(),
+        [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    if (oldest != fonts.end()) {
+        fonts.erase(oldest);
+    }
 }
 
 bool TtfFontBackend::HasGlyph(const FontFace& face, char32_t c) {

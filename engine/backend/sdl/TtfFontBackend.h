@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@ namespace engine {
 
 // Font metrics and glyphs from SDL_ttf (FreeType and HarfBuzz). Needs no window, so headless
 // runs lay text out exactly as the window does. Opened fonts are kept per face, size, style and
-// outline width.
+// outline width, the least recently used closed first.
 class TtfFontBackend : public FontBackend {
   public:
     TtfFontBackend();
@@ -42,8 +43,15 @@ class TtfFontBackend : public FontBackend {
     struct Closer {
         void operator()(TTF_Font* font) const;
     };
+    struct Opened {
+        std::unique_ptr<TTF_Font, Closer> font;
+        uint64_t lastUse = 0;
+    };
+    void CloseLeastRecentlyUsed();
+
     bool ready = false;
-    std::map<Key, std::unique_ptr<TTF_Font, Closer>> fonts;
+    std::map<Key, Opened> fonts;
+    uint64_t uses = 0;
 };
 
 }  // namespace engine

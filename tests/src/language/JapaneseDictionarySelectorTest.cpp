@@ -63,6 +63,11 @@ TEST(JapaneseDictionarySelectorTest, AnotherLanguageGetsTheEnglishCompanion) {
     std::filesystem::copy_file(*spanish, folder / "edict2WordDic_es.txt");
     model.selector->Init();
     EXPECT_TRUE(model.selector->IsStandardUsed());
+    // What is in force answers without reading the file again (the settings ask at every
+    // opening): gone from the disk, it is still the one loaded.
+    std::filesystem::rename(folder / "edict2WordDic_es.txt", folder / "moved.txt");
+    EXPECT_TRUE(model.selector->IsStandardUsed());
+    std::filesystem::rename(folder / "moved.txt", folder / "edict2WordDic_es.txt");
     EXPECT_FALSE(JapaneseWordControl::wordDic_en.Empty());
     const auto tomorrow = JapaneseWordControl::CreateNewJapaneseWord("明日");
     ASSERT_NE(tomorrow, nullptr);

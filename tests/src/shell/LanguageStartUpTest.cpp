@@ -163,7 +163,8 @@ TEST_F(LanguageStartUp, ColdStartOfflineChecksUnderTheBoxThenPlaysInEnglish) {
     // The check opened the box and failed in the same frame, which closed it again.
     EXPECT_EQ(Box().message(), "Checking for updates!");
     EXPECT_FALSE(Box().IsOpen());
-    EXPECT_TRUE(LocalizationView::HasCompletedOnce());
+    // The dictionaries are built off the frame: the chain completes once they are back.
+    EXPECT_TRUE(RunUntil([] { return LocalizationView::HasCompletedOnce(); }));
     EXPECT_TRUE(Playable());
     EXPECT_EQ(LocalizationController::GetLanguage(), "EN");
     EXPECT_EQ(MenuLabel("MenuButtons/ContinueButton/text_uitext_continue"), "Continue");

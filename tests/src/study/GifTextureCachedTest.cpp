@@ -18,6 +18,7 @@
 #include "src/language/Kanji.h"
 #include "tests/engine/net/TestServer.h"
 #include "tests/server/DataServerProcess.h"
+#include "tests/src/study/QuitWhen.h"
 #include "tests/support/LanguageModelScene.h"
 #include "tests/support/PrefsFixture.h"
 #include "tests/support/TestHome.h"
@@ -332,17 +333,6 @@ TEST(StrokeAnimationFiles, EveryStandaloneKanjiHasItsFileUnderThePlayersName) {
 
 namespace zorvane {
 namespace {
-
-// Ends the window's run once the condition holds: its last frame is the screenshot.
-class QuitWhen : public engine::Behaviour {
-  public:
-    std::function<bool()> condition;
-    void Update() override {
-        if (condition && condition()) {
-            engine::FrameLoop::Quit();
-        }
-    }
-};
 
 struct WindowCase {
     const char* name;

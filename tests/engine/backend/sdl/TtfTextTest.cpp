@@ -121,3 +121,20 @@ TEST_F(TtfText, ColourEmojiScaleFromTheirFixedSize) {
 }
 
 }  // namespace
+
+// Past the open limit only the least recently used font closes: one drawn every frame stays
+// open (closing them all made the next frame reopen every font it drew, a long frame).
+TEST(TtfFontBackendTest, AFontInUseStaysOpenPastTheLimit) {
+    TtfFontBackend backend;
+    ASSERT_TRUE(backend.Ready());
+    FontFace face;
+    face.path = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+    TTF_Font* used = backend.Open(face, 10, FontStyle::Normal);
+    ASSERT_NE(used, nullptr);
+    TTF_Font* once = backend.Open(face, 11, FontStyle::Normal);
+    for (int size = 12; size < 12 + 200; ++size) {
+        backend.Open(face, size, FontStyle::Normal);
+        EXPECT_EQ(backend.Open(face, 10, FontStyle::Normal), used) << size;
+    }
+    EXPECT_NE(backend.Open(face, 11, FontStyle::Normal), once);
+}
