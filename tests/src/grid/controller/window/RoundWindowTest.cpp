@@ -33,8 +33,8 @@ using zvtest::FreshHome;
 constexpr uint32_t SEED = 11;
 
 // Quits a few frames after the driver is through, keeping the grid dump of that moment; until
-// then tells the driver the round's clock, the blocks that began to fall and the falling one's
-// column, and notes the column each block landed in.
+// then tells the driver the round's clock, whether the round has initialised, the blocks that
+// began to fall and the falling one's column, and notes the column each block landed in.
 class StopWhenDone : public Behaviour {
   public:
     zvtest::WindowDriver* driver = nullptr;
@@ -54,8 +54,9 @@ class StopWhenDone : public Behaviour {
             landings->push_back(column);
             column = -1;
         }
-        driver->Report(
-            fmt::format("ms={} falls={} column={}", std::lround(Time::time * 1000), falls, column));
+        driver->Report(fmt::format("ms={} ready={} falls={} column={}",
+                                   std::lround(Time::time * 1000), int{round.HasInitRun()}, falls,
+                                   column));
         tail = driver->done ? tail + 1 : 0;
         if (tail == 5) {
             *dump = round.Model().ToString();
@@ -97,7 +98,7 @@ TEST(WindowRound, ARecordedSessionSteeringThreeBlocksReplaysToTheSameGrid) {
     const std::string script = fmt::format(
         "set -e; w=$(timeout 60 xdotool search --sync --onlyvisible --classname "
         "'^grid_controller_window_tests$' | head -1); "
-        "await '[ $ms -ge 1800 ]'; xdotool mousemove --window $w {} {} click 1; "
+        "await '[ $ready -eq 1 -a $ms -ge 1800 ]'; xdotool mousemove --window $w {} {} click 1; "
         "await '[ $falls -ge 1 ]'; xdotool windowfocus --sync $w; {}",
         std::lround(button.x), std::lround(button.y), block);
 
