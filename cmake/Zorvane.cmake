@@ -84,8 +84,8 @@ function(zv_xvfb_test target)
            COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${target}>
                    --gtest_filter=Window*)
   # One entry runs every window case of its program, one after another: more than the default
-  # five minutes on a loaded machine.
-  set_tests_properties(${target}.xvfb PROPERTIES LABELS ui RESOURCE_LOCK xvfb TIMEOUT 900
+  # five minutes, and the pop-up program takes over ten on a loaded machine.
+  set_tests_properties(${target}.xvfb PROPERTIES LABELS ui RESOURCE_LOCK xvfb TIMEOUT 1800
                        ENVIRONMENT "SDL_RENDER_DRIVER=software;ASAN_OPTIONS=detect_leaks=0")
 endfunction()
 

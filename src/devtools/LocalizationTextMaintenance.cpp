@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <set>
 #include <sstream>
 
 namespace zorvane {
@@ -332,7 +333,14 @@ std::optional<std::string> LocalizationTextMaintenance::BuiltInDocument(
                                                  *elements + "</Section>\n</Localization>\n")) {
         return std::nullopt;
     }
+    std::set<std::string, std::less<>> names;
     for (pugi::xml_node textKey : LocalizationText::Section(document).children("TextKey")) {
+        // The game would show the duplicate marker in place of a twice-kept key's text.
+        if (!names.emplace(textKey.attribute("name").value()).second) {
+            LOG_ERROR(LocalizationTextMaintenance, "the key {} is in the table twice",
+                      textKey.attribute("name").value());
+            return std::nullopt;
+        }
         for (pugi::xml_node element = textKey.first_child(); element;) {
             const pugi::xml_node next = element.next_sibling();
             if (*element.text().get() == '\0') {

@@ -209,7 +209,7 @@ JLPTTextbookView& BuildSourcePage(UiBuilder& ui, Node& page) {
          &JLPTTextbookView::SetCurrentRTKLessonIndexFromInput},
         {"FreqToggle",
          "FreqInputField",
-         {"frequency", "Most frequent kanji"},
+         {"mostfrequent", "Most frequent kanji"},
          view.FreqToggle,
          view.FreqInputField,
          &JLPTTextbookView::ToggleFrequency,
@@ -249,7 +249,7 @@ const Template<GlossaryPopUp> GlossaryPopUpTemplate = [](Node& parent) -> Glossa
                  {"Favorites", {"favorites", "Favorites"}},
                  {"Kanji", {"kanji", "Kanji"}},
                  {"Words", {"words", "Words"}},
-                 {"Deck", {"learninglist", "Deck"}}};
+                 {"Deck", {"deck", "Deck"}}};
     std::vector<Node*> built;
     float x = -CARD.x / 2 + 110;
     for (const auto& page : pages) {

@@ -57,7 +57,7 @@ const Template<LearningListEntryController> LearningListEntryController::Templat
     RowButton(ui, box, "ToTopButton", {"movetotop", "To top"}, 290, 120)
         .Into(row.toTopButton)
         ->onClick.Add([&row] { row.MoveToTop(); });
-    RowButton(ui, box, "BuryButton", {"bury", "Bury"}, 415, 120)
+    RowButton(ui, box, "BuryButton", {"buryrow", "Bury"}, 415, 120)
         .Into(row.buryButton)
         ->onClick.Add([&row] { row.Bury(); });
     return row;

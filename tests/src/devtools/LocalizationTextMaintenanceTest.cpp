@@ -62,6 +62,7 @@ TEST_F(LocalizationTextMaintenanceTest, ASpreadsheetExportBecomesTheBuiltInDocum
     EXPECT_EQ(Text(*document, "tagged", "EN"), "<b>Bold</b> & more");
     EXPECT_EQ(Text(*document, "tagged", "DE"), "Zeile 1\nZeile 2");
     EXPECT_FALSE(LocalizationTextMaintenance::ConvertGoogleSheetCSV("key,EN\n\"open,quote\n"));
+    EXPECT_FALSE(LocalizationTextMaintenance::BuiltInDocument(csv + "greet,Hi,,,,,,,,,,,\n"));
 }
 
 TEST_F(LocalizationTextMaintenanceTest, EnglishChunksForTranslators) {

@@ -18,7 +18,7 @@
 #include "src/language/Kanji.h"
 #include "tests/engine/net/TestServer.h"
 #include "tests/server/DataServerProcess.h"
-#include "tests/src/study/QuitWhen.h"
+#include "tests/src/shell/window/QuitWhen.h"
 #include "tests/support/LanguageModelScene.h"
 #include "tests/support/PrefsFixture.h"
 #include "tests/support/TestHome.h"

@@ -8,8 +8,8 @@
 #include "src/study/GifTextureCached.h"
 #include "src/study/InfoBlockController.h"
 #include "src/study/KanjiInfoBlockController.h"
+#include "tests/src/shell/window/QuitWhen.h"
 #include "tests/src/shell/window/WindowFixture.h"
-#include "tests/src/study/QuitWhen.h"
 
 #include <gtest/gtest.h>
 

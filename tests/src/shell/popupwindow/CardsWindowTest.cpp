@@ -6,6 +6,7 @@
 #include "src/shell/Managers.h"
 #include "src/shell/StoreController.h"
 #include "src/shell/UIManager.h"
+#include "tests/src/shell/window/QuitWhen.h"
 #include "tests/src/shell/window/WindowFixture.h"
 
 #include <string>
@@ -30,12 +31,25 @@ class WindowCards : public LookWindowFixture {
             Prefs::SetInt(flag, 1);
         }
     }
-    void ShootOnce(const std::string& name, int frames, std::function<void()> action) {
+    // With a text, the run ends once the card has shown it for a few frames (the frames are only
+    // a bound): a card that shows for a while is caught however slowly the frames come.
+    void ShootOnce(const std::string& name, int frames, std::function<void()> action,
+                   std::string text = {}) {
+        const auto act = Later([action, language = std::string(GetParam().language)] {
+            LocalizationController::SetLanguage(language);
+            action();
+        });
         Picture shot(Shoot(std::string(GetParam().name) + "-" + name, frames,
-                           Later([action, language = std::string(GetParam().language)] {
-                               LocalizationController::SetLanguage(language);
-                               action();
-                           })));
+                           [this, act, text](Scene& main) {
+                               act(main);
+                               if (!text.empty()) {
+                                   main.CreateNode("Quit").AddComponent<QuitWhen>().condition =
+                                       [this, text, seen = 0]() mutable {
+                                           seen = Shown(text) > 0 ? seen + 1 : 0;
+                                           return seen >= 10;
+                                       };
+                               }
+                           }));
         ASSERT_TRUE(shot.Loaded());
     }
 };
@@ -52,21 +66,25 @@ TEST_P(WindowCards, StoreTrophies) {
 }
 
 TEST_P(WindowCards, CoinsPopUp) {
-    ShootOnce("coins-coin", 240, [] {
-        CoinsEarnedPopupController::Activate(
-            120, CoinsEarnedPopupController::EARN_TYPE::BOMB_CONVERSION);
-    });
+    ShootOnce(
+        "coins-coin", 2400,
+        [] {
+            CoinsEarnedPopupController::Activate(
+                120, CoinsEarnedPopupController::EARN_TYPE::BOMB_CONVERSION);
+        },
+        "for upgrading!");
     EXPECT_GE(Shown("for upgrading!"), 1u);
 }
 
 TEST_P(WindowCards, TrophyPopUp) {
-    ShootOnce("coins-trophy", 240, [] {
-        for (int i = 0; i < 3; ++i) {
+    ShootOnce(
+        "coins-trophy", 2400,
+        [] {
             CoinsEarnedPopupController::Activate("You just unlocked a Powerup!\nCollect them all!",
                                                  CoinsEarnedPopupController::BOX_TYPE::TROPHY, 0,
                                                  0);
-        }
-    });
+        },
+        "Collect them all!");
     EXPECT_GE(Shown("Collect them all!"), 1u);
 }
 
