@@ -11,6 +11,7 @@
 #include "engine/ui/SceneDrawer.h"
 #include "engine/ui/Text.h"
 
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -102,5 +103,40 @@ void BM_CanvasSceneFrameHeadless(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CanvasSceneFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+// The first frame of a screen whose labels come at sizes not drawn before (a card opening, a
+// label shrunk to fit), after the faces drew once at another size: fresh fonts and renderer each
+// time, on SDL's software renderer.
+void BM_FirstFrameOfNewTextSizes(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    auto frame = [](FontLibrary& fonts, SdlRenderer& renderer, int first, int count) {
+        DrawList list;
+        for (int i = 0; i < count; ++i) {
+            TextSettings settings;
+            settings.size = static_cast<float>(first + i);
+            TextCommand text;
+            text.transform = Affine2D::Translation({10, 20.0f + 40 * i});
+            text.layout = TextLayout::Create("Words 語彙 " + std::to_string(i), settings,
+                                             {500, 60}, fonts);
+            list.Add(std::move(text));
+        }
+        renderer.Draw(list, Color::Black());
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ttf = std::make_shared<TtfFontBackend>();
+        FontLibrary fonts;
+        fonts.SetBackend(ttf);
+        fonts.InstallSystemFonts();
+        SdlRenderer renderer(sdl, fonts, ttf);
+        frame(fonts, renderer, 20, 1);
+        state.ResumeTiming();
+        frame(fonts, renderer, 21, 12);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_FirstFrameOfNewTextSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

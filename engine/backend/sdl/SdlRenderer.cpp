@@ -116,6 +116,7 @@ Vector2 SdlRenderer::OutputSize() const {
 
 void SdlRenderer::Draw(const DrawList& list, Color background) {
     ++frame;
+    ttf->BeginFrame();
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_Color bg = ToSdl(background);
     SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, bg.a);

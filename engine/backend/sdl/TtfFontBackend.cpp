@@ -14,6 +14,9 @@ namespace {
 // Faces open at many sizes over a run; past this many the least recently used is closed (one at
 // a time: closing them all made the next frame reopen every font it drew).
 constexpr size_t MAX_OPEN_FONTS = 96;
+// Fonts kept per face, style and outline: sizes drawn together every frame (a label, its
+// shadow's and its outline's raster sizes) each keep their own glyph cache.
+constexpr size_t FONTS_PER_FACE = 4;
 }  // namespace
 
 void TtfFontBackend::Closer::operator()(TTF_Font* font) const {
@@ -57,47 +60,86 @@ TTF_Font* TtfFontBackend::Open(const FontFace& face, int pixelSize, FontStyle st
         return nullptr;
     }
     int size = face.fixedSize > 0 ? face.fixedSize : pixelSize;
-    Key key{face.path, face.index, size, static_cast<int>(style), outline, face.rightToLeft};
-    auto it = fonts.find(key);
-    if (it != fonts.end()) {
-        it->second.lastUse = ++uses;
-        return it->second.font.get();
+    const Key key{face.path, face.index, static_cast<int>(style), outline, face.rightToLeft};
+    Pool* pool = &fonts[key];
+    if (!pool->empty() && !pool->front().font) {
+        return nullptr;  // a face that failed stays remembered, so it is not retried every frame
     }
-    if (fonts.size() >= MAX_OPEN_FONTS) {
-        CloseLeastRecentlyUsed();
+    auto it =
+        std::find_if(pool->begin(), pool->end(), [&](const auto& o) { return o.size == size; });
+    if (it == pool->end() && !pool->empty() && (pool->size() >= FONTS_PER_FACE || opensLeft == 0)) {
+        it = LeastRecentlyUsed(*pool);
+        TTF_SetFontSize(it->font.get(), size);
+        it->size = size;
     }
+    if (it == pool->end()) {
+        if (!pool->empty()) {
+            --opensLeft;  // a face's first font is needed now; more can wait for a frame
+        }
+        if (openCount >= MAX_OPEN_FONTS) {
+            CloseLeastRecentlyUsed();
+            pool = &fonts[key];  // the closed one may have been this pool's last
+        }
+        TTF_Font* font = OpenFile(face, size, style, outline);
+        openCount += font ? 1 : 0;
+        pool->push_back({std::unique_ptr<TTF_Font, Closer>(font), size, 0});
+        it = std::prev(pool->end());
+    }
+    it->lastUse = ++uses;
+    return it->font.get();
+}
+
+TTF_Font* TtfFontBackend::OpenFile(const FontFace& face, int size, FontStyle style, int outline) {
     TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), size, face.index);
     if (!font) {
         LOG_WARNING(TtfFontBackend, "cannot open font {}: {}", face.path, TTF_GetError());
-    } else {
-        int ttfStyle = (HasStyle(style, FontStyle::Bold) ? TTF_STYLE_BOLD : 0) |
-                       (HasStyle(style, FontStyle::Italic) ? TTF_STYLE_ITALIC : 0);
-        TTF_SetFontStyle(font, ttfStyle);
-        TTF_SetFontOutline(font, outline);
-        if (face.rightToLeft) {
-            TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
-        }
-        if (!face.script.empty()) {
-            TTF_SetFontScriptName(font, face.script.c_str());
-        }
+        return nullptr;
     }
-    // A face that fails stays remembered as null, so it is not retried every frame.
-    Opened& opened = fonts[key];
-    opened = {std::unique_ptr<TTF_Font, Closer>(font), ++uses};
+    int ttfStyle = (HasStyle(style, FontStyle::Bold) ? TTF_STYLE_BOLD : 0) |
+                   (HasStyle(style, FontStyle::Italic) ? TTF_STYLE_ITALIC : 0);
+    TTF_SetFontStyle(font, ttfStyle);
+    TTF_SetFontOutline(font, outline);
+    if (face.rightToLeft) {
+        TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+    }
+    if (!face.script.empty()) {
+        TTF_SetFontScriptName(font, face.script.c_str());
+    }
     return font;
 }
 
+TtfFontBackend::Pool::iterator TtfFontBackend::LeastRecentlyUsed(Pool& pool) {
+    return std::min_element(pool.begin(), pool.end(),
+                            [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
+}
+
 void TtfFontBackend::CloseLeastRecentlyUsed() {
-    const auto oldest = std::min_element(
-        fonts.begin(), fonts.end(),
-        [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
-    if (oldest != fonts.end()) {
-        fonts.erase(oldest);
+    auto oldestPool = fonts.end();
+    for (auto p = fonts.begin(); p != fonts.end(); ++p) {
+        if (!p->second.empty() && p->second.front().font &&
+            (oldestPool == fonts.end() || LeastRecentlyUsed(p->second)->lastUse <
+                                              LeastRecentlyUsed(oldestPool->second)->lastUse)) {
+            oldestPool = p;
+        }
+    }
+    if (oldestPool == fonts.end()) {
+        return;
+    }
+    Pool& pool = oldestPool->second;
+    pool.erase(LeastRecentlyUsed(pool));
+    --openCount;
+    if (pool.empty()) {
+        fonts.erase(oldestPool);
     }
 }
 
 bool TtfFontBackend::HasGlyph(const FontFace& face, char32_t c) {
-    TTF_Font* font = Open(face, 16, FontStyle::Normal);
+    // Any size answers: the one open keeps its glyphs.
+    auto open = fonts.find(
+        Key{face.path, face.index, static_cast<int>(FontStyle::Normal), 0, face.rightToLeft});
+    TTF_Font* font = open != fonts.end() && !open->second.empty()
+                         ? open->second.front().font.get()
+                         : Open(face, 16, FontStyle::Normal);
     return font && TTF_GlyphIsProvided32(font, c) != 0;
 }
 

@@ -122,19 +122,22 @@ TEST_F(TtfText, ColourEmojiScaleFromTheirFixedSize) {
 
 }  // namespace
 
-// Past the open limit only the least recently used font closes: one drawn every frame stays
-// open (closing them all made the next frame reopen every font it drew, a long frame).
-TEST(TtfFontBackendTest, AFontInUseStaysOpenPastTheLimit) {
-    TtfFontBackend backend;
-    ASSERT_TRUE(backend.Ready());
+// A new size takes an open font of the face instead of opening the file again (milliseconds
+// for a CJK face): what it measures is what a freshly opened font measures, also with sizes
+// asked in turn.
+TEST(TtfFontBackendTest, ANewSizeMeasuresAsAFreshlyOpenedFont) {
+    TtfFontBackend reused;
+    ASSERT_TRUE(reused.Ready());
     FontFace face;
-    face.path = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
-    TTF_Font* used = backend.Open(face, 10, FontStyle::Normal);
-    ASSERT_NE(used, nullptr);
-    TTF_Font* once = backend.Open(face, 11, FontStyle::Normal);
-    for (int size = 12; size < 12 + 200; ++size) {
-        backend.Open(face, size, FontStyle::Normal);
-        EXPECT_EQ(backend.Open(face, 10, FontStyle::Normal), used) << size;
+    face.path = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    const std::string text = "Kanji 漢字を学ぶ";
+    for (int size = 8; size < 8 + 150; size += 3) {
+        reused.BeginFrame();
+        const float inUse = reused.MeasureWidth(face, 12, FontStyle::Normal, text);
+        const float asked = reused.MeasureWidth(face, size, FontStyle::Bold, text);
+        TtfFontBackend fresh;
+        EXPECT_EQ(asked, fresh.MeasureWidth(face, size, FontStyle::Bold, text)) << size;
+        EXPECT_EQ(reused.Metrics(face, size).lineSkip, fresh.Metrics(face, size).lineSkip) << size;
+        EXPECT_EQ(inUse, fresh.MeasureWidth(face, 12, FontStyle::Normal, text)) << size;
     }
-    EXPECT_NE(backend.Open(face, 11, FontStyle::Normal), once);
 }
