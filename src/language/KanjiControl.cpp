@@ -103,72 +103,113 @@ void KanjiControl::Init(bool initOverride) {
         return;
     }
     const auto start = std::chrono::steady_clock::now();
-    const std::string language = MeaningLanguage();
-    const SharedText kanjiMeanings = LanguageFileHandler::GetFile(language, FileType::KANJI);
-    const SharedText componentMeanings =
-        LanguageFileHandler::GetFile(language, FileType::NEG_KANJI);
-    const SharedText kanjiMeaningsEn = LanguageFileHandler::GetFile("en", FileType::KANJI);
-    const SharedText componentMeaningsEn = LanguageFileHandler::GetFile("en", FileType::NEG_KANJI);
+    Tables tables = BuildTables(Sources());
+    if (IS_DEBUG) {
+        LOG(KanjiControl, "Finish KanjiControl startup in {}",
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    Install(std::move(tables));
+}
 
-    literalDataDic = TextDataLoader::ConvertTextToDictionary(literalTextAsset, false);
-    primeDataDic = EncipheredRows(primeTextAsset_enc);
-    dealDataDic = EncipheredRows(dealTextAsset_enc);
-    Heisig2IDDataDic = TextDataLoader::ConvertIndexes(Heisig2IDTextAsset);
-    readingDataDic = TextDataLoader::ConvertTextToSingletonDictionary(readingTextAsset, false);
-    minusMeaningDataDic =
-        TextDataLoader::ConvertTextToSingletonDictionary(*componentMeanings, false);
-    meaningDataDic = TextDataLoader::ConvertTextToSingletonDictionary(*kanjiMeanings, false);
-    minusMeaningDataDic_EN =
-        TextDataLoader::ConvertTextToSingletonDictionary(*componentMeaningsEn, false);
-    meaningDataDic_EN = TextDataLoader::ConvertTextToSingletonDictionary(*kanjiMeaningsEn, false);
-    reverseLitDic = TextDataLoader::GetReverseDic(literalDataDic);
-    minusKanjiRefDataDic = TextDataLoader::ConvertIndexes(minusKanjiRefTextAsset);
-    reversePrimeDic = TextDataLoader::CreateReversePrimeDic(primeDataDic);
+KanjiControl::TableSources KanjiControl::Sources() const {
+    const std::string language = MeaningLanguage();
+    return {literalTextAsset,
+            primeTextAsset_enc,
+            dealTextAsset_enc,
+            Heisig2IDTextAsset,
+            readingTextAsset,
+            kanjiDataTextAsset,
+            minusKanjiRefTextAsset,
+            kanjiEmojiTextAsset,
+            negativeIndexFirstAppearanceTextAsset,
+            lessonToHITextAsset,
+            deciphered,
+            engine::Settings::Get("tables.password"),
+            LanguageFileHandler::GetFile(language, FileType::KANJI),
+            LanguageFileHandler::GetFile(language, FileType::NEG_KANJI),
+            LanguageFileHandler::GetFile("en", FileType::KANJI),
+            LanguageFileHandler::GetFile("en", FileType::NEG_KANJI)};
+}
+
+KanjiControl::Tables KanjiControl::BuildTables(const TableSources& sources) {
+    using Loader = TextDataLoader;
+    Tables t;
+    t.literal = Loader::ConvertTextToDictionary(sources.literals, false);
+    t.prime = EncipheredRows(sources, sources.prime_enc);
+    t.deal = EncipheredRows(sources, sources.deal_enc);
+    t.heisig2Id = Loader::ConvertIndexes(sources.heisig2Id);
+    t.reading = Loader::ConvertTextToSingletonDictionary(sources.readings, false);
+    t.minusMeaning = Loader::ConvertTextToSingletonDictionary(*sources.componentMeanings, false);
+    t.meaning = Loader::ConvertTextToSingletonDictionary(*sources.kanjiMeanings, false);
+    t.minusMeaningEn =
+        Loader::ConvertTextToSingletonDictionary(*sources.componentMeaningsEn, false);
+    t.meaningEn = Loader::ConvertTextToSingletonDictionary(*sources.kanjiMeaningsEn, false);
+    t.reverseLit = Loader::GetReverseDic(t.literal);
+    t.minusKanjiRef = Loader::ConvertIndexes(sources.componentReferences);
+    t.reversePrime = Loader::CreateReversePrimeDic(t.prime);
     std::vector<std::string_view> primeKeys;
-    primeKeys.reserve(reversePrimeDic.Count());
-    for (const auto& [key, indices] : reversePrimeDic) {
+    primeKeys.reserve(t.reversePrime.Count());
+    for (const auto& [key, indices] : t.reversePrime) {
         primeKeys.push_back(key);
     }
-    reversePrimeFilter = PrimeKey::Filter::Of(primeKeys);
-    emojiDataDic = TextDataLoader::ConvertTextToDictionary(kanjiEmojiTextAsset, false);
-    negativeIndexFirstAppearanceDic =
-        TextDataLoader::ConvertIndexes(negativeIndexFirstAppearanceTextAsset);
-    negativeIndexFirstAppearanceReverseDic = {};
-    for (const auto& [component, first] : negativeIndexFirstAppearanceDic) {
+    t.reversePrimeFilter = PrimeKey::Filter::Of(primeKeys);
+    t.emoji = Loader::ConvertTextToDictionary(sources.emoji, false);
+    t.negativeIndexFirstAppearance = Loader::ConvertIndexes(sources.firstAppearance);
+    for (const auto& [component, first] : t.negativeIndexFirstAppearance) {
         if (first != 0) {
-            negativeIndexFirstAppearanceReverseDic[first].push_back(component);
+            t.negativeIndexFirstAppearanceReverse[first].push_back(component);
         }
     }
-    rtkLessonToKanji = TextDataLoader::ParseRTKLessonFile(lessonToHITextAsset);
-    BuildKanjiData(kanjiDataTextAsset);
+    t.rtkLessonToKanji = Loader::ParseRTKLessonFile(sources.lessons);
+    t.kanjiData = BuildKanjiData(sources.kanjiData);
+    return t;
+}
 
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+void KanjiControl::Install(Tables t) {
+    literalDataDic = std::move(t.literal);
+    primeDataDic = std::move(t.prime);
+    dealDataDic = std::move(t.deal);
+    Heisig2IDDataDic = std::move(t.heisig2Id);
+    readingDataDic = std::move(t.reading);
+    minusMeaningDataDic = std::move(t.minusMeaning);
+    meaningDataDic = std::move(t.meaning);
+    minusMeaningDataDic_EN = std::move(t.minusMeaningEn);
+    meaningDataDic_EN = std::move(t.meaningEn);
+    reverseLitDic = std::move(t.reverseLit);
+    minusKanjiRefDataDic = std::move(t.minusKanjiRef);
+    reversePrimeDic = std::move(t.reversePrime);
+    reversePrimeFilter = std::move(t.reversePrimeFilter);
+    emojiDataDic = std::move(t.emoji);
+    negativeIndexFirstAppearanceDic = std::move(t.negativeIndexFirstAppearance);
+    negativeIndexFirstAppearanceReverseDic = std::move(t.negativeIndexFirstAppearanceReverse);
+    rtkLessonToKanji = std::move(t.rtkLessonToKanji);
+    kanjiDataDic = std::move(t.kanjiData);
     OnKanjiControlReady();
     if (IS_DEBUG) {
-        LOG(KanjiControl, "KC: OnKanjiControlReady(); time={}", seconds);
-        LOG(KanjiControl, "Finish KanjiControl startup in {}", seconds);
+        LOG(KanjiControl, "KC: OnKanjiControlReady()");
     }
     isInited = true;
 }
 
-TextDataLoader::RowTable KanjiControl::EncipheredRows(const std::string& text) const {
-    const std::string password = engine::Settings::Get("tables.password");
-    for (const Deciphered& known : deciphered) {
-        if (known.cipher == text && known.password == password) {
+TextDataLoader::RowTable KanjiControl::EncipheredRows(const TableSources& sources,
+                                                      const std::string& text) {
+    for (const Deciphered& known : sources.deciphered) {
+        if (known.cipher == text && known.password == sources.password) {
             return TextDataLoader::ConvertTextToDictionary(known.plain, false);
         }
     }
     return TextDataLoader::ConvertTextToDictionary(text, true);
 }
 
-void KanjiControl::BuildKanjiData(std::string_view text) {
+OrderedMap<int, KanjiControl::KanjiData> KanjiControl::BuildKanjiData(std::string_view text) {
+    OrderedMap<int, KanjiData> data;
     for (const auto& [index, row] : TextDataLoader::ConvertTextToDictionary(text, false)) {
         const auto column = [&columns = row](size_t i) {
             return i < columns.size() ? Format::ParseInt(columns[i]).value_or(-1) : -1;
         };
-        kanjiDataDic.Set(index, KanjiData{column(1), column(2), column(3), column(4)});
+        data.Set(index, KanjiData{column(1), column(2), column(3), column(4)});
     }
+    return data;
 }
 
 void KanjiControl::ChangeLanguage(std::string_view) {}

@@ -47,8 +47,41 @@ class KanjiControl : public Singleton<KanjiControl> {
     // What is wrong with the tables, for the log and the screen; empty when sound or unchecked.
     static const std::string& TablesProblem() { return tablesProblem; }
 
+    // The rows of an enciphered table the table check deciphered, under which password.
+    struct Deciphered {
+        std::string cipher;
+        std::string password;
+        std::string plain;
+    };
+    // What a table build reads: the built-in texts and the meaning files of the language in
+    // force, copied or shared, so that a build on a worker touches nothing of the scene.
+    struct TableSources {
+        std::string literals, prime_enc, deal_enc, heisig2Id, readings, kanjiData,
+            componentReferences, emoji, firstAppearance, lessons;
+        std::vector<Deciphered> deciphered;
+        std::string password;
+        SharedText kanjiMeanings, componentMeanings, kanjiMeaningsEn, componentMeaningsEn;
+    };
+    // The tables Init puts in force, built apart from them.
+    struct Tables {
+        TextDataLoader::RowTable literal, prime, deal, emoji;
+        TextDataLoader::IndexTable heisig2Id, minusKanjiRef, negativeIndexFirstAppearance;
+        TextDataLoader::SingletonTable reading, meaning, minusMeaning, meaningEn, minusMeaningEn;
+        TextDataLoader::ReverseTable reverseLit;
+        TextDataLoader::ReversePrimeTable reversePrime;
+        PrimeKey::Filter reversePrimeFilter;
+        IndexLists negativeIndexFirstAppearanceReverse;
+        TextDataLoader::LessonTable rtkLessonToKanji;
+        OrderedMap<int, KanjiData> kanjiData;
+    };
+
     // Builds every table; nothing when already built and initOverride is false.
     void Init(bool initOverride);
+    // Init in two halves, for a build off the main thread: what it reads (main thread), the
+    // build (any thread), then the tables in force and OnKanjiControlReady (main thread).
+    TableSources Sources() const;
+    static Tables BuildTables(const TableSources& sources);
+    void Install(Tables tables);
     // The meanings switch through Init; nothing to do here.
     void ChangeLanguage(std::string_view languageCode);
     bool IsInited() const { return isInited; }
@@ -171,19 +204,15 @@ class KanjiControl : public Singleton<KanjiControl> {
     static inline std::string tablesProblem;
 
     static std::string MeaningLanguage();
-    static void BuildKanjiData(std::string_view text);
+    static OrderedMap<int, KanjiData> BuildKanjiData(std::string_view text);
     static std::string EmojiOf(int index);
     // The rows of an enciphered table, from the plain text the table check deciphered when the
     // text is the one it checked.
-    TextDataLoader::RowTable EncipheredRows(const std::string& text) const;
+    static TextDataLoader::RowTable EncipheredRows(const TableSources& sources,
+                                                   const std::string& text);
 
     bool isInited = false;
-    // The enciphered texts the table check deciphered, under which password, into what.
-    struct Deciphered {
-        std::string cipher;
-        std::string password;
-        std::string plain;
-    };
+    // The enciphered texts the table check deciphered.
     std::vector<Deciphered> deciphered;
 };
 

@@ -138,51 +138,59 @@ void LocalizationView::SetupLanguage(std::string_view langCode,
     StopRoutine(setup);
     if (!IsActiveAndEnabled()) {
         // No frames to hop over: the same steps at once.
-        std::optional<Words> words = BeginSetup(langCode);
-        Prepare(words);
-        FinishSetup(langCode, std::move(words), runLocalizationCompleteAction);
+        Prepared prepared = BeginSetup(langCode);
+        Prepare(prepared);
+        FinishSetup(langCode, std::move(prepared), runLocalizationCompleteAction);
         return;
     }
     setup = StartRoutine(Setup(std::string(langCode), runLocalizationCompleteAction));
 }
 
-// Reading the word files and building their dictionaries take a tenth of a second and more:
-// that is done on a worker, the window going on meanwhile (Continue and Restart stay locked
-// until the end).
+// Building the kanji tables, reading the word files and building their dictionaries take a
+// tenth of a second and more: that is done on a worker, the window going on meanwhile
+// (Continue and Restart stay locked until the end).
 engine::Routine LocalizationView::Setup(std::string langCode, bool runLocalizationCompleteAction) {
-    std::optional<Words> words = BeginSetup(langCode);
+    Prepared prepared = BeginSetup(langCode);
     co_await engine::ToWorker();
-    Prepare(words);
+    Prepare(prepared);
     co_await engine::ToMain();
-    FinishSetup(langCode, std::move(words), runLocalizationCompleteAction);
+    FinishSetup(langCode, std::move(prepared), runLocalizationCompleteAction);
 }
 
-std::optional<LocalizationView::Words> LocalizationView::BeginSetup(std::string_view langCode) {
+LocalizationView::Prepared LocalizationView::BeginSetup(std::string_view langCode) {
     setupStart = std::chrono::steady_clock::now();
-    if (KanjiControl* kanji = kanjiControl.Get()) {
-        kanji->Init(true);
-    }
     DisableAllFlagButtons();
     LocalizationController::SetLanguage(langCode);
+    Prepared prepared;
     if (KanjiControl* kanji = kanjiControl.Get()) {
         kanji->ChangeLanguage(langCode);
+        // The meanings of the language set up, also when it was not stored before.
+        prepared.kanjiSources = kanji->Sources();
     }
     if (JapaneseDictionarySelector* selector = dictionarySelector.Get()) {
-        return Words{selector->StoredChoice(), {}, {}};
+        prepared.words = Words{selector->StoredChoice(), {}, {}};
     }
-    return std::nullopt;
+    return prepared;
 }
 
-void LocalizationView::Prepare(std::optional<Words>& words) {
-    if (words) {
+void LocalizationView::Prepare(Prepared& prepared) {
+    if (prepared.kanjiSources) {
+        prepared.kanji = KanjiControl::BuildTables(*prepared.kanjiSources);
+    }
+    if (Words* words = prepared.words ? &*prepared.words : nullptr) {
         words->sources = JapaneseDictionarySelector::Read(words->choice);
         words->built = JapaneseWordControl::BuildDictionaries(words->sources, true);
     }
 }
 
-void LocalizationView::FinishSetup(std::string_view langCode, std::optional<Words> words,
+void LocalizationView::FinishSetup(std::string_view langCode, Prepared prepared,
                                    bool runLocalizationCompleteAction) {
+    KanjiControl* kanji = kanjiControl.Get();
+    if (kanji && prepared.kanji) {
+        kanji->Install(std::move(*prepared.kanji));
+    }
     JapaneseDictionarySelector* selector = dictionarySelector.Get();
+    Words* words = prepared.words ? &*prepared.words : nullptr;
     if (selector && words) {
         selector->Install(words->choice, words->sources, std::move(words->built));
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "src/language/JapaneseDictionarySelector.h"
 #include "src/language/JapaneseWordControl.h"
+#include "src/language/KanjiControl.h"
 
 #include <chrono>
 #include <optional>
@@ -103,12 +104,20 @@ class LocalizationView : public engine::Behaviour {
         JapaneseWordControl::DictionarySources sources;
         JapaneseWordControl::Dictionaries built;
     };
+    // What a set-up builds off the main thread: the kanji tables and the dictionaries.
+    struct Prepared {
+        std::optional<KanjiControl::TableSources> kanjiSources;
+        std::optional<KanjiControl::Tables> kanji;
+        std::optional<Words> words;
+    };
     engine::Routine Setup(std::string langCode, bool runLocalizationCompleteAction);
-    // The kanji tables and the code in force, and the stored dictionary choice.
-    std::optional<Words> BeginSetup(std::string_view langCode);
-    // Reads the files and builds the dictionaries; touches nothing shared.
-    static void Prepare(std::optional<Words>& words);
-    void FinishSetup(std::string_view langCode, std::optional<Words> words,
+    // The code in force, and what the kanji tables and the dictionaries are built from.
+    Prepared BeginSetup(std::string_view langCode);
+    // Builds the kanji tables, reads the word files and builds the dictionaries; touches
+    // nothing shared.
+    static void Prepare(Prepared& prepared);
+    // Everything built put in force and announced: the kanji tables first.
+    void FinishSetup(std::string_view langCode, Prepared prepared,
                      bool runLocalizationCompleteAction);
     engine::RoutineHandle setup;
     std::chrono::steady_clock::time_point setupStart;

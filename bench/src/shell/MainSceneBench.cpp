@@ -10,6 +10,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/SceneDrawer.h"
+#include "src/shell/LocalizationView.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/Managers.h"
 #include "src/shell/PopUp.h"
@@ -17,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -71,6 +74,38 @@ void BM_SettingsPopUpOpen(benchmark::State& state) {
     runner.Shutdown();
 }
 BENCHMARK(BM_SettingsPopUpOpen)->Unit(benchmark::kMicrosecond);
+
+// The language set up again on the title, in the whole main scene with its worker hops on
+// workers: the longest frame from the start of the set-up until its completion event has run.
+void BM_LanguageSetUpLongestFrame(benchmark::State& state) {
+    UseBenchHome();
+    HeadlessRunner runner(RunnerOptions{.inlineHops = false, .seed = std::nullopt});
+    runner.Build(zorvane::BuildStartScene);
+    runner.WaitSeconds(3);
+    auto* view = runner.scene().FindObjectOfType<zorvane::LocalizationView>();
+    int completes = 0;
+    Subscription completed(zorvane::LocalizationView::OnLocalizationCompleteAction,
+                           [&] { ++completes; });
+    using Clock = std::chrono::steady_clock;
+    double longest = 0;
+    for (auto _ : state) {
+        const int before = completes;
+        auto start = Clock::now();
+        view->Init();
+        runner.RunUntil(
+            [&] {
+                const auto now = Clock::now();
+                longest = std::max(
+                    longest, std::chrono::duration<double, std::milli>(now - start).count());
+                start = now;
+                return completes > before;
+            },
+            100000);
+    }
+    state.counters["longestFrameMs"] = longest;
+    runner.Shutdown();
+}
+BENCHMARK(BM_LanguageSetUpLongestFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void EmptyScene(Scene& scene) {
     scene.CreateNode("Main Camera").AddComponent<Camera>();

@@ -1,6 +1,8 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/store/Prefs.h"
 #include "src/language/JapaneseWord.h"
+#include "src/language/Kanji.h"
+#include "src/language/KanjiControl.h"
 #include "src/language/LanguageFileContent.h"
 #include "src/language/LanguageVersions.h"
 #include "src/language/LocalizationText.h"
@@ -153,6 +155,31 @@ TEST_F(LanguageChainTest, WarmStartOfflineUsesTheCachedGermanFiles) {
     EXPECT_NE(JapaneseWordControl::CreateNewJapaneseWord("日本")->GetDefinitions().front().find(
                   "Inselstaat"),
               std::string::npos);
+}
+
+// With hops on workers, a set-up builds the kanji tables off the main thread: the frames in
+// between keep the tables in force, the new ones come announced on the main thread before the
+// completion.
+TEST_F(LanguageChainTest, ASetUpOnWorkersKeepsTheTablesInForceUntilItsEnd) {
+    CacheGerman();
+    zvtest::DataServerProcess::PointGameOffline();
+    LanguageChainScene scene(home.Path(), {"DE", 3}, {.inlineHops = false, .seed = std::nullopt});
+    ASSERT_TRUE(scene.RunUntilComplete());
+    const std::string german = Kanji(13).meaning;
+    ASSERT_NE(german, Kanji(13).meaning_EN);
+    std::vector<std::string> seen;
+    engine::Subscription ready(KanjiControl::OnKanjiControlReady, [&] {
+        seen.push_back("ready " + Kanji(13).meaning + " " + std::to_string(scene.completes));
+    });
+    scene.view->SetupLanguage("EN", true);
+    EXPECT_EQ(Kanji(13).meaning, german) << "nothing changed in the set-up's frame";
+    ASSERT_TRUE(scene.RunUntil([&] {
+        if (scene.completes < 2) {
+            EXPECT_TRUE(seen.empty() || Kanji(13).meaning == "month; moon");
+        }
+        return scene.completes >= 2;
+    }));
+    EXPECT_EQ(seen, std::vector<std::string>{"ready month; moon 1"});
 }
 
 TEST_F(LanguageChainTest, AMissingEnglishFileOfflineStillCompletesWithoutAFallBack) {
