@@ -51,11 +51,7 @@ void LocalizationView::SetInitialLanguageSelected() {
 }
 
 void LocalizationView::Awake() {
-    for (const auto& button : untilComplete) {
-        if (button) {
-            button->SetInteractable(completedOnce);
-        }
-    }
+    SetUntilCompleteInteractable(completedOnce);
     readySubscription =
         engine::Subscription(LanguageFileHandler::OnLanguageFilesReady, [this] { Init(); });
     englishSubscription =
@@ -116,6 +112,14 @@ void LocalizationView::CheckLanguage() {
     }
 }
 
+void LocalizationView::SetUntilCompleteInteractable(bool interactable) {
+    for (const auto& button : untilComplete) {
+        if (button) {
+            button->SetInteractable(interactable);
+        }
+    }
+}
+
 void LocalizationView::DisableAllFlagButtons() {
     for (const auto& flag : flagButtons) {
         if (flag) {
@@ -160,6 +164,7 @@ engine::Routine LocalizationView::Setup(std::string langCode, bool runLocalizati
 LocalizationView::Prepared LocalizationView::BeginSetup(std::string_view langCode) {
     setupStart = std::chrono::steady_clock::now();
     DisableAllFlagButtons();
+    SetUntilCompleteInteractable(false);
     LocalizationController::SetLanguage(langCode);
     Prepared prepared;
     if (KanjiControl* kanji = kanjiControl.Get()) {
@@ -189,11 +194,7 @@ void LocalizationView::FinishSetup(std::string_view langCode, Prepared prepared,
     if (kanji && prepared.kanji) {
         kanji->Install(std::move(*prepared.kanji));
     }
-    JapaneseDictionarySelector* selector = dictionarySelector.Get();
-    Words* words = prepared.words ? &*prepared.words : nullptr;
-    if (selector && words) {
-        selector->Install(words->choice, words->sources, std::move(words->built));
-    }
+    InstallWords(prepared);
     JapaneseWordControl::UpdateFlatWordList(KanjiControl::MAX_KANJI_INDEX);
     if (LanguagePopUp* flags = popUp.Get()) {
         flags->FlagOf(LanguagePopUp::Of(langCode)).ShowColour();
@@ -209,13 +210,48 @@ void LocalizationView::FinishSetup(std::string_view langCode, Prepared prepared,
     }
     if (runLocalizationCompleteAction) {
         completedOnce = true;
-        for (const auto& button : untilComplete) {
-            if (button) {
-                button->SetInteractable(true);
-            }
-        }
+        SetUntilCompleteInteractable(!dictionarySwitch.IsRunning());
         OnLocalizationCompleteAction.Invoke();
     }
+}
+
+void LocalizationView::InstallWords(Prepared& prepared) {
+    JapaneseDictionarySelector* selector = dictionarySelector.Get();
+    if (Words* words = prepared.words ? &*prepared.words : nullptr; selector && words) {
+        selector->Install(words->choice, words->sources, std::move(words->built));
+    }
+}
+
+void LocalizationView::SwitchDictionaries() {
+    StopRoutine(dictionarySwitch);
+    if (!IsActiveAndEnabled()) {
+        Prepared prepared = BeginDictionarySwitch();
+        Prepare(prepared);
+        InstallWords(prepared);
+        return;
+    }
+    SetUntilCompleteInteractable(false);
+    dictionarySwitch = StartRoutine(DictionarySwitch());
+}
+
+LocalizationView::Prepared LocalizationView::BeginDictionarySwitch() const {
+    Prepared prepared;
+    if (const JapaneseDictionarySelector* selector = dictionarySelector.Get()) {
+        prepared.words = Words{selector->StoredChoice(), {}, {}};
+    }
+    return prepared;
+}
+
+// The dictionaries built again as a language set-up builds them; one under way builds them from
+// what it read first, so this one follows it.
+engine::Routine LocalizationView::DictionarySwitch() {
+    co_await engine::Until([this] { return !setup.IsRunning(); });
+    Prepared prepared = BeginDictionarySwitch();
+    co_await engine::ToWorker();
+    Prepare(prepared);
+    co_await engine::ToMain();
+    InstallWords(prepared);
+    SetUntilCompleteInteractable(completedOnce);
 }
 
 void LocalizationView::SetLanguage(std::string_view langCode) {

@@ -54,6 +54,9 @@ class LocalizationView : public engine::Behaviour {
     void SetupLanguage(std::string_view langCode, bool runLocalizationCompleteAction);
     // The stored language, with the completion event.
     void Init();
+    // The dictionaries of the stored choice (the common-words switch) built off the main
+    // thread as in a set-up, Continue and Restart locked until they are in force.
+    void SwitchDictionaries();
     // Greys the flags, stores the code, clicks and starts a language-file check.
     void SetLanguage(std::string_view langCode);
     // A choice: its analytics event, SetLanguage, then the end of the first-run choice.
@@ -119,7 +122,12 @@ class LocalizationView : public engine::Behaviour {
     // Everything built put in force and announced: the kanji tables first.
     void FinishSetup(std::string_view langCode, Prepared prepared,
                      bool runLocalizationCompleteAction);
+    void InstallWords(Prepared& prepared);
+    Prepared BeginDictionarySwitch() const;
+    engine::Routine DictionarySwitch();
+    void SetUntilCompleteInteractable(bool interactable);
     engine::RoutineHandle setup;
+    engine::RoutineHandle dictionarySwitch;
     std::chrono::steady_clock::time_point setupStart;
     static inline bool completedOnce = false;
     engine::Subscription readySubscription;

@@ -23,6 +23,7 @@
 #include "src/shell/HelpMenu.h"
 #include "src/shell/IntervalControls.h"
 #include "src/shell/LinkOpener.h"
+#include "src/shell/LocalizationView.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MessageDisplay.h"
 #include "src/shell/NumberText.h"
@@ -114,11 +115,15 @@ bool AreCommonWordsUsed() {
     return !IsStandardUsed();
 }
 
-// The selector's own stored text, and its dictionaries switched at once.
+// The selector's own stored text, and its dictionaries switched: built off the main thread by
+// the language set-up when the scene has one (a tenth of a second of work).
 void UseCommonWords(bool common) {
     engine::Prefs::SetString(std::string(JapaneseDictionarySelector::prefsKey),
                              common ? "common" : "standard");
-    if (JapaneseDictionarySelector* selector = Selector()) {
+    engine::Scene* scene = engine::Scene::Current();
+    if (auto* view = scene ? scene->FindObjectOfType<LocalizationView>(true) : nullptr) {
+        view->SwitchDictionaries();
+    } else if (JapaneseDictionarySelector* selector = Selector()) {
         selector->SwitchDictionaries(false);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/SceneDrawer.h"
+#include "src/language/JapaneseDictionarySelector.h"
 #include "src/shell/LocalizationView.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/Managers.h"
@@ -95,8 +96,8 @@ void BM_LanguageSetUpLongestFrame(benchmark::State& state) {
         runner.RunUntil(
             [&] {
                 const auto now = Clock::now();
-                longest = std::max(
-                    longest, std::chrono::duration<double, std::milli>(now - start).count());
+                longest = std::max(longest,
+                                   std::chrono::duration<double, std::milli>(now - start).count());
                 start = now;
                 return completes > before;
             },
@@ -106,6 +107,52 @@ void BM_LanguageSetUpLongestFrame(benchmark::State& state) {
     runner.Shutdown();
 }
 BENCHMARK(BM_LanguageSetUpLongestFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The common-words switch flipped on the title: the longest frame until the dictionaries are in
+// force, switched in the frame (0, the selector alone) or by the language set-up's worker (1).
+void BM_CommonWordsSwitchLongestFrame(benchmark::State& state) {
+    UseBenchHome();
+    HeadlessRunner runner(RunnerOptions{.inlineHops = false, .seed = std::nullopt});
+    runner.Build(zorvane::BuildStartScene);
+    runner.WaitSeconds(3);
+    auto* view = runner.scene().FindObjectOfType<zorvane::LocalizationView>();
+    auto* selector = runner.scene().FindObjectOfType<zorvane::JapaneseDictionarySelector>(true);
+    int switches = 0;
+    Subscription switched(zorvane::JapaneseDictionarySelector::OnDictionarySwitched,
+                          [&] { ++switches; });
+    using Clock = std::chrono::steady_clock;
+    double longest = 0;
+    bool common = false;
+    for (auto _ : state) {
+        common = !common;
+        Prefs::SetString(std::string(zorvane::JapaneseDictionarySelector::prefsKey),
+                         common ? "common" : "standard");
+        const int before = switches;
+        auto start = Clock::now();
+        if (state.range(0)) {
+            view->SwitchDictionaries();
+        } else {
+            selector->SwitchDictionaries(false);
+        }
+        runner.RunUntil(
+            [&] {
+                const auto now = Clock::now();
+                longest = std::max(longest,
+                                   std::chrono::duration<double, std::milli>(now - start).count());
+                start = now;
+                return switches > before;
+            },
+            100000);
+    }
+    state.counters["longestFrameMs"] = longest;
+    runner.Shutdown();
+}
+BENCHMARK(BM_CommonWordsSwitchLongestFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("onWorker")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
 
 void EmptyScene(Scene& scene) {
     scene.CreateNode("Main Camera").AddComponent<Camera>();

@@ -1,5 +1,6 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
 #include "src/language/JapaneseWord.h"
 #include "src/language/Kanji.h"
 #include "src/language/KanjiControl.h"
@@ -180,6 +181,27 @@ TEST_F(LanguageChainTest, ASetUpOnWorkersKeepsTheTablesInForceUntilItsEnd) {
         return scene.completes >= 2;
     }));
     EXPECT_EQ(seen, std::vector<std::string>{"ready month; moon 1"});
+}
+
+// The common-words switch builds the dictionaries as a set-up does: on a worker, the buttons a
+// set-up locks locked until the new ones are in force.
+TEST_F(LanguageChainTest, TheDictionarySwitchBuildsOnAWorkerBehindTheLockedButtons) {
+    zvtest::DataServerProcess::PointGameOffline();
+    LanguageChainScene scene(home.Path(), {"EN", 3}, {.inlineHops = false, .seed = std::nullopt});
+    ASSERT_TRUE(scene.RunUntilComplete());
+    auto& button = scene.runner.scene().CreateNode("Continue").AddComponent<engine::Button>();
+    scene.view->untilComplete.emplace_back(button);
+    int switched = 0;
+    engine::Subscription counted(JapaneseDictionarySelector::OnDictionarySwitched,
+                                 [&] { ++switched; });
+    engine::Prefs::SetString(std::string(JapaneseDictionarySelector::prefsKey), "common");
+    scene.view->SwitchDictionaries();
+    EXPECT_TRUE(scene.selector->IsStandardUsed()) << "nothing switched in the tap's frame";
+    EXPECT_FALSE(button.interactable());
+    ASSERT_TRUE(scene.RunUntil([&] { return switched > 0; }));
+    EXPECT_EQ(switched, 1);
+    EXPECT_FALSE(scene.selector->IsStandardUsed());
+    EXPECT_TRUE(button.interactable());
 }
 
 TEST_F(LanguageChainTest, AMissingEnglishFileOfflineStillCompletesWithoutAFallBack) {
