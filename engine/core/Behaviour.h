@@ -67,6 +67,7 @@ class Behaviour : public Component {
 
   protected:
     Behaviour() = default;
+    explicit Behaviour(uint32_t kinds) : Component(kinds) {}
 
   private:
     friend class Scene;

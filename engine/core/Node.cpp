@@ -185,10 +185,18 @@ Vector3 Node::InverseTransformPoint(Vector3 world) const {
     return LocalToWorld().Inverse().TransformPoint(world);
 }
 
+void Node::RefreshKinds() {
+    kinds = 0;
+    for (const auto& component : components) {
+        kinds |= component->kinds();
+    }
+}
+
 void Node::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     Component& attached = *component;
     components.push_back(std::move(component));
+    kinds |= attached.kinds();
     attached.Attached();
 }
 

@@ -76,6 +76,9 @@ class Node {
     }
     template <class T>
     T* GetComponent() const {
+        if (!MayHave<T>()) {
+            return nullptr;
+        }
         for (const auto& component : components) {
             if (T* match = dynamic_cast<T*>(component.get())) {
                 return match;
@@ -124,6 +127,8 @@ class Node {
         return nullptr;
     }
     size_t componentCount() const { return components.size(); }
+    // The ComponentKind bits of its components together.
+    uint32_t componentKinds() const { return kinds; }
     Component& GetComponentAt(size_t index) const { return *components.at(index); }
 
     // Expires the moment this node is destroyed.
@@ -136,6 +141,15 @@ class Node {
     Node(Scene& scene, Node* parent, std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+    // False when no component can be a T: a class with a COMPONENT_KIND is known by its bit.
+    template <class T>
+    bool MayHave() const {
+        if constexpr (requires { T::COMPONENT_KIND; }) {
+            return (kinds & T::COMPONENT_KIND) != 0;
+        }
+        return true;
+    }
+    void RefreshKinds();
     void RefreshActive();
     void NotifyParentChanged();
     void NotifyChildrenChanged();
@@ -144,7 +158,7 @@ class Node {
         if (!includeInactive && !activeInHierarchy) {
             return;
         }
-        for (const auto& component : components) {
+        for (const auto& component : MayHave<T>() ? components : NONE) {
             if (T* match = dynamic_cast<T*>(component.get())) {
                 found.push_back(match);
             }
@@ -163,6 +177,8 @@ class Node {
     std::shared_ptr<char> life = std::make_shared<char>();
     bool active = true;
     bool activeInHierarchy = true;
+    uint32_t kinds = 0;
+    static inline const std::vector<std::unique_ptr<Component>> NONE;
     bool keepAcrossLoads = false;
     bool destroyRequested = false;
 };

@@ -214,6 +214,7 @@ void Scene::DestroyNow(Component& component) {
     if (it != list.end()) {
         std::unique_ptr<Component> doomed = std::move(*it);
         list.erase(it);
+        component.node().RefreshKinds();
     }
 }
 

@@ -14,6 +14,8 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 // by ascending sorting order. A world-space canvas is drawn by the camera like a sprite.
 class Canvas : public Behaviour, public RectSource {
   public:
+    static constexpr uint32_t COMPONENT_KIND = ComponentKind::CANVAS;
+    Canvas() : Behaviour(COMPONENT_KIND) {}
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     int sortingLayer = 0;  // world-space canvases

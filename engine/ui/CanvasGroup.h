@@ -12,6 +12,8 @@ class Node;
 // lets the pointer through to what lies under. Groups nest until one ignores its parents.
 class CanvasGroup : public Component, public AlphaSource {
   public:
+    static constexpr uint32_t COMPONENT_KIND = ComponentKind::CANVAS_GROUP;
+    CanvasGroup() : Component(COMPONENT_KIND) {}
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -11,6 +11,8 @@ namespace engine {
 // it draws in canvas order; outside one, with the camera by sorting layer and order.
 class Graphic : public Behaviour {
   public:
+    static constexpr uint32_t COMPONENT_KIND = ComponentKind::GRAPHIC;
+    Graphic() : Behaviour(COMPONENT_KIND) {}
     Color color = Color::White();
     // A widget's state shade (a pressed button's), multiplied into `color` when drawn: game code
     // recolours through `color`, widgets tint through this, neither undoes the other.

@@ -20,20 +20,40 @@ struct Raycaster::Walk {
         if (!node.ActiveInHierarchy()) {
             return;
         }
-        if (const auto* own = node.GetComponent<Canvas>(); own && own->enabled()) {
-            canvas = own;
-        }
-        for (size_t i = 0; i < node.componentCount(); ++i) {
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(&node.GetComponentAt(i))) {
-                blocked = (blocked && !group->ignoreParentGroups) || !group->blocksRaycasts;
+        // Components are told apart by their kind bits: a dynamic_cast per component and node
+        // made this walk most of a frame's work.
+        if (const uint32_t kinds = node.componentKinds(); kinds != 0) {
+            if (kinds & ComponentKind::CANVAS) {
+                if (const auto* own = First<Canvas>(node, ComponentKind::CANVAS); own->enabled()) {
+                    canvas = own;
+                }
+            }
+            if (kinds & ComponentKind::CANVAS_GROUP) {
+                for (size_t i = 0; i < node.componentCount(); ++i) {
+                    if (const auto* group =
+                            As<CanvasGroup>(node.GetComponentAt(i), ComponentKind::CANVAS_GROUP)) {
+                        blocked = (blocked && !group->ignoreParentGroups) || !group->blocksRaycasts;
+                    }
+                }
+            }
+            if (kinds & ComponentKind::MASK) {
+                if (const auto* mask = First<Mask>(node, ComponentKind::MASK);
+                    mask->enabled() && !Contains(node, point)) {
+                    return;
+                }
+            }
+            if (kinds & ComponentKind::GRAPHIC) {
+                VisitGraphics(node, canvas, blocked);
             }
         }
-        if (const auto* mask = node.GetComponent<Mask>();
-            mask && mask->enabled() && !Contains(node, point)) {
-            return;
+        for (size_t i = 0; i < node.childCount(); ++i) {
+            Visit(node.GetChild(i), canvas, blocked);
         }
+    }
+
+    void VisitGraphics(const Node& node, const Canvas* canvas, bool blocked) {
         for (size_t i = 0; i < node.componentCount(); ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(&node.GetComponentAt(i));
+            auto* graphic = As<Graphic>(node.GetComponentAt(i), ComponentKind::GRAPHIC);
             if (!graphic || !graphic->IsActiveAndEnabled()) {
                 continue;
             }
@@ -42,14 +62,28 @@ struct Raycaster::Walk {
                 hits.push_back({graphic, canvas->Order(), serial});
             }
         }
-        for (size_t i = 0; i < node.childCount(); ++i) {
-            Visit(node.GetChild(i), canvas, blocked);
+    }
+
+    template <class T>
+    static T* As(Component& component, uint32_t kind) {
+        return (component.kinds() & kind) ? static_cast<T*>(&component) : nullptr;
+    }
+    // The node's first component of the kind; the node has one.
+    template <class T>
+    static T* First(const Node& node, uint32_t kind) {
+        for (size_t i = 0;; ++i) {
+            if (T* found = As<T>(node.GetComponentAt(i), kind)) {
+                return found;
+            }
         }
     }
 
     bool Hit(const Graphic& graphic) const {
-        const auto* rect = graphic.node().GetComponent<RectTransform>();
-        return InRect(graphic.node(), rect ? rect->rect() : graphic.LocalRect(), point);
+        const Node& node = graphic.node();
+        const auto* rect = node.componentKinds() & ComponentKind::RECT_TRANSFORM
+                               ? First<RectTransform>(node, ComponentKind::RECT_TRANSFORM)
+                               : nullptr;
+        return InRect(node, rect ? rect->rect() : graphic.LocalRect(), point);
     }
 };
 

@@ -23,6 +23,8 @@ class Node;
 // changes, the node moves with its anchors.
 class RectTransform : public Component, public RectSource {
   public:
+    static constexpr uint32_t COMPONENT_KIND = ComponentKind::RECT_TRANSFORM;
+    RectTransform() : Component(COMPONENT_KIND) {}
     enum class Axis { Horizontal, Vertical };
 
     // Set: a layout group above keeps this rectangle's slot but leaves it where it is (an entry

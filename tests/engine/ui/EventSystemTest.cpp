@@ -110,6 +110,31 @@ TEST_F(EventSystemTest, ANestedCanvasSortsAboveWithoutMovingItsNode) {
     EXPECT_EQ(over, 2) << "the raised image covers only the middle";
 }
 
+// The raycast knows a node's components by their kinds: a picture, mask or canvas group taken
+// away or added later counts from the next tap on.
+TEST_F(EventSystemTest, ComponentsRemovedOrAddedLaterCountForTheNextTap) {
+    int clicks = 0, under = 0;
+    MakeButton(*canvas, {0, 0}, under, "under");
+    Button& button = MakeButton(*canvas, {0, 0}, clicks, "button");
+    Node& node = button.node();
+    Destroy(*node.GetComponent<Image>());
+    Frame();  // gone at the frame's end
+    Tap({270, 480});
+    EXPECT_EQ(node.GetComponent<Graphic>(), nullptr);
+    EXPECT_EQ(under, 1) << "no picture of its own, the button catches nothing";
+    node.AddComponent<Image>();
+    Tap({270, 480});
+    EXPECT_EQ(clicks, 1);
+    auto& group = node.AddComponent<CanvasGroup>();
+    group.blocksRaycasts = false;
+    Tap({270, 480});
+    EXPECT_EQ(under, 2);
+    Destroy(group);
+    Frame();
+    Tap({270, 480});
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(EventSystemTest, AMaskCutsOffTheClicksOfWhatItHides) {
     int clicks = 0;
     Node& viewport = Box(*canvas, {0, 0}, {100, 100}, "viewport");  // screen 220..320
