@@ -76,76 +76,79 @@ void BM_SettingsPopUpOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_SettingsPopUpOpen)->Unit(benchmark::kMicrosecond);
 
-// The language set up again on the title, in the whole main scene with its worker hops on
-// workers: the longest frame from the start of the set-up until its completion event has run.
-void BM_LanguageSetUpLongestFrame(benchmark::State& state) {
-    UseBenchHome();
-    HeadlessRunner runner(RunnerOptions{.inlineHops = false, .seed = std::nullopt});
-    runner.Build(zorvane::BuildStartScene);
-    runner.WaitSeconds(3);
-    auto* view = runner.scene().FindObjectOfType<zorvane::LocalizationView>();
-    int completes = 0;
-    Subscription completed(zorvane::LocalizationView::OnLocalizationCompleteAction,
-                           [&] { ++completes; });
-    using Clock = std::chrono::steady_clock;
-    double longest = 0;
-    for (auto _ : state) {
-        const int before = completes;
+// The title of the whole main scene with its worker hops on workers, and the longest frame
+// from a start (called in the first frame's place) until an event has come.
+class TitleFrames {
+  public:
+    TitleFrames() {
+        UseBenchHome();
+        runner.Build(zorvane::BuildStartScene);
+        runner.WaitSeconds(3);
+    }
+    ~TitleFrames() { runner.Shutdown(); }
+    TitleFrames(const TitleFrames&) = delete;
+    TitleFrames& operator=(const TitleFrames&) = delete;
+
+    template <class T>
+    T& Find() {
+        return *runner.scene().FindObjectOfType<T>(true);
+    }
+    template <class... Args>
+    void Measure(Event<Args...>& event, const std::function<void()>& begin) {
+        bool came = false;
+        Subscription counted(event, [&](Args...) { came = true; });
         auto start = Clock::now();
-        view->Init();
+        begin();
         runner.RunUntil(
             [&] {
                 const auto now = Clock::now();
                 longest = std::max(longest,
                                    std::chrono::duration<double, std::milli>(now - start).count());
                 start = now;
-                return completes > before;
+                return came;
             },
             100000);
     }
-    state.counters["longestFrameMs"] = longest;
-    runner.Shutdown();
+
+    double longest = 0;
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    HeadlessRunner runner{RunnerOptions{.inlineHops = false, .seed = std::nullopt}};
+};
+
+// The language set up again: until its completion event has run.
+void BM_LanguageSetUpLongestFrame(benchmark::State& state) {
+    TitleFrames title;
+    auto& view = title.Find<zorvane::LocalizationView>();
+    for (auto _ : state) {
+        title.Measure(zorvane::LocalizationView::OnLocalizationCompleteAction,
+                      [&] { view.Init(); });
+    }
+    state.counters["longestFrameMs"] = title.longest;
 }
 BENCHMARK(BM_LanguageSetUpLongestFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The common-words switch flipped on the title: the longest frame until the dictionaries are in
-// force, switched in the frame (0, the selector alone) or by the language set-up's worker (1).
+// The common-words switch flipped: until the dictionaries are in force, switched in the frame
+// (0, the selector alone) or by the language set-up's worker (1).
 void BM_CommonWordsSwitchLongestFrame(benchmark::State& state) {
-    UseBenchHome();
-    HeadlessRunner runner(RunnerOptions{.inlineHops = false, .seed = std::nullopt});
-    runner.Build(zorvane::BuildStartScene);
-    runner.WaitSeconds(3);
-    auto* view = runner.scene().FindObjectOfType<zorvane::LocalizationView>();
-    auto* selector = runner.scene().FindObjectOfType<zorvane::JapaneseDictionarySelector>(true);
-    int switches = 0;
-    Subscription switched(zorvane::JapaneseDictionarySelector::OnDictionarySwitched,
-                          [&] { ++switches; });
-    using Clock = std::chrono::steady_clock;
-    double longest = 0;
+    TitleFrames title;
+    auto& view = title.Find<zorvane::LocalizationView>();
+    auto& selector = title.Find<zorvane::JapaneseDictionarySelector>();
     bool common = false;
     for (auto _ : state) {
         common = !common;
         Prefs::SetString(std::string(zorvane::JapaneseDictionarySelector::prefsKey),
                          common ? "common" : "standard");
-        const int before = switches;
-        auto start = Clock::now();
-        if (state.range(0)) {
-            view->SwitchDictionaries();
-        } else {
-            selector->SwitchDictionaries(false);
-        }
-        runner.RunUntil(
-            [&] {
-                const auto now = Clock::now();
-                longest = std::max(longest,
-                                   std::chrono::duration<double, std::milli>(now - start).count());
-                start = now;
-                return switches > before;
-            },
-            100000);
+        title.Measure(zorvane::JapaneseDictionarySelector::OnDictionarySwitched, [&] {
+            if (state.range(0)) {
+                view.SwitchDictionaries();
+            } else {
+                selector.SwitchDictionaries(false);
+            }
+        });
     }
-    state.counters["longestFrameMs"] = longest;
-    runner.Shutdown();
+    state.counters["longestFrameMs"] = title.longest;
 }
 BENCHMARK(BM_CommonWordsSwitchLongestFrame)
     ->Arg(0)
