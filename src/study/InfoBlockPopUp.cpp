@@ -50,6 +50,13 @@ InfoBlockPopUp* InfoBlockPopUp::Open(const JapaneseLexigram& item) {
     return popUp;
 }
 
+// What starts the round meanwhile (the zoom's end spawns) must not run it under the pop-up.
+void InfoBlockPopUp::Update() {
+    if (holdsRound) {
+        BlockGridController::isRunning = false;
+    }
+}
+
 // However the pop-up closes, the round it held runs again, unless play was left meanwhile or a
 // quiz now holds it.
 void InfoBlockPopUp::OnDisable() {

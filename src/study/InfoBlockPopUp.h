@@ -25,6 +25,7 @@ class InfoBlockPopUp : public engine::Behaviour, public engine::Wiring {
     static void ShowInRound(const JapaneseLexigram& item);
 
     void Load(const JapaneseLexigram& item);
+    void Update() override;
     void OnDisable() override;
 
   private:
