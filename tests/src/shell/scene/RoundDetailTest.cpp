@@ -6,10 +6,12 @@
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/WordBonusController.h"
+#include "src/quiz/QuizController.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/MenuState.h"
 #include "src/shell/MessageDisplay.h"
 #include "src/shell/PopUp.h"
+#include "src/study/DisplayCompactInfoBlockController.h"
 #include "src/study/InfoBlockController.h"
 #include "src/study/InfoBlockPopUp.h"
 #include "src/study/model/BonusWordRows.h"
@@ -185,6 +187,34 @@ TEST_F(RoundDetailTest, PracticeFromTheMenuPlaysOnUnderTheQuiz) {
     InfoBlockPopUp::ShowKanji(12);
     PopUp().infoBlock->StartFocusedLearningQuiz();
     EXPECT_TRUE(PopUpShown()) << "a quiz over a quiz is declined";
+}
+
+// The in-game card's quiz button: the just-made quiz only for what the round made last.
+TEST_F(RoundDetailTest, TheCardsQuizButtonQuizzesWhatWasJustMadeElseTheItem) {
+    Play();
+    engine::Node& node = runner.scene().CreateNode("Card");
+    node.SetActive(false);
+    auto& card = node.AddComponent<DisplayCompactInfoBlockController>();
+    card.button_SpecificQuiz = node.CreateChild("SpecificQuiz");
+    card.button_History = node.CreateChild("History");
+    LastMade& made = Round().Value().lastMade;
+    made.lastMadeLexigram = JapaneseLexigram(Kanji("明"));
+    made.constituentsOfLastMade = KanjiHand(std::vector<Kanji>{Kanji("日"), Kanji("月")});
+    made.constituentComponentCount = {1, 1};
+    using Style = QuizController::QUIZ_STYLE;
+    const struct {
+        const char* shown;
+        Style style;
+    } cases[] = {{"明", Style::SPECIFIC_JUSTMADE}, {"日", Style::SPECIFIC}};
+    for (const auto& c : cases) {
+        card.japaneseLexigram = JapaneseLexigram(Kanji(c.shown));
+        card.OpenSpecificQuiz();
+        ASSERT_TRUE(BlockGridController::IsQuizOpen()) << c.shown;
+        engine::Node& quiz = BlockGridController::quizParent->GetChild(0);
+        EXPECT_EQ(quiz.GetComponent<QuizController>()->quizStyle, c.style) << c.shown;
+        engine::Destroy(quiz);
+        runner.Wait();
+    }
 }
 
 }  // namespace
