@@ -9,7 +9,9 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/InputManager.h"
+#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/WordBonusController.h"
+#include "src/grid/view/KanjiBlockView.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GamePlayState.h"
@@ -29,6 +31,15 @@ namespace {
 bool OverInterface() {
     const engine::EventSystem* events = engine::EventSystem::current();
     return events && events->IsPointerOverUi();
+}
+
+// Whether a world point lies on a shown sprite (centred on its node).
+bool Hits(const engine::Sprite* sprite, engine::Vector3 world) {
+    if (!sprite || !sprite->node().ActiveInHierarchy() || sprite->node().localScale.x == 0) {
+        return false;
+    }
+    const engine::Vector3 local = sprite->node().InverseTransformPoint(world);
+    return std::abs(local.x) <= sprite->size.x / 2 && std::abs(local.y) <= sprite->size.y / 2;
 }
 
 }  // namespace
@@ -68,29 +79,31 @@ void RoundDetailTaps::Update() {
     }
 }
 
+// A block's tile first: a callout draws under the tiles of the row above its block.
 JapaneseLexigram RoundDetailTaps::ItemAt(Vector2 screenPoint) const {
-    if (round && input) {
-        const GridPosition cell = input->InputPositionToGridPosition(screenPoint);
-        if (KanjiBlockPtr block = round->Model().GetBlock(cell.x, cell.y)) {
+    if (!round || !input || !view) {
+        return {};
+    }
+    const GridPosition cell = input->InputPositionToGridPosition(screenPoint);
+    if (KanjiBlockPtr block = round->Model().GetBlock(cell.x, cell.y)) {
+        return JapaneseLexigram(block->kanji);
+    }
+    const engine::Vector3 world = view->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
+    for (const auto& [block, object] : round->Blocks()) {
+        if (object && Hits(object->View().Callout().GetComponent<engine::Sprite>(), world)) {
             return JapaneseLexigram(block->kanji);
         }
     }
-    return BonusWordAt(screenPoint);
+    return BonusWordAt(world);
 }
 
-JapaneseLexigram RoundDetailTaps::BonusWordAt(Vector2 screenPoint) const {
+JapaneseLexigram RoundDetailTaps::BonusWordAt(engine::Vector3 world) const {
     const WordBonusController* bonus = WordBonusController::current.Get();
-    if (!bonus || !view) {
+    if (!bonus) {
         return {};
     }
-    const engine::Vector3 world = view->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
     for (size_t w = 0; w < bonus->blockSpriteRenderers.size(); ++w) {
-        const engine::Sprite* block = bonus->blockSpriteRenderers[w].Get();
-        if (!block || !block->node().ActiveInHierarchy() || w >= bonus->bonusWords.size()) {
-            continue;
-        }
-        const engine::Vector3 local = block->node().InverseTransformPoint(world);
-        if (std::abs(local.x) <= block->size.x / 2 && std::abs(local.y) <= block->size.y / 2) {
+        if (w < bonus->bonusWords.size() && Hits(bonus->blockSpriteRenderers[w].Get(), world)) {
             const std::vector<LexigramScrollerData> words =
                 BonusWordRows::Of({bonus->bonusWords[w]}, 1);
             return words.empty() ? JapaneseLexigram{} : words.front().lexigram;

@@ -6,6 +6,7 @@
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/WordBonusController.h"
+#include "src/grid/view/KanjiBlockView.h"
 #include "src/quiz/QuizController.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/MenuState.h"
@@ -60,10 +61,11 @@ class RoundDetailTest : public zvtest::MainSceneFixture {
     InfoBlockPopUp& PopUp() { return *UI().popUps->Get<InfoBlockPopUp>("infoBlockPopUp"); }
     bool PopUpShown() { return PopUp().node().ActiveInHierarchy(); }
     std::string Shown() { return PopUp().infoBlock->japaneseLexigram.ToLiteralString(); }
-    Vector2 ScreenOf(const engine::Node& node) {
-        const engine::Vector3 p = Round().inputManager->view->WorldToScreenPoint(node.position());
+    Vector2 ScreenOf(engine::Vector3 world) {
+        const engine::Vector3 p = Round().inputManager->view->WorldToScreenPoint(world);
         return {p.x, p.y};
     }
+    Vector2 ScreenOf(const engine::Node& node) { return ScreenOf(node.position()); }
     GridPosition FallingCell() { return Round().ControlledBlock()->GetKanjiBlock()->gridPosition; }
     // Frames until a block lies in the bottom row and another one falls.
     const KanjiBlockController* Landed() {
@@ -101,6 +103,19 @@ TEST_F(RoundDetailTest, TheFallingBlockTappedAboveTheSteeringZonesOpensAndTheRou
     EXPECT_TRUE(BlockGridController::isRunning);
     runner.WaitSeconds(2);
     EXPECT_LT(FallingCell().y, cell.y) << "falls again";
+}
+
+// The callout of a block in the top row reaches above the grid.
+TEST_F(RoundDetailTest, TheCalloutOverTheFallingBlockOpensItsKanji) {
+    Play();
+    KanjiBlockController& falling = *Round().ControlledBlock();
+    falling.View().OpenCallout();
+    runner.WaitSeconds(0.2);
+    ASSERT_EQ(FallingCell().y, 7);
+    const engine::Node& callout = falling.View().Callout();
+    runner.Tap(ScreenOf(callout.TransformPoint({0, 0.22f, 0})));
+    ASSERT_TRUE(PopUpShown());
+    EXPECT_EQ(Shown(), falling.GetKanjiBlock()->kanji.Literal());
 }
 
 TEST_F(RoundDetailTest, InTheSwipeSchemeASettledBlockOpensWhereverItLies) {
