@@ -68,6 +68,7 @@
 #include "src/shell/TitleFrameRate.h"
 #include "src/shell/TutorialController.h"
 #include "src/shell/UIManager.h"
+#include "src/study/RoundDetailTaps.h"
 
 namespace zorvane {
 
@@ -142,6 +143,11 @@ World BuildWorld(Scene& scene) {
     bonusWords.localPosition = {5.6f, 9.3f, 0};
     bonusWords.localScale = {0.6f, 0.6f, 0.6f};
     WordBonusController::Build(bonusWords);
+    RoundDetailTaps& detailTaps = gridNode.AddComponent<RoundDetailTaps>();
+    detailTaps.round = round;
+    detailTaps.input = input;
+    detailTaps.picker = picker;
+    detailTaps.view = camera;
     return {camera, background, grid, picker};
 }
 
@@ -153,10 +159,9 @@ struct Frame {
 
 // The pop-ups, in drawing order. A pop-up is its registered template (PopUps) and a name here.
 const std::vector<std::string> POP_UPS = {
-    "gameOverPopUp",    "playerStatsPopUp", "localizationPopUp", "settingsPopUp",
-    "helpPopUp",        "ratePopUp",        "speedChooserPopUp", "speedCheckinPopUp",
-    "deckTooltipPopUp", "glossaryPopUp",    "storePopUp",        "loginSavePopUp",
-    "kanaPopUp",        "infoBlockPopUp",
+    "gameOverPopUp", "playerStatsPopUp",  "localizationPopUp", "settingsPopUp",    "helpPopUp",
+    "ratePopUp",     "speedChooserPopUp", "speedCheckinPopUp", "deckTooltipPopUp", "glossaryPopUp",
+    "storePopUp",    "loginSavePopUp",    "kanaPopUp",         "infoBlockPopUp",
 #ifndef NDEBUG
     "debugPopUp",
 #endif
