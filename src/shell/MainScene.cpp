@@ -59,6 +59,7 @@
 #include "src/shell/SceneLoader.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/ShellLooks.h"
+#include "src/shell/ShellRoundServices.h"
 #include "src/shell/SpawnManager.h"
 #include "src/shell/SpeedChooserController.h"
 #include "src/shell/StoreController.h"
@@ -121,6 +122,7 @@ World BuildWorld(Scene& scene) {
     feedback.AddComponent<BlockPointsView>();
     feedback.AddComponent<ComboView>();
     BlockGridController& round = gridNode.AddComponent<BlockGridController>();
+    ShellRoundServices::Install(round);
     round.blockParent = blocks;
     InputManager& input = gridNode.AddComponent<InputManager>();
     input.blockGridController = round;
@@ -153,10 +155,9 @@ struct Frame {
 
 // The pop-ups, in drawing order. A pop-up is its registered template (PopUps) and a name here.
 const std::vector<std::string> POP_UPS = {
-    "gameOverPopUp",    "playerStatsPopUp", "localizationPopUp", "settingsPopUp",
-    "helpPopUp",        "ratePopUp",        "speedChooserPopUp", "speedCheckinPopUp",
-    "deckTooltipPopUp", "glossaryPopUp",    "storePopUp",        "loginSavePopUp",
-    "kanaPopUp",        "infoBlockPopUp",
+    "gameOverPopUp", "playerStatsPopUp",  "localizationPopUp", "settingsPopUp",    "helpPopUp",
+    "ratePopUp",     "speedChooserPopUp", "speedCheckinPopUp", "deckTooltipPopUp", "glossaryPopUp",
+    "storePopUp",    "loginSavePopUp",    "kanaPopUp",         "infoBlockPopUp",
 #ifndef NDEBUG
     "debugPopUp",
 #endif
@@ -269,7 +270,7 @@ void BuildTutorial(Scene& scene, const World& world, UIManager& ui) {
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BackButton"));
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BombView"));
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("StorePowerups"));
-    world.grid.node().GetComponent<BlockGridController>()->tutorialController = tutorial;
+    world.grid.node().GetComponent<BlockGridController>()->services.tutorial = &tutorial;
 }
 
 }  // namespace

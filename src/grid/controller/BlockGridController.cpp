@@ -12,19 +12,14 @@
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/controller/WordBonusController.h"
+#include "src/grid/controller/round/RoundHost.h"
+#include "src/grid/controller/round/RoundMessages.h"
+#include "src/grid/controller/round/RoundScore.h"
+#include "src/grid/controller/round/RoundSounds.h"
+#include "src/grid/controller/round/RoundTutorial.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
-#include "src/shell/AnalyticsManager.h"
-#include "src/shell/AudioManager.h"
-#include "src/shell/GameManager.h"
-#include "src/shell/GameOverState.h"
-#include "src/shell/GamePlayState.h"
-#include "src/shell/LocalizationView.h"
-#include "src/shell/Managers.h"
-#include "src/shell/MessageDisplay.h"
-#include "src/shell/ScoreManager.h"
-#include "src/shell/TutorialController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,9 +78,8 @@ void BlockGridController::Restart() {
 }
 
 bool BlockGridController::IsThereAnActiveGame() {
-    ScoreManager* score = Managers::Score();
     const bool over = current && current->State() == State::GAME_OVER;
-    return !over && Prefs::GetInt("totalScore", 0) != 0 && score && score->currentScore != 0;
+    return !over && Prefs::GetInt("totalScore", 0) != 0 && CurrentRoundScore() != 0;
 }
 
 void BlockGridController::ResetClassState() {
@@ -122,8 +116,9 @@ void BlockGridController::Awake() {
     }
     origBlockAndGridHolderPos = blockAndGridHolder->localPosition;
     KanjiQueue::currentRoundScore = [] { return static_cast<int64_t>(CurrentRoundScore()); };
-    localizationDone = engine::Subscription(LocalizationView::OnLocalizationCompleteAction,
-                                            [this] { Init(false); });
+    if (services.host) {
+        localizationDone = services.host->OnLocalizationComplete([this] { Init(false); });
+    }
     StartRoutine([]() -> engine::Routine {
         co_await engine::WaitRealtime(2);
         Prefs::SetInt("numstarts", Prefs::GetInt("numstarts", 0) + 1);
@@ -147,7 +142,7 @@ void BlockGridController::Init(bool initOverride) {
     round.slowdownPowerupScoreOverride = 0;
     round.normalTransitionInterval = initNormalTransitionInterval;
     NewQueue();
-    if (!TutorialController::GetTutorialDoneYet()) {
+    if (services.tutorial && !services.tutorial->IsDone()) {
         AddTutorialWordToQueue(0.01f);
     }
     LoadFromJSON(initOverride);
@@ -159,12 +154,14 @@ void BlockGridController::RestartRound() {
     roundWork->StopAllRoutines();
     ClearSaveData();
     blockGridModel->ResetGrid();
-    if (ScoreManager* score = Managers::Score()) {
-        score->ResetScore();
+    if (services.score) {
+        services.score->ResetScore();
     }
     Prefs::SetInt("NumKanjiMadeThisGame", 0);
     Prefs::SetInt("NumWordsMadeThisGame", 0);
-    MessageDisplay::Reset(false);
+    if (services.messages) {
+        services.messages->Reset();
+    }
     DestroyBlockObjects();
     // The views let go of the old round's picks and meter before it goes.
     ResetRoundViews();
@@ -210,8 +207,7 @@ std::function<void()> BlockGridController::InThisRound(std::function<void()> ste
 // ---- frame ----
 
 void BlockGridController::Update() {
-    GameManager* game = Managers::Game();
-    if (isRunning && hasInitBeenCalled && (!game || game->IsIn<GamePlayState>())) {
+    if (isRunning && hasInitBeenCalled && (!services.host || services.host->IsPlaying())) {
         RunState();
         round.timeCounter += engine::Time::deltaTime;
         if (round.timeCounter >= 1) {
@@ -284,7 +280,7 @@ void BlockGridController::ReleaseBlock() {
 // ---- spawn and fall ----
 
 void BlockGridController::Spawn() {
-    if (SettingsMenu::IsEasyMode() && MessageDisplay::IsStillDisplaying()) {
+    if (SettingsMenu::IsEasyMode() && services.messages && services.messages->IsStillDisplaying()) {
         return;
     }
     if (blockGridModel->GetBlock(spawnPosition.x, spawnPosition.y)) {
@@ -301,8 +297,10 @@ void BlockGridController::Spawn() {
     round.transitionTime = 0;
     round.gameplayState = State::CONTROLLED_FALL;
     if (KanjiBlockController* block = controlledBlock.Get()) {
-        MessageDisplay::Display(JapaneseLexigram(block->GetKanjiBlock()->kanji), false);
-        TutorialController* tutorial = tutorialController.Get();
+        if (services.messages) {
+            services.messages->Display(JapaneseLexigram(block->GetKanjiBlock()->kanji), false);
+        }
+        RoundTutorial* tutorial = services.tutorial;
         if (ShouldShowRandomQuiz() &&
             (!tutorial ||
              (tutorial->GetHasAllMoved() && tutorial->HasThirdInstructionsHappened(true)))) {
@@ -366,8 +364,8 @@ void BlockGridController::ControlledFall() {
     const bool inputActive = (!inputManager || inputManager->isActive) && !round.isMovingSideways;
     if (round.transitionTime >= round.transitionInterval && inputActive) {
         if (const int points = round.FallStepPoints(); points > 0) {
-            if (ScoreManager* score = Managers::Score()) {
-                score->OnScore(points);
+            if (services.score) {
+                services.score->AddPoints(points);
             }
             TutorialFastStep();
         }
@@ -379,8 +377,8 @@ void BlockGridController::ControlledFall() {
             round.gameplayState = State::SET_STATE_ORDER;
             QuizFirstComponent();
         } else {
-            if (AudioManager* audio = Managers::Audio()) {
-                audio->PlayDropSound();
+            if (services.sounds) {
+                services.sounds->Play(RoundSounds::Cue::DROP, 0);
             }
             UpdateBlocksFromModel();
             if (KanjiBlockController* block = controlledBlock.Get()) {
@@ -409,8 +407,8 @@ std::array<int, 2> BlockGridController::GetBlockHeight() const {
 }
 
 int BlockGridController::CurrentRoundScore() {
-    ScoreManager* score = Managers::Score();
-    return score ? score->currentScore : 0;
+    const RoundScore* score = current ? current->services.score : nullptr;
+    return score ? score->CurrentScore() : 0;
 }
 
 void BlockGridController::AdjustNormalTransitionInterval() {
@@ -563,9 +561,8 @@ bool BlockGridController::SettleStep(bool withDropSound) {
         round.transitionTime = 0;
         settled = blockGridModel->ApplyGravityForOneFrame();
         if (!settled) {
-            AudioManager* audio = Managers::Audio();
-            if (withDropSound && audio) {
-                audio->PlayDropSound();
+            if (withDropSound && services.sounds) {
+                services.sounds->Play(RoundSounds::Cue::DROP, 0);
             }
             UpdateBlocksFromModel();
         }
@@ -619,12 +616,9 @@ void BlockGridController::CheckStateChange() {
 void BlockGridController::GameOver() {
     DisableAllCallouts(true);
     ReleaseBlock();
-    const ScoreManager* score = Managers::Score();
-    engine::Analytics::CustomEvent("GameOver",
-                                   AnalyticsManager::StatsPayload(score ? score->currentScore : 0));
     isRunning = false;
-    if (GameManager* game = Managers::Game()) {
-        game->SetState<GameOverState>();
+    if (services.host) {
+        services.host->EndGame(CurrentRoundScore());
     }
     SaveGameState();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Vector3.h"
 #include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/round/GridGeometry.h"
+#include "src/grid/controller/round/RoundServices.h"
 #include "src/grid/controller/round/RoundState.h"
 #include "src/grid/model/BlockGridModel.h"
 #include "src/grid/model/GridPosition.h"
@@ -38,7 +39,6 @@ class KanjiBlockController;
 class LimitMeterView;
 struct SavedRound;
 class NextDisplayController;
-class TutorialController;
 
 // Runs one round: spawns the next block of the kanji queue at the top of the grid, lets the
 // player steer it while it falls, then alternates the kanji and word checks with settling until
@@ -128,8 +128,8 @@ class BlockGridController : public engine::Behaviour {
     engine::Ref<NextDisplayController> nextDisplayController;
     // The preview shows the queue's next three, the power-ups still at its head marked.
     void UpdateNextDisplay();
-    // The first-run tutorial the round's steps and moves report to (none: nothing to teach).
-    engine::Ref<TutorialController> tutorialController;
+    // What the round asks of the game around it; the main scene sets it before the first frame.
+    RoundServices services;
 
     // ---- merges and word clears ----
     const LastMade& LastMadeRecord() const { return round.lastMade; }

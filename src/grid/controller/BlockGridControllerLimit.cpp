@@ -8,6 +8,9 @@
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/controller/SavedRound.h"
+#include "src/grid/controller/round/RoundOverlays.h"
+#include "src/grid/controller/round/RoundScore.h"
+#include "src/grid/controller/round/RoundSounds.h"
 #include "src/grid/model/HeldBombs.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/BombView.h"
@@ -16,14 +19,8 @@
 #include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NextDisplayController.h"
 #include "src/language/KanjiControl.h"
-#include "src/quiz/BonusMinigameController.h"
 #include "src/settings/SettingsMenu.h"
-#include "src/shell/AudioManager.h"
-#include "src/shell/CoinsEarnedPopupController.h"
 #include "src/shell/ColorManager.h"
-#include "src/shell/Managers.h"
-#include "src/shell/ScoreManager.h"
-#include "src/shell/SpeechUtility.h"
 
 #include <algorithm>
 
@@ -31,7 +28,7 @@ namespace zorvane {
 
 using engine::Prefs;
 using State = BlockGridController::GAMEPLAY_STATE;
-using PREBONUS_TYPE = BonusMinigameController::PREBONUS_TYPE;
+using PREBONUS_TYPE = RoundOverlays::PREBONUS;
 
 namespace {
 
@@ -217,11 +214,11 @@ void BlockGridController::StartLimitBreak(LimitMeter::Break kind) {
 }
 
 void BlockGridController::StartFullLimitBreak() {
-    CoinsEarnedPopupController::ActivateWithDelay(0.05f, DiamondText(round.limitMeter.diamondCount),
-                                                  CoinsEarnedPopupController::BOX_TYPE::COIN, 0,
-                                                  70);
-    if (AudioManager* audio = Managers::Audio()) {
-        audio->PlayBlockRemovalSound();
+    if (services.score) {
+        services.score->ShowCoinsEarned(0.05f, DiamondText(round.limitMeter.diamondCount), 0, 70);
+    }
+    if (services.sounds) {
+        services.sounds->Play(RoundSounds::Cue::BLOCK_REMOVAL, 0);
     }
     LockFullMeter();
 }
@@ -320,16 +317,18 @@ Kanji BlockGridController::AddRandomPowerupToQueue(bool) {
 void BlockGridController::ActivateBomb(const KanjiBlockList& compositeBlocks, int,
                                        std::function<void()> callback) {
     ShakeGrid();
-    AudioManager* audio = Managers::Audio();
-    if (audio && audio->awesomePowerSound) {
-        audio->PlayAwesomePowerSound();
+    RoundSounds* sounds = services.sounds;
+    if (sounds && sounds->Has(RoundSounds::Cue::AWESOME_POWER)) {
+        sounds->Play(RoundSounds::Cue::AWESOME_POWER, 0);
     } else {
         LOG_WARNING(BlockGridController, "The awesome-power sound is missing");
-        SpeechUtility::TextToSpeech("awesome power", "ja", false);
+        if (sounds) {
+            sounds->Speak("awesome power", "ja");
+        }
     }
     ComboView::AnimateLimitBreak("AWESOME\nPOWER!");
-    if (audio) {
-        audio->PlayLineClearSound();
+    if (sounds) {
+        sounds->Play(RoundSounds::Cue::LINE_CLEAR, 0);
     }
     int exploded = 0;
     for (const KanjiBlockPtr& composite : compositeBlocks) {
@@ -361,8 +360,8 @@ void BlockGridController::ExplodeBlock(const KanjiBlockPtr& block, bool emphasis
     blocks.at(block)->AnimateMovement(GridToPosition(block->gridPosition), false, emphasis,
                                       nullptr);
     const int points = block->componentCount * POINTS_PER_COMPONENT;
-    if (ScoreManager* score = Managers::Score()) {
-        score->OnScore(points);
+    if (services.score) {
+        services.score->AddPoints(points);
     }
     BlockPointsView::AnimatePoints(points, block->gridPosition);
     blocks.erase(block);

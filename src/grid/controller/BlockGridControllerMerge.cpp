@@ -3,18 +3,17 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/RoundStandIns.h"
+#include "src/grid/controller/round/RoundMessages.h"
+#include "src/grid/controller/round/RoundScore.h"
+#include "src/grid/controller/round/RoundSounds.h"
+#include "src/grid/controller/round/RoundTutorial.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/ComboView.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
-#include "src/shell/AudioManager.h"
 #include "src/shell/ColorManager.h"
-#include "src/shell/Managers.h"
-#include "src/shell/MessageDisplay.h"
-#include "src/shell/ScoreManager.h"
-#include "src/shell/TutorialController.h"
 
 #include <algorithm>
 
@@ -34,8 +33,8 @@ void AddToPref(const char* key, int amount) {
 }  // namespace
 
 void BlockGridController::AddPoints(int points, GridPosition gridPosition) {
-    if (ScoreManager* score = Managers::Score()) {
-        score->OnScore(points);
+    if (services.score) {
+        services.score->AddPoints(points);
     }
     BlockPointsView::AnimatePoints(points, gridPosition);
 }
@@ -46,7 +45,7 @@ KanjiBlockController* BlockGridController::LiveObject(const KanjiBlockPtr& block
 }
 
 bool BlockGridController::IsJustMadeQuizDue(bool isFirstOfItsKind) {
-    TutorialController* tutorial = current ? current->tutorialController.Get() : nullptr;
+    RoundTutorial* tutorial = current ? current->services.tutorial : nullptr;
     return (!tutorial || tutorial->GetHasAllMoved()) &&
            (SettingsMenu::GetShowFLOnMade() || isFirstOfItsKind || !tutorial ||
             !tutorial->HasThirdInstructionsHappened(false));
@@ -75,9 +74,11 @@ engine::Routine BlockGridController::CheckKanji_Async(
     const engine::Ref<KanjiBlockController> mother = LiveObject(motherBlock);
     const engine::Vector3 motherPosition = GridToPosition(motherBlock->gridPosition);
 
-    MessageDisplay::Display(JapaneseLexigram(kanji), true);
-    if (AudioManager* audio = Managers::Audio()) {
-        audio->PlayPopUpOpenSound(mergeEmphasisTime);
+    if (services.messages) {
+        services.messages->Display(JapaneseLexigram(kanji), true);
+    }
+    if (services.sounds) {
+        services.sounds->Play(RoundSounds::Cue::POP_UP_OPEN, mergeEmphasisTime);
     }
     KanjiBlockList poweredBlocks;
     for (const KanjiBlockPtr& block : kanjiBlocks) {

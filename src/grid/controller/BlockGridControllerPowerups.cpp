@@ -7,14 +7,12 @@
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/controller/WordBonusController.h"
+#include "src/grid/controller/round/RoundMessages.h"
+#include "src/grid/controller/round/RoundScore.h"
+#include "src/grid/controller/round/RoundSounds.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/ComboView.h"
 #include "src/grid/view/KanjiBlockView.h"
-#include "src/shell/AudioManager.h"
-#include "src/shell/Managers.h"
-#include "src/shell/MessageDisplay.h"
-#include "src/shell/ScoreManager.h"
-#include "src/shell/SpeechUtility.h"
 
 #include <algorithm>
 
@@ -30,10 +28,11 @@ const bool standInRegistered = engine::ClassState::Register(
 
 constexpr float swapTime = 0.5f;
 
-template <class Play>
-void Sound(Play play) {
-    if (AudioManager* audio = Managers::Audio()) {
-        (audio->*play)();
+using Cue = RoundSounds::Cue;
+
+void Sound(const RoundServices& services, Cue cue) {
+    if (services.sounds) {
+        services.sounds->Play(cue, 0);
     }
 }
 
@@ -88,7 +87,9 @@ void BlockGridController::ActivatePowerup() {
         return;
     }
     PowerupCatalogueStandIn::ActivateSpecialAttack(*this, container);
-    MessageDisplay::Display(JapaneseLexigram(container.powerupKanji), true);
+    if (services.messages) {
+        services.messages->Display(JapaneseLexigram(container.powerupKanji), true);
+    }
     round.powerupActions.pickLiteral = container.powerupKanji.Literal();
     round.gameplayState = OpenPicks() ? State::POWERUP_BLOCK_CHOOSE : State::SETTLE_AFTER_POWERUP;
 }
@@ -199,7 +200,7 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
         if (!block || !HasLiveObject(block) || ActivatedPoweredUpListContains(block)) {
             continue;
         }
-        Sound(&AudioManager::PlayBlockRemovalSound);
+        Sound(services, Cue::BLOCK_REMOVAL);
         KanjiBlockView& view = blocks.at(block)->View();
         if (block->isPoweredUp) {
             AddToActivatedPoweredUpList({block, block->kanji});
@@ -223,7 +224,7 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
 }
 
 void BlockGridController::Swap(GridPosition a, GridPosition b) {
-    Sound(&AudioManager::PlayPowerupSound);
+    Sound(services, Cue::POWERUP);
     const auto present = [this](GridPosition cell) {
         const KanjiBlockPtr block = blockGridModel->GetBlock(cell.x, cell.y);
         return block && HasLiveObject(block) ? blocks.at(block).Get() : nullptr;
@@ -278,8 +279,8 @@ void BlockGridController::DeselectAll() {
 // ---- removing and scoring ----
 
 void BlockGridController::ScorePoints(int points, GridPosition cell) {
-    if (ScoreManager* score = Managers::Score()) {
-        score->OnScore(points);
+    if (services.score) {
+        services.score->AddPoints(points);
     }
     BlockPointsView::AnimatePoints(points, cell);
 }
@@ -307,12 +308,14 @@ void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis
 // ---- the super bomb ----
 
 void BlockGridController::ConsumeBombEffect() {
-    Sound(&AudioManager::PlayLineClearSound);
-    SpeechUtility::TextToSpeech("SUPER BOMB", "ja", false);
+    Sound(services, Cue::LINE_CLEAR);
+    if (services.sounds) {
+        services.sounds->Speak("SUPER BOMB", "ja");
+    }
     ComboView::AnimateLimitBreak("SUPER\nBOMB!");
     ShakeGrid();
     const KanjiBlockList all = blockGridModel->GetAllKanjiBlocks();
-    Sound(&AudioManager::PlayLineClearSound);
+    Sound(services, Cue::LINE_CLEAR);
     for (size_t i = 0; i < all.size(); i += 2) {
         ExplodeAround(all[i]);
     }

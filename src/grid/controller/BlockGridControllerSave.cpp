@@ -9,15 +9,13 @@
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/SavedRound.h"
 #include "src/grid/controller/WordBonusController.h"
+#include "src/grid/controller/round/RoundHost.h"
+#include "src/grid/controller/round/RoundScore.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/NextDisplayController.h"
 #include "src/language/DBManager.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/ColorManager.h"
-#include "src/shell/GameManager.h"
-#include "src/shell/Managers.h"
-#include "src/shell/ScoreManager.h"
-#include "src/shell/UIManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -143,8 +141,8 @@ std::optional<JSONNode> BlockGridController::LoadGameStateToJSON() {
 
 SavedRound BlockGridController::CaptureRound() const {
     SavedRound saved;
-    if (const ScoreManager* score = Managers::Score()) {
-        saved.score = score->currentScore;
+    if (services.score) {
+        saved.score = services.score->CurrentScore();
     }
     saved.gamePlayState = static_cast<int>(round.gameplayState);
     saved.skipToNextSpawn = round.skipToNextSpawn;
@@ -186,9 +184,8 @@ SavedRound BlockGridController::CaptureRound() const {
     saved.normalTransitionInterval = round.normalTransitionInterval;
     saved.comboCounter = round.comboCounter;
     CaptureLimitMeter(saved);
-    if (const ColorManager* palette = Managers::Palette()) {
-        saved.firstColorSwap = palette->doFirstSwap;
-        saved.secondColorSwap = palette->doSecondSwap;
+    if (services.host) {
+        services.host->CaptureColorSwaps(saved.firstColorSwap, saved.secondColorSwap);
     }
     return saved;
 }
@@ -211,8 +208,8 @@ void BlockGridController::LoadFromJSON(bool /*loadFromNewLogin*/) {
             // The player has seen it end: nothing to resume or restart, Continue plays anew.
             saved.reset();
             ClearSaveData();
-            if (UIManager* ui = Managers::UI(); ui && Managers::Game()) {
-                ui->MainMenuArrange();
+            if (services.host) {
+                services.host->ArrangeMenu();
             }
         }
     }
@@ -224,15 +221,12 @@ void BlockGridController::LoadFromJSON(bool /*loadFromNewLogin*/) {
 }
 
 void BlockGridController::ApplySavedRound(const SavedRound& saved) {
-    if (ColorManager* palette = Managers::Palette()) {
-        palette->ManuallySetupColors(saved.firstColorSwap, saved.secondColorSwap);
+    if (services.host) {
+        services.host->RestoreColorSwaps(saved.firstColorSwap, saved.secondColorSwap);
+        services.host->ArrangeMenu();  // shows Restart, since a round exists
     }
-    if (UIManager* ui = Managers::UI(); ui && Managers::Game()) {
-        ui->MainMenuArrange();  // shows Restart, since a round exists
-    }
-    if (ScoreManager* score = Managers::Score()) {
-        score->currentScore = saved.score;
-        score->onScoreUpdated.Invoke();
+    if (services.score) {
+        services.score->RestoreScore(saved.score);
     }
     round.gameplayState = static_cast<GAMEPLAY_STATE>(saved.gamePlayState);
     round.skipToNextSpawn = saved.skipToNextSpawn;

@@ -1,8 +1,8 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/GridInputManager.h"
+#include "src/grid/controller/round/RoundHost.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NextDisplayController.h"
-#include "src/shell/HelpMenu.h"
 
 namespace zorvane {
 
@@ -19,7 +19,9 @@ void BlockGridController::ResetRoundViews() {
         limitMeterView->StopAllRoutines();
         limitMeterView->ResetHeight();
     }
-    HelpMenu::hasBeenRunInThisGame = false;
+    if (services.host) {
+        services.host->NewGame();
+    }
 }
 
 void BlockGridController::ResetPickerAndPreview() {

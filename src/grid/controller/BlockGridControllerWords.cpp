@@ -4,13 +4,12 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/WordBonusController.h"
+#include "src/grid/controller/round/RoundMessages.h"
+#include "src/grid/controller/round/RoundSounds.h"
 #include "src/grid/view/ComboView.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/JapaneseWord.h"
-#include "src/shell/AudioManager.h"
-#include "src/shell/Managers.h"
-#include "src/shell/MessageDisplay.h"
 
 #include <algorithm>
 #include <exception>
@@ -50,9 +49,11 @@ engine::Routine BlockGridController::CheckWords_Async(
         Prefs::SetInt("NumWordsMadeThisGame", Prefs::GetInt("NumWordsMadeThisGame", 0) + 1);
         KanjiQueue::DecrementNumWordsToNextLevel();
         if (word) {
-            MessageDisplay::Display(JapaneseLexigram(word), true);
-            if (AudioManager* audio = Managers::Audio()) {
-                audio->PlayLineClearChime();
+            if (services.messages) {
+                services.messages->Display(JapaneseLexigram(word), true);
+            }
+            if (services.sounds) {
+                services.sounds->Play(RoundSounds::Cue::LINE_CLEAR_CHIME, 0);
             }
         }
     } catch (const std::exception& error) {
@@ -119,8 +120,8 @@ engine::Routine BlockGridController::CheckWords_Async(
         }
     }
 
-    if (AudioManager* audio = Managers::Audio()) {
-        audio->PlayLineClearExplosion();
+    if (services.sounds) {
+        services.sounds->Play(RoundSounds::Cue::LINE_CLEAR_EXPLOSION, 0);
     }
     KanjiBlockController* falling = controlledBlock.Get();
     if (falling && !HasLiveObject(falling->GetKanjiBlock())) {

@@ -116,7 +116,8 @@ class PlayerBot {
     // A page of the tutorial is read for a moment, then answered with its button, or with the
     // key a tap guide teaches.
     bool AnswerTutorial() {
-        const zorvane::TutorialController* tutorial = Round::current->tutorialController.Get();
+        const zorvane::TutorialController* tutorial =
+            dynamic_cast<const zorvane::TutorialController*>(Round::current->services.tutorial);
         if (!tutorial || !tutorial->IsAnyPageShown()) {
             reading = -1;
             return false;
@@ -325,7 +326,8 @@ class PlayerBot {
             static_cast<int>(round.State()), falling,
             falling ? falling->GetKanjiBlock()->gridPosition : zorvane::GridPosition{-1, -1});
         // A tutorial page holds the round while the player reads it.
-        const zorvane::TutorialController* tutorial = round.tutorialController.Get();
+        const zorvane::TutorialController* tutorial =
+            dynamic_cast<const zorvane::TutorialController*>(round.services.tutorial);
         const bool playsQuiz = openQuiz && quizTime <= quizLimit;
         if (now != last || playsQuiz || (tutorial && tutorial->IsAnyPageShown())) {
             last = now;
