@@ -4,7 +4,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/Text.h"
-#include "src/grid/controller/SavedRound.h"
+#include "src/grid/controller/round/SavedRound.h"
 #include "src/grid/model/HeldBombs.h"
 #include "src/grid/view/BombView.h"
 #include "src/grid/view/KanjiBlockView.h"

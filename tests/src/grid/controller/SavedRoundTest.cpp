@@ -2,7 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "src/grid/controller/GridInputManager.h"
-#include "src/grid/controller/SavedRound.h"
+#include "src/grid/controller/round/SavedRound.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/language/DBManager.h"

@@ -15,7 +15,7 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/KanjiBlockController.h"
-#include "src/grid/controller/SavedRound.h"
+#include "src/grid/controller/round/SavedRound.h"
 #include "src/grid/model/ModelWiring.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/DBManager.h"
