@@ -3,10 +3,7 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/RoundStandIns.h"
-#include "src/grid/view/BlockPointsView.h"
-#include "src/grid/view/ComboView.h"
 #include "src/grid/view/KanjiBlockView.h"
-#include "src/grid/view/LimitMeterView.h"
 #include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/AudioManager.h"
@@ -37,7 +34,7 @@ void BlockGridController::AddPoints(int points, GridPosition gridPosition) {
     if (ScoreManager* score = Managers::Score()) {
         score->OnScore(points);
     }
-    BlockPointsView::AnimatePoints(points, gridPosition);
+    events->Points(points, gridPosition);
 }
 
 KanjiBlockController* BlockGridController::LiveObject(const KanjiBlockPtr& block) const {
@@ -111,7 +108,7 @@ engine::Routine BlockGridController::CheckKanji_Async(
     round.limitMeter.AddComposite(motherBlock, mother && motherBlock->isPoweredUp);
     const int meterIndex = round.limitMeter.GetLimitMeterIndex(motherBlock);
     // The new composite's cell is the next one to fill while the tile flies there.
-    LimitMeterView::SetRawHeight(round.limitMeter.limitMeterHeight - 1);
+    events->MeterRawHeight(round.limitMeter.limitMeterHeight - 1);
 
     if (mother) {
         std::string kana;
@@ -138,7 +135,7 @@ engine::Routine BlockGridController::CheckKanji_Async(
 void BlockGridController::CompleteMerge(const Kanji& kanji, const KanjiBlockPtr& motherBlock,
                                         bool wereAnyPoweredUp, bool hasDiffComp) {
     if (round.comboCounter >= 2) {
-        ComboView::AnimateCombo(round.comboCounter);
+        events->Combo(round.comboCounter);
     }
     SetLimitMeterHeight(motherBlock);
     if (KanjiBlockController* mother = LiveObject(motherBlock)) {

@@ -7,8 +7,6 @@
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/controller/WordBonusController.h"
-#include "src/grid/view/BlockPointsView.h"
-#include "src/grid/view/ComboView.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/Managers.h"
@@ -281,7 +279,7 @@ void BlockGridController::ScorePoints(int points, GridPosition cell) {
     if (ScoreManager* score = Managers::Score()) {
         score->OnScore(points);
     }
-    BlockPointsView::AnimatePoints(points, cell);
+    events->Points(points, cell);
 }
 
 void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis,
@@ -309,7 +307,7 @@ void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis
 void BlockGridController::ConsumeBombEffect() {
     Sound(&AudioManager::PlayLineClearSound);
     SpeechUtility::TextToSpeech("SUPER BOMB", "ja", false);
-    ComboView::AnimateLimitBreak("SUPER\nBOMB!");
+    events->BreakAnnounced("SUPER\nBOMB!");
     ShakeGrid();
     const KanjiBlockList all = blockGridModel->GetAllKanjiBlocks();
     Sound(&AudioManager::PlayLineClearSound);

@@ -4,7 +4,6 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/WordBonusController.h"
-#include "src/grid/view/ComboView.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/JapaneseWord.h"
@@ -127,7 +126,7 @@ engine::Routine BlockGridController::CheckWords_Async(
         controlledBlock = LiveObject(blockGridModel->GetNearbyBlock(round.current));
     }
     if (round.comboCounter >= 2) {
-        ComboView::AnimateCombo(round.comboCounter);
+        events->Combo(round.comboCounter);
     }
     round.blocksWithoutWordOrKanjiCounter = 0;
     round.settleTransitionInterval += restAfterClear;
