@@ -30,6 +30,7 @@
 #include "src/grid/view/NextLevelUpView.h"
 #include "src/grid/view/PickInstructionPanel.h"
 #include "src/grid/view/PowerupExplanationView.h"
+#include "src/grid/view/RoundPresenter.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/AdvertisementManager.h"
 #include "src/shell/AnalyticsManager.h"
@@ -134,11 +135,13 @@ World BuildWorld(Scene& scene) {
     // The preview stands left of the grid's top rows, in the cells' frame.
     Node& preview = gridNode.CreateChild("NextDisplayHolder");
     preview.localPosition = grid.rowParent->localPosition + Vector3{-1.55f, 0.5f, 0};
-    round.nextDisplayController = Instantiate(NextDisplayTemplate, preview);
+    auto presenter = std::make_unique<RoundPresenter>();
+    presenter->nextDisplayController = Instantiate(NextDisplayTemplate, preview);
     // Beside the grid's left edge (the next-level column stands at the right), level with it.
     LimitMeterView& meter = Instantiate(LimitMeterTemplate, gridNode);
     meter.node().localPosition = {-5.55f, -GridView::GetMultiplier() * (GRID_ROWS - 1) / 2.0f, 0};
-    round.limitMeterView = meter;
+    presenter->limitMeterView = meter;
+    round.SetEvents(std::move(presenter));
     Node& bonusWords = gridNode.CreateChild("BonusWords");
     // Small, above the next-level column right of the grid's top row.
     bonusWords.localPosition = {5.6f, 9.3f, 0};

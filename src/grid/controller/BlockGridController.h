@@ -6,6 +6,7 @@
 #include "engine/core/Vector3.h"
 #include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/round/GridGeometry.h"
+#include "src/grid/controller/round/RoundEvents.h"
 #include "src/grid/controller/round/RoundServices.h"
 #include "src/grid/controller/round/RoundState.h"
 #include "src/grid/model/BlockGridModel.h"
@@ -36,9 +37,7 @@ namespace zorvane {
 class GridInputManager;
 class InputManager;
 class KanjiBlockController;
-class LimitMeterView;
 struct SavedRound;
-class NextDisplayController;
 
 // Runs one round: spawns the next block of the kanji queue at the top of the grid, lets the
 // player steer it while it falls, then alternates the kanji and word checks with settling until
@@ -125,7 +124,9 @@ class BlockGridController : public engine::Behaviour {
     engine::Ref<InputManager> inputManager;
     // The cell picker of the swap and remove power-ups, and the preview of the queue's head.
     engine::Ref<GridInputManager> gridInputManager;
-    engine::Ref<NextDisplayController> nextDisplayController;
+    // What shows the round; nothing shows it until the scene sets one.
+    RoundEvents& Events() { return *events; }
+    void SetEvents(std::unique_ptr<RoundEvents> shown) { events = std::move(shown); }
     // The preview shows the queue's next three, the power-ups still at its head marked.
     void UpdateNextDisplay();
     // What the round asks of the game around it; the main scene sets it before the first frame.
@@ -176,7 +177,6 @@ class BlockGridController : public engine::Behaviour {
     void ConsumeBomb();
     Kanji AddRandomPowerupToQueue(bool doFast);
 
-    engine::Ref<LimitMeterView> limitMeterView;
     // Shaken by a bomb; the grid's own node when the scene sets none.
     engine::Ref<engine::Node> blockAndGridHolder;
 
@@ -311,8 +311,6 @@ class BlockGridController : public engine::Behaviour {
     void ResetRoundViews();
     void NewQueue();
     void SetInputActive(bool active);
-    // A new round: the picker closes continuing nothing, the preview goes back to one slot.
-    void ResetPickerAndPreview();
     static int CurrentRoundScore();
 
     // ---- merges and word clears ----
@@ -329,6 +327,7 @@ class BlockGridController : public engine::Behaviour {
     KanjiBlockController* LiveObject(const KanjiBlockPtr& block) const;
 
     RoundState round;
+    std::unique_ptr<RoundEvents> events = std::make_unique<RoundEvents>();
     // The falling block's object; its block's cell is saved with the round.
     engine::Ref<KanjiBlockController> controlledBlock;
     std::unique_ptr<BlockGridModel> blockGridModel;

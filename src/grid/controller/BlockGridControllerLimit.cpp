@@ -12,15 +12,9 @@
 #include "src/grid/controller/round/RoundSounds.h"
 #include "src/grid/controller/round/SavedRound.h"
 #include "src/grid/model/HeldBombs.h"
-#include "src/grid/view/BlockPointsView.h"
-#include "src/grid/view/BombView.h"
-#include "src/grid/view/ComboView.h"
 #include "src/grid/view/KanjiBlockView.h"
-#include "src/grid/view/LimitMeterView.h"
-#include "src/grid/view/NextDisplayController.h"
 #include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
-#include "src/shell/ColorManager.h"
 
 #include <algorithm>
 
@@ -67,7 +61,7 @@ void BlockGridController::IncrementNumPowerupsAtopQueue() {
 
 void BlockGridController::ConsumeBomb() {
     round.shouldLaunchBomb = true;
-    BombView::scoreForNextBomb = CurrentRoundScore() + BombView::scoreIncreaseForNextBomb;
+    events->BombSpent(CurrentRoundScore());
     HeldBombs::Add(-1);
 }
 
@@ -87,37 +81,29 @@ void BlockGridController::RemoveFromMergedBlockTracker(const KanjiBlockPtr& kb) 
 }
 
 void BlockGridController::PaintLimitMeter(const KanjiBlockList& counted) {
-    if (!limitMeterView) {
-        return;
-    }
-    const LimitMeter& meter = round.limitMeter;
-    for (int a = meter.limitMinimum; a < LimitMeter::MAX_COMPOSITE_BLOCKS; ++a) {
-        const size_t entry = static_cast<size_t>(a - meter.limitMinimum);
-        if (a + 1 > meter.limitMeterHeight) {
-            limitMeterView->ResetLimitBlock(a);
-        } else if (entry < counted.size() && HasLiveObject(counted[entry])) {
-            limitMeterView->SetHeight(a + 1,
-                                      ColorManager::GetGramColor(counted[entry]->componentCount));
+    KanjiBlockList shown = counted;
+    for (KanjiBlockPtr& block : shown) {
+        if (!HasLiveObject(block)) {
+            block = nullptr;
         }
     }
+    events->MeterChanged(round.limitMeter, shown);
 }
 
 void BlockGridController::ManuallySetLimitMeter() {
     const LimitMeter& meter = round.limitMeter;
-    if (limitMeterView && !meter.isSettingLocks) {
+    if (!meter.isSettingLocks) {
         if (meter.limitMeterHeight >= LimitMeter::secondLimit) {
-            limitMeterView->SetLocksManually(0, LimitMeter::secondLimit);
+            events->MeterLocked(0, LimitMeter::secondLimit);
         } else if (meter.limitMeterHeight >= LimitMeter::firstLimit) {
-            limitMeterView->SetLocksManually(0, LimitMeter::firstLimit);
+            events->MeterLocked(0, LimitMeter::firstLimit);
         }
     }
     PaintLimitMeter(meter.Counted());
     if (meter.isSettingLocks) {
         // The save caught a full break after it was counted: finish it, without a second
         // diamond.
-        if (limitMeterView) {
-            limitMeterView->SetLocksManually(0, meter.limitMinimum);
-        }
+        events->MeterLocked(0, meter.limitMinimum);
         LockFullMeter();
     }
 }
@@ -247,20 +233,13 @@ void BlockGridController::Explode(const std::function<void()>& then) {
 
 // The meter starts again from nothing and the held round goes on with its word search.
 void BlockGridController::EndFullLimitBreak() {
-    if (limitMeterView) {
-        limitMeterView->ResetHeight();
-    }
+    events->MeterEmptied();
     round.limitMeter.Empty(blockGridModel->FindMergedKanjiBlocks());
     CheckWords();
 }
 
 void BlockGridController::LockToLimit(int limit, std::function<void()> completion) {
-    std::function<void()> inRound = InThisRound(std::move(completion));
-    if (limitMeterView) {
-        limitMeterView->SetLocks(round.limitMeter.limitMinimum, limit, true, std::move(inRound));
-    } else {
-        inRound();
-    }
+    events->MeterLocking(round.limitMeter.limitMinimum, limit, InThisRound(std::move(completion)));
 }
 
 // Every powered block is queued to fire; without one, a block of a power-up kanji is powered.
@@ -303,12 +282,7 @@ Kanji BlockGridController::AddRandomPowerupToQueue(bool) {
     }
     kanjiQueue->InsertIntoBeginningOfQueue(kanji->Index(), true);
     IncrementNumPowerupsAtopQueue();
-    if (nextDisplayController) {
-        nextDisplayController->SetNextDisplays(kanjiQueue->GetNextInQueue(3));
-        for (int i = 0; i < GetNumPowerupsAtopQueue(); ++i) {
-            nextDisplayController->SetPowerup(i, true);
-        }
-    }
+    events->PowerupQueued(kanjiQueue->GetNextInQueue(3), GetNumPowerupsAtopQueue());
     return *kanji;
 }
 
@@ -326,7 +300,7 @@ void BlockGridController::ActivateBomb(const KanjiBlockList& compositeBlocks, in
             sounds->Speak("awesome power", "ja");
         }
     }
-    ComboView::AnimateLimitBreak("AWESOME\nPOWER!");
+    events->BreakAnnounced("AWESOME\nPOWER!");
     if (sounds) {
         sounds->Play(RoundSounds::Cue::LINE_CLEAR, 0);
     }
@@ -363,7 +337,7 @@ void BlockGridController::ExplodeBlock(const KanjiBlockPtr& block, bool emphasis
     if (services.score) {
         services.score->AddPoints(points);
     }
-    BlockPointsView::AnimatePoints(points, block->gridPosition);
+    events->Points(points, block->gridPosition);
     blocks.erase(block);
     RemoveFromMergedBlockTracker(block);
 }

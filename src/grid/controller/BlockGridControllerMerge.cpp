@@ -7,10 +7,7 @@
 #include "src/grid/controller/round/RoundScore.h"
 #include "src/grid/controller/round/RoundSounds.h"
 #include "src/grid/controller/round/RoundTutorial.h"
-#include "src/grid/view/BlockPointsView.h"
-#include "src/grid/view/ComboView.h"
 #include "src/grid/view/KanjiBlockView.h"
-#include "src/grid/view/LimitMeterView.h"
 #include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/ColorManager.h"
@@ -36,7 +33,7 @@ void BlockGridController::AddPoints(int points, GridPosition gridPosition) {
     if (services.score) {
         services.score->AddPoints(points);
     }
-    BlockPointsView::AnimatePoints(points, gridPosition);
+    events->Points(points, gridPosition);
 }
 
 KanjiBlockController* BlockGridController::LiveObject(const KanjiBlockPtr& block) const {
@@ -112,7 +109,7 @@ engine::Routine BlockGridController::CheckKanji_Async(
     round.limitMeter.AddComposite(motherBlock, mother && motherBlock->isPoweredUp);
     const int meterIndex = round.limitMeter.GetLimitMeterIndex(motherBlock);
     // The new composite's cell is the next one to fill while the tile flies there.
-    LimitMeterView::SetRawHeight(round.limitMeter.limitMeterHeight - 1);
+    events->MeterRawHeight(round.limitMeter.limitMeterHeight - 1);
 
     if (mother) {
         std::string kana;
@@ -139,7 +136,7 @@ engine::Routine BlockGridController::CheckKanji_Async(
 void BlockGridController::CompleteMerge(const Kanji& kanji, const KanjiBlockPtr& motherBlock,
                                         bool wereAnyPoweredUp, bool hasDiffComp) {
     if (round.comboCounter >= 2) {
-        ComboView::AnimateCombo(round.comboCounter);
+        events->Combo(round.comboCounter);
     }
     SetLimitMeterHeight(motherBlock);
     if (KanjiBlockController* mother = LiveObject(motherBlock)) {

@@ -10,8 +10,6 @@
 #include "src/grid/controller/round/RoundMessages.h"
 #include "src/grid/controller/round/RoundScore.h"
 #include "src/grid/controller/round/RoundSounds.h"
-#include "src/grid/view/BlockPointsView.h"
-#include "src/grid/view/ComboView.h"
 #include "src/grid/view/KanjiBlockView.h"
 
 #include <algorithm>
@@ -282,7 +280,7 @@ void BlockGridController::ScorePoints(int points, GridPosition cell) {
     if (services.score) {
         services.score->AddPoints(points);
     }
-    BlockPointsView::AnimatePoints(points, cell);
+    events->Points(points, cell);
 }
 
 void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis,
@@ -312,7 +310,7 @@ void BlockGridController::ConsumeBombEffect() {
     if (services.sounds) {
         services.sounds->Speak("SUPER BOMB", "ja");
     }
-    ComboView::AnimateLimitBreak("SUPER\nBOMB!");
+    events->BreakAnnounced("SUPER\nBOMB!");
     ShakeGrid();
     const KanjiBlockList all = blockGridModel->GetAllKanjiBlocks();
     Sound(services, Cue::LINE_CLEAR);

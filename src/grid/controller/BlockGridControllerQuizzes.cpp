@@ -12,7 +12,6 @@
 #include "src/grid/controller/round/RoundSounds.h"
 #include "src/grid/controller/round/RoundTutorial.h"
 #include "src/grid/model/LearningList.h"
-#include "src/grid/view/NextDisplayController.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/JapaneseWord.h"
 #include "src/language/KanjiControl.h"
@@ -253,7 +252,7 @@ std::vector<Kanji> BlockGridController::CreateSalientQueue() {
     if (controlledBlock) {
         salient.push_back(controlledBlock->GetKanjiBlock()->kanji);
     }
-    const bool triple = nextDisplayController && nextDisplayController->IsInTripleMode();
+    const bool triple = round.isNextDisplayTripleMode;
     for (const Kanji& next : kanjiQueue->GetNextInQueue(triple ? 3 : 1)) {
         salient.push_back(next);
     }

@@ -12,7 +12,6 @@
 #include "src/grid/controller/round/RoundScore.h"
 #include "src/grid/controller/round/SavedRound.h"
 #include "src/grid/view/KanjiBlockView.h"
-#include "src/grid/view/NextDisplayController.h"
 #include "src/language/DBManager.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/ColorManager.h"
@@ -161,7 +160,7 @@ SavedRound BlockGridController::CaptureRound() const {
                 {at, block->kanji.Index(), block->GetComponentCount(), block->isPoweredUp});
         }
     }
-    saved.nextDisplayTripleMode = nextDisplayController && nextDisplayController->IsInTripleMode();
+    saved.nextDisplayTripleMode = round.isNextDisplayTripleMode;
     if (const WordBonusController* bonus = WordBonusController::current.Get()) {
         saved.bonusWord = bonus->GetBonusWordSaveString();
     }
@@ -289,21 +288,10 @@ void BlockGridController::RestoreControlledBlock(const SavedRound& saved) {
 }
 
 void BlockGridController::RestorePreview(const SavedRound& saved) {
-    UpdateNextDisplay();
-    if (!nextDisplayController) {
-        return;
-    }
-    NextDisplayController& preview = *nextDisplayController;
-    const int marked = std::min<int>(GetNumPowerupsAtopQueue(), NextDisplayController::SLOTS);
-    for (int slot = 0; slot < marked; ++slot) {
-        preview.SetPowerup(slot, true);
-    }
-    if (saved.nextDisplayTripleMode != preview.IsInTripleMode()) {
-        if (saved.nextDisplayTripleMode) {
-            preview.TransformFromSingleToTriple();
-        } else {
-            preview.TransformFromTripleToSingle();
-        }
+    round.isNextDisplayTripleMode = saved.nextDisplayTripleMode;
+    if (kanjiQueue) {
+        events->QueueRestored(kanjiQueue->GetNextInQueue(3), GetNumPowerupsAtopQueue(),
+                              saved.nextDisplayTripleMode);
     }
 }
 

@@ -6,7 +6,6 @@
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/controller/round/RoundMessages.h"
 #include "src/grid/controller/round/RoundSounds.h"
-#include "src/grid/view/ComboView.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/JapaneseWord.h"
@@ -128,7 +127,7 @@ engine::Routine BlockGridController::CheckWords_Async(
         controlledBlock = LiveObject(blockGridModel->GetNearbyBlock(round.current));
     }
     if (round.comboCounter >= 2) {
-        ComboView::AnimateCombo(round.comboCounter);
+        events->Combo(round.comboCounter);
     }
     round.blocksWithoutWordOrKanjiCounter = 0;
     round.settleTransitionInterval += restAfterClear;

@@ -95,6 +95,8 @@ struct RoundState {
     std::vector<GridPosition> selectedGridPositions;
     LimitMeter limitMeter;
     LastMade lastMade;
+    // The preview shows the queue's next three instead of one.
+    bool isNextDisplayTripleMode = false;
 };
 
 }  // namespace zorvane

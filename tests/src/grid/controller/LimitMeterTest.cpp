@@ -139,7 +139,7 @@ TEST_F(LimitMeterMergeTest, AMergeOnAMeterAtFourBreaksTheLowerLimitAtTheNextWord
     EXPECT_EQ(LockedCells(), 5);
     EXPECT_EQ(Round().GetKanjiQueue()->ToIndexList().front(), 174);
     EXPECT_EQ(Prefs::GetInt("numpowerupsatopqueue", 0), 1);
-    const zorvane::NextDisplayController& next = *Round().nextDisplayController;
+    const zorvane::NextDisplayController& next = *Shown().nextDisplayController;
     EXPECT_TRUE(next.anims[0]->IsPlaying()) << "the power-up's slot flashes";
     EXPECT_FALSE(next.anims[1]->IsPlaying());
 }
@@ -407,7 +407,7 @@ TEST_F(LimitMeterViewTest, LimitCellsChimeTheTopCellDoesNot) {
     engine::Subscription counting{
         engine::AudioDevice::OnPlay,
         [&](const engine::AudioDevice::Playback& p) { chimes += p.clip.Name() == chime ? 1 : 0; }};
-    LimitMeterView& meter = *Round().limitMeterView;
+    LimitMeterView& meter = *Shown().limitMeterView;
     const std::pair<int, int> heightsAndChimes[] = {{5, 1}, {10, 2}, {15, 2}, {3, 2}};
     for (const auto& [height, expected] : heightsAndChimes) {
         meter.SetHeight(height, {1, 0, 0, 1});
@@ -417,7 +417,7 @@ TEST_F(LimitMeterViewTest, LimitCellsChimeTheTopCellDoesNot) {
 }
 
 TEST_F(LimitMeterViewTest, PositionsClampAndLocksComeOffWithAReset) {
-    LimitMeterView& meter = *Round().limitMeterView;
+    LimitMeterView& meter = *Shown().limitMeterView;
     meter.SetRawHeight(15);
     EXPECT_EQ(Meter::GetPositionOfNext(), Meter::meterSprites[14]->node().position());
     EXPECT_EQ(Meter::GetPositionByIndex(0), Meter::meterSprites[0]->node().position());

@@ -7,6 +7,7 @@
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/view/BlockPointsView.h"
+#include "src/grid/view/RoundPresenter.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/LocalizationView.h"
@@ -55,6 +56,10 @@ class RoundFixture : public ShellFixture {
     }
 
     static BlockGridController& Round() { return *BlockGridController::current; }
+    // The scene's views of the round.
+    static zorvane::RoundPresenter& Shown() {
+        return dynamic_cast<zorvane::RoundPresenter&>(Round().Events());
+    }
     static zorvane::InputManager& Input() { return *Round().inputManager; }
     static int Score() { return zorvane::Managers::Score()->currentScore; }
     static zorvane::Kanji Make(std::string_view literal) {

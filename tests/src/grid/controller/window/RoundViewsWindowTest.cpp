@@ -5,6 +5,7 @@
 #include "src/grid/controller/GridInputManager.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NextDisplayController.h"
+#include "src/grid/view/RoundPresenter.h"
 #include "src/shell/ContinueButton.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneLoader.h"
@@ -100,9 +101,10 @@ TEST(WindowRoundViews, TheRoundWithTheNextDisplayInItsTripleLayout) {
     const auto png = Picture("next-display", 4.6, [&] {
         BlockGridController& round = *BlockGridController::current;
         Stack(round);
-        round.nextDisplayController->TransformFromSingleToTriple();
-        round.limitMeterView->TransformFromSingleToTriple();  // the meter scales with it
-        round.nextDisplayController->SetPowerup(1, true);
+        auto& views = dynamic_cast<zorvane::RoundPresenter&>(round.Events());
+        views.nextDisplayController->TransformFromSingleToTriple();
+        views.limitMeterView->TransformFromSingleToTriple();  // the meter scales with it
+        views.nextDisplayController->SetPowerup(1, true);
         shown = true;
     });
     EXPECT_TRUE(shown);
