@@ -122,10 +122,12 @@ World BuildWorld(Scene& scene) {
     feedback.AddComponent<BlockPointsView>();
     feedback.AddComponent<ComboView>();
     BlockGridController& round = gridNode.AddComponent<BlockGridController>();
-    round.blockParent = blocks;
+    auto presenter = std::make_unique<RoundPresenter>();
+    presenter->blockParent = blocks;
     InputManager& input = gridNode.AddComponent<InputManager>();
     input.blockGridController = round;
     input.view = camera;
+    input.blockParent = blocks;
     round.inputManager = input;
     GridInputManager& picker = grid.rowParent->AddComponent<GridInputManager>();
     picker.blockGridController = round;
@@ -133,7 +135,6 @@ World BuildWorld(Scene& scene) {
     // The preview stands left of the grid's top rows, in the cells' frame.
     Node& preview = gridNode.CreateChild("NextDisplayHolder");
     preview.localPosition = grid.rowParent->localPosition + Vector3{-1.55f, 0.5f, 0};
-    auto presenter = std::make_unique<RoundPresenter>();
     presenter->nextDisplayController = Instantiate(NextDisplayTemplate, preview);
     // Beside the grid's left edge (the next-level column stands at the right), level with it.
     LimitMeterView& meter = Instantiate(LimitMeterTemplate, gridNode);

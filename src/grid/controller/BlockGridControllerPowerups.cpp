@@ -4,10 +4,8 @@
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Random.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/controller/WordBonusController.h"
-#include "src/grid/view/KanjiBlockView.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MessageDisplay.h"
@@ -25,8 +23,6 @@ namespace {
 
 const bool standInRegistered = engine::ClassState::Register(
     "PowerupCatalogueStandIn", &PowerupCatalogueStandIn::ResetClassState);
-
-constexpr float swapTime = 0.5f;
 
 template <class Play>
 void Sound(Play play) {
@@ -51,7 +47,7 @@ void BlockGridController::AddToActivatedPoweredUpList(PowerupContainer powerupCo
     if (listed) {
         return;
     }
-    blocks.at(block)->View().SetRedOverlay();
+    events->MarkedForRemoval(block);
     pending.push_back(std::move(powerupContainer));
 }
 
@@ -78,8 +74,8 @@ void BlockGridController::ActivatePowerup() {
     const PowerupContainer container = pending.front();
     pending.erase(pending.begin());
     // Fired or dropped, it is spent: a word through its block clears it like any other.
-    if (KanjiBlockController* object = LiveObject(container.locationBlock)) {
-        object->SetPowered(false);
+    if (HasLiveObject(container.locationBlock)) {
+        SetPowered(container.locationBlock, false);
     }
     if (!container.locationBlock || !PowerupCatalogueStandIn::IsPowerup(container.powerupKanji)) {
         round.gameplayState = State::SET_STATE_ORDER;
@@ -198,11 +194,9 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
             continue;
         }
         Sound(&AudioManager::PlayBlockRemovalSound);
-        KanjiBlockView& view = blocks.at(block)->View();
         if (block->isPoweredUp) {
             AddToActivatedPoweredUpList({block, block->kanji});
-            const float strength = 1.25f * view.node().localScale.x;
-            engine::TweenShakeScale(view.node(), 0.125f, strength, 10, 90, false);
+            events->PickedPowered(block);
         } else {
             TakeOutBlock(block, false, InThisRound([this, block] {
                              if (blockGridModel->GetBlock(block->gridPosition.x,
@@ -224,10 +218,10 @@ void BlockGridController::Swap(GridPosition a, GridPosition b) {
     Sound(&AudioManager::PlayPowerupSound);
     const auto present = [this](GridPosition cell) {
         const KanjiBlockPtr block = blockGridModel->GetBlock(cell.x, cell.y);
-        return block && HasLiveObject(block) ? blocks.at(block).Get() : nullptr;
+        return block && HasLiveObject(block) ? block : nullptr;
     };
-    KanjiBlockController* atA = present(a);
-    KanjiBlockController* atB = present(b);
+    const KanjiBlockPtr atA = present(a);
+    const KanjiBlockPtr atB = present(b);
     DeselectAll();
     if (!atA && !atB) {
         return;
@@ -244,18 +238,7 @@ void BlockGridController::Swap(GridPosition a, GridPosition b) {
         round.powerupActions.isSwapping = false;
         OnSwapComplete();
     });
-    const auto move = [](KanjiBlockController& object, GridPosition to) {
-        return engine::TweenLocalMove(object.node(), GridToPosition(to), swapTime)
-            .SetEase(engine::Ease::InOutCubic);
-    };
-    if (atA) {
-        move(*atA, b);
-    }
-    if (atB) {
-        move(*atB, a).OnComplete(done);
-    } else {
-        move(*atA, b).OnComplete(done);
-    }
+    events->Swapping(atA, atB, a, b, done);
 }
 
 void BlockGridController::OnSwapComplete() {
@@ -284,22 +267,15 @@ void BlockGridController::ScorePoints(int points, GridPosition cell) {
 
 void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis,
                                        std::function<void()> done) {
-    const auto found = blocks.find(block);
-    if (found == blocks.end()) {
+    if (!blocks.erase(block)) {
         return;
     }
-    KanjiBlockController* object = found->second.Get();
-    if (controlledBlock.Get() == object) {
-        controlledBlock.Reset();
+    if (controlledBlock == block) {
+        controlledBlock = nullptr;
     }
-    blocks.erase(found);
     RemoveFromMergedBlockTracker(block);
-    if (object) {
-        object->AnimateMovement(GridToPosition(block->gridPosition), false, emphasis,
-                                std::move(done));
-    } else if (done) {
-        done();
-    }
+    block->isPoweredUp = false;
+    events->TakenOut(block, emphasis, std::move(done));
 }
 
 // ---- the super bomb ----
@@ -353,8 +329,7 @@ BlockGridModel::Preferred BlockGridController::BonusWords() const {
 }
 
 bool BlockGridController::AreBonusWordsThroughControlledBlock() const {
-    return controlledBlock &&
-           blockGridModel->AreWordsInGrid(BonusWords(), controlledBlock->GetKanjiBlock());
+    return controlledBlock && blockGridModel->AreWordsInGrid(BonusWords(), controlledBlock);
 }
 
 }  // namespace zorvane
