@@ -124,10 +124,12 @@ World BuildWorld(Scene& scene) {
     feedback.AddComponent<ComboView>();
     BlockGridController& round = gridNode.AddComponent<BlockGridController>();
     ShellRoundServices::Install(round);
-    round.blockParent = blocks;
+    auto presenter = std::make_unique<RoundPresenter>();
+    presenter->blockParent = blocks;
     InputManager& input = gridNode.AddComponent<InputManager>();
     input.blockGridController = round;
     input.view = camera;
+    input.blockParent = blocks;
     round.inputManager = input;
     GridInputManager& picker = grid.rowParent->AddComponent<GridInputManager>();
     picker.blockGridController = round;
@@ -135,7 +137,6 @@ World BuildWorld(Scene& scene) {
     // The preview stands left of the grid's top rows, in the cells' frame.
     Node& preview = gridNode.CreateChild("NextDisplayHolder");
     preview.localPosition = grid.rowParent->localPosition + Vector3{-1.55f, 0.5f, 0};
-    auto presenter = std::make_unique<RoundPresenter>();
     presenter->nextDisplayController = Instantiate(NextDisplayTemplate, preview);
     // Beside the grid's left edge (the next-level column stands at the right), level with it.
     LimitMeterView& meter = Instantiate(LimitMeterTemplate, gridNode);

@@ -5,14 +5,12 @@
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Random.h"
 #include "engine/store/Prefs.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/controller/round/RoundOverlays.h"
 #include "src/grid/controller/round/RoundScore.h"
 #include "src/grid/controller/round/RoundSounds.h"
 #include "src/grid/controller/round/SavedRound.h"
 #include "src/grid/model/HeldBombs.h"
-#include "src/grid/view/KanjiBlockView.h"
 #include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
 
@@ -259,7 +257,7 @@ void BlockGridController::QueuePoweredBlocks() {
     if (powered.empty() && !candidates.empty()) {
         const KanjiBlockPtr& picked =
             candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
-        blocks.at(picked)->SetPowered(true);
+        SetPowered(picked, true);
         powered.push_back(picked);
     }
     for (const KanjiBlockPtr& block : powered) {
@@ -331,8 +329,8 @@ void BlockGridController::ActivateBomb(const KanjiBlockList& compositeBlocks, in
 
 void BlockGridController::ExplodeBlock(const KanjiBlockPtr& block, bool emphasis) {
     blockGridModel->RemoveBlock(block);
-    blocks.at(block)->AnimateMovement(GridToPosition(block->gridPosition), false, emphasis,
-                                      nullptr);
+    block->isPoweredUp = false;
+    events->TakenOut(block, emphasis, nullptr);
     const int points = block->componentCount * POINTS_PER_COMPONENT;
     if (services.score) {
         services.score->AddPoints(points);

@@ -4,13 +4,11 @@
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Random.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/controller/round/RoundMessages.h"
 #include "src/grid/controller/round/RoundScore.h"
 #include "src/grid/controller/round/RoundSounds.h"
-#include "src/grid/view/KanjiBlockView.h"
 
 #include <algorithm>
 
@@ -50,7 +48,7 @@ void BlockGridController::AddToActivatedPoweredUpList(PowerupContainer powerupCo
     if (listed) {
         return;
     }
-    blocks.at(block)->View().SetRedOverlay();
+    events->MarkedForRemoval(block);
     pending.push_back(std::move(powerupContainer));
 }
 
@@ -77,8 +75,8 @@ void BlockGridController::ActivatePowerup() {
     const PowerupContainer container = pending.front();
     pending.erase(pending.begin());
     // Fired or dropped, it is spent: a word through its block clears it like any other.
-    if (KanjiBlockController* object = LiveObject(container.locationBlock)) {
-        object->SetPowered(false);
+    if (HasLiveObject(container.locationBlock)) {
+        SetPowered(container.locationBlock, false);
     }
     if (!container.locationBlock || !PowerupCatalogueStandIn::IsPowerup(container.powerupKanji)) {
         round.gameplayState = State::SET_STATE_ORDER;
@@ -199,11 +197,9 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
             continue;
         }
         Sound(services, Cue::BLOCK_REMOVAL);
-        KanjiBlockView& view = blocks.at(block)->View();
         if (block->isPoweredUp) {
             AddToActivatedPoweredUpList({block, block->kanji});
-            const float strength = 1.25f * view.node().localScale.x;
-            engine::TweenShakeScale(view.node(), 0.125f, strength, 10, 90, false);
+            events->PickedPowered(block);
         } else {
             TakeOutBlock(block, false, InThisRound([this, block] {
                              if (blockGridModel->GetBlock(block->gridPosition.x,
@@ -225,10 +221,10 @@ void BlockGridController::Swap(GridPosition a, GridPosition b) {
     Sound(services, Cue::POWERUP);
     const auto present = [this](GridPosition cell) {
         const KanjiBlockPtr block = blockGridModel->GetBlock(cell.x, cell.y);
-        return block && HasLiveObject(block) ? blocks.at(block).Get() : nullptr;
+        return block && HasLiveObject(block) ? block : nullptr;
     };
-    KanjiBlockController* atA = present(a);
-    KanjiBlockController* atB = present(b);
+    const KanjiBlockPtr atA = present(a);
+    const KanjiBlockPtr atB = present(b);
     DeselectAll();
     if (!atA && !atB) {
         return;
@@ -245,18 +241,7 @@ void BlockGridController::Swap(GridPosition a, GridPosition b) {
         round.powerupActions.isSwapping = false;
         OnSwapComplete();
     });
-    const auto move = [](KanjiBlockController& object, GridPosition to) {
-        return engine::TweenLocalMove(object.node(), GridToPosition(to), swapTime)
-            .SetEase(engine::Ease::InOutCubic);
-    };
-    if (atA) {
-        move(*atA, b);
-    }
-    if (atB) {
-        move(*atB, a).OnComplete(done);
-    } else {
-        move(*atA, b).OnComplete(done);
-    }
+    events->Swapping(atA, atB, a, b, done);
 }
 
 void BlockGridController::OnSwapComplete() {
@@ -285,22 +270,15 @@ void BlockGridController::ScorePoints(int points, GridPosition cell) {
 
 void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis,
                                        std::function<void()> done) {
-    const auto found = blocks.find(block);
-    if (found == blocks.end()) {
+    if (!blocks.erase(block)) {
         return;
     }
-    KanjiBlockController* object = found->second.Get();
-    if (controlledBlock.Get() == object) {
-        controlledBlock.Reset();
+    if (controlledBlock == block) {
+        controlledBlock = nullptr;
     }
-    blocks.erase(found);
     RemoveFromMergedBlockTracker(block);
-    if (object) {
-        object->AnimateMovement(GridToPosition(block->gridPosition), false, emphasis,
-                                std::move(done));
-    } else if (done) {
-        done();
-    }
+    block->isPoweredUp = false;
+    events->TakenOut(block, emphasis, std::move(done));
 }
 
 // ---- the super bomb ----
@@ -356,8 +334,7 @@ BlockGridModel::Preferred BlockGridController::BonusWords() const {
 }
 
 bool BlockGridController::AreBonusWordsThroughControlledBlock() const {
-    return controlledBlock &&
-           blockGridModel->AreWordsInGrid(BonusWords(), controlledBlock->GetKanjiBlock());
+    return controlledBlock && blockGridModel->AreWordsInGrid(BonusWords(), controlledBlock);
 }
 
 }  // namespace zorvane

@@ -6,15 +6,12 @@
 #include "engine/ui/Text.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/GridInputManager.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/controller/round/RoundHost.h"
 #include "src/grid/controller/round/RoundScore.h"
 #include "src/grid/controller/round/SavedRound.h"
-#include "src/grid/view/KanjiBlockView.h"
 #include "src/language/DBManager.h"
 #include "src/language/KanjiControl.h"
-#include "src/shell/ColorManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -153,9 +150,9 @@ SavedRound BlockGridController::CaptureRound() const {
     }
     // Only blocks the grid holds where they say they are: anything else would come back as a
     // block the searches never see.
-    for (const auto& [block, object] : blocks) {
+    for (const KanjiBlockPtr& block : blocks) {
         const GridPosition at = block->gridPosition;
-        if (object && blockGridModel->GetBlock(at.x, at.y) == block) {
+        if (blockGridModel->GetBlock(at.x, at.y) == block) {
             saved.kanjiBlocks.push_back(
                 {at, block->kanji.Index(), block->GetComponentCount(), block->isPoweredUp});
         }
@@ -176,9 +173,8 @@ SavedRound BlockGridController::CaptureRound() const {
     saved.setManualDestroy = powerupActions.setManualDestroy;
     saved.numToDestroy = powerupActions.numKanjiToDestroy;
     saved.slowdownPowerupScoreOverride = round.slowdownPowerupScoreOverride;
-    if (const KanjiBlockController* falling = controlledBlock.Get();
-        falling && HasLiveObject(falling->GetKanjiBlock())) {
-        saved.controlledBlock = falling->GetKanjiBlock()->gridPosition;
+    if (controlledBlock && HasLiveObject(controlledBlock)) {
+        saved.controlledBlock = controlledBlock->gridPosition;
     }
     saved.normalTransitionInterval = round.normalTransitionInterval;
     saved.comboCounter = round.comboCounter;
@@ -254,36 +250,34 @@ void BlockGridController::ApplySavedRound(const SavedRound& saved) {
     if (round.gameplayState != State::CONTROLLED_FALL) {
         DisableAllCallouts(true);
         ReleaseBlock();
-    } else if (KanjiBlockController* falling = controlledBlock.Get()) {
-        falling->SetMovingView(true);
+    } else if (controlledBlock) {
+        events->ControlTaken(controlledBlock);
     }
     RestoreBonusWords(saved);
 }
 
 void BlockGridController::RestoreBlocks(const SavedRound& saved) {
     for (const SavedRound::Block& entry : saved.kanjiBlocks) {
-        KanjiBlockController& object = SpawnKanjiBlock(entry.kanjiIndex, entry.gridPosition);
-        object.GetKanjiBlock()->ManuallySetComponentCount(entry.componentCount);
-        if (entry.componentCount > 1) {
-            object.View().SetColor(ColorManager::GetGramColor(entry.componentCount));
-        }
-        if (entry.isPoweredUp) {
-            object.SetPowered(true);
-        }
+        KanjiBlockPtr block = NewBlock(
+            KanjiControl::CreateKanji(entry.kanjiIndex).value_or(Kanji()), entry.gridPosition);
+        block->ManuallySetComponentCount(entry.componentCount);
+        block->isPoweredUp = entry.isPoweredUp;
+        AddBlock(block);
+        events->Restored(block);
     }
 }
 
 void BlockGridController::RestoreControlledBlock(const SavedRound& saved) {
-    if (KanjiBlockController* previous = controlledBlock.Get()) {
-        previous->SetMovingView(false);
+    if (controlledBlock) {
+        events->Landed(controlledBlock);
     }
-    controlledBlock.Reset();
+    controlledBlock = nullptr;
     if (saved.controlledBlock.x < 0 || saved.controlledBlock.y < 0) {
         return;
     }
-    if (KanjiBlockController* falling = ObjectAt(saved.controlledBlock)) {
-        controlledBlock = *falling;
-        falling->View().OpenCallout();
+    if (KanjiBlockPtr falling = BlockAt(saved.controlledBlock)) {
+        controlledBlock = falling;
+        events->CalloutOpened(falling);
     }
 }
 
@@ -331,9 +325,9 @@ void BlockGridController::RestoreBonusWords(const SavedRound& saved) {
     }
 }
 
-KanjiBlockController* BlockGridController::ObjectAt(GridPosition cell) const {
-    const auto found = blocks.find(blockGridModel->GetBlock(cell.x, cell.y));
-    return found == blocks.end() ? nullptr : found->second.Get();
+KanjiBlockPtr BlockGridController::BlockAt(GridPosition cell) const {
+    KanjiBlockPtr block = blockGridModel->GetBlock(cell.x, cell.y);
+    return HasLiveObject(block) ? block : nullptr;
 }
 
 }  // namespace zorvane

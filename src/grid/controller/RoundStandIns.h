@@ -2,8 +2,6 @@
 
 #include "engine/core/Random.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/KanjiBlockController.h"
-#include "src/grid/view/KanjiBlockView.h"
 #include "src/language/Kanji.h"
 #include "src/shell/StandIn.h"
 
@@ -64,7 +62,7 @@ class PowerupCatalogueStandIn {
             const KanjiBlockPtr& chosen =
                 live[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(live.size())))];
             if (powerupIfFound) {
-                round.Blocks().at(chosen)->SetPowered(true);
+                round.SetPowered(chosen, true);
             }
             found.push_back({chosen, chosen->kanji});
         }

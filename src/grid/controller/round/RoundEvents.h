@@ -22,8 +22,14 @@ class RoundEvents {
     // ---- blocks ----
     // A block entered the grid at its cell; `isFalling` for the player's new block.
     virtual void Spawned(const KanjiBlockPtr& /*block*/, bool /*isFalling*/) {}
+    // A restored block, with its composite's count and power-up.
+    virtual void Restored(const KanjiBlockPtr& /*block*/) {}
+    // The block falls under the player's control again (a restored round).
+    virtual void ControlTaken(const KanjiBlockPtr& /*block*/) {}
     // The block stops falling under the player's control (it landed or was let go).
     virtual void Landed(const KanjiBlockPtr& /*block*/) {}
+    // Every block left at once (a restart).
+    virtual void BlocksRemoved() {}
     // The falling block steps sideways to `to`; the step commits in `done`.
     virtual void SteppingSideways(const KanjiBlockPtr& /*block*/, GridPosition /*to*/,
                                   std::function<void()> done) {
@@ -51,10 +57,23 @@ class RoundEvents {
     virtual void ClearStarted(const KanjiBlockList& /*region*/) {}
     // A block of a cleared region left the grid; `isWordBlock` for the word's own blocks.
     virtual void Cleared(const KanjiBlockPtr& /*block*/, bool /*isWordBlock*/) {}
-    // A block left the grid by an explosion, a removal or a power-up firing.
-    virtual void TakenOut(const KanjiBlockPtr& /*block*/, bool /*emphasis*/) {}
-    // A block is marked as the next to be taken out by a power-up.
+    // A block left the round by an explosion, a removal or a power-up firing; `done` when it
+    // has vanished.
+    virtual void TakenOut(const KanjiBlockPtr& /*block*/, bool /*emphasis*/,
+                          std::function<void()> done) {
+        if (done) {
+            done();
+        }
+    }
+    // A block's power-up waits to fire.
     virtual void MarkedForRemoval(const KanjiBlockPtr& /*block*/) {}
+    // A powered block picked for removal shakes: it fires instead.
+    virtual void PickedPowered(const KanjiBlockPtr& /*block*/) {}
+    // The blocks at `a` and `b` (either may be none) trade cells; the swap commits in `done`.
+    virtual void Swapping(const KanjiBlockPtr& /*atA*/, const KanjiBlockPtr& /*atB*/,
+                          GridPosition /*a*/, GridPosition /*b*/, std::function<void()> done) {
+        done();
+    }
     // The grid shakes (a clear, a bomb).
     virtual void Shaken() {}
 

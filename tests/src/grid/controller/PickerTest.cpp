@@ -217,7 +217,7 @@ TEST_F(PickerTest, ARestartClosesThePickerAndContinuesNothingOpenOrClosing) {
 
 class NextDisplayRoundTest : public RoundFixture {
   protected:
-    static zorvane::NextDisplayController& Display() { return *Shown().nextDisplayController; }
+    static zorvane::NextDisplayController& Display() { return *Views().nextDisplayController; }
     static std::string Slots() {
         std::string all;
         for (const auto& text : Display().nextDisplayText) {
@@ -243,7 +243,7 @@ TEST_F(NextDisplayRoundTest, ARestartRightAfterTheTripleLayoutGoesBackToOneSlot)
     SetQueue({"木", "日", "月", "山", "川", "田"});
     Play();
     Display().TransformFromSingleToTriple();
-    Shown().limitMeterView->TransformFromSingleToTriple();
+    Views().limitMeterView->TransformFromSingleToTriple();
     Display().SetPowerup(0, true);
     runner.WaitSeconds(0.1);
     Round().RestartRound();
@@ -251,7 +251,7 @@ TEST_F(NextDisplayRoundTest, ARestartRightAfterTheTripleLayoutGoesBackToOneSlot)
     EXPECT_FALSE(Display().anims[0]->IsPlaying());
     runner.WaitSeconds(1);
     EXPECT_TRUE(Display().IsInSingleMode());
-    EXPECT_FLOAT_EQ(Shown().limitMeterView->node().localScale.x, 1);
+    EXPECT_FLOAT_EQ(Views().limitMeterView->node().localScale.x, 1);
     EXPECT_FLOAT_EQ(Display().node().localPosition.y, Display().singleY);
     for (size_t i = 1; i < 3; ++i) {
         EXPECT_FLOAT_EQ(Display().nextDisplayTransform[i]->localPosition.y, 0) << i;
