@@ -15,7 +15,6 @@
 #include "src/dormant/tumblor/GridManager.h"
 #include "src/dormant/tumblor/PlayerInputManager.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/model/LearningList.h"
@@ -23,6 +22,7 @@
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/BombView.h"
 #include "src/grid/view/ComboView.h"
+#include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/GridView.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NewKanjiPopupController.h"
@@ -133,7 +133,7 @@ World BuildWorld(Scene& scene) {
     round.inputManager = input;
     GridInputManager& picker = grid.rowParent->AddComponent<GridInputManager>();
     picker.blockGridController = round;
-    round.gridInputManager = picker;
+    presenter->gridInputManager = picker;
     // The preview stands left of the grid's top rows, in the cells' frame.
     Node& preview = gridNode.CreateChild("NextDisplayHolder");
     preview.localPosition = grid.rowParent->localPosition + Vector3{-1.55f, 0.5f, 0};

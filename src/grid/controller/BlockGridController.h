@@ -4,7 +4,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/round/GridGeometry.h"
 #include "src/grid/controller/round/RoundEvents.h"
 #include "src/grid/controller/round/RoundServices.h"
@@ -34,7 +33,6 @@ class Text;
 
 namespace zorvane {
 
-class GridInputManager;
 class InputManager;
 struct SavedRound;
 
@@ -119,8 +117,6 @@ class BlockGridController : public engine::Behaviour {
     std::function<void()> InThisRound(std::function<void()> step);
 
     engine::Ref<InputManager> inputManager;
-    // The cell picker of the swap and remove power-ups, and the preview of the queue's head.
-    engine::Ref<GridInputManager> gridInputManager;
     // What shows the round; nothing shows it until the scene sets one.
     RoundEvents& Events() { return *events; }
     const RoundEvents& Events() const { return *events; }

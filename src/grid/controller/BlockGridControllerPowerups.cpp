@@ -15,7 +15,7 @@
 namespace zorvane {
 
 using State = BlockGridController::GAMEPLAY_STATE;
-using Mode = GridInputManager::GRID_CLICK_MODE;
+using Mode = RoundState::GRID_CLICK_MODE;
 
 namespace {
 
@@ -95,15 +95,13 @@ bool BlockGridController::OpenPicks() {
     if (!powerupActions.setSwap && !powerupActions.setManualDestroy) {
         return false;
     }
-    if (gridInputManager) {
-        if (powerupActions.setSwap) {
-            gridInputManager->Open(Mode::OCCUPIED_AND_ONE_ABOVE, powerupActions.pickLiteral,
-                                   powerupActions.numSwaps);
-        }
-        if (powerupActions.setManualDestroy) {
-            gridInputManager->Open(Mode::ONLY_OCCUPIED, powerupActions.pickLiteral,
-                                   powerupActions.numKanjiToDestroy);
-        }
+    if (powerupActions.setSwap) {
+        events->PickerOpened(Mode::OCCUPIED_AND_ONE_ABOVE, powerupActions.pickLiteral,
+                             powerupActions.numSwaps);
+    }
+    if (powerupActions.setManualDestroy) {
+        events->PickerOpened(Mode::ONLY_OCCUPIED, powerupActions.pickLiteral,
+                             powerupActions.numKanjiToDestroy);
     }
     return true;
 }
@@ -148,11 +146,7 @@ void BlockGridController::PowerupBlockChoose() {
     if (selected.size() < 2) {
         return;
     }
-    for (size_t i = 2; i < selected.size(); ++i) {
-        if (gridInputManager) {
-            gridInputManager->Deselect(selected[i]);
-        }
-    }
+    events->PicksDropped({selected.begin() + 2, selected.end()});
     selected.resize(2);
     const bool bothEmpty = !blockGridModel->GetBlock(selected[0].x, selected[0].y) &&
                            !blockGridModel->GetBlock(selected[1].x, selected[1].y);
@@ -179,11 +173,7 @@ void BlockGridController::ClosePicker(bool& choice) {
         choice = false;
         round.gameplayState = State::SETTLE_AFTER_POWERUP;
     });
-    if (gridInputManager) {
-        gridInputManager->Close(std::move(closed));
-    } else {
-        closed();
-    }
+    events->PickerClosed(std::move(closed));
 }
 
 void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPositions) {
@@ -210,9 +200,7 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
         }
         ScorePoints(25 * round.comboCounter + 50 * block->GetComponentCount() - 25, cell);
         --powerupActions.numKanjiToDestroy;
-        if (gridInputManager) {
-            gridInputManager->UpdateDestroyCounter(powerupActions.numKanjiToDestroy);
-        }
+        events->PickCountChanged(Mode::ONLY_OCCUPIED, powerupActions.numKanjiToDestroy);
     }
     DeselectAll();
 }
@@ -246,17 +234,12 @@ void BlockGridController::Swap(GridPosition a, GridPosition b) {
 
 void BlockGridController::OnSwapComplete() {
     --round.powerupActions.numSwaps;
-    if (gridInputManager) {
-        gridInputManager->UpdateSwapCounter(round.powerupActions.numSwaps);
-    }
+    events->PickCountChanged(Mode::OCCUPIED_AND_ONE_ABOVE, round.powerupActions.numSwaps);
 }
 
 void BlockGridController::DeselectAll() {
-    if (gridInputManager) {
-        gridInputManager->DeselectAll();
-    } else {
-        round.selectedGridPositions.clear();
-    }
+    events->PicksDropped(round.selectedGridPositions);
+    round.selectedGridPositions.clear();
 }
 
 // ---- removing and scoring ----

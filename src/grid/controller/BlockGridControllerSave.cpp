@@ -5,7 +5,6 @@
 #include "engine/sys/WorkerHop.h"
 #include "engine/ui/Text.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/controller/round/RoundHost.h"
 #include "src/grid/controller/round/RoundScore.h"
@@ -301,15 +300,7 @@ void BlockGridController::RestorePowerupActions(const SavedRound& saved) {
     powerupActions.setSwap = saved.setSwap;
     powerupActions.setManualDestroy = saved.setManualDestroy;
     // Open picks come back open; removals win when both were open, as the later one.
-    using Mode = GridInputManager::GRID_CLICK_MODE;
-    if (gridInputManager && powerupActions.setSwap) {
-        gridInputManager->Open(Mode::OCCUPIED_AND_ONE_ABOVE, powerupActions.pickLiteral,
-                               powerupActions.numSwaps);
-    }
-    if (gridInputManager && powerupActions.setManualDestroy) {
-        gridInputManager->Open(Mode::ONLY_OCCUPIED, powerupActions.pickLiteral,
-                               powerupActions.numKanjiToDestroy);
-    }
+    OpenPicks();
 }
 
 void BlockGridController::RestoreBonusWords(const SavedRound& saved) {

@@ -1,5 +1,4 @@
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/round/RoundHost.h"
 
 namespace zorvane {
@@ -11,9 +10,6 @@ void BlockGridController::UpdateNextDisplay() {
 }
 
 void BlockGridController::ResetRoundViews() {
-    if (gridInputManager) {
-        gridInputManager->Reset();
-    }
     events->RoundReset();
     if (services.host) {
         services.host->NewGame();

@@ -6,6 +6,7 @@
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/BombView.h"
 #include "src/grid/view/ComboView.h"
+#include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/KanjiBlockController.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/LimitMeterView.h"
@@ -319,8 +320,46 @@ void RoundPresenter::QueueRestored(const std::vector<Kanji>& next, int powerupsA
     }
 }
 
-// The preview goes back to one slot (the meter scales with it) and the meter empties.
+void RoundPresenter::PickerOpened(RoundState::GRID_CLICK_MODE mode, std::string_view literal,
+                                  int count) {
+    if (gridInputManager) {
+        gridInputManager->Open(mode, std::string(literal), count);
+    }
+}
+
+void RoundPresenter::PickCountChanged(RoundState::GRID_CLICK_MODE mode, int count) {
+    if (!gridInputManager) {
+        return;
+    }
+    if (mode == RoundState::GRID_CLICK_MODE::OCCUPIED_AND_ONE_ABOVE) {
+        gridInputManager->UpdateSwapCounter(count);
+    } else {
+        gridInputManager->UpdateDestroyCounter(count);
+    }
+}
+
+void RoundPresenter::PicksDropped(const std::vector<GridPosition>& cells) {
+    if (gridInputManager) {
+        for (const GridPosition cell : cells) {
+            gridInputManager->Deselect(cell);
+        }
+    }
+}
+
+void RoundPresenter::PickerClosed(std::function<void()> done) {
+    if (gridInputManager) {
+        gridInputManager->Close(std::move(done));
+    } else {
+        done();
+    }
+}
+
+// The picker closes continuing nothing, the preview goes back to one slot (the meter scales
+// with it) and the meter empties.
 void RoundPresenter::RoundReset() {
+    if (gridInputManager) {
+        gridInputManager->Reset();
+    }
     if (nextDisplayController) {
         if (nextDisplayController->IsInTripleMode()) {
             nextDisplayController->TransformFromTripleToSingle();

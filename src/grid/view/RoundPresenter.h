@@ -11,6 +11,7 @@ class Node;
 
 namespace zorvane {
 
+class GridInputManager;
 class KanjiBlockController;
 class LimitMeterView;
 class NextDisplayController;
@@ -60,6 +61,12 @@ class RoundPresenter : public RoundEvents {
     void PowerupQueued(const std::vector<Kanji>& next, int powerupsAtop) override;
     void QueueRestored(const std::vector<Kanji>& next, int powerupsAtop, bool isTriple) override;
 
+    void PickerOpened(RoundState::GRID_CLICK_MODE mode, std::string_view literal,
+                      int count) override;
+    void PickCountChanged(RoundState::GRID_CLICK_MODE mode, int count) override;
+    void PicksDropped(const std::vector<GridPosition>& cells) override;
+    void PickerClosed(std::function<void()> done) override;
+
     void RoundReset() override;
     void BombSpent(int roundScore) override;
 
@@ -70,6 +77,8 @@ class RoundPresenter : public RoundEvents {
     // Where block objects are made.
     engine::Ref<engine::Node> blockParent;
     engine::Ref<LimitMeterView> limitMeterView;
+    // The cell picker of the swap and remove power-ups.
+    engine::Ref<GridInputManager> gridInputManager;
     engine::Ref<NextDisplayController> nextDisplayController;
 
   private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/grid/controller/round/LimitMeter.h"
+#include "src/grid/controller/round/RoundState.h"
 #include "src/grid/model/GridPosition.h"
 #include "src/grid/model/KanjiBlock.h"
 #include "src/language/Kanji.h"
@@ -104,8 +105,15 @@ class RoundEvents {
     // A restored round's preview, in the layout it was saved in.
     virtual void QueueRestored(const std::vector<Kanji>& /*next*/, int /*powerupsAtop*/,
                                bool /*isTriple*/) {}
-    virtual void PickerOpened() {}
-    virtual void PickerClosed() {}
+    // The picker opens for `count` picks of `mode`, naming the power-up `literal`.
+    virtual void PickerOpened(RoundState::GRID_CLICK_MODE /*mode*/, std::string_view /*literal*/,
+                              int /*count*/) {}
+    // The picks left of an open picker.
+    virtual void PickCountChanged(RoundState::GRID_CLICK_MODE /*mode*/, int /*count*/) {}
+    // Picks let go (the round has dropped them).
+    virtual void PicksDropped(const std::vector<GridPosition>& /*cells*/) {}
+    // The picker closes; the round goes on in `done`.
+    virtual void PickerClosed(std::function<void()> done) { done(); }
 
     // ---- the round ----
     // A new round: the views of the last one go back to how a round starts.

@@ -1,7 +1,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/Camera.h"
-#include "src/grid/controller/GridInputManager.h"
+#include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/GridItemView.h"
 #include "src/grid/view/GridView.h"
 #include "src/grid/view/LimitMeterView.h"
@@ -33,7 +33,7 @@ class PickerTest : public RoundFixture {
         runner.WaitSeconds(1);  // the zoom ends
         BlockGridController::isRunning = false;
     }
-    static GridInputManager& Picker() { return *Round().gridInputManager; }
+    static GridInputManager& Picker() { return *Views().gridInputManager; }
     static Picks& Selected() { return Round().Value().selectedGridPositions; }
     static zorvane::GridItemView& Cell(GridPosition gp) {
         return *zorvane::GridView::CellUnder(&Picker().node(), gp)

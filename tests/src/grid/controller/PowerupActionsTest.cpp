@@ -1,8 +1,8 @@
 #include "engine/core/Time.h"
 #include "engine/media/RecordingSpeech.h"
-#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/view/BlockPointsView.h"
+#include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/PickInstructionPanel.h"
 #include "src/grid/view/TMPShadow.h"
@@ -60,7 +60,7 @@ class PowerupActionsTest : public RoundFixture {
         runner.Wait(1);  // the state check, then the power-up
         ASSERT_EQ(Round().State(), State::POWERUP_BLOCK_CHOOSE);
     }
-    static GridInputManager& Picker() { return *Round().gridInputManager; }
+    static GridInputManager& Picker() { return *Views().gridInputManager; }
     static std::vector<GridPosition>& Picks() { return Round().Value().selectedGridPositions; }
     // Frames over `seconds` in which the round entered `state`.
     int Entries(State state, double seconds) {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/round/SavedRound.h"
+#include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/language/DBManager.h"
@@ -210,7 +210,7 @@ TEST_F(SavedRoundTest, WhatARestoreBringsBackIsWhatTheNextSaveWrites) {
     saved.numSwaps = 2;
     saved.bonusWord = "休日";
     RestoreFrom(Stored(saved.ToTree()));
-    EXPECT_TRUE(Round().gridInputManager->IsActive()) << "the open swap picks are open again";
+    EXPECT_TRUE(Views().gridInputManager->IsActive()) << "the open swap picks are open again";
     runner.WaitSeconds(1);  // the preview's change of layout
 
     const SavedRound again = Round().CaptureRound();

@@ -2,7 +2,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/InputRecording.h"
-#include "src/grid/controller/GridInputManager.h"
+#include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NextDisplayController.h"
 #include "src/grid/view/RoundPresenter.h"
@@ -120,7 +120,8 @@ TEST(WindowRoundViews, TheRoundWithThePickerOpenForASwap) {
         BlockGridController& round = *BlockGridController::current;
         Stack(round);
         BlockGridController::isRunning = false;  // the falling block waits while the player picks
-        zorvane::GridInputManager& picker = *round.gridInputManager;
+        zorvane::GridInputManager& picker =
+            *dynamic_cast<zorvane::RoundPresenter&>(round.Events()).gridInputManager;
         picker.Open(zorvane::GridInputManager::GRID_CLICK_MODE::OCCUPIED_AND_ONE_ABOVE, "換", 1);
         picker.ClickAction({1, 0});
         picker.ClickAction({4, 1});
