@@ -9,7 +9,6 @@
 namespace {
 
 using namespace zvtest;
-using engine::Key;
 using testing::ElementsAre;
 using testing::SizeIs;
 using zorvane::KanjiBlockPtr;
@@ -25,23 +24,6 @@ class RoundWithoutViewTest : public RoundFixture, public testing::WithParamInter
             recorded = events.get();
             Round().SetEvents(std::move(events));
         }
-    }
-    void DropInto(int column) {
-        ASSERT_TRUE(WaitFor([] { return Round().State() == State::CONTROLLED_FALL; }));
-        WaitForInput();
-        while (Falling().x != column) {
-            runner.Key(Falling().x > column ? Key::Left : Key::Right);
-            WaitForInput();
-        }
-        Hold(Key::Down, true);
-        ASSERT_TRUE(WaitFor([] { return Round().State() != State::CONTROLLED_FALL; }, 3));
-        Hold(Key::Down, false);
-    }
-    // The round has settled and the next block falls.
-    void WaitForSpawn(size_t blocks) {
-        ASSERT_TRUE(WaitFor([blocks] {
-            return Round().State() == State::CONTROLLED_FALL && Round().BlockCount() == blocks;
-        })) << Round().Model().ToString();
     }
     KanjiBlockPtr Place(std::string_view literal, zorvane::GridPosition cell, int count = 1) {
         KanjiBlockPtr block = Round().SpawnKanjiBlock(Index(literal), cell);
