@@ -15,7 +15,6 @@
 #include "src/dormant/tumblor/GridManager.h"
 #include "src/dormant/tumblor/PlayerInputManager.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/model/LearningList.h"
@@ -23,6 +22,7 @@
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/BombView.h"
 #include "src/grid/view/ComboView.h"
+#include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/GridView.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NewKanjiPopupController.h"
@@ -30,6 +30,7 @@
 #include "src/grid/view/NextLevelUpView.h"
 #include "src/grid/view/PickInstructionPanel.h"
 #include "src/grid/view/PowerupExplanationView.h"
+#include "src/grid/view/RoundPresenter.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/AdvertisementManager.h"
 #include "src/shell/AnalyticsManager.h"
@@ -59,6 +60,7 @@
 #include "src/shell/SceneLoader.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/ShellLooks.h"
+#include "src/shell/ShellRoundServices.h"
 #include "src/shell/SpawnManager.h"
 #include "src/shell/SpeedChooserController.h"
 #include "src/shell/StoreController.h"
@@ -122,22 +124,26 @@ World BuildWorld(Scene& scene) {
     feedback.AddComponent<BlockPointsView>();
     feedback.AddComponent<ComboView>();
     BlockGridController& round = gridNode.AddComponent<BlockGridController>();
-    round.blockParent = blocks;
+    ShellRoundServices::Install(round);
+    auto presenter = std::make_unique<RoundPresenter>();
+    presenter->blockParent = blocks;
     InputManager& input = gridNode.AddComponent<InputManager>();
     input.blockGridController = round;
     input.view = camera;
+    input.blockParent = blocks;
     round.inputManager = input;
     GridInputManager& picker = grid.rowParent->AddComponent<GridInputManager>();
     picker.blockGridController = round;
-    round.gridInputManager = picker;
+    presenter->gridInputManager = picker;
     // The preview stands left of the grid's top rows, in the cells' frame.
     Node& preview = gridNode.CreateChild("NextDisplayHolder");
     preview.localPosition = grid.rowParent->localPosition + Vector3{-1.55f, 0.5f, 0};
-    round.nextDisplayController = Instantiate(NextDisplayTemplate, preview);
+    presenter->nextDisplayController = Instantiate(NextDisplayTemplate, preview);
     // Beside the grid's left edge (the next-level column stands at the right), level with it.
     LimitMeterView& meter = Instantiate(LimitMeterTemplate, gridNode);
     meter.node().localPosition = {-5.55f, -GridView::GetMultiplier() * (GRID_ROWS - 1) / 2.0f, 0};
-    round.limitMeterView = meter;
+    presenter->limitMeterView = meter;
+    round.SetEvents(std::move(presenter));
     Node& bonusWords = gridNode.CreateChild("BonusWords");
     // Small, above the next-level column right of the grid's top row.
     bonusWords.localPosition = {5.6f, 9.3f, 0};
@@ -274,7 +280,7 @@ void BuildTutorial(Scene& scene, const World& world, UIManager& ui) {
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BackButton"));
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BombView"));
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("StorePowerups"));
-    world.grid.node().GetComponent<BlockGridController>()->tutorialController = tutorial;
+    world.grid.node().GetComponent<BlockGridController>()->services.tutorial = &tutorial;
 }
 
 }  // namespace

@@ -91,6 +91,34 @@ bool TutorialController::HasThirdInstructionsHappened(bool includeScoreCondition
     return thirdInstructionsHappened;
 }
 
+void TutorialController::AfterFallStep() {
+    if (!ResumeLeftPage()) {
+        ActivateInstructionsTutorial();
+    }
+}
+
+bool TutorialController::AfterFastStep() {
+    if (GetHasMoved(SCREEN_LOCATION::DOWN)) {
+        return false;
+    }
+    SetHasMoved(SCREEN_LOCATION::DOWN, true);
+    SetInputTutorialHappened();
+    return true;
+}
+
+void TutorialController::AfterSidewaysMove(int xAmount) {
+    const SCREEN_LOCATION side = xAmount > 0 ? SCREEN_LOCATION::RIGHT : SCREEN_LOCATION::LEFT;
+    if (GetHasMoved(side)) {
+        return;
+    }
+    SetHasMoved(side, true);
+    if (side == SCREEN_LOCATION::RIGHT) {
+        EnableDownTapTutorial();
+    } else {
+        EnableRightTapTutorial();
+    }
+}
+
 void TutorialController::SetInputTutorialHappened() {
     Analytics::CustomEvent("SetInputTutorialHappened");
     inputTutorialHappened = true;

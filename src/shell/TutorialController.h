@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "src/grid/controller/InputManager.h"
+#include "src/grid/controller/round/RoundTutorial.h"
 
 #include <array>
 #include <functional>
@@ -23,7 +24,7 @@ class GridView;
 // quiz, the second instructions, the tap-through explanation of the screen and the third
 // instructions. Progress is four stored flags, so it resumes where it was left; a page pauses
 // the game (time scale 0) and raises the tutorial's canvas above the game.
-class TutorialController : public engine::Behaviour, public engine::Wiring {
+class TutorialController : public engine::Behaviour, public engine::Wiring, public RoundTutorial {
   public:
     using MoveMethod = std::function<void()>;
     using SCREEN_LOCATION = InputManager::SCREEN_LOCATION;
@@ -102,7 +103,7 @@ class TutorialController : public engine::Behaviour, public engine::Wiring {
     bool HasKanjiTutorialHappened();
     bool HasWordTutorialHappened();
     // Unset, a stored total score above 4999 counts when asked for.
-    bool HasThirdInstructionsHappened(bool includeScoreCondition);
+    bool HasThirdInstructionsHappened(bool includeScoreCondition) override;
     void SetInputTutorialHappened();
     void SetKanjiTutorialHappened();
     void SetWordTutorialHappened();
@@ -111,7 +112,14 @@ class TutorialController : public engine::Behaviour, public engine::Wiring {
     void ResetWordAndKanjiTutorials();
     void SetHasMoved(SCREEN_LOCATION moveDir, bool setting);
     bool GetHasMoved(SCREEN_LOCATION moveDir) const;
-    bool GetHasAllMoved() const { return hasMovedLeft && hasMovedRight && hasMovedDown; }
+    bool GetHasAllMoved() const override { return hasMovedLeft && hasMovedRight && hasMovedDown; }
+
+    // What the round tells and asks.
+    bool IsDone() const override { return GetTutorialDoneYet(); }
+    void AfterFallStep() override;
+    // The first fast step after the down guide ends the steering lesson and the fast drop.
+    bool AfterFastStep() override;
+    void AfterSidewaysMove(int xAmount) override;
 
     // The steps, as the round, the quiz and the overlay call them.
     void ActivateInstructionsTutorial();

@@ -9,22 +9,15 @@
 #include "engine/store/Prefs.h"
 #include "engine/sys/Analytics.h"
 #include "src/grid/controller/InputManager.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/controller/WordBonusController.h"
-#include "src/grid/view/KanjiBlockView.h"
+#include "src/grid/controller/round/RoundHost.h"
+#include "src/grid/controller/round/RoundMessages.h"
+#include "src/grid/controller/round/RoundScore.h"
+#include "src/grid/controller/round/RoundSounds.h"
+#include "src/grid/controller/round/RoundTutorial.h"
 #include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
-#include "src/shell/AnalyticsManager.h"
-#include "src/shell/AudioManager.h"
-#include "src/shell/GameManager.h"
-#include "src/shell/GameOverState.h"
-#include "src/shell/GamePlayState.h"
-#include "src/shell/LocalizationView.h"
-#include "src/shell/Managers.h"
-#include "src/shell/MessageDisplay.h"
-#include "src/shell/ScoreManager.h"
-#include "src/shell/TutorialController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,9 +76,8 @@ void BlockGridController::Restart() {
 }
 
 bool BlockGridController::IsThereAnActiveGame() {
-    ScoreManager* score = Managers::Score();
     const bool over = current && current->State() == State::GAME_OVER;
-    return !over && Prefs::GetInt("totalScore", 0) != 0 && score && score->currentScore != 0;
+    return !over && Prefs::GetInt("totalScore", 0) != 0 && CurrentRoundScore() != 0;
 }
 
 void BlockGridController::ResetClassState() {
@@ -113,17 +105,15 @@ void BlockGridController::Awake() {
     current = *this;
     blockGridModel = std::make_unique<BlockGridModel>(HORIZONTAL_SIZE, VERTICAL_SIZE);
     roundWork = node().CreateChild("RoundWork").AddComponent<RoundWork>();
-    if (!blockParent) {
-        blockParent = node().CreateChild("Blocks");
-    }
     furiganaType = lastFuriganaType = StoredFurigana();
     if (!blockAndGridHolder) {
         blockAndGridHolder = node();
     }
     origBlockAndGridHolderPos = blockAndGridHolder->localPosition;
     KanjiQueue::currentRoundScore = [] { return static_cast<int64_t>(CurrentRoundScore()); };
-    localizationDone = engine::Subscription(LocalizationView::OnLocalizationCompleteAction,
-                                            [this] { Init(false); });
+    if (services.host) {
+        localizationDone = services.host->OnLocalizationComplete([this] { Init(false); });
+    }
     StartRoutine([]() -> engine::Routine {
         co_await engine::WaitRealtime(2);
         Prefs::SetInt("numstarts", Prefs::GetInt("numstarts", 0) + 1);
@@ -147,7 +137,7 @@ void BlockGridController::Init(bool initOverride) {
     round.slowdownPowerupScoreOverride = 0;
     round.normalTransitionInterval = initNormalTransitionInterval;
     NewQueue();
-    if (!TutorialController::GetTutorialDoneYet()) {
+    if (services.tutorial && !services.tutorial->IsDone()) {
         AddTutorialWordToQueue(0.01f);
     }
     LoadFromJSON(initOverride);
@@ -159,17 +149,20 @@ void BlockGridController::RestartRound() {
     roundWork->StopAllRoutines();
     ClearSaveData();
     blockGridModel->ResetGrid();
-    if (ScoreManager* score = Managers::Score()) {
-        score->ResetScore();
+    if (services.score) {
+        services.score->ResetScore();
     }
     Prefs::SetInt("NumKanjiMadeThisGame", 0);
     Prefs::SetInt("NumWordsMadeThisGame", 0);
-    MessageDisplay::Reset(false);
-    DestroyBlockObjects();
+    if (services.messages) {
+        services.messages->Reset();
+    }
+    blocks.clear();
+    events->BlocksRemoved();
     // The views let go of the old round's picks and meter before it goes.
     ResetRoundViews();
     round = RoundState{};
-    controlledBlock.Reset();
+    controlledBlock = nullptr;
     NewQueue();
     SetInputActive(true);
     if (WordBonusController::current) {
@@ -187,17 +180,6 @@ void BlockGridController::NewQueue() {
     kanjiQueue = std::make_unique<KanjiQueue>(*roundWork);
 }
 
-void BlockGridController::DestroyBlockObjects() {
-    blocks.clear();
-    if (!blockParent) {
-        return;
-    }
-    engine::Node& parent = *blockParent;
-    for (size_t i = 0; i < parent.childCount(); ++i) {
-        engine::Destroy(parent.GetChild(i));
-    }
-}
-
 std::function<void()> BlockGridController::InThisRound(std::function<void()> step) {
     return [this, self = engine::Ref<BlockGridController>(*this), started = generation,
             step = std::move(step)] {
@@ -210,8 +192,7 @@ std::function<void()> BlockGridController::InThisRound(std::function<void()> ste
 // ---- frame ----
 
 void BlockGridController::Update() {
-    GameManager* game = Managers::Game();
-    if (isRunning && hasInitBeenCalled && (!game || game->IsIn<GamePlayState>())) {
+    if (isRunning && hasInitBeenCalled && (!services.host || services.host->IsPlaying())) {
         RunState();
         round.timeCounter += engine::Time::deltaTime;
         if (round.timeCounter >= 1) {
@@ -277,14 +258,14 @@ void BlockGridController::RunState() {
 
 void BlockGridController::ReleaseBlock() {
     if (controlledBlock) {
-        controlledBlock->SetMovingView(false);
+        events->Landed(controlledBlock);
     }
 }
 
 // ---- spawn and fall ----
 
 void BlockGridController::Spawn() {
-    if (SettingsMenu::IsEasyMode() && MessageDisplay::IsStillDisplaying()) {
+    if (SettingsMenu::IsEasyMode() && services.messages && services.messages->IsStillDisplaying()) {
         return;
     }
     if (blockGridModel->GetBlock(spawnPosition.x, spawnPosition.y)) {
@@ -300,15 +281,17 @@ void BlockGridController::Spawn() {
     UpdateNextDisplay();
     round.transitionTime = 0;
     round.gameplayState = State::CONTROLLED_FALL;
-    if (KanjiBlockController* block = controlledBlock.Get()) {
-        MessageDisplay::Display(JapaneseLexigram(block->GetKanjiBlock()->kanji), false);
-        TutorialController* tutorial = tutorialController.Get();
+    if (controlledBlock) {
+        if (services.messages) {
+            services.messages->Display(JapaneseLexigram(controlledBlock->kanji), false);
+        }
+        RoundTutorial* tutorial = services.tutorial;
         if (ShouldShowRandomQuiz() &&
             (!tutorial ||
              (tutorial->GetHasAllMoved() && tutorial->HasThirdInstructionsHappened(true)))) {
             StartRandomQuiz(this, std::nullopt, CreateSalientQueue());
         }
-        block->View().OpenCallout();
+        events->CalloutOpened(controlledBlock);
     }
     round.iterationCount = 0;
     ++round.blocksWithoutWordOrKanjiCounter;
@@ -322,41 +305,42 @@ void BlockGridController::SpawnNewKanjiBlock() {
     const float speedFactor = (round.normalTransitionInterval - initNormalTransitionInterval) /
                               (fastTransitionInterval - initNormalTransitionInterval);
     const Kanji kanji = kanjiQueue->Dequeue(KanjiQueue::MinMax(height), speedFactor);
-    KanjiBlockController& object = CreateBlockObject(kanji, spawnPosition);
+    KanjiBlockPtr block = NewBlock(kanji, spawnPosition);
     if (GetNumPowerupsAtopQueue() > 0) {
         if (PowerupCatalogueStandIn::IsPowerup(kanji)) {
-            object.SetPowered(true);
+            block->isPoweredUp = true;
         }
         DecrementNumPowerupsAtopQueue();
     }
-    AddBlock(object.GetKanjiBlock(), object);
-    controlledBlock = object;
-    object.SetMovingView(true);
-}
-
-KanjiBlockController& BlockGridController::SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos) {
-    KanjiBlockController& object =
-        CreateBlockObject(KanjiControl::CreateKanji(kanjiIndex).value_or(Kanji()), blockPos);
-    AddBlock(object.GetKanjiBlock(), object);
-    return object;
-}
-
-KanjiBlockController& BlockGridController::CreateBlockObject(const Kanji& kanji,
-                                                             GridPosition cell) {
-    KanjiBlockController& object = KanjiBlockController::Create(*blockParent);
-    object.SetKanji(kanji);
-    object.GetKanjiBlock()->gridPosition = cell;
-    object.SetPosition(cell);
-    return object;
-}
-
-void BlockGridController::AddBlock(const KanjiBlockPtr& block, KanjiBlockController& object) {
     blockGridModel->AddBlock(block, block->gridPosition);
-    blocks[block] = object;
+    blocks.insert(block);
+    controlledBlock = block;
+    events->Spawned(block, true);
 }
 
-bool BlockGridController::HasLiveObject(const KanjiBlockPtr& block) const {
-    return LiveObject(block) != nullptr;
+KanjiBlockPtr BlockGridController::SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos) {
+    KanjiBlockPtr block =
+        NewBlock(KanjiControl::CreateKanji(kanjiIndex).value_or(Kanji()), blockPos);
+    AddBlock(block);
+    events->Spawned(block, false);
+    return block;
+}
+
+KanjiBlockPtr BlockGridController::NewBlock(const Kanji& kanji, GridPosition cell) {
+    KanjiBlockPtr block = std::make_shared<KanjiBlock>();
+    block->kanji = kanji;
+    block->gridPosition = cell;
+    return block;
+}
+
+void BlockGridController::AddBlock(const KanjiBlockPtr& block) {
+    blockGridModel->AddBlock(block, block->gridPosition);
+    blocks.insert(block);
+}
+
+void BlockGridController::SetPowered(const KanjiBlockPtr& block, bool isOn) {
+    block->isPoweredUp = isOn;
+    events->PoweredChanged(block, isOn);
 }
 
 void BlockGridController::ControlledFall() {
@@ -366,8 +350,8 @@ void BlockGridController::ControlledFall() {
     const bool inputActive = (!inputManager || inputManager->isActive) && !round.isMovingSideways;
     if (round.transitionTime >= round.transitionInterval && inputActive) {
         if (const int points = round.FallStepPoints(); points > 0) {
-            if (ScoreManager* score = Managers::Score()) {
-                score->OnScore(points);
+            if (services.score) {
+                services.score->AddPoints(points);
             }
             TutorialFastStep();
         }
@@ -379,12 +363,12 @@ void BlockGridController::ControlledFall() {
             round.gameplayState = State::SET_STATE_ORDER;
             QuizFirstComponent();
         } else {
-            if (AudioManager* audio = Managers::Audio()) {
-                audio->PlayDropSound();
+            if (services.sounds) {
+                services.sounds->Play(RoundSounds::Cue::DROP, 0);
             }
             UpdateBlocksFromModel();
-            if (KanjiBlockController* block = controlledBlock.Get()) {
-                const GridPosition at = block->GetKanjiBlock()->gridPosition;
+            if (controlledBlock) {
+                const GridPosition at = controlledBlock->gridPosition;
                 if (at.y == 0 || !blockGridModel->IsEmptyBelow(at)) {
                     round.transitionTime -= landingGrace;
                 }
@@ -409,8 +393,8 @@ std::array<int, 2> BlockGridController::GetBlockHeight() const {
 }
 
 int BlockGridController::CurrentRoundScore() {
-    ScoreManager* score = Managers::Score();
-    return score ? score->currentScore : 0;
+    const RoundScore* score = current ? current->services.score : nullptr;
+    return score ? score->CurrentScore() : 0;
 }
 
 void BlockGridController::AdjustNormalTransitionInterval() {
@@ -433,14 +417,14 @@ void BlockGridController::SetSlowdown() {
 // ---- sideways moves ----
 
 int BlockGridController::GetColumnOfControlledBlock() const {
-    return controlledBlock ? controlledBlock->GetKanjiBlock()->gridPosition.x : -1;
+    return controlledBlock ? controlledBlock->gridPosition.x : -1;
 }
 
 void BlockGridController::MoveControlledBlock(int xAmount) {
     if (!controlledBlock || round.gameplayState != State::CONTROLLED_FALL || !isRunning) {
         return;
     }
-    round.current = controlledBlock->GetKanjiBlock()->gridPosition;
+    round.current = controlledBlock->gridPosition;
     const GridPosition target{round.current.x + xAmount, round.current.y};
     if (blockGridModel->IsGridPositionValid(target)) {
         TutorialMove(xAmount);
@@ -455,14 +439,13 @@ void BlockGridController::MoveControlledBlockTo(GridPosition newPosition) {
     }
     SetInputActive(false);
     round.isMovingSideways = true;
-    KanjiBlockPtr block = controlledBlock->GetKanjiBlock();
-    controlledBlock->View().AnimateLateralMovement(
-        GridToPosition(newPosition), InThisRound([this, block, newPosition] {
-            blockGridModel->MoveBlock(block, newPosition);
-            UpdateBlocksFromModel();
-            round.isMovingSideways = false;
-            SetInputActive(true);
-        }));
+    KanjiBlockPtr block = controlledBlock;
+    events->SteppingSideways(block, newPosition, InThisRound([this, block, newPosition] {
+                                 blockGridModel->MoveBlock(block, newPosition);
+                                 UpdateBlocksFromModel();
+                                 round.isMovingSideways = false;
+                                 SetInputActive(true);
+                             }));
 }
 
 void BlockGridController::SetInputActive(bool active) {
@@ -472,19 +455,11 @@ void BlockGridController::SetInputActive(bool active) {
 }
 
 void BlockGridController::UpdateBlocksFromModel() {
-    for (const auto& [block, object] : blocks) {
-        if (object) {
-            object->SetPosition(block->gridPosition);
-        }
-    }
+    events->Moved();
 }
 
 void BlockGridController::DisableAllCallouts(bool isImmediate) {
-    for (const auto& [block, object] : blocks) {
-        if (object) {
-            object->View().CloseCallout(isImmediate);
-        }
-    }
+    events->CalloutsClosed(isImmediate);
 }
 
 // ---- passes ----
@@ -563,9 +538,8 @@ bool BlockGridController::SettleStep(bool withDropSound) {
         round.transitionTime = 0;
         settled = blockGridModel->ApplyGravityForOneFrame();
         if (!settled) {
-            AudioManager* audio = Managers::Audio();
-            if (withDropSound && audio) {
-                audio->PlayDropSound();
+            if (withDropSound && services.sounds) {
+                services.sounds->Play(RoundSounds::Cue::DROP, 0);
             }
             UpdateBlocksFromModel();
         }
@@ -619,12 +593,9 @@ void BlockGridController::CheckStateChange() {
 void BlockGridController::GameOver() {
     DisableAllCallouts(true);
     ReleaseBlock();
-    const ScoreManager* score = Managers::Score();
-    engine::Analytics::CustomEvent("GameOver",
-                                   AnalyticsManager::StatsPayload(score ? score->currentScore : 0));
     isRunning = false;
-    if (GameManager* game = Managers::Game()) {
-        game->SetState<GameOverState>();
+    if (services.host) {
+        services.host->EndGame(CurrentRoundScore());
     }
     SaveGameState();
 }

@@ -4,24 +4,18 @@
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Random.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/controller/WordBonusController.h"
-#include "src/grid/view/BlockPointsView.h"
-#include "src/grid/view/ComboView.h"
-#include "src/grid/view/KanjiBlockView.h"
-#include "src/shell/AudioManager.h"
-#include "src/shell/Managers.h"
-#include "src/shell/MessageDisplay.h"
-#include "src/shell/ScoreManager.h"
-#include "src/shell/SpeechUtility.h"
+#include "src/grid/controller/round/RoundMessages.h"
+#include "src/grid/controller/round/RoundScore.h"
+#include "src/grid/controller/round/RoundSounds.h"
 
 #include <algorithm>
 
 namespace zorvane {
 
 using State = BlockGridController::GAMEPLAY_STATE;
-using Mode = GridInputManager::GRID_CLICK_MODE;
+using Mode = RoundState::GRID_CLICK_MODE;
 
 namespace {
 
@@ -30,10 +24,11 @@ const bool standInRegistered = engine::ClassState::Register(
 
 constexpr float swapTime = 0.5f;
 
-template <class Play>
-void Sound(Play play) {
-    if (AudioManager* audio = Managers::Audio()) {
-        (audio->*play)();
+using Cue = RoundSounds::Cue;
+
+void Sound(const RoundServices& services, Cue cue) {
+    if (services.sounds) {
+        services.sounds->Play(cue, 0);
     }
 }
 
@@ -53,7 +48,7 @@ void BlockGridController::AddToActivatedPoweredUpList(PowerupContainer powerupCo
     if (listed) {
         return;
     }
-    blocks.at(block)->View().SetRedOverlay();
+    events->MarkedForRemoval(block);
     pending.push_back(std::move(powerupContainer));
 }
 
@@ -80,15 +75,17 @@ void BlockGridController::ActivatePowerup() {
     const PowerupContainer container = pending.front();
     pending.erase(pending.begin());
     // Fired or dropped, it is spent: a word through its block clears it like any other.
-    if (KanjiBlockController* object = LiveObject(container.locationBlock)) {
-        object->SetPowered(false);
+    if (HasLiveObject(container.locationBlock)) {
+        SetPowered(container.locationBlock, false);
     }
     if (!container.locationBlock || !PowerupCatalogueStandIn::IsPowerup(container.powerupKanji)) {
         round.gameplayState = State::SET_STATE_ORDER;
         return;
     }
     PowerupCatalogueStandIn::ActivateSpecialAttack(*this, container);
-    MessageDisplay::Display(JapaneseLexigram(container.powerupKanji), true);
+    if (services.messages) {
+        services.messages->Display(JapaneseLexigram(container.powerupKanji), true);
+    }
     round.powerupActions.pickLiteral = container.powerupKanji.Literal();
     round.gameplayState = OpenPicks() ? State::POWERUP_BLOCK_CHOOSE : State::SETTLE_AFTER_POWERUP;
 }
@@ -98,15 +95,13 @@ bool BlockGridController::OpenPicks() {
     if (!powerupActions.setSwap && !powerupActions.setManualDestroy) {
         return false;
     }
-    if (gridInputManager) {
-        if (powerupActions.setSwap) {
-            gridInputManager->Open(Mode::OCCUPIED_AND_ONE_ABOVE, powerupActions.pickLiteral,
-                                   powerupActions.numSwaps);
-        }
-        if (powerupActions.setManualDestroy) {
-            gridInputManager->Open(Mode::ONLY_OCCUPIED, powerupActions.pickLiteral,
-                                   powerupActions.numKanjiToDestroy);
-        }
+    if (powerupActions.setSwap) {
+        events->PickerOpened(Mode::OCCUPIED_AND_ONE_ABOVE, powerupActions.pickLiteral,
+                             powerupActions.numSwaps);
+    }
+    if (powerupActions.setManualDestroy) {
+        events->PickerOpened(Mode::ONLY_OCCUPIED, powerupActions.pickLiteral,
+                             powerupActions.numKanjiToDestroy);
     }
     return true;
 }
@@ -151,11 +146,7 @@ void BlockGridController::PowerupBlockChoose() {
     if (selected.size() < 2) {
         return;
     }
-    for (size_t i = 2; i < selected.size(); ++i) {
-        if (gridInputManager) {
-            gridInputManager->Deselect(selected[i]);
-        }
-    }
+    events->PicksDropped({selected.begin() + 2, selected.end()});
     selected.resize(2);
     const bool bothEmpty = !blockGridModel->GetBlock(selected[0].x, selected[0].y) &&
                            !blockGridModel->GetBlock(selected[1].x, selected[1].y);
@@ -182,11 +173,7 @@ void BlockGridController::ClosePicker(bool& choice) {
         choice = false;
         round.gameplayState = State::SETTLE_AFTER_POWERUP;
     });
-    if (gridInputManager) {
-        gridInputManager->Close(std::move(closed));
-    } else {
-        closed();
-    }
+    events->PickerClosed(std::move(closed));
 }
 
 void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPositions) {
@@ -199,12 +186,10 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
         if (!block || !HasLiveObject(block) || ActivatedPoweredUpListContains(block)) {
             continue;
         }
-        Sound(&AudioManager::PlayBlockRemovalSound);
-        KanjiBlockView& view = blocks.at(block)->View();
+        Sound(services, Cue::BLOCK_REMOVAL);
         if (block->isPoweredUp) {
             AddToActivatedPoweredUpList({block, block->kanji});
-            const float strength = 1.25f * view.node().localScale.x;
-            engine::TweenShakeScale(view.node(), 0.125f, strength, 10, 90, false);
+            events->PickedPowered(block);
         } else {
             TakeOutBlock(block, false, InThisRound([this, block] {
                              if (blockGridModel->GetBlock(block->gridPosition.x,
@@ -215,21 +200,19 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
         }
         ScorePoints(25 * round.comboCounter + 50 * block->GetComponentCount() - 25, cell);
         --powerupActions.numKanjiToDestroy;
-        if (gridInputManager) {
-            gridInputManager->UpdateDestroyCounter(powerupActions.numKanjiToDestroy);
-        }
+        events->PickCountChanged(Mode::ONLY_OCCUPIED, powerupActions.numKanjiToDestroy);
     }
     DeselectAll();
 }
 
 void BlockGridController::Swap(GridPosition a, GridPosition b) {
-    Sound(&AudioManager::PlayPowerupSound);
+    Sound(services, Cue::POWERUP);
     const auto present = [this](GridPosition cell) {
         const KanjiBlockPtr block = blockGridModel->GetBlock(cell.x, cell.y);
-        return block && HasLiveObject(block) ? blocks.at(block).Get() : nullptr;
+        return block && HasLiveObject(block) ? block : nullptr;
     };
-    KanjiBlockController* atA = present(a);
-    KanjiBlockController* atB = present(b);
+    const KanjiBlockPtr atA = present(a);
+    const KanjiBlockPtr atB = present(b);
     DeselectAll();
     if (!atA && !atB) {
         return;
@@ -246,73 +229,52 @@ void BlockGridController::Swap(GridPosition a, GridPosition b) {
         round.powerupActions.isSwapping = false;
         OnSwapComplete();
     });
-    const auto move = [](KanjiBlockController& object, GridPosition to) {
-        return engine::TweenLocalMove(object.node(), GridToPosition(to), swapTime)
-            .SetEase(engine::Ease::InOutCubic);
-    };
-    if (atA) {
-        move(*atA, b);
-    }
-    if (atB) {
-        move(*atB, a).OnComplete(done);
-    } else {
-        move(*atA, b).OnComplete(done);
-    }
+    events->Swapping(atA, atB, a, b, done);
 }
 
 void BlockGridController::OnSwapComplete() {
     --round.powerupActions.numSwaps;
-    if (gridInputManager) {
-        gridInputManager->UpdateSwapCounter(round.powerupActions.numSwaps);
-    }
+    events->PickCountChanged(Mode::OCCUPIED_AND_ONE_ABOVE, round.powerupActions.numSwaps);
 }
 
 void BlockGridController::DeselectAll() {
-    if (gridInputManager) {
-        gridInputManager->DeselectAll();
-    } else {
-        round.selectedGridPositions.clear();
-    }
+    events->PicksDropped(round.selectedGridPositions);
+    round.selectedGridPositions.clear();
 }
 
 // ---- removing and scoring ----
 
 void BlockGridController::ScorePoints(int points, GridPosition cell) {
-    if (ScoreManager* score = Managers::Score()) {
-        score->OnScore(points);
+    if (services.score) {
+        services.score->AddPoints(points);
     }
-    BlockPointsView::AnimatePoints(points, cell);
+    events->Points(points, cell);
 }
 
 void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis,
                                        std::function<void()> done) {
-    const auto found = blocks.find(block);
-    if (found == blocks.end()) {
+    if (!blocks.erase(block)) {
         return;
     }
-    KanjiBlockController* object = found->second.Get();
-    if (controlledBlock.Get() == object) {
-        controlledBlock.Reset();
+    if (controlledBlock == block) {
+        controlledBlock = nullptr;
     }
-    blocks.erase(found);
     RemoveFromMergedBlockTracker(block);
-    if (object) {
-        object->AnimateMovement(GridToPosition(block->gridPosition), false, emphasis,
-                                std::move(done));
-    } else if (done) {
-        done();
-    }
+    block->isPoweredUp = false;
+    events->TakenOut(block, emphasis, std::move(done));
 }
 
 // ---- the super bomb ----
 
 void BlockGridController::ConsumeBombEffect() {
-    Sound(&AudioManager::PlayLineClearSound);
-    SpeechUtility::TextToSpeech("SUPER BOMB", "ja", false);
-    ComboView::AnimateLimitBreak("SUPER\nBOMB!");
+    Sound(services, Cue::LINE_CLEAR);
+    if (services.sounds) {
+        services.sounds->Speak("SUPER BOMB", "ja");
+    }
+    events->BreakAnnounced("SUPER\nBOMB!");
     ShakeGrid();
     const KanjiBlockList all = blockGridModel->GetAllKanjiBlocks();
-    Sound(&AudioManager::PlayLineClearSound);
+    Sound(services, Cue::LINE_CLEAR);
     for (size_t i = 0; i < all.size(); i += 2) {
         ExplodeAround(all[i]);
     }
@@ -355,8 +317,7 @@ BlockGridModel::Preferred BlockGridController::BonusWords() const {
 }
 
 bool BlockGridController::AreBonusWordsThroughControlledBlock() const {
-    return controlledBlock &&
-           blockGridModel->AreWordsInGrid(BonusWords(), controlledBlock->GetKanjiBlock());
+    return controlledBlock && blockGridModel->AreWordsInGrid(BonusWords(), controlledBlock);
 }
 
 }  // namespace zorvane

@@ -5,21 +5,16 @@
 #include "engine/core/Scene.h"
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/WordBonusController.h"
+#include "src/grid/controller/round/RoundHost.h"
+#include "src/grid/controller/round/RoundOverlays.h"
+#include "src/grid/controller/round/RoundSounds.h"
+#include "src/grid/controller/round/RoundTutorial.h"
 #include "src/grid/model/LearningList.h"
-#include "src/grid/view/NextDisplayController.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/JapaneseWord.h"
 #include "src/language/KanjiControl.h"
-#include "src/quiz/BonusMinigameController.h"
-#include "src/quiz/QuizController.h"
 #include "src/settings/SettingsMenu.h"
-#include "src/shell/AudioManager.h"
-#include "src/shell/GameManager.h"
-#include "src/shell/GamePlayState.h"
-#include "src/shell/Managers.h"
-#include "src/shell/TutorialController.h"
 
 #include <algorithm>
 
@@ -35,50 +30,50 @@ void ResetQuizzes() {
 }
 const bool registered = engine::ClassState::Register("BlockGridControllerQuizzes", &ResetQuizzes);
 
-// A pop-up under the quiz parent, drawn beneath later ones; the round waits for it and runs
-// again when it completes in play.
-template <class Overlay>
-Overlay* OpenOverlay(const engine::Template<Overlay>& overlayTemplate,
-                     engine::Behaviour* justToStart) {
-    engine::Node* parent = BlockGridController::quizParent.Get();
-    if (!parent) {
-        return nullptr;
-    }
-    BlockGridController::isRunning = false;
-    if (AudioManager* audio = Managers::Audio()) {
-        audio->PlayPopUpOpenSound(0);
-    }
-    Overlay& overlay = engine::Instantiate(overlayTemplate, *parent, true);
-    if (justToStart) {
-        // A pop-up closed within the half second must not leave the round stopped.
-        justToStart->StartRoutine(
-            [open = engine::Ref<engine::Node>(overlay.node())]() -> engine::Routine {
-                co_await engine::Wait(0.5);
-                if (open) {
-                    BlockGridController::isRunning = false;
-                }
-            });
-    }
-    return &overlay;
+RoundServices CurrentServices() {
+    return BlockGridController::current ? BlockGridController::current->services : RoundServices{};
 }
 
+// The round runs again when a pop-up completes in play.
 void RunInPlay() {
-    GameManager* game = Managers::Game();
-    if (!game || game->IsIn<GamePlayState>()) {
+    const RoundHost* host = CurrentServices().host;
+    if (!host || host->IsPlaying()) {
         BlockGridController::isRunning = true;
     }
 }
 
-QuizController* OpenQuiz(const engine::Template<QuizController>& quizTemplate,
-                         engine::Behaviour* justToStart) {
+// A pop-up under the quiz parent, drawn beneath later ones: the round waits for it. None
+// without a parent or a service to open it.
+template <class Open>
+engine::Node* OpenOverlay(engine::Behaviour* justToStart, const Open& open) {
+    engine::Node* parent = BlockGridController::quizParent.Get();
+    const RoundServices services = CurrentServices();
+    if (!parent || !services.overlays) {
+        return nullptr;
+    }
+    BlockGridController::isRunning = false;
+    if (services.sounds) {
+        services.sounds->Play(RoundSounds::Cue::POP_UP_OPEN, 0);
+    }
+    engine::Node& overlay = open(*services.overlays, *parent);
+    if (justToStart) {
+        // A pop-up closed within the half second must not leave the round stopped.
+        justToStart->StartRoutine([open = engine::Ref<engine::Node>(overlay)]() -> engine::Routine {
+            co_await engine::Wait(0.5);
+            if (open) {
+                BlockGridController::isRunning = false;
+            }
+        });
+    }
+    return &overlay;
+}
+
+template <class Open>
+engine::Node* OpenQuiz(engine::Behaviour* justToStart, const Open& open) {
     if (BlockGridController::IsQuizOpen()) {
         return nullptr;
     }
-    QuizController* quiz = OpenOverlay(quizTemplate, justToStart);
-    if (quiz) {
-        quiz->SetCompletionCallback(RunInPlay);
-    }
-    return quiz;
+    return OpenOverlay(justToStart, open);
 }
 
 }  // namespace
@@ -91,27 +86,29 @@ bool BlockGridController::IsQuizOpen() {
 void BlockGridController::StartRandomQuiz(engine::Behaviour* justToStart,
                                           std::optional<Kanji> forcedStartKanji,
                                           std::optional<std::vector<Kanji>> kanjiQueue) {
-    QuizController* quiz = OpenQuiz(RandomQuizTemplate, justToStart);
-    if (!quiz) {
-        return;
+    std::optional<std::vector<Kanji>> start = std::move(kanjiQueue);
+    if (!start && forcedStartKanji) {
+        start = std::vector<Kanji>{*forcedStartKanji};
     }
-    SetRandomBlockButtonView(true);
-    if (kanjiQueue) {
-        quiz->ForceSetRandomKanji(std::move(*kanjiQueue));
-    } else if (forcedStartKanji) {
-        quiz->ForceSetRandomKanji({*forcedStartKanji});
+    const auto open = [&start](RoundOverlays& overlays, engine::Node& parent) -> engine::Node& {
+        return overlays.OpenRandomQuiz(parent, std::move(start), RunInPlay);
+    };
+    if (OpenQuiz(justToStart, open)) {
+        SetRandomBlockButtonView(true);
     }
 }
 
 void BlockGridController::StartSpecificQuiz(const JapaneseLexigram& lexigram,
                                             engine::Behaviour* justToStart,
                                             engine::Node* toDestroy) {
-    QuizController* quiz = OpenQuiz(SpecificQuizTemplate, justToStart);
+    engine::Node* quiz =
+        OpenQuiz(justToStart, [&](RoundOverlays& overlays, engine::Node& parent) -> engine::Node& {
+            return overlays.OpenSpecificQuiz(parent, lexigram, RunInPlay);
+        });
     if (!quiz) {
         return;
     }
-    quiz->SetLexigram(lexigram);
-    activeQuizObjects.emplace_back(quiz->node());
+    activeQuizObjects.emplace_back(*quiz);
     if (toDestroy) {
         engine::Destroy(*toDestroy);
     }
@@ -126,12 +123,16 @@ void BlockGridController::StartJustMadeSpecificQuiz(const JapaneseLexigram& lexi
         return;
     }
     const int type = ChooseJustMadeType(lexigram, constituents);
-    QuizController* quiz = OpenQuiz(JustMadeQuizTemplate, justToStart);
+    engine::Node* quiz =
+        OpenQuiz(justToStart, [&](RoundOverlays& overlays, engine::Node& parent) -> engine::Node& {
+            return overlays.OpenJustMadeQuiz(parent, lexigram, constituents,
+                                             std::move(numComponentsPerConstituent), type,
+                                             RunInPlay);
+        });
     if (!quiz) {
         return;
     }
-    quiz->Setup(lexigram, constituents, std::move(numComponentsPerConstituent), type);
-    activeQuizObjects.emplace_back(quiz->node());
+    activeQuizObjects.emplace_back(*quiz);
     if (toDestroy) {
         engine::Destroy(*toDestroy);
     }
@@ -148,11 +149,11 @@ void BlockGridController::StartBonusMinigame(int pbtype, std::function<void()> b
         });
         return;
     }
-    using Minigame = BonusMinigameController;
-    if (Minigame* minigame = OpenOverlay(BonusMinigameTemplate, justToStart)) {
-        minigame->Init(static_cast<Minigame::PREBONUS_TYPE>(pbtype), RunInPlay,
-                       std::move(bombCallback), std::move(noBombCallback));
-    } else {
+    const auto open = [&](RoundOverlays& overlays, engine::Node& parent) -> engine::Node& {
+        return overlays.OpenBonusMinigame(parent, pbtype, RunInPlay, std::move(bombCallback),
+                                          noBombCallback);
+    };
+    if (!OpenOverlay(justToStart, open)) {
         noBombCallback();
     }
 }
@@ -201,13 +202,13 @@ Kanji BlockGridController::GetSalientRandomKanji() {
 
 // The first component (not a kanji of its own) that lands once the tutorial is over is quizzed.
 void BlockGridController::QuizFirstComponent() {
-    const KanjiBlockController* landed = controlledBlock.Get();
-    TutorialController* tutorial = tutorialController.Get();
+    const KanjiBlockPtr& landed = controlledBlock;
+    RoundTutorial* tutorial = services.tutorial;
     if (!landed || Prefs::GetInt("hasseennskanji", 0) != 0 ||
         (tutorial && !tutorial->HasThirdInstructionsHappened(true))) {
         return;
     }
-    const Kanji component = landed->GetKanjiBlock()->kanji;
+    const Kanji component = landed->kanji;
     if (!component.IsStandalone()) {
         StartJustMadeSpecificQuiz(JapaneseLexigram(component), KanjiHand(component), {1}, this,
                                   nullptr);
@@ -248,9 +249,9 @@ bool BlockGridController::ShouldShowRandomQuiz() const {
 std::vector<Kanji> BlockGridController::CreateSalientQueue() {
     std::vector<Kanji> salient;
     if (controlledBlock) {
-        salient.push_back(controlledBlock->GetKanjiBlock()->kanji);
+        salient.push_back(controlledBlock->kanji);
     }
-    const bool triple = nextDisplayController && nextDisplayController->IsInTripleMode();
+    const bool triple = round.isNextDisplayTripleMode;
     for (const Kanji& next : kanjiQueue->GetNextInQueue(triple ? 3 : 1)) {
         salient.push_back(next);
     }

@@ -5,19 +5,12 @@
 #include "engine/sys/WorkerHop.h"
 #include "engine/ui/Text.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/GridInputManager.h"
-#include "src/grid/controller/KanjiBlockController.h"
-#include "src/grid/controller/SavedRound.h"
 #include "src/grid/controller/WordBonusController.h"
-#include "src/grid/view/KanjiBlockView.h"
-#include "src/grid/view/NextDisplayController.h"
+#include "src/grid/controller/round/RoundHost.h"
+#include "src/grid/controller/round/RoundScore.h"
+#include "src/grid/controller/round/SavedRound.h"
 #include "src/language/DBManager.h"
 #include "src/language/KanjiControl.h"
-#include "src/shell/ColorManager.h"
-#include "src/shell/GameManager.h"
-#include "src/shell/Managers.h"
-#include "src/shell/ScoreManager.h"
-#include "src/shell/UIManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -143,8 +136,8 @@ std::optional<JSONNode> BlockGridController::LoadGameStateToJSON() {
 
 SavedRound BlockGridController::CaptureRound() const {
     SavedRound saved;
-    if (const ScoreManager* score = Managers::Score()) {
-        saved.score = score->currentScore;
+    if (services.score) {
+        saved.score = services.score->CurrentScore();
     }
     saved.gamePlayState = static_cast<int>(round.gameplayState);
     saved.skipToNextSpawn = round.skipToNextSpawn;
@@ -156,14 +149,14 @@ SavedRound BlockGridController::CaptureRound() const {
     }
     // Only blocks the grid holds where they say they are: anything else would come back as a
     // block the searches never see.
-    for (const auto& [block, object] : blocks) {
+    for (const KanjiBlockPtr& block : blocks) {
         const GridPosition at = block->gridPosition;
-        if (object && blockGridModel->GetBlock(at.x, at.y) == block) {
+        if (blockGridModel->GetBlock(at.x, at.y) == block) {
             saved.kanjiBlocks.push_back(
                 {at, block->kanji.Index(), block->GetComponentCount(), block->isPoweredUp});
         }
     }
-    saved.nextDisplayTripleMode = nextDisplayController && nextDisplayController->IsInTripleMode();
+    saved.nextDisplayTripleMode = round.isNextDisplayTripleMode;
     if (const WordBonusController* bonus = WordBonusController::current.Get()) {
         saved.bonusWord = bonus->GetBonusWordSaveString();
     }
@@ -179,16 +172,14 @@ SavedRound BlockGridController::CaptureRound() const {
     saved.setManualDestroy = powerupActions.setManualDestroy;
     saved.numToDestroy = powerupActions.numKanjiToDestroy;
     saved.slowdownPowerupScoreOverride = round.slowdownPowerupScoreOverride;
-    if (const KanjiBlockController* falling = controlledBlock.Get();
-        falling && HasLiveObject(falling->GetKanjiBlock())) {
-        saved.controlledBlock = falling->GetKanjiBlock()->gridPosition;
+    if (controlledBlock && HasLiveObject(controlledBlock)) {
+        saved.controlledBlock = controlledBlock->gridPosition;
     }
     saved.normalTransitionInterval = round.normalTransitionInterval;
     saved.comboCounter = round.comboCounter;
     CaptureLimitMeter(saved);
-    if (const ColorManager* palette = Managers::Palette()) {
-        saved.firstColorSwap = palette->doFirstSwap;
-        saved.secondColorSwap = palette->doSecondSwap;
+    if (services.host) {
+        services.host->CaptureColorSwaps(saved.firstColorSwap, saved.secondColorSwap);
     }
     return saved;
 }
@@ -211,8 +202,8 @@ void BlockGridController::LoadFromJSON(bool /*loadFromNewLogin*/) {
             // The player has seen it end: nothing to resume or restart, Continue plays anew.
             saved.reset();
             ClearSaveData();
-            if (UIManager* ui = Managers::UI(); ui && Managers::Game()) {
-                ui->MainMenuArrange();
+            if (services.host) {
+                services.host->ArrangeMenu();
             }
         }
     }
@@ -224,15 +215,12 @@ void BlockGridController::LoadFromJSON(bool /*loadFromNewLogin*/) {
 }
 
 void BlockGridController::ApplySavedRound(const SavedRound& saved) {
-    if (ColorManager* palette = Managers::Palette()) {
-        palette->ManuallySetupColors(saved.firstColorSwap, saved.secondColorSwap);
+    if (services.host) {
+        services.host->RestoreColorSwaps(saved.firstColorSwap, saved.secondColorSwap);
+        services.host->ArrangeMenu();  // shows Restart, since a round exists
     }
-    if (UIManager* ui = Managers::UI(); ui && Managers::Game()) {
-        ui->MainMenuArrange();  // shows Restart, since a round exists
-    }
-    if (ScoreManager* score = Managers::Score()) {
-        score->currentScore = saved.score;
-        score->onScoreUpdated.Invoke();
+    if (services.score) {
+        services.score->RestoreScore(saved.score);
     }
     round.gameplayState = static_cast<GAMEPLAY_STATE>(saved.gamePlayState);
     round.skipToNextSpawn = saved.skipToNextSpawn;
@@ -261,55 +249,42 @@ void BlockGridController::ApplySavedRound(const SavedRound& saved) {
     if (round.gameplayState != State::CONTROLLED_FALL) {
         DisableAllCallouts(true);
         ReleaseBlock();
-    } else if (KanjiBlockController* falling = controlledBlock.Get()) {
-        falling->SetMovingView(true);
+    } else if (controlledBlock) {
+        events->ControlTaken(controlledBlock);
     }
     RestoreBonusWords(saved);
 }
 
 void BlockGridController::RestoreBlocks(const SavedRound& saved) {
     for (const SavedRound::Block& entry : saved.kanjiBlocks) {
-        KanjiBlockController& object = SpawnKanjiBlock(entry.kanjiIndex, entry.gridPosition);
-        object.GetKanjiBlock()->ManuallySetComponentCount(entry.componentCount);
-        if (entry.componentCount > 1) {
-            object.View().SetColor(ColorManager::GetGramColor(entry.componentCount));
-        }
-        if (entry.isPoweredUp) {
-            object.SetPowered(true);
-        }
+        KanjiBlockPtr block = NewBlock(
+            KanjiControl::CreateKanji(entry.kanjiIndex).value_or(Kanji()), entry.gridPosition);
+        block->ManuallySetComponentCount(entry.componentCount);
+        block->isPoweredUp = entry.isPoweredUp;
+        AddBlock(block);
+        events->Restored(block);
     }
 }
 
 void BlockGridController::RestoreControlledBlock(const SavedRound& saved) {
-    if (KanjiBlockController* previous = controlledBlock.Get()) {
-        previous->SetMovingView(false);
+    if (controlledBlock) {
+        events->Landed(controlledBlock);
     }
-    controlledBlock.Reset();
+    controlledBlock = nullptr;
     if (saved.controlledBlock.x < 0 || saved.controlledBlock.y < 0) {
         return;
     }
-    if (KanjiBlockController* falling = ObjectAt(saved.controlledBlock)) {
-        controlledBlock = *falling;
-        falling->View().OpenCallout();
+    if (KanjiBlockPtr falling = BlockAt(saved.controlledBlock)) {
+        controlledBlock = falling;
+        events->CalloutOpened(falling);
     }
 }
 
 void BlockGridController::RestorePreview(const SavedRound& saved) {
-    UpdateNextDisplay();
-    if (!nextDisplayController) {
-        return;
-    }
-    NextDisplayController& preview = *nextDisplayController;
-    const int marked = std::min<int>(GetNumPowerupsAtopQueue(), NextDisplayController::SLOTS);
-    for (int slot = 0; slot < marked; ++slot) {
-        preview.SetPowerup(slot, true);
-    }
-    if (saved.nextDisplayTripleMode != preview.IsInTripleMode()) {
-        if (saved.nextDisplayTripleMode) {
-            preview.TransformFromSingleToTriple();
-        } else {
-            preview.TransformFromTripleToSingle();
-        }
+    round.isNextDisplayTripleMode = saved.nextDisplayTripleMode;
+    if (kanjiQueue) {
+        events->QueueRestored(kanjiQueue->GetNextInQueue(3), GetNumPowerupsAtopQueue(),
+                              saved.nextDisplayTripleMode);
     }
 }
 
@@ -325,15 +300,7 @@ void BlockGridController::RestorePowerupActions(const SavedRound& saved) {
     powerupActions.setSwap = saved.setSwap;
     powerupActions.setManualDestroy = saved.setManualDestroy;
     // Open picks come back open; removals win when both were open, as the later one.
-    using Mode = GridInputManager::GRID_CLICK_MODE;
-    if (gridInputManager && powerupActions.setSwap) {
-        gridInputManager->Open(Mode::OCCUPIED_AND_ONE_ABOVE, powerupActions.pickLiteral,
-                               powerupActions.numSwaps);
-    }
-    if (gridInputManager && powerupActions.setManualDestroy) {
-        gridInputManager->Open(Mode::ONLY_OCCUPIED, powerupActions.pickLiteral,
-                               powerupActions.numKanjiToDestroy);
-    }
+    OpenPicks();
 }
 
 void BlockGridController::RestoreBonusWords(const SavedRound& saved) {
@@ -349,9 +316,9 @@ void BlockGridController::RestoreBonusWords(const SavedRound& saved) {
     }
 }
 
-KanjiBlockController* BlockGridController::ObjectAt(GridPosition cell) const {
-    const auto found = blocks.find(blockGridModel->GetBlock(cell.x, cell.y));
-    return found == blocks.end() ? nullptr : found->second.Get();
+KanjiBlockPtr BlockGridController::BlockAt(GridPosition cell) const {
+    KanjiBlockPtr block = blockGridModel->GetBlock(cell.x, cell.y);
+    return HasLiveObject(block) ? block : nullptr;
 }
 
 }  // namespace zorvane

@@ -1,38 +1,23 @@
 #include "src/grid/controller/BlockGridController.h"
-#include "src/shell/TutorialController.h"
+#include "src/grid/controller/round/RoundTutorial.h"
 
 namespace zorvane {
 
-using Location = InputManager::SCREEN_LOCATION;
-
 void BlockGridController::TutorialAfterFallStep() {
-    if (tutorialController && !tutorialController->ResumeLeftPage()) {
-        tutorialController->ActivateInstructionsTutorial();
+    if (services.tutorial) {
+        services.tutorial->AfterFallStep();
     }
 }
 
-// The first fast step after the down guide ends the steering lesson and the fast drop with it.
 void BlockGridController::TutorialFastStep() {
-    if (tutorialController && !tutorialController->GetHasMoved(Location::DOWN)) {
-        tutorialController->SetHasMoved(Location::DOWN, true);
+    if (services.tutorial && services.tutorial->AfterFastStep()) {
         round.transitionInterval = round.normalTransitionInterval;
-        tutorialController->SetInputTutorialHappened();
     }
 }
 
 void BlockGridController::TutorialMove(int xAmount) {
-    if (!tutorialController) {
-        return;
-    }
-    const Location side = xAmount > 0 ? Location::RIGHT : Location::LEFT;
-    if (tutorialController->GetHasMoved(side)) {
-        return;
-    }
-    tutorialController->SetHasMoved(side, true);
-    if (side == Location::RIGHT) {
-        tutorialController->EnableDownTapTutorial();
-    } else {
-        tutorialController->EnableRightTapTutorial();
+    if (services.tutorial) {
+        services.tutorial->AfterSidewaysMove(xAmount);
     }
 }
 

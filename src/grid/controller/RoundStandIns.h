@@ -1,11 +1,9 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/KanjiBlockController.h"
-#include "src/grid/view/KanjiBlockView.h"
 #include "src/language/Kanji.h"
-#include "src/shell/StandIn.h"
 
 #include <algorithm>
 #include <functional>
@@ -25,6 +23,7 @@ class PowerupCatalogueStandIn {
     static inline std::vector<std::string> extraPowerups;
     static inline Effect effect;
     static inline std::vector<std::string> activated;
+    static inline bool isAnnounced = false;
 
     static bool IsPowerup(const Kanji& kanji) {
         return kanji.Index() == 174 || kanji.Index() == 1942 || kanji.Literal() == "遅" ||
@@ -35,8 +34,13 @@ class PowerupCatalogueStandIn {
     // waits in the grid a second time.
     static void ActivateSpecialAttack(BlockGridController& round,
                                       const BlockGridController::PowerupContainer& container) {
-        StandIn::Announce("PowerupCatalogueStandIn",
-                          "a power-up fires without its effect and takes its block out");
+        // Said once a run, as the shell's stand-ins say theirs.
+        if (!isAnnounced) {
+            isAnnounced = true;
+            engine::Log::Write(engine::Log::Level::Info, "PowerupCatalogueStandIn",
+                               "stand-in: a power-up fires without its effect and takes its "
+                               "block out");
+        }
         activated.push_back(container.powerupKanji.Literal());
         if (effect) {
             effect(round, container);
@@ -64,7 +68,7 @@ class PowerupCatalogueStandIn {
             const KanjiBlockPtr& chosen =
                 live[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(live.size())))];
             if (powerupIfFound) {
-                round.Blocks().at(chosen)->SetPowered(true);
+                round.SetPowered(chosen, true);
             }
             found.push_back({chosen, chosen->kanji});
         }
@@ -74,6 +78,7 @@ class PowerupCatalogueStandIn {
         extraPowerups.clear();
         effect = nullptr;
         activated.clear();
+        isAnnounced = false;
     }
 };
 

@@ -1,4 +1,5 @@
 #include "src/grid/controller/WordBonusController.h"
+#include "src/grid/controller/BlockGridController.h"
 
 #include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
@@ -12,17 +13,16 @@
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/round/RoundHost.h"
+#include "src/grid/controller/round/RoundScore.h"
+#include "src/grid/controller/round/RoundSounds.h"
 #include "src/grid/model/Favorites.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/model/LearningList.h"
-#include "src/grid/view/BlockPointsView.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/JapaneseWordControl.h"
 #include "src/language/TextSplit.h"
-#include "src/shell/AudioManager.h"
-#include "src/shell/LocalizationView.h"
-#include "src/shell/Managers.h"
-#include "src/shell/ScoreManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +35,11 @@ namespace {
 
 const bool registered =
     engine::ClassState::Register("WordBonusController", &WordBonusController::ResetClassState);
+
+// The bonus words score and sound through the scene's round.
+RoundServices Services() {
+    return BlockGridController::current ? BlockGridController::current->services : RoundServices{};
+}
 
 constexpr const char* BONUS_WORD_KEY = "bonusWord";
 constexpr const char* MADE_COUNT_KEY = "numberOfBonusWordsThisGame";
@@ -63,8 +68,10 @@ void WordBonusController::ResetClassState() {
 void WordBonusController::Awake() {
     current = *this;
     bonusWords.assign(static_cast<size_t>(numConcurrentBonusWords), "");
-    localizationDone =
-        engine::Subscription(LocalizationView::OnLocalizationCompleteAction, [this] { Init(); });
+    // The scene's round is awake by now: it is built first.
+    if (RoundHost* host = Services().host) {
+        localizationDone = host->OnLocalizationComplete([this] { Init(); });
+    }
 }
 
 void WordBonusController::OnDestroy() {
@@ -260,14 +267,17 @@ bool WordBonusController::ScoreMadeWord(const JapaneseWord& word) {
         return false;
     }
     const int points = CalculateBonusScore();
-    if (ScoreManager* score = Managers::Score()) {
-        score->OnScore(points);
+    const RoundServices services = Services();
+    if (services.score) {
+        services.score->AddPoints(points);
     }
-    BlockPointsView::AnimatePoints(points, bonusLabelCell);
+    if (BlockGridController::current) {
+        BlockGridController::current->Events().Points(points, bonusLabelCell);
+    }
     IncrementNumberOfBonusWordsMadeThisGame();
     SetNewBonusWord(word, false);
-    if (AudioManager* audio = Managers::Audio()) {
-        audio->PlayPowerupSound();
+    if (services.sounds) {
+        services.sounds->Play(RoundSounds::Cue::POWERUP, 0);
     }
     return true;
 }

@@ -3,7 +3,7 @@
 #include "src/devtools/DataText.h"
 #include "src/devtools/Test.h"
 #include "src/devtools/WordKanjiConverters.h"
-#include "src/grid/controller/SavedRound.h"
+#include "src/grid/controller/round/SavedRound.h"
 #include "src/language/AES.h"
 #include "src/language/JSONNode.h"
 #include "tests/src/devtools/DevtoolsRun.h"

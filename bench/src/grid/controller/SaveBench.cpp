@@ -1,6 +1,6 @@
 #include "bench/src/grid/controller/RoundScene.h"
 #include "engine/store/Prefs.h"
-#include "src/grid/controller/SavedRound.h"
+#include "src/grid/controller/round/SavedRound.h"
 #include "src/language/DBManager.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The saved-round reader on outside bytes, read as the tree's text form, its binary form and as
 // stored (enciphered) text. Whatever it accepts must be a round the grid can hold, and must
 // write and read back to the same round.
-#include "src/grid/controller/SavedRound.h"
+#include "src/grid/controller/round/SavedRound.h"
 
 #include <cstdint>
 #include <span>

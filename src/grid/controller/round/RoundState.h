@@ -32,6 +32,8 @@ struct RoundState {
         SHOWING_AD = 12,
         WAITING = 13,
     };
+    // What the picker of the swaps and removals lets the player pick.
+    enum class GRID_CLICK_MODE { ONLY_OCCUPIED = 0, OCCUPIED_AND_ONE_ABOVE = 1 };
     // A power-up waiting to fire at its block; two are the same when their cells are.
     struct PowerupContainer {
         KanjiBlockPtr locationBlock;
@@ -95,6 +97,8 @@ struct RoundState {
     std::vector<GridPosition> selectedGridPositions;
     LimitMeter limitMeter;
     LastMade lastMade;
+    // The preview shows the queue's next three instead of one.
+    bool isNextDisplayTripleMode = false;
 };
 
 }  // namespace zorvane

@@ -91,26 +91,10 @@ class MergeAndClearTest : public RoundFixture {
         EXPECT_TRUE(LabelsShown());
         return feedback.Points();
     }
-    // Steers the falling block to `column` and drops it; returns once it has landed.
-    void DropInto(int column) {
-        WaitForInput();
-        while (Falling().x != column) {
-            runner.Key(Falling().x > column ? Key::Left : Key::Right);
-            WaitForInput();
-        }
-        Hold(Key::Down, true);
-        ASSERT_TRUE(WaitFor([] { return Round().State() != State::CONTROLLED_FALL; }, 3));
-        Hold(Key::Down, false);
-    }
-    void WaitForSpawn(size_t blocks) {
-        ASSERT_TRUE(WaitFor([blocks] {
-            return Round().State() == State::CONTROLLED_FALL && Round().BlockCount() == blocks;
-        })) << Round().Model().ToString();
-    }
     KanjiBlockController* At(GridPosition cell) {
         const zorvane::KanjiBlockPtr block = Round().Model().GetBlock(cell.x, cell.y);
-        const auto found = Round().Blocks().find(block);
-        return found == Round().Blocks().end() ? nullptr : found->second.Get();
+        const auto found = Views().Blocks().find(block);
+        return found == Views().Blocks().end() ? nullptr : found->second.Get();
     }
     // Blocks of a crafted grid, each as a round would have them.
     void Place(std::initializer_list<std::pair<std::string_view, GridPosition>> cells) {
@@ -257,8 +241,8 @@ TEST_F(MergeAndClearTest, AWordClearsItsNeighboursAndScoresEachBlockHigherThanTh
 TEST_F(MergeAndClearTest, PoweredBlocksStayInAClearAndPassTheirPowerUpOnInAMerge) {
     ASSERT_TRUE(KanjiHand("亻亻").MatchToKanji().empty());
     Place({{"休", {0, 0}}, {"日", {1, 0}}, {"亻", {3, 0}}, {"木", {3, 1}}});
-    At({1, 0})->SetPowered(true);
-    At({3, 1})->SetPowered(true);
+    Round().SetPowered(At({1, 0})->GetKanjiBlock(), true);
+    Round().SetPowered(At({3, 1})->GetKanjiBlock(), true);
     SetQueue({"亻", "月", "月"});
     Play();
     DropInto(4);
@@ -288,7 +272,7 @@ TEST_F(MergeAndClearTest, AClearedFallingBlockLeavesNoFocusBehind) {
     EXPECT_EQ(Prefs::GetInt("NumWordsMadeThisGame", 0), 1);
     EXPECT_EQ(Round().ControlledBlock(), nullptr);
     WaitForSpawn(1);
-    EXPECT_EQ(Round().ControlledBlock()->GetKanjiBlock()->kanji.Literal(), "月");
+    EXPECT_EQ(Round().ControlledBlock()->kanji.Literal(), "月");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
-#include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/view/KanjiBlockController.h"
 #include "src/quiz/QuizletController.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GameOverPopUp.h"
@@ -116,7 +116,8 @@ class PlayerBot {
     // A page of the tutorial is read for a moment, then answered with its button, or with the
     // key a tap guide teaches.
     bool AnswerTutorial() {
-        const zorvane::TutorialController* tutorial = Round::current->tutorialController.Get();
+        const zorvane::TutorialController* tutorial =
+            dynamic_cast<const zorvane::TutorialController*>(Round::current->services.tutorial);
         if (!tutorial || !tutorial->IsAnyPageShown()) {
             reading = -1;
             return false;
@@ -279,7 +280,7 @@ class PlayerBot {
     // any column, as a person misjudges.
     int ChooseColumn(const Round& round) {
         const zorvane::BlockGridModel& model = round.Model();
-        const zorvane::KanjiBlockPtr falling = round.ControlledBlock()->GetKanjiBlock();
+        const zorvane::KanjiBlockPtr falling = round.ControlledBlock();
         const int from = falling->gridPosition.x;
         if (Between(random, 0, 4) == 0) {
             return Between(random, 0, Round::HORIZONTAL_SIZE - 1);
@@ -319,13 +320,14 @@ class PlayerBot {
 
     bool Watch() {
         const Round& round = *Round::current;
-        const zorvane::KanjiBlockController* falling = round.ControlledBlock();
-        const auto now = std::make_tuple(
-            round.Model().ChangeCount(), zorvane::Managers::Score()->currentScore,
-            static_cast<int>(round.State()), falling,
-            falling ? falling->GetKanjiBlock()->gridPosition : zorvane::GridPosition{-1, -1});
+        const zorvane::KanjiBlock* falling = round.ControlledBlock().get();
+        const auto now =
+            std::make_tuple(round.Model().ChangeCount(), zorvane::Managers::Score()->currentScore,
+                            static_cast<int>(round.State()), falling,
+                            falling ? falling->gridPosition : zorvane::GridPosition{-1, -1});
         // A tutorial page holds the round while the player reads it.
-        const zorvane::TutorialController* tutorial = round.tutorialController.Get();
+        const zorvane::TutorialController* tutorial =
+            dynamic_cast<const zorvane::TutorialController*>(round.services.tutorial);
         const bool playsQuiz = openQuiz && quizTime <= quizLimit;
         if (now != last || playsQuiz || (tutorial && tutorial->IsAnyPageShown())) {
             last = now;
@@ -348,8 +350,7 @@ class PlayerBot {
     int holdFor = 0;
     bool dropFast = false;
     engine::Key held = engine::Key::Unknown;
-    std::tuple<uint64_t, int, int, const zorvane::KanjiBlockController*, zorvane::GridPosition>
-        last;
+    std::tuple<uint64_t, int, int, const zorvane::KanjiBlock*, zorvane::GridPosition> last;
     double still = 0;
     engine::Ref<engine::Node> openQuiz;
     bool seenQuiz = false;

@@ -199,7 +199,7 @@ TEST_F(QuizLaunchTest, TheFirstCompletedQuizCompletesTheFirstTutorialAndBringsIt
     EXPECT_EQ(engine::Prefs::GetInt(TutorialController::KANJI_KEY, 0), 1);
     EXPECT_EQ(engine::Prefs::GetInt(TutorialController::WORD_KEY, 0), 1);
     EXPECT_EQ(engine::Prefs::GetInt(TutorialController::THIRD_KEY, 1), 0);
-    TutorialController& tutorial = *Round().tutorialController;
+    TutorialController& tutorial = *dynamic_cast<TutorialController*>(Round().services.tutorial);
     EXPECT_TRUE(tutorial.secondInstructionsObject->activeSelf());
     EXPECT_FALSE(BlockGridController::isRunning) << "the page holds the round";
 

@@ -36,7 +36,9 @@ class TutorialPages : public zvtest::RoundFixture {
         drawn.reset();
         RoundFixture::TearDown();
     }
-    static TutorialController& Tutorial() { return *Round().tutorialController; }
+    static TutorialController& Tutorial() {
+        return *dynamic_cast<TutorialController*>(Round().services.tutorial);
+    }
     void PlayToTheFirstPage() {
         Play();
         ASSERT_TRUE(WaitFor([] { return Tutorial().IsAnyPageShown(); }, 3));

@@ -47,7 +47,9 @@ class TutorialRound : public zvtest::RoundFixture {
   protected:
     TutorialRound() { tutorialDone = false; }
 
-    static TutorialController& Tutorial() { return *Round().tutorialController; }
+    static TutorialController& Tutorial() {
+        return *dynamic_cast<TutorialController*>(Round().services.tutorial);
+    }
     bool Shown(const std::string& path) { return runner.NodeAt(Page(path)).ActiveInHierarchy(); }
     void TapOn(const std::string& path) { runner.Tap(std::string_view(Page(path))); }
     // Continue, then the first fall step opens the first page.
@@ -67,9 +69,7 @@ class TutorialRound : public zvtest::RoundFixture {
     engine::Button& BackButton() {
         return *runner.NodeAt(BACK_BUTTON).GetComponent<engine::Button>();
     }
-    std::string FallingLiteral() const {
-        return Round().ControlledBlock()->GetKanjiBlock()->kanji.Literal();
-    }
+    std::string FallingLiteral() const { return Round().ControlledBlock()->kanji.Literal(); }
 };
 
 TEST_F(TutorialRound, ThePagesPauseTheRoundAndTheTapGuidesTeachSteeringOnTheTutorialWord) {
@@ -295,7 +295,9 @@ TEST_F(TutorialRound, TheKanjiTutorialAsksAgainAfterItsWait) {
 
 class ExplainedRound : public zvtest::RoundFixture {
   protected:
-    static TutorialController& Tutorial() { return *Round().tutorialController; }
+    static TutorialController& Tutorial() {
+        return *dynamic_cast<TutorialController*>(Round().services.tutorial);
+    }
     engine::Node& Overlay() { return runner.NodeAt(Page("UIExplanation/MaskObjects")); }
     std::string ShownPage() {
         for (size_t i = 0; i < Overlay().childCount(); ++i) {

@@ -1,4 +1,4 @@
-#include "src/grid/controller/SavedRound.h"
+#include "src/grid/controller/round/SavedRound.h"
 
 #include "src/language/DBManager.h"
 

@@ -1,4 +1,4 @@
-#include "src/grid/controller/GridInputManager.h"
+#include "src/grid/view/GridInputManager.h"
 
 #include "engine/core/ClassState.h"
 #include "engine/core/Ease.h"
@@ -8,12 +8,10 @@
 #include "engine/ui/Input.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
+#include "src/grid/controller/round/RoundHost.h"
 #include "src/grid/view/GridItemView.h"
 #include "src/grid/view/GridView.h"
 #include "src/grid/view/PickInstructionPanel.h"
-#include "src/shell/GameManager.h"
-#include "src/shell/GamePlayState.h"
-#include "src/shell/Managers.h"
 
 #include <algorithm>
 #include <memory>
@@ -36,9 +34,9 @@ bool OverInterface() {
     return events && events->IsPointerOverUi();
 }
 
-bool IsPlaying() {
-    const GameManager* game = Managers::Game();
-    return !game || game->IsIn<GamePlayState>();
+bool IsPlaying(const BlockGridController* round) {
+    const RoundHost* host = round ? round->services.host : nullptr;
+    return !host || host->IsPlaying();
 }
 
 }  // namespace
@@ -228,7 +226,7 @@ void GridInputManager::EnableHighlight(GridPosition gp) {
 }
 
 void GridInputManager::Update() {
-    if (!isActive || !IsPlaying()) {
+    if (!isActive || !IsPlaying(blockGridController.Get())) {
         return;
     }
     for (const engine::Touch& touch : engine::Input::touches()) {

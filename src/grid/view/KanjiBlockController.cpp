@@ -1,4 +1,4 @@
-#include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/view/KanjiBlockController.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -15,39 +15,38 @@
 
 namespace zorvane {
 
-KanjiBlockController& KanjiBlockController::Create(engine::Node& parent) {
+KanjiBlockController& KanjiBlockController::Create(engine::Node& parent, KanjiBlockPtr block) {
     engine::Node& node = parent.CreateChild("Block");
     KanjiBlockView& view = KanjiBlockView::Build(node);
     KanjiBlockController& controller = node.AddComponent<KanjiBlockController>();
     controller.kanjiBlockView = view;
+    controller.kanjiBlock = std::move(block);
     view.SetColor({0.5f, 0.5f, 0.5f, 1});
+    controller.SetKanji(controller.kanjiBlock->kanji);
+    controller.SetPosition(controller.kanjiBlock->gridPosition);
     return controller;
 }
 
-void KanjiBlockController::SetKanji(const Kanji& kanji) {
-    kanjiBlock->kanji = kanji;
-    std::string kana;
-    std::string romaji;
-    if (kanji.IsStandalone()) {
-        kana = KanjiControl::GetFirstReading_Furigana(kanji, Kanji::ReadingReturnType::KANA);
-        romaji = KanjiControl::GetFirstReading_Furigana(kanji, Kanji::ReadingReturnType::ROMAJI);
-    } else {
-        kana = romaji =
-            "<i>" + StringUtility::TruncateWithEllipsis(kanji.GetFirstMeaning(false, false), 8) +
-            "</i>";
+KanjiBlockController::Readings KanjiBlockController::ReadingLines(const Kanji& kanji,
+                                                                  std::string_view meaning) {
+    if (!kanji.IsStandalone()) {
+        const std::string line = "<i>" + std::string(meaning) + "</i>";
+        return {line, line};
     }
-    kanjiBlockView->SetTextDisplay(kanji, kana, romaji);
+    return {KanjiControl::GetFirstReading_Furigana(kanji, Kanji::ReadingReturnType::KANA),
+            KanjiControl::GetFirstReading_Furigana(kanji, Kanji::ReadingReturnType::ROMAJI)};
+}
+
+void KanjiBlockController::SetKanji(const Kanji& kanji) {
+    Readings lines = ReadingLines(
+        kanji, StringUtility::TruncateWithEllipsis(kanji.GetFirstMeaning(false, false), 8));
+    kanjiBlockView->SetTextDisplay(kanji, std::move(lines.kana), std::move(lines.romaji));
     kanjiBlockView->SetCalloutTextDisplay(kanji.GetFirstMeaning(false, false));
     kanjiBlockView->SetCalloutTextColor(kanji.IsStandalone());
 }
 
 void KanjiBlockController::SetPosition(GridPosition gridPosition) {
     node().localPosition = GridGeometry::ToWorld(gridPosition);
-}
-
-void KanjiBlockController::MergeKanji(const KanjiBlock& newKanjiBlock) {
-    kanjiBlock->MergeComponent(newKanjiBlock);
-    kanjiBlockView->SetColor(ColorManager::GetGramColor(kanjiBlock->GetComponentCount()));
 }
 
 void KanjiBlockController::SetMovingView(bool isMoving) {
@@ -59,13 +58,11 @@ void KanjiBlockController::SetMovingView(bool isMoving) {
 }
 
 void KanjiBlockController::SetPowered(bool isOn) {
-    kanjiBlock->isPoweredUp = isOn;
     kanjiBlockView->SetPowerupView(isOn);
 }
 
 void KanjiBlockController::AnimateMovement(engine::Vector3 position, bool isWord, bool emphasis,
                                            std::function<void()> done) {
-    kanjiBlock->isPoweredUp = false;
     kanjiBlockView->AnimateMovement(position, isWord, emphasis, std::move(done));
 }
 
