@@ -14,6 +14,7 @@
 #include "src/dormant/tumblor/GridKanjiController.h"
 #include "src/dormant/tumblor/GridManager.h"
 #include "src/dormant/tumblor/PlayerInputManager.h"
+#include "src/grid/controller/SpecialAttackController.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/InputManager.h"
@@ -30,6 +31,7 @@
 #include "src/grid/view/NextLevelUpView.h"
 #include "src/grid/view/PickInstructionPanel.h"
 #include "src/grid/view/PowerupExplanationView.h"
+#include "src/grid/view/PowerupPresenter.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/AdvertisementManager.h"
 #include "src/shell/AnalyticsManager.h"
@@ -129,6 +131,14 @@ World BuildWorld(Scene& scene) {
     GridInputManager& picker = grid.rowParent->AddComponent<GridInputManager>();
     picker.blockGridController = round;
     round.gridInputManager = picker;
+    SpecialAttackController& powerups = gridNode.AddComponent<SpecialAttackController>();
+    powerups.blockGridController = round;
+    powerups.events = std::make_unique<PowerupPresenter>(round);
+    StorePowerupView::launchStorePowerup = [](STORE_POWERUP kind) {
+        if (BlockGridController::current) {
+            SpecialAttackController::For(*BlockGridController::current).LaunchStorePowerup(kind);
+        }
+    };
     // The preview stands left of the grid's top rows, in the cells' frame.
     Node& preview = gridNode.CreateChild("NextDisplayHolder");
     preview.localPosition = grid.rowParent->localPosition + Vector3{-1.55f, 0.5f, 0};

@@ -10,7 +10,8 @@
 #include "engine/sys/Analytics.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/KanjiBlockController.h"
-#include "src/grid/controller/RoundStandIns.h"
+#include "src/grid/controller/SpecialAttackController.h"
+#include "src/grid/model/SpecialAttackModel.h"
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/KanjiControl.h"
@@ -323,15 +324,18 @@ void BlockGridController::SpawnNewKanjiBlock() {
                               (fastTransitionInterval - initNormalTransitionInterval);
     const Kanji kanji = kanjiQueue->Dequeue(KanjiQueue::MinMax(height), speedFactor);
     KanjiBlockController& object = CreateBlockObject(kanji, spawnPosition);
+    SpecialAttackController& powerups = SpecialAttackController::For(*this);
     if (GetNumPowerupsAtopQueue() > 0) {
-        if (PowerupCatalogueStandIn::IsPowerup(kanji)) {
+        if (SpecialAttackModel::IsPowerup(kanji)) {
             object.SetPowered(true);
+            SpecialAttackModel::SetSpecialAttackCounterToSeen(kanji);
         }
         DecrementNumPowerupsAtopQueue();
     }
     AddBlock(object.GetKanjiBlock(), object);
     controlledBlock = object;
     object.SetMovingView(true);
+    powerups.StartHintMarkers(object.GetKanjiBlock());
 }
 
 KanjiBlockController& BlockGridController::SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos) {

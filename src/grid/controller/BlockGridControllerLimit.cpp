@@ -6,9 +6,9 @@
 #include "engine/core/Random.h"
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/KanjiBlockController.h"
-#include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/controller/SavedRound.h"
 #include "src/grid/model/HeldBombs.h"
+#include "src/grid/model/SpecialAttackModel.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/BombView.h"
 #include "src/grid/view/ComboView.h"
@@ -276,7 +276,7 @@ void BlockGridController::QueuePoweredBlocks() {
         }
         if (block->isPoweredUp) {
             powered.push_back(block);
-        } else if (PowerupCatalogueStandIn::IsPowerup(block->kanji)) {
+        } else if (SpecialAttackModel::IsPowerup(block->kanji)) {
             candidates.push_back(block);
         }
     }

@@ -2,7 +2,6 @@
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/KanjiBlockController.h"
-#include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/ComboView.h"
 #include "src/grid/view/KanjiBlockView.h"

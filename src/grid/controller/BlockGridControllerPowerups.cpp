@@ -1,12 +1,12 @@
-#include "engine/core/ClassState.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Node.h"
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Random.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/KanjiBlockController.h"
-#include "src/grid/controller/RoundStandIns.h"
+#include "src/grid/controller/SpecialAttackController.h"
 #include "src/grid/controller/WordBonusController.h"
+#include "src/grid/model/SpecialAttackModel.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/ComboView.h"
 #include "src/grid/view/KanjiBlockView.h"
@@ -24,9 +24,6 @@ using State = BlockGridController::GAMEPLAY_STATE;
 using Mode = GridInputManager::GRID_CLICK_MODE;
 
 namespace {
-
-const bool standInRegistered = engine::ClassState::Register(
-    "PowerupCatalogueStandIn", &PowerupCatalogueStandIn::ResetClassState);
 
 constexpr float swapTime = 0.5f;
 
@@ -54,6 +51,8 @@ void BlockGridController::AddToActivatedPoweredUpList(PowerupContainer powerupCo
         return;
     }
     blocks.at(block)->View().SetRedOverlay();
+    SpecialAttackController::For(*this);  // the catalogue, with the counters
+    SpecialAttackModel::SetSpecialAttackCounterToSeen(powerupContainer.powerupKanji);
     pending.push_back(std::move(powerupContainer));
 }
 
@@ -83,11 +82,10 @@ void BlockGridController::ActivatePowerup() {
     if (KanjiBlockController* object = LiveObject(container.locationBlock)) {
         object->SetPowered(false);
     }
-    if (!container.locationBlock || !PowerupCatalogueStandIn::IsPowerup(container.powerupKanji)) {
+    if (!SpecialAttackController::For(*this).ActivateSpecialAttack(container)) {
         round.gameplayState = State::SET_STATE_ORDER;
         return;
     }
-    PowerupCatalogueStandIn::ActivateSpecialAttack(*this, container);
     MessageDisplay::Display(JapaneseLexigram(container.powerupKanji), true);
     round.powerupActions.pickLiteral = container.powerupKanji.Literal();
     round.gameplayState = OpenPicks() ? State::POWERUP_BLOCK_CHOOSE : State::SETTLE_AFTER_POWERUP;
@@ -320,7 +318,8 @@ void BlockGridController::ConsumeBombEffect() {
 }
 
 void BlockGridController::ExplodeAround(const KanjiBlockPtr& centre) {
-    for (const PowerupContainer& found : PowerupCatalogueStandIn::FindPowerupInGrid(*this, true)) {
+    for (const PowerupContainer& found :
+         SpecialAttackController::For(*this).FindPowerupInGrid(true)) {
         AddToActivatedPoweredUpList(found);
     }
     for (const KanjiBlockPtr& block : blockGridModel->GetRegion({centre}, 2)) {

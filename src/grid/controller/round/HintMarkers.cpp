@@ -31,13 +31,19 @@ HintMarkers::Step HintMarkers::Advance(const BlockGridModel& model, const KanjiB
         ++column;
         return step;
     }
+    if (column > columns) {
+        return step;  // shown until the block lands
+    }
+    ++column;
     // By now the count holds the block just spawned.
     if (numShowing > 0 && tutorialsDone && blocksWithoutWordOrKanji < drySpell && charges >= 1) {
         step.isChargeSpent = true;
         step.chargesShown = charges;
         --charges;
     }
-    block.reset();
+    if (numShowing == 0) {
+        block.reset();
+    }
     return step;
 }
 

@@ -31,9 +31,11 @@ class HintMarkers {
     };
 
     void Start(const KanjiBlockPtr& spawned);
+    // Testing, or showing markers until the block lands.
     bool IsRunning() const { return block != nullptr; }
-    // One frame of the routine: the next column's test, or after the last the charge. `falling`
-    // is the block falling now (none once it has landed); `charges` the hint pool.
+    // One frame of the routine: the next column's test, after the last the charge, then the
+    // markers shown until `falling` (the block falling now, none once it has landed) is
+    // another; `charges` is the hint pool.
     Step Advance(const BlockGridModel& model, const KanjiBlockPtr& falling, bool tutorialsDone,
                  int blocksWithoutWordOrKanji, int& charges);
 

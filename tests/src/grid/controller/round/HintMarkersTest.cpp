@@ -79,10 +79,11 @@ TEST_F(HintMarkersTest, TwoFittingColumnsAreMarkedForOneCharge) {
     const std::vector<HintMarkers::Step> steps = Run(3);
     EXPECT_EQ(Marked(steps), (std::vector<GridPosition>{{1, 1}, {3, 1}}))
         << "a frame a column, the full column never marked";
-    ASSERT_EQ(steps.size(), 6u);
-    EXPECT_TRUE(steps.back().isChargeSpent);
-    EXPECT_EQ(steps.back().chargesShown, 3);
+    ASSERT_GT(steps.size(), 6u);
+    EXPECT_TRUE(steps[5].isChargeSpent);
+    EXPECT_EQ(steps[5].chargesShown, 3);
     EXPECT_EQ(charges, 2);
+    EXPECT_TRUE(steps.back().isCleared) << "the markers stay until the block lands";
 }
 
 TEST_F(HintMarkersTest, ADrySpellOrNoFitSpendsNothing) {
