@@ -11,8 +11,8 @@
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/SpecialAttackController.h"
-#include "src/grid/model/SpecialAttackModel.h"
 #include "src/grid/controller/WordBonusController.h"
+#include "src/grid/model/SpecialAttackModel.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
@@ -72,7 +72,9 @@ class RoundWork : public engine::Behaviour {};
 // ---- class-wide ----
 
 void BlockGridController::StartRunning() {
-    if (!quizParent || quizParent->childCount() == 0) {
+    // A sweep holds the round until it ends and starts it itself.
+    const bool isSweeping = current && current->round.sweep;
+    if ((!quizParent || quizParent->childCount() == 0) && !isSweeping) {
         isRunning = true;
     }
 }
