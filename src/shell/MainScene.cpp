@@ -16,7 +16,6 @@
 #include "src/dormant/tumblor/PlayerInputManager.h"
 #include "src/grid/controller/SpecialAttackController.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/model/LearningList.h"
@@ -24,6 +23,7 @@
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/BombView.h"
 #include "src/grid/view/ComboView.h"
+#include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/GridView.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NewKanjiPopupController.h"
@@ -31,7 +31,7 @@
 #include "src/grid/view/NextLevelUpView.h"
 #include "src/grid/view/PickInstructionPanel.h"
 #include "src/grid/view/PowerupExplanationView.h"
-#include "src/grid/view/PowerupPresenter.h"
+#include "src/grid/view/RoundPresenter.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/AdvertisementManager.h"
 #include "src/shell/AnalyticsManager.h"
@@ -123,17 +123,18 @@ World BuildWorld(Scene& scene) {
     feedback.AddComponent<BlockPointsView>();
     feedback.AddComponent<ComboView>();
     BlockGridController& round = gridNode.AddComponent<BlockGridController>();
-    round.blockParent = blocks;
+    auto presenter = std::make_unique<RoundPresenter>();
+    presenter->blockParent = blocks;
     InputManager& input = gridNode.AddComponent<InputManager>();
     input.blockGridController = round;
     input.view = camera;
+    input.blockParent = blocks;
     round.inputManager = input;
     GridInputManager& picker = grid.rowParent->AddComponent<GridInputManager>();
     picker.blockGridController = round;
-    round.gridInputManager = picker;
+    presenter->gridInputManager = picker;
     SpecialAttackController& powerups = gridNode.AddComponent<SpecialAttackController>();
     powerups.blockGridController = round;
-    powerups.events = std::make_unique<PowerupPresenter>(round);
     StorePowerupView::launchStorePowerup = [](STORE_POWERUP kind) {
         if (BlockGridController::current) {
             SpecialAttackController::For(*BlockGridController::current).LaunchStorePowerup(kind);
@@ -142,11 +143,12 @@ World BuildWorld(Scene& scene) {
     // The preview stands left of the grid's top rows, in the cells' frame.
     Node& preview = gridNode.CreateChild("NextDisplayHolder");
     preview.localPosition = grid.rowParent->localPosition + Vector3{-1.55f, 0.5f, 0};
-    round.nextDisplayController = Instantiate(NextDisplayTemplate, preview);
+    presenter->nextDisplayController = Instantiate(NextDisplayTemplate, preview);
     // Beside the grid's left edge (the next-level column stands at the right), level with it.
     LimitMeterView& meter = Instantiate(LimitMeterTemplate, gridNode);
     meter.node().localPosition = {-5.55f, -GridView::GetMultiplier() * (GRID_ROWS - 1) / 2.0f, 0};
-    round.limitMeterView = meter;
+    presenter->limitMeterView = meter;
+    round.SetEvents(std::move(presenter));
     Node& bonusWords = gridNode.CreateChild("BonusWords");
     // Small, above the next-level column right of the grid's top row.
     bonusWords.localPosition = {5.6f, 9.3f, 0};
@@ -163,10 +165,9 @@ struct Frame {
 
 // The pop-ups, in drawing order. A pop-up is its registered template (PopUps) and a name here.
 const std::vector<std::string> POP_UPS = {
-    "gameOverPopUp",    "playerStatsPopUp", "localizationPopUp", "settingsPopUp",
-    "helpPopUp",        "ratePopUp",        "speedChooserPopUp", "speedCheckinPopUp",
-    "deckTooltipPopUp", "glossaryPopUp",    "storePopUp",        "loginSavePopUp",
-    "kanaPopUp",        "infoBlockPopUp",
+    "gameOverPopUp", "playerStatsPopUp",  "localizationPopUp", "settingsPopUp",    "helpPopUp",
+    "ratePopUp",     "speedChooserPopUp", "speedCheckinPopUp", "deckTooltipPopUp", "glossaryPopUp",
+    "storePopUp",    "loginSavePopUp",    "kanaPopUp",         "infoBlockPopUp",
 #ifndef NDEBUG
     "debugPopUp",
 #endif

@@ -9,11 +9,9 @@
 #include "engine/store/Prefs.h"
 #include "engine/sys/Analytics.h"
 #include "src/grid/controller/InputManager.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/SpecialAttackController.h"
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/model/SpecialAttackModel.h"
-#include "src/grid/view/KanjiBlockView.h"
 #include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/AnalyticsManager.h"
@@ -116,9 +114,6 @@ void BlockGridController::Awake() {
     current = *this;
     blockGridModel = std::make_unique<BlockGridModel>(HORIZONTAL_SIZE, VERTICAL_SIZE);
     roundWork = node().CreateChild("RoundWork").AddComponent<RoundWork>();
-    if (!blockParent) {
-        blockParent = node().CreateChild("Blocks");
-    }
     furiganaType = lastFuriganaType = StoredFurigana();
     if (!blockAndGridHolder) {
         blockAndGridHolder = node();
@@ -168,11 +163,12 @@ void BlockGridController::RestartRound() {
     Prefs::SetInt("NumKanjiMadeThisGame", 0);
     Prefs::SetInt("NumWordsMadeThisGame", 0);
     MessageDisplay::Reset(false);
-    DestroyBlockObjects();
+    blocks.clear();
+    events->BlocksRemoved();
     // The views let go of the old round's picks and meter before it goes.
     ResetRoundViews();
     round = RoundState{};
-    controlledBlock.Reset();
+    controlledBlock = nullptr;
     NewQueue();
     SetInputActive(true);
     if (WordBonusController::current) {
@@ -188,17 +184,6 @@ const RoundState& BlockGridController::CurrentValue() {
 
 void BlockGridController::NewQueue() {
     kanjiQueue = std::make_unique<KanjiQueue>(*roundWork);
-}
-
-void BlockGridController::DestroyBlockObjects() {
-    blocks.clear();
-    if (!blockParent) {
-        return;
-    }
-    engine::Node& parent = *blockParent;
-    for (size_t i = 0; i < parent.childCount(); ++i) {
-        engine::Destroy(parent.GetChild(i));
-    }
 }
 
 std::function<void()> BlockGridController::InThisRound(std::function<void()> step) {
@@ -280,7 +265,7 @@ void BlockGridController::RunState() {
 
 void BlockGridController::ReleaseBlock() {
     if (controlledBlock) {
-        controlledBlock->SetMovingView(false);
+        events->Landed(controlledBlock);
     }
 }
 
@@ -303,15 +288,15 @@ void BlockGridController::Spawn() {
     UpdateNextDisplay();
     round.transitionTime = 0;
     round.gameplayState = State::CONTROLLED_FALL;
-    if (KanjiBlockController* block = controlledBlock.Get()) {
-        MessageDisplay::Display(JapaneseLexigram(block->GetKanjiBlock()->kanji), false);
+    if (controlledBlock) {
+        MessageDisplay::Display(JapaneseLexigram(controlledBlock->kanji), false);
         TutorialController* tutorial = tutorialController.Get();
         if (ShouldShowRandomQuiz() &&
             (!tutorial ||
              (tutorial->GetHasAllMoved() && tutorial->HasThirdInstructionsHappened(true)))) {
             StartRandomQuiz(this, std::nullopt, CreateSalientQueue());
         }
-        block->View().OpenCallout();
+        events->CalloutOpened(controlledBlock);
     }
     round.iterationCount = 0;
     ++round.blocksWithoutWordOrKanjiCounter;
@@ -325,44 +310,45 @@ void BlockGridController::SpawnNewKanjiBlock() {
     const float speedFactor = (round.normalTransitionInterval - initNormalTransitionInterval) /
                               (fastTransitionInterval - initNormalTransitionInterval);
     const Kanji kanji = kanjiQueue->Dequeue(KanjiQueue::MinMax(height), speedFactor);
-    KanjiBlockController& object = CreateBlockObject(kanji, spawnPosition);
+    KanjiBlockPtr block = NewBlock(kanji, spawnPosition);
     SpecialAttackController& powerups = SpecialAttackController::For(*this);
     if (GetNumPowerupsAtopQueue() > 0) {
         if (SpecialAttackModel::IsPowerup(kanji)) {
-            object.SetPowered(true);
+            block->isPoweredUp = true;
             SpecialAttackModel::SetSpecialAttackCounterToSeen(kanji);
         }
         DecrementNumPowerupsAtopQueue();
     }
-    AddBlock(object.GetKanjiBlock(), object);
-    controlledBlock = object;
-    object.SetMovingView(true);
-    powerups.StartHintMarkers(object.GetKanjiBlock());
-}
-
-KanjiBlockController& BlockGridController::SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos) {
-    KanjiBlockController& object =
-        CreateBlockObject(KanjiControl::CreateKanji(kanjiIndex).value_or(Kanji()), blockPos);
-    AddBlock(object.GetKanjiBlock(), object);
-    return object;
-}
-
-KanjiBlockController& BlockGridController::CreateBlockObject(const Kanji& kanji,
-                                                             GridPosition cell) {
-    KanjiBlockController& object = KanjiBlockController::Create(*blockParent);
-    object.SetKanji(kanji);
-    object.GetKanjiBlock()->gridPosition = cell;
-    object.SetPosition(cell);
-    return object;
-}
-
-void BlockGridController::AddBlock(const KanjiBlockPtr& block, KanjiBlockController& object) {
     blockGridModel->AddBlock(block, block->gridPosition);
-    blocks[block] = object;
+    blocks.insert(block);
+    controlledBlock = block;
+    events->Spawned(block, true);
+    powerups.StartHintMarkers(block);
 }
 
-bool BlockGridController::HasLiveObject(const KanjiBlockPtr& block) const {
-    return LiveObject(block) != nullptr;
+KanjiBlockPtr BlockGridController::SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos) {
+    KanjiBlockPtr block =
+        NewBlock(KanjiControl::CreateKanji(kanjiIndex).value_or(Kanji()), blockPos);
+    AddBlock(block);
+    events->Spawned(block, false);
+    return block;
+}
+
+KanjiBlockPtr BlockGridController::NewBlock(const Kanji& kanji, GridPosition cell) {
+    KanjiBlockPtr block = std::make_shared<KanjiBlock>();
+    block->kanji = kanji;
+    block->gridPosition = cell;
+    return block;
+}
+
+void BlockGridController::AddBlock(const KanjiBlockPtr& block) {
+    blockGridModel->AddBlock(block, block->gridPosition);
+    blocks.insert(block);
+}
+
+void BlockGridController::SetPowered(const KanjiBlockPtr& block, bool isOn) {
+    block->isPoweredUp = isOn;
+    events->PoweredChanged(block, isOn);
 }
 
 void BlockGridController::ControlledFall() {
@@ -389,8 +375,8 @@ void BlockGridController::ControlledFall() {
                 audio->PlayDropSound();
             }
             UpdateBlocksFromModel();
-            if (KanjiBlockController* block = controlledBlock.Get()) {
-                const GridPosition at = block->GetKanjiBlock()->gridPosition;
+            if (controlledBlock) {
+                const GridPosition at = controlledBlock->gridPosition;
                 if (at.y == 0 || !blockGridModel->IsEmptyBelow(at)) {
                     round.transitionTime -= landingGrace;
                 }
@@ -439,14 +425,14 @@ void BlockGridController::SetSlowdown() {
 // ---- sideways moves ----
 
 int BlockGridController::GetColumnOfControlledBlock() const {
-    return controlledBlock ? controlledBlock->GetKanjiBlock()->gridPosition.x : -1;
+    return controlledBlock ? controlledBlock->gridPosition.x : -1;
 }
 
 void BlockGridController::MoveControlledBlock(int xAmount) {
     if (!controlledBlock || round.gameplayState != State::CONTROLLED_FALL || !isRunning) {
         return;
     }
-    round.current = controlledBlock->GetKanjiBlock()->gridPosition;
+    round.current = controlledBlock->gridPosition;
     const GridPosition target{round.current.x + xAmount, round.current.y};
     if (blockGridModel->IsGridPositionValid(target)) {
         TutorialMove(xAmount);
@@ -461,14 +447,13 @@ void BlockGridController::MoveControlledBlockTo(GridPosition newPosition) {
     }
     SetInputActive(false);
     round.isMovingSideways = true;
-    KanjiBlockPtr block = controlledBlock->GetKanjiBlock();
-    controlledBlock->View().AnimateLateralMovement(
-        GridToPosition(newPosition), InThisRound([this, block, newPosition] {
-            blockGridModel->MoveBlock(block, newPosition);
-            UpdateBlocksFromModel();
-            round.isMovingSideways = false;
-            SetInputActive(true);
-        }));
+    KanjiBlockPtr block = controlledBlock;
+    events->SteppingSideways(block, newPosition, InThisRound([this, block, newPosition] {
+                                 blockGridModel->MoveBlock(block, newPosition);
+                                 UpdateBlocksFromModel();
+                                 round.isMovingSideways = false;
+                                 SetInputActive(true);
+                             }));
 }
 
 void BlockGridController::SetInputActive(bool active) {
@@ -478,19 +463,11 @@ void BlockGridController::SetInputActive(bool active) {
 }
 
 void BlockGridController::UpdateBlocksFromModel() {
-    for (const auto& [block, object] : blocks) {
-        if (object) {
-            object->SetPosition(block->gridPosition);
-        }
-    }
+    events->Moved();
 }
 
 void BlockGridController::DisableAllCallouts(bool isImmediate) {
-    for (const auto& [block, object] : blocks) {
-        if (object) {
-            object->View().CloseCallout(isImmediate);
-        }
-    }
+    events->CalloutsClosed(isImmediate);
 }
 
 // ---- passes ----

@@ -4,8 +4,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/round/GridGeometry.h"
+#include "src/grid/controller/round/RoundEvents.h"
 #include "src/grid/controller/round/RoundState.h"
 #include "src/grid/model/BlockGridModel.h"
 #include "src/grid/model/GridPosition.h"
@@ -22,7 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -32,12 +32,8 @@ class Text;
 
 namespace zorvane {
 
-class GridInputManager;
 class InputManager;
-class KanjiBlockController;
-class LimitMeterView;
 struct SavedRound;
-class NextDisplayController;
 class TutorialController;
 
 // Runs one round: spawns the next block of the kanji queue at the top of the grid, lets the
@@ -88,15 +84,17 @@ class BlockGridController : public engine::Behaviour {
     void Init(bool initOverride);
     void RestartRound();
     // A block of the kanji at a cell, not the falling one (a restored round).
-    KanjiBlockController& SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos);
+    KanjiBlockPtr SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos);
     void MoveControlledBlock(int xAmount);
     void AdjustNormalTransitionInterval();
     // {lowest, highest} first free row over the columns that are not full.
     std::array<int, 2> GetBlockHeight() const;
     int GetColumnOfControlledBlock() const;
     void SetSlowdown();
-    // In `blocks` with a live scene object: blocks on their way out no longer count.
-    bool HasLiveObject(const KanjiBlockPtr& block) const;
+    // One of the round's blocks: blocks on their way out no longer count.
+    bool HasLiveObject(const KanjiBlockPtr& block) const { return blocks.contains(block); }
+    // The block's power-up, shown.
+    void SetPowered(const KanjiBlockPtr& block, bool isOn);
     void UpdateBlocksFromModel();
     void DisableAllCallouts(bool isImmediate);
 
@@ -109,11 +107,8 @@ class BlockGridController : public engine::Behaviour {
     const BlockGridModel& Model() const { return *blockGridModel; }
     BlockGridModel& Model() { return *blockGridModel; }
     KanjiQueue* GetKanjiQueue() { return kanjiQueue.get(); }
-    KanjiBlockController* ControlledBlock() const { return controlledBlock.Get(); }
+    const KanjiBlockPtr& ControlledBlock() const { return controlledBlock; }
     size_t BlockCount() const { return blocks.size(); }
-    const std::unordered_map<KanjiBlockPtr, engine::Ref<KanjiBlockController>>& Blocks() const {
-        return blocks;
-    }
     bool IsMovingSideways() const { return round.isMovingSideways; }
     uint64_t Generation() const { return generation; }
     bool HasInitRun() const { return hasInitBeenCalled; }
@@ -121,11 +116,11 @@ class BlockGridController : public engine::Behaviour {
     // one it was started in.
     std::function<void()> InThisRound(std::function<void()> step);
 
-    engine::Ref<engine::Node> blockParent;
     engine::Ref<InputManager> inputManager;
-    // The cell picker of the swap and remove power-ups, and the preview of the queue's head.
-    engine::Ref<GridInputManager> gridInputManager;
-    engine::Ref<NextDisplayController> nextDisplayController;
+    // What shows the round; nothing shows it until the scene sets one.
+    RoundEvents& Events() { return *events; }
+    const RoundEvents& Events() const { return *events; }
+    void SetEvents(std::unique_ptr<RoundEvents> shown) { events = std::move(shown); }
     // The preview shows the queue's next three, the power-ups still at its head marked.
     void UpdateNextDisplay();
     // The first-run tutorial the round's steps and moves report to (none: nothing to teach).
@@ -176,7 +171,6 @@ class BlockGridController : public engine::Behaviour {
     void ConsumeBomb();
     Kanji AddRandomPowerupToQueue(bool doFast);
 
-    engine::Ref<LimitMeterView> limitMeterView;
     // Shaken by a bomb; the grid's own node when the scene sets none.
     engine::Ref<engine::Node> blockAndGridHolder;
 
@@ -303,16 +297,13 @@ class BlockGridController : public engine::Behaviour {
     void TutorialAfterFallStep();
     void TutorialFastStep();
     void TutorialMove(int xAmount);
-    void AddBlock(const KanjiBlockPtr& block, KanjiBlockController& object);
-    KanjiBlockController& CreateBlockObject(const Kanji& kanji, GridPosition cell);
-    void DestroyBlockObjects();
+    void AddBlock(const KanjiBlockPtr& block);
+    static KanjiBlockPtr NewBlock(const Kanji& kanji, GridPosition cell);
     // The views of a new round: the picker and preview, the meter and the help menu's
     // once-a-game flag.
     void ResetRoundViews();
     void NewQueue();
     void SetInputActive(bool active);
-    // A new round: the picker closes continuing nothing, the preview goes back to one slot.
-    void ResetPickerAndPreview();
     static int CurrentRoundScore();
 
     // ---- merges and word clears ----
@@ -325,15 +316,16 @@ class BlockGridController : public engine::Behaviour {
     static bool IsJustMadeQuizDue(bool isFirstOfItsKind);
     void OpenJustMadeQuiz();
     void AddPoints(int points, GridPosition gridPosition);
-    // The block's object while it is in `blocks` and alive, else none.
-    KanjiBlockController* LiveObject(const KanjiBlockPtr& block) const;
 
     RoundState round;
-    // The falling block's object; its block's cell is saved with the round.
-    engine::Ref<KanjiBlockController> controlledBlock;
+    std::unique_ptr<RoundEvents> events = std::make_unique<RoundEvents>();
+    // The falling block; its cell is saved with the round.
+    KanjiBlockPtr controlledBlock;
     std::unique_ptr<BlockGridModel> blockGridModel;
     std::unique_ptr<KanjiQueue> kanjiQueue;
-    std::unordered_map<KanjiBlockPtr, engine::Ref<KanjiBlockController>> blocks;
+    // The blocks the round has on screen: a block leaves when the round takes it out, before
+    // its object has vanished.
+    std::unordered_set<KanjiBlockPtr> blocks;
     // Round work (searches, the tutorial word) runs on this child's behaviour, so a restart
     // stops it without stopping the controller's own routines.
     engine::Ref<engine::Behaviour> roundWork;
@@ -350,7 +342,7 @@ class BlockGridController : public engine::Behaviour {
     void RestorePreview(const SavedRound& saved);
     void RestorePowerupActions(const SavedRound& saved);
     void RestoreBonusWords(const SavedRound& saved);
-    KanjiBlockController* ObjectAt(GridPosition cell) const;
+    KanjiBlockPtr BlockAt(GridPosition cell) const;
     std::shared_ptr<SaveLine> saveLine;
 };
 

@@ -5,22 +5,14 @@
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Random.h"
 #include "engine/store/Prefs.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/SavedRound.h"
 #include "src/grid/model/HeldBombs.h"
 #include "src/grid/model/SpecialAttackModel.h"
-#include "src/grid/view/BlockPointsView.h"
-#include "src/grid/view/BombView.h"
-#include "src/grid/view/ComboView.h"
-#include "src/grid/view/KanjiBlockView.h"
-#include "src/grid/view/LimitMeterView.h"
-#include "src/grid/view/NextDisplayController.h"
 #include "src/language/KanjiControl.h"
 #include "src/quiz/BonusMinigameController.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/CoinsEarnedPopupController.h"
-#include "src/shell/ColorManager.h"
 #include "src/shell/Managers.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/SpeechUtility.h"
@@ -70,7 +62,7 @@ void BlockGridController::IncrementNumPowerupsAtopQueue() {
 
 void BlockGridController::ConsumeBomb() {
     round.shouldLaunchBomb = true;
-    BombView::scoreForNextBomb = CurrentRoundScore() + BombView::scoreIncreaseForNextBomb;
+    events->BombSpent(CurrentRoundScore());
     HeldBombs::Add(-1);
 }
 
@@ -90,37 +82,29 @@ void BlockGridController::RemoveFromMergedBlockTracker(const KanjiBlockPtr& kb) 
 }
 
 void BlockGridController::PaintLimitMeter(const KanjiBlockList& counted) {
-    if (!limitMeterView) {
-        return;
-    }
-    const LimitMeter& meter = round.limitMeter;
-    for (int a = meter.limitMinimum; a < LimitMeter::MAX_COMPOSITE_BLOCKS; ++a) {
-        const size_t entry = static_cast<size_t>(a - meter.limitMinimum);
-        if (a + 1 > meter.limitMeterHeight) {
-            limitMeterView->ResetLimitBlock(a);
-        } else if (entry < counted.size() && HasLiveObject(counted[entry])) {
-            limitMeterView->SetHeight(a + 1,
-                                      ColorManager::GetGramColor(counted[entry]->componentCount));
+    KanjiBlockList shown = counted;
+    for (KanjiBlockPtr& block : shown) {
+        if (!HasLiveObject(block)) {
+            block = nullptr;
         }
     }
+    events->MeterChanged(round.limitMeter, shown);
 }
 
 void BlockGridController::ManuallySetLimitMeter() {
     const LimitMeter& meter = round.limitMeter;
-    if (limitMeterView && !meter.isSettingLocks) {
+    if (!meter.isSettingLocks) {
         if (meter.limitMeterHeight >= LimitMeter::secondLimit) {
-            limitMeterView->SetLocksManually(0, LimitMeter::secondLimit);
+            events->MeterLocked(0, LimitMeter::secondLimit);
         } else if (meter.limitMeterHeight >= LimitMeter::firstLimit) {
-            limitMeterView->SetLocksManually(0, LimitMeter::firstLimit);
+            events->MeterLocked(0, LimitMeter::firstLimit);
         }
     }
     PaintLimitMeter(meter.Counted());
     if (meter.isSettingLocks) {
         // The save caught a full break after it was counted: finish it, without a second
         // diamond.
-        if (limitMeterView) {
-            limitMeterView->SetLocksManually(0, meter.limitMinimum);
-        }
+        events->MeterLocked(0, meter.limitMinimum);
         LockFullMeter();
     }
 }
@@ -250,20 +234,13 @@ void BlockGridController::Explode(const std::function<void()>& then) {
 
 // The meter starts again from nothing and the held round goes on with its word search.
 void BlockGridController::EndFullLimitBreak() {
-    if (limitMeterView) {
-        limitMeterView->ResetHeight();
-    }
+    events->MeterEmptied();
     round.limitMeter.Empty(blockGridModel->FindMergedKanjiBlocks());
     CheckWords();
 }
 
 void BlockGridController::LockToLimit(int limit, std::function<void()> completion) {
-    std::function<void()> inRound = InThisRound(std::move(completion));
-    if (limitMeterView) {
-        limitMeterView->SetLocks(round.limitMeter.limitMinimum, limit, true, std::move(inRound));
-    } else {
-        inRound();
-    }
+    events->MeterLocking(round.limitMeter.limitMinimum, limit, InThisRound(std::move(completion)));
 }
 
 // Every powered block is queued to fire; without one, a block of a power-up kanji is powered.
@@ -283,7 +260,7 @@ void BlockGridController::QueuePoweredBlocks() {
     if (powered.empty() && !candidates.empty()) {
         const KanjiBlockPtr& picked =
             candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
-        blocks.at(picked)->SetPowered(true);
+        SetPowered(picked, true);
         powered.push_back(picked);
     }
     for (const KanjiBlockPtr& block : powered) {
@@ -306,12 +283,7 @@ Kanji BlockGridController::AddRandomPowerupToQueue(bool) {
     }
     kanjiQueue->InsertIntoBeginningOfQueue(kanji->Index(), true);
     IncrementNumPowerupsAtopQueue();
-    if (nextDisplayController) {
-        nextDisplayController->SetNextDisplays(kanjiQueue->GetNextInQueue(3));
-        for (int i = 0; i < GetNumPowerupsAtopQueue(); ++i) {
-            nextDisplayController->SetPowerup(i, true);
-        }
-    }
+    events->PowerupQueued(kanjiQueue->GetNextInQueue(3), GetNumPowerupsAtopQueue());
     return *kanji;
 }
 
@@ -327,7 +299,7 @@ void BlockGridController::ActivateBomb(const KanjiBlockList& compositeBlocks, in
         LOG_WARNING(BlockGridController, "The awesome-power sound is missing");
         SpeechUtility::TextToSpeech("awesome power", "ja", false);
     }
-    ComboView::AnimateLimitBreak("AWESOME\nPOWER!");
+    events->BreakAnnounced("AWESOME\nPOWER!");
     if (audio) {
         audio->PlayLineClearSound();
     }
@@ -358,13 +330,13 @@ void BlockGridController::ActivateBomb(const KanjiBlockList& compositeBlocks, in
 
 void BlockGridController::ExplodeBlock(const KanjiBlockPtr& block, bool emphasis) {
     blockGridModel->RemoveBlock(block);
-    blocks.at(block)->AnimateMovement(GridToPosition(block->gridPosition), false, emphasis,
-                                      nullptr);
+    block->isPoweredUp = false;
+    events->TakenOut(block, emphasis, nullptr);
     const int points = block->componentCount * POINTS_PER_COMPONENT;
     if (ScoreManager* score = Managers::Score()) {
         score->OnScore(points);
     }
-    BlockPointsView::AnimatePoints(points, block->gridPosition);
+    events->Points(points, block->gridPosition);
     blocks.erase(block);
     RemoveFromMergedBlockTracker(block);
 }

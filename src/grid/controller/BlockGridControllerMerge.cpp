@@ -1,15 +1,8 @@
 #include "engine/core/Random.h"
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/KanjiBlockController.h"
-#include "src/grid/view/BlockPointsView.h"
-#include "src/grid/view/ComboView.h"
-#include "src/grid/view/KanjiBlockView.h"
-#include "src/grid/view/LimitMeterView.h"
-#include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/AudioManager.h"
-#include "src/shell/ColorManager.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MessageDisplay.h"
 #include "src/shell/ScoreManager.h"
@@ -36,12 +29,7 @@ void BlockGridController::AddPoints(int points, GridPosition gridPosition) {
     if (ScoreManager* score = Managers::Score()) {
         score->OnScore(points);
     }
-    BlockPointsView::AnimatePoints(points, gridPosition);
-}
-
-KanjiBlockController* BlockGridController::LiveObject(const KanjiBlockPtr& block) const {
-    const auto found = blocks.find(block);
-    return found == blocks.end() ? nullptr : found->second.Get();
+    events->Points(points, gridPosition);
 }
 
 bool BlockGridController::IsJustMadeQuizDue(bool isFirstOfItsKind) {
@@ -71,17 +59,17 @@ engine::Routine BlockGridController::CheckKanji_Async(
             return !kanji.ContainedInDealOrPrimeComponents(block->kanji);
         });
     const KanjiBlockPtr motherBlock = kanjiBlocks.front();
-    const engine::Ref<KanjiBlockController> mother = LiveObject(motherBlock);
-    const engine::Vector3 motherPosition = GridToPosition(motherBlock->gridPosition);
+    const bool isMotherShown = HasLiveObject(motherBlock);
 
     MessageDisplay::Display(JapaneseLexigram(kanji), true);
     if (AudioManager* audio = Managers::Audio()) {
         audio->PlayPopUpOpenSound(mergeEmphasisTime);
     }
     KanjiBlockList poweredBlocks;
+    KanjiBlockList absorbed;
     for (const KanjiBlockPtr& block : kanjiBlocks) {
-        KanjiBlockController* object = LiveObject(block);
-        if (object && block->isPoweredUp) {
+        const bool isShown = HasLiveObject(block);
+        if (isShown && block->isPoweredUp) {
             poweredBlocks.push_back(block);
         }
         if (block == motherBlock) {
@@ -89,8 +77,10 @@ engine::Routine BlockGridController::CheckKanji_Async(
         }
         motherBlock->MergeComponent(*block);
         blockGridModel->RemoveBlock(block);
-        if (object) {
-            object->AnimateMovement(motherPosition, false, true, {});
+        if (isShown) {
+            // Absorbed, its power-up is spent.
+            block->isPoweredUp = false;
+            absorbed.push_back(block);
         }
         blocks.erase(block);
         round.limitMeter.Forget(block);
@@ -107,46 +97,28 @@ engine::Routine BlockGridController::CheckKanji_Async(
         motherBlock->gridPosition);
     motherBlock->kanji = kanji;
 
-    round.limitMeter.AddComposite(motherBlock, mother && motherBlock->isPoweredUp);
+    round.limitMeter.AddComposite(motherBlock, isMotherShown && motherBlock->isPoweredUp);
     const int meterIndex = round.limitMeter.GetLimitMeterIndex(motherBlock);
     // The new composite's cell is the next one to fill while the tile flies there.
-    LimitMeterView::SetRawHeight(round.limitMeter.limitMeterHeight - 1);
+    events->MeterRawHeight(round.limitMeter.limitMeterHeight - 1);
 
-    if (mother) {
-        std::string kana;
-        std::string romaji;
-        if (kanji.IsStandalone()) {
-            kana = KanjiControl::GetFirstReading_Furigana(kanji, Kanji::ReadingReturnType::KANA);
-            romaji =
-                KanjiControl::GetFirstReading_Furigana(kanji, Kanji::ReadingReturnType::ROMAJI);
-        } else {
-            kana = romaji = "<i>" + kanji.GetFirstMeaning(false, true) + "</i>";
-        }
-        mother->View().AnimateColorAndText(
-            ColorManager::GetGramColor(motherBlock->GetComponentCount()), kanji, kana, romaji,
-            InThisRound([this, kanji, motherBlock, areAnyPoweredUp, hasDiffComp] {
-                CompleteMerge(kanji, motherBlock, areAnyPoweredUp, hasDiffComp);
-            }),
-            false, areAnyPoweredUp, mergeEmphasisTime, meterIndex);
-    } else {
-        CompleteMerge(kanji, motherBlock, areAnyPoweredUp, hasDiffComp);
-    }
+    events->Merged(motherBlock, absorbed, kanji, areAnyPoweredUp, meterIndex,
+                   InThisRound([this, kanji, motherBlock, areAnyPoweredUp, hasDiffComp] {
+                       CompleteMerge(kanji, motherBlock, areAnyPoweredUp, hasDiffComp);
+                   }));
     co_await engine::NextFrame();
 }
 
 void BlockGridController::CompleteMerge(const Kanji& kanji, const KanjiBlockPtr& motherBlock,
                                         bool wereAnyPoweredUp, bool hasDiffComp) {
     if (round.comboCounter >= 2) {
-        ComboView::AnimateCombo(round.comboCounter);
+        events->Combo(round.comboCounter);
     }
     SetLimitMeterHeight(motherBlock);
-    if (KanjiBlockController* mother = LiveObject(motherBlock)) {
-        KanjiBlockView& view = mother->View();
-        view.SetCalloutTextDisplay(kanji.GetFirstMeaning(false, true));
-        view.SetCalloutTextColor(kanji.IsStandalone());
-        view.ShowSettledKanjiCallout();
+    if (HasLiveObject(motherBlock)) {
+        events->MergeCompleted(motherBlock, kanji);
         if (wereAnyPoweredUp) {
-            mother->SetPowered(true);
+            SetPowered(motherBlock, true);
         }
     }
     round.gameplayState = State::SETTLE_AFTER_KANJI;

@@ -3,13 +3,9 @@
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Random.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/SpecialAttackController.h"
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/model/SpecialAttackModel.h"
-#include "src/grid/view/BlockPointsView.h"
-#include "src/grid/view/ComboView.h"
-#include "src/grid/view/KanjiBlockView.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/Managers.h"
 #include "src/shell/MessageDisplay.h"
@@ -21,11 +17,10 @@
 namespace zorvane {
 
 using State = BlockGridController::GAMEPLAY_STATE;
-using Mode = GridInputManager::GRID_CLICK_MODE;
+using Mode = RoundState::GRID_CLICK_MODE;
 
 namespace {
 
-constexpr float swapTime = 0.5f;
 
 template <class Play>
 void Sound(Play play) {
@@ -50,7 +45,7 @@ void BlockGridController::AddToActivatedPoweredUpList(PowerupContainer powerupCo
     if (listed) {
         return;
     }
-    blocks.at(block)->View().SetRedOverlay();
+    events->MarkedForRemoval(block);
     SpecialAttackController::For(*this);  // the catalogue, with the counters
     SpecialAttackModel::SetSpecialAttackCounterToSeen(powerupContainer.powerupKanji);
     pending.push_back(std::move(powerupContainer));
@@ -79,8 +74,8 @@ void BlockGridController::ActivatePowerup() {
     const PowerupContainer container = pending.front();
     pending.erase(pending.begin());
     // Fired or dropped, it is spent: a word through its block clears it like any other.
-    if (KanjiBlockController* object = LiveObject(container.locationBlock)) {
-        object->SetPowered(false);
+    if (HasLiveObject(container.locationBlock)) {
+        SetPowered(container.locationBlock, false);
     }
     if (!SpecialAttackController::For(*this).ActivateSpecialAttack(container)) {
         round.gameplayState = State::SET_STATE_ORDER;
@@ -96,15 +91,13 @@ bool BlockGridController::OpenPicks() {
     if (!powerupActions.setSwap && !powerupActions.setManualDestroy) {
         return false;
     }
-    if (gridInputManager) {
-        if (powerupActions.setSwap) {
-            gridInputManager->Open(Mode::OCCUPIED_AND_ONE_ABOVE, powerupActions.pickLiteral,
-                                   powerupActions.numSwaps);
-        }
-        if (powerupActions.setManualDestroy) {
-            gridInputManager->Open(Mode::ONLY_OCCUPIED, powerupActions.pickLiteral,
-                                   powerupActions.numKanjiToDestroy);
-        }
+    if (powerupActions.setSwap) {
+        events->PickerOpened(Mode::OCCUPIED_AND_ONE_ABOVE, powerupActions.pickLiteral,
+                             powerupActions.numSwaps);
+    }
+    if (powerupActions.setManualDestroy) {
+        events->PickerOpened(Mode::ONLY_OCCUPIED, powerupActions.pickLiteral,
+                             powerupActions.numKanjiToDestroy);
     }
     return true;
 }
@@ -149,11 +142,7 @@ void BlockGridController::PowerupBlockChoose() {
     if (selected.size() < 2) {
         return;
     }
-    for (size_t i = 2; i < selected.size(); ++i) {
-        if (gridInputManager) {
-            gridInputManager->Deselect(selected[i]);
-        }
-    }
+    events->PicksDropped({selected.begin() + 2, selected.end()});
     selected.resize(2);
     const bool bothEmpty = !blockGridModel->GetBlock(selected[0].x, selected[0].y) &&
                            !blockGridModel->GetBlock(selected[1].x, selected[1].y);
@@ -180,11 +169,7 @@ void BlockGridController::ClosePicker(bool& choice) {
         choice = false;
         round.gameplayState = State::SETTLE_AFTER_POWERUP;
     });
-    if (gridInputManager) {
-        gridInputManager->Close(std::move(closed));
-    } else {
-        closed();
-    }
+    events->PickerClosed(std::move(closed));
 }
 
 void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPositions) {
@@ -198,11 +183,9 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
             continue;
         }
         Sound(&AudioManager::PlayBlockRemovalSound);
-        KanjiBlockView& view = blocks.at(block)->View();
         if (block->isPoweredUp) {
             AddToActivatedPoweredUpList({block, block->kanji});
-            const float strength = 1.25f * view.node().localScale.x;
-            engine::TweenShakeScale(view.node(), 0.125f, strength, 10, 90, false);
+            events->PickedPowered(block);
         } else {
             TakeOutBlock(block, false, InThisRound([this, block] {
                              if (blockGridModel->GetBlock(block->gridPosition.x,
@@ -213,9 +196,7 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
         }
         ScorePoints(25 * round.comboCounter + 50 * block->GetComponentCount() - 25, cell);
         --powerupActions.numKanjiToDestroy;
-        if (gridInputManager) {
-            gridInputManager->UpdateDestroyCounter(powerupActions.numKanjiToDestroy);
-        }
+        events->PickCountChanged(Mode::ONLY_OCCUPIED, powerupActions.numKanjiToDestroy);
     }
     DeselectAll();
 }
@@ -224,10 +205,10 @@ void BlockGridController::Swap(GridPosition a, GridPosition b) {
     Sound(&AudioManager::PlayPowerupSound);
     const auto present = [this](GridPosition cell) {
         const KanjiBlockPtr block = blockGridModel->GetBlock(cell.x, cell.y);
-        return block && HasLiveObject(block) ? blocks.at(block).Get() : nullptr;
+        return block && HasLiveObject(block) ? block : nullptr;
     };
-    KanjiBlockController* atA = present(a);
-    KanjiBlockController* atB = present(b);
+    const KanjiBlockPtr atA = present(a);
+    const KanjiBlockPtr atB = present(b);
     DeselectAll();
     if (!atA && !atB) {
         return;
@@ -244,33 +225,17 @@ void BlockGridController::Swap(GridPosition a, GridPosition b) {
         round.powerupActions.isSwapping = false;
         OnSwapComplete();
     });
-    const auto move = [](KanjiBlockController& object, GridPosition to) {
-        return engine::TweenLocalMove(object.node(), GridToPosition(to), swapTime)
-            .SetEase(engine::Ease::InOutCubic);
-    };
-    if (atA) {
-        move(*atA, b);
-    }
-    if (atB) {
-        move(*atB, a).OnComplete(done);
-    } else {
-        move(*atA, b).OnComplete(done);
-    }
+    events->Swapping(atA, atB, a, b, done);
 }
 
 void BlockGridController::OnSwapComplete() {
     --round.powerupActions.numSwaps;
-    if (gridInputManager) {
-        gridInputManager->UpdateSwapCounter(round.powerupActions.numSwaps);
-    }
+    events->PickCountChanged(Mode::OCCUPIED_AND_ONE_ABOVE, round.powerupActions.numSwaps);
 }
 
 void BlockGridController::DeselectAll() {
-    if (gridInputManager) {
-        gridInputManager->DeselectAll();
-    } else {
-        round.selectedGridPositions.clear();
-    }
+    events->PicksDropped(round.selectedGridPositions);
+    round.selectedGridPositions.clear();
 }
 
 // ---- removing and scoring ----
@@ -279,27 +244,20 @@ void BlockGridController::ScorePoints(int points, GridPosition cell) {
     if (ScoreManager* score = Managers::Score()) {
         score->OnScore(points);
     }
-    BlockPointsView::AnimatePoints(points, cell);
+    events->Points(points, cell);
 }
 
 void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis,
                                        std::function<void()> done) {
-    const auto found = blocks.find(block);
-    if (found == blocks.end()) {
+    if (!blocks.erase(block)) {
         return;
     }
-    KanjiBlockController* object = found->second.Get();
-    if (controlledBlock.Get() == object) {
-        controlledBlock.Reset();
+    if (controlledBlock == block) {
+        controlledBlock = nullptr;
     }
-    blocks.erase(found);
     RemoveFromMergedBlockTracker(block);
-    if (object) {
-        object->AnimateMovement(GridToPosition(block->gridPosition), false, emphasis,
-                                std::move(done));
-    } else if (done) {
-        done();
-    }
+    block->isPoweredUp = false;
+    events->TakenOut(block, emphasis, std::move(done));
 }
 
 // ---- the super bomb ----
@@ -307,7 +265,7 @@ void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis
 void BlockGridController::ConsumeBombEffect() {
     Sound(&AudioManager::PlayLineClearSound);
     SpeechUtility::TextToSpeech("SUPER BOMB", "ja", false);
-    ComboView::AnimateLimitBreak("SUPER\nBOMB!");
+    events->BreakAnnounced("SUPER\nBOMB!");
     ShakeGrid();
     const KanjiBlockList all = blockGridModel->GetAllKanjiBlocks();
     Sound(&AudioManager::PlayLineClearSound);
@@ -354,8 +312,7 @@ BlockGridModel::Preferred BlockGridController::BonusWords() const {
 }
 
 bool BlockGridController::AreBonusWordsThroughControlledBlock() const {
-    return controlledBlock &&
-           blockGridModel->AreWordsInGrid(BonusWords(), controlledBlock->GetKanjiBlock());
+    return controlledBlock && blockGridModel->AreWordsInGrid(BonusWords(), controlledBlock);
 }
 
 }  // namespace zorvane

@@ -5,10 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/model/LearningList.h"
-#include "src/grid/view/NextDisplayController.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/JapaneseWord.h"
 #include "src/language/KanjiControl.h"
@@ -201,13 +199,13 @@ Kanji BlockGridController::GetSalientRandomKanji() {
 
 // The first component (not a kanji of its own) that lands once the tutorial is over is quizzed.
 void BlockGridController::QuizFirstComponent() {
-    const KanjiBlockController* landed = controlledBlock.Get();
+    const KanjiBlockPtr& landed = controlledBlock;
     TutorialController* tutorial = tutorialController.Get();
     if (!landed || Prefs::GetInt("hasseennskanji", 0) != 0 ||
         (tutorial && !tutorial->HasThirdInstructionsHappened(true))) {
         return;
     }
-    const Kanji component = landed->GetKanjiBlock()->kanji;
+    const Kanji component = landed->kanji;
     if (!component.IsStandalone()) {
         StartJustMadeSpecificQuiz(JapaneseLexigram(component), KanjiHand(component), {1}, this,
                                   nullptr);
@@ -248,9 +246,9 @@ bool BlockGridController::ShouldShowRandomQuiz() const {
 std::vector<Kanji> BlockGridController::CreateSalientQueue() {
     std::vector<Kanji> salient;
     if (controlledBlock) {
-        salient.push_back(controlledBlock->GetKanjiBlock()->kanji);
+        salient.push_back(controlledBlock->kanji);
     }
-    const bool triple = nextDisplayController && nextDisplayController->IsInTripleMode();
+    const bool triple = round.isNextDisplayTripleMode;
     for (const Kanji& next : kanjiQueue->GetNextInQueue(triple ? 3 : 1)) {
         salient.push_back(next);
     }

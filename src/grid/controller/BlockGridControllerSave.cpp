@@ -5,12 +5,8 @@
 #include "engine/sys/WorkerHop.h"
 #include "engine/ui/Text.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/GridInputManager.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/SavedRound.h"
 #include "src/grid/controller/WordBonusController.h"
-#include "src/grid/view/KanjiBlockView.h"
-#include "src/grid/view/NextDisplayController.h"
 #include "src/language/DBManager.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/ColorManager.h"
@@ -156,14 +152,14 @@ SavedRound BlockGridController::CaptureRound() const {
     }
     // Only blocks the grid holds where they say they are: anything else would come back as a
     // block the searches never see.
-    for (const auto& [block, object] : blocks) {
+    for (const KanjiBlockPtr& block : blocks) {
         const GridPosition at = block->gridPosition;
-        if (object && blockGridModel->GetBlock(at.x, at.y) == block) {
+        if (blockGridModel->GetBlock(at.x, at.y) == block) {
             saved.kanjiBlocks.push_back(
                 {at, block->kanji.Index(), block->GetComponentCount(), block->isPoweredUp});
         }
     }
-    saved.nextDisplayTripleMode = nextDisplayController && nextDisplayController->IsInTripleMode();
+    saved.nextDisplayTripleMode = round.isNextDisplayTripleMode;
     if (const WordBonusController* bonus = WordBonusController::current.Get()) {
         saved.bonusWord = bonus->GetBonusWordSaveString();
     }
@@ -179,9 +175,8 @@ SavedRound BlockGridController::CaptureRound() const {
     saved.setManualDestroy = powerupActions.setManualDestroy;
     saved.numToDestroy = powerupActions.numKanjiToDestroy;
     saved.slowdownPowerupScoreOverride = round.slowdownPowerupScoreOverride;
-    if (const KanjiBlockController* falling = controlledBlock.Get();
-        falling && HasLiveObject(falling->GetKanjiBlock())) {
-        saved.controlledBlock = falling->GetKanjiBlock()->gridPosition;
+    if (controlledBlock && HasLiveObject(controlledBlock)) {
+        saved.controlledBlock = controlledBlock->gridPosition;
     }
     saved.normalTransitionInterval = round.normalTransitionInterval;
     saved.comboCounter = round.comboCounter;
@@ -261,55 +256,42 @@ void BlockGridController::ApplySavedRound(const SavedRound& saved) {
     if (round.gameplayState != State::CONTROLLED_FALL) {
         DisableAllCallouts(true);
         ReleaseBlock();
-    } else if (KanjiBlockController* falling = controlledBlock.Get()) {
-        falling->SetMovingView(true);
+    } else if (controlledBlock) {
+        events->ControlTaken(controlledBlock);
     }
     RestoreBonusWords(saved);
 }
 
 void BlockGridController::RestoreBlocks(const SavedRound& saved) {
     for (const SavedRound::Block& entry : saved.kanjiBlocks) {
-        KanjiBlockController& object = SpawnKanjiBlock(entry.kanjiIndex, entry.gridPosition);
-        object.GetKanjiBlock()->ManuallySetComponentCount(entry.componentCount);
-        if (entry.componentCount > 1) {
-            object.View().SetColor(ColorManager::GetGramColor(entry.componentCount));
-        }
-        if (entry.isPoweredUp) {
-            object.SetPowered(true);
-        }
+        KanjiBlockPtr block = NewBlock(
+            KanjiControl::CreateKanji(entry.kanjiIndex).value_or(Kanji()), entry.gridPosition);
+        block->ManuallySetComponentCount(entry.componentCount);
+        block->isPoweredUp = entry.isPoweredUp;
+        AddBlock(block);
+        events->Restored(block);
     }
 }
 
 void BlockGridController::RestoreControlledBlock(const SavedRound& saved) {
-    if (KanjiBlockController* previous = controlledBlock.Get()) {
-        previous->SetMovingView(false);
+    if (controlledBlock) {
+        events->Landed(controlledBlock);
     }
-    controlledBlock.Reset();
+    controlledBlock = nullptr;
     if (saved.controlledBlock.x < 0 || saved.controlledBlock.y < 0) {
         return;
     }
-    if (KanjiBlockController* falling = ObjectAt(saved.controlledBlock)) {
-        controlledBlock = *falling;
-        falling->View().OpenCallout();
+    if (KanjiBlockPtr falling = BlockAt(saved.controlledBlock)) {
+        controlledBlock = falling;
+        events->CalloutOpened(falling);
     }
 }
 
 void BlockGridController::RestorePreview(const SavedRound& saved) {
-    UpdateNextDisplay();
-    if (!nextDisplayController) {
-        return;
-    }
-    NextDisplayController& preview = *nextDisplayController;
-    const int marked = std::min<int>(GetNumPowerupsAtopQueue(), NextDisplayController::SLOTS);
-    for (int slot = 0; slot < marked; ++slot) {
-        preview.SetPowerup(slot, true);
-    }
-    if (saved.nextDisplayTripleMode != preview.IsInTripleMode()) {
-        if (saved.nextDisplayTripleMode) {
-            preview.TransformFromSingleToTriple();
-        } else {
-            preview.TransformFromTripleToSingle();
-        }
+    round.isNextDisplayTripleMode = saved.nextDisplayTripleMode;
+    if (kanjiQueue) {
+        events->QueueRestored(kanjiQueue->GetNextInQueue(3), GetNumPowerupsAtopQueue(),
+                              saved.nextDisplayTripleMode);
     }
 }
 
@@ -325,15 +307,7 @@ void BlockGridController::RestorePowerupActions(const SavedRound& saved) {
     powerupActions.setSwap = saved.setSwap;
     powerupActions.setManualDestroy = saved.setManualDestroy;
     // Open picks come back open; removals win when both were open, as the later one.
-    using Mode = GridInputManager::GRID_CLICK_MODE;
-    if (gridInputManager && powerupActions.setSwap) {
-        gridInputManager->Open(Mode::OCCUPIED_AND_ONE_ABOVE, powerupActions.pickLiteral,
-                               powerupActions.numSwaps);
-    }
-    if (gridInputManager && powerupActions.setManualDestroy) {
-        gridInputManager->Open(Mode::ONLY_OCCUPIED, powerupActions.pickLiteral,
-                               powerupActions.numKanjiToDestroy);
-    }
+    OpenPicks();
 }
 
 void BlockGridController::RestoreBonusWords(const SavedRound& saved) {
@@ -349,9 +323,9 @@ void BlockGridController::RestoreBonusWords(const SavedRound& saved) {
     }
 }
 
-KanjiBlockController* BlockGridController::ObjectAt(GridPosition cell) const {
-    const auto found = blocks.find(blockGridModel->GetBlock(cell.x, cell.y));
-    return found == blocks.end() ? nullptr : found->second.Get();
+KanjiBlockPtr BlockGridController::BlockAt(GridPosition cell) const {
+    KanjiBlockPtr block = blockGridModel->GetBlock(cell.x, cell.y);
+    return HasLiveObject(block) ? block : nullptr;
 }
 
 }  // namespace zorvane

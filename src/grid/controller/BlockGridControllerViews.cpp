@@ -1,41 +1,17 @@
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/GridInputManager.h"
-#include "src/grid/view/LimitMeterView.h"
-#include "src/grid/view/NextDisplayController.h"
 #include "src/shell/HelpMenu.h"
 
 namespace zorvane {
 
 void BlockGridController::UpdateNextDisplay() {
-    if (nextDisplayController && kanjiQueue) {
-        nextDisplayController->SetNextDisplays(kanjiQueue->GetNextInQueue(3));
-        nextDisplayController->TurnOffPowerups(GetNumPowerupsAtopQueue());
+    if (kanjiQueue) {
+        events->QueueChanged(kanjiQueue->GetNextInQueue(3), GetNumPowerupsAtopQueue());
     }
 }
 
 void BlockGridController::ResetRoundViews() {
-    ResetPickerAndPreview();
-    if (limitMeterView) {
-        limitMeterView->StopAllRoutines();
-        limitMeterView->ResetHeight();
-    }
+    events->RoundReset();
     HelpMenu::hasBeenRunInThisGame = false;
-}
-
-void BlockGridController::ResetPickerAndPreview() {
-    if (gridInputManager) {
-        gridInputManager->Reset();
-    }
-    if (nextDisplayController) {
-        if (nextDisplayController->IsInTripleMode()) {
-            // The meter scales with the preview.
-            nextDisplayController->TransformFromTripleToSingle();
-            if (limitMeterView) {
-                limitMeterView->TransformFromTripleToSingle();
-            }
-        }
-        nextDisplayController->TurnOffPowerups(0);
-    }
 }
 
 }  // namespace zorvane

@@ -2,10 +2,7 @@
 #include "engine/core/Node.h"
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/WordBonusController.h"
-#include "src/grid/view/ComboView.h"
-#include "src/grid/view/KanjiBlockView.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/JapaneseWord.h"
 #include "src/shell/AudioManager.h"
@@ -73,27 +70,19 @@ engine::Routine BlockGridController::CheckWords_Async(
     round.StartClear(static_cast<int>(region.size()));
 
     for (const KanjiBlockPtr& block : region) {
-        KanjiBlockController* object = LiveObject(block);
-        if (object && block->isPoweredUp) {
+        if (HasLiveObject(block) && block->isPoweredUp) {
             AddToActivatedPoweredUpList({block, block->kanji});
         }
         numComps += block->GetComponentCount();
         co_await engine::NextFrame();
     }
-    std::vector<engine::Ref<engine::Node>> regionNodes;
-    for (const KanjiBlockPtr& block : region) {
-        if (KanjiBlockController* object = LiveObject(block)) {
-            regionNodes.emplace_back(object->node());
-        }
+    // A frame per block of the region before the blast, as before the blocks go.
+    for (size_t i = 0; i < region.size(); ++i) {
         co_await engine::NextFrame();
     }
 
     ShakeGrid();
-    for (const KanjiBlockPtr& block : blockGridModel->GetAllKanjiBlocks()) {
-        if (KanjiBlockController* object = LiveObject(block)) {
-            object->View().BlowOut(regionNodes);
-        }
-    }
+    events->ClearStarted(region);
     co_await engine::NextFrame();
 
     int numKanji = 0;
@@ -108,9 +97,9 @@ engine::Routine BlockGridController::CheckWords_Async(
         if (removed) {
             blockGridModel->RemoveBlock(block);
             RemoveFromMergedBlockTracker(block);
-            if (KanjiBlockController* object = LiveObject(block)) {
-                object->AnimateMovement(GridToPosition(cell), true, Contains(wordBlocks, block),
-                                        {});
+            if (HasLiveObject(block)) {
+                block->isPoweredUp = false;
+                events->Cleared(block, Contains(wordBlocks, block));
             }
         }
         AddPoints(round.ClearPoints(numComps, numKanji), cell);
@@ -122,12 +111,12 @@ engine::Routine BlockGridController::CheckWords_Async(
     if (AudioManager* audio = Managers::Audio()) {
         audio->PlayLineClearExplosion();
     }
-    KanjiBlockController* falling = controlledBlock.Get();
-    if (falling && !HasLiveObject(falling->GetKanjiBlock())) {
-        controlledBlock = LiveObject(blockGridModel->GetNearbyBlock(round.current));
+    if (controlledBlock && !HasLiveObject(controlledBlock)) {
+        const KanjiBlockPtr nearby = blockGridModel->GetNearbyBlock(round.current);
+        controlledBlock = HasLiveObject(nearby) ? nearby : nullptr;
     }
     if (round.comboCounter >= 2) {
-        ComboView::AnimateCombo(round.comboCounter);
+        events->Combo(round.comboCounter);
     }
     round.blocksWithoutWordOrKanjiCounter = 0;
     round.settleTransitionInterval += restAfterClear;

@@ -56,10 +56,9 @@ void InputManager::SetKeyTimeLimit(float seconds) {
 }
 
 GridPosition InputManager::InputPositionToGridPosition(Vector2 screenPoint) const {
-    if (view && blockGridController && blockGridController->blockParent) {
+    if (view && blockParent) {
         const engine::Vector3 world = view->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
-        const engine::Vector3 local =
-            blockGridController->blockParent->InverseTransformPoint(world);
+        const engine::Vector3 local = blockParent->InverseTransformPoint(world);
         // Cell c is centred on x = 2c + 0.5 and row r on y = 2r, each 2 units wide.
         return {static_cast<int>(std::floor((local.x + 0.5f) / 2)),
                 static_cast<int>(std::floor((local.y + 1) / 2))};

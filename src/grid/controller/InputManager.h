@@ -39,6 +39,8 @@ class InputManager : public engine::Behaviour {
     engine::Ref<BlockGridController> blockGridController;
     // Draws the grid: screen points are mapped through it.
     engine::Ref<engine::Camera> view;
+    // The frame the blocks stand in, which maps a point to its cell.
+    engine::Ref<engine::Node> blockParent;
     bool isActive = false;
 
   private:

@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/sys/Analytics.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/controller/round/PowerupActivation.h"
 #include "src/grid/controller/round/PowerupFinder.h"
@@ -94,21 +93,25 @@ bool SpecialAttackController::ActivateSpecialAttack(const PowerupContainer& powe
     return true;
 }
 
+RoundEvents& SpecialAttackController::Events() {
+    return blockGridController->Events();
+}
+
 void SpecialAttackController::Explain(const std::string& literal, const std::string& text) {
-    events->PowerupExplained(literal, text);
+    Events().PowerupExplained(literal, text);
 }
 
 void SpecialAttackController::FlyInKanji(const Kanji& kanji, float time) {
     const PowerupTexts::Speech speech = PowerupTexts::FlyInSpeech(kanji);
     SpeechUtility::TextToSpeech(speech.phrase, speech.language, false);
-    events->PowerupFlownIn(kanji, time);
+    Events().PowerupFlownIn(kanji, time);
 }
 
 void SpecialAttackController::SetToTripleNextMode() {
-    bool& single = blockGridController->Value().isNextInSingleMode;
-    if (single) {
-        single = false;
-        events->PreviewTripled();
+    bool& triple = blockGridController->Value().isNextDisplayTripleMode;
+    if (!triple) {
+        triple = true;
+        Events().PreviewTripled();
     }
 }
 
@@ -125,7 +128,7 @@ void SpecialAttackController::StartSweep(PowerupSweep sweep) {
     BlockGridController::isRunning = false;
     RoundState& value = blockGridController->Value();
     value.sweep = std::move(sweep);
-    events->SweepStarted(*value.sweep);
+    Events().SweepStarted(*value.sweep);
 }
 
 void SpecialAttackController::Update() {
@@ -148,6 +151,9 @@ void SpecialAttackController::AdvanceSweep(RoundState& value) {
     PowerupSweep& sweep = *value.sweep;
     sweep.Advance(engine::Time::deltaTime, round.Model(), swept);
     for (const PowerupSweep::Swept& cell : swept) {
+        if (cell.startsRing) {
+            round.ShakeGrid();
+        }
         switch (cell.outcome) {
             case Outcome::OUTSIDE:
                 continue;
@@ -167,7 +173,7 @@ void SpecialAttackController::AdvanceSweep(RoundState& value) {
                 round.RemoveFromMergedBlockTracker(cell.block);
                 break;
         }
-        events->CellSwept(cell, sweep);
+        Events().CellSwept(cell, sweep);
     }
     if (!sweep.IsDone()) {
         return;
@@ -183,7 +189,7 @@ void SpecialAttackController::Score(int points, GridPosition cell) {
     if (ScoreManager* score = Managers::Score()) {
         score->OnScore(points);
     }
-    events->Points(points, cell);
+    Events().Points(points, cell);
 }
 
 // ---- finding power-ups in the grid ----
@@ -196,7 +202,7 @@ std::vector<SpecialAttackController::PowerupContainer> SpecialAttackController::
         round.Model(), [&round](const KanjiBlockPtr& block) { return round.HasLiveObject(block); },
         isNewlyPowered);
     if (isNewlyPowered && powerupIfFound) {
-        round.Blocks().at(found.front().locationBlock)->SetPowered(true);
+        round.SetPowered(found.front().locationBlock, true);
     }
     return found;
 }
@@ -212,7 +218,7 @@ bool SpecialAttackController::AreTutorialsDone() {
 void SpecialAttackController::StartHintMarkers(const KanjiBlockPtr& spawned) {
     RoundState& value = blockGridController->Value();
     if (value.hintMarkers.IsRunning()) {
-        events->HintMarkersCleared();
+        Events().HintMarkersCleared();
     }
     value.hintMarkers = {};
     if (HintMarkers::ShouldShowMarker(AreTutorialsDone(), value.blocksWithoutWordOrKanjiCounter,
@@ -223,20 +229,20 @@ void SpecialAttackController::StartHintMarkers(const KanjiBlockPtr& spawned) {
 
 void SpecialAttackController::AdvanceMarkers(RoundState& value) {
     BlockGridController& round = *blockGridController;
-    const KanjiBlockController* falling = round.ControlledBlock();
+    const KanjiBlockPtr& falling = round.ControlledBlock();
     const bool isFalling =
         falling && value.gameplayState == RoundState::GAMEPLAY_STATE::CONTROLLED_FALL;
     const HintMarkers::Step step = value.hintMarkers.Advance(
-        round.Model(), isFalling ? falling->GetKanjiBlock() : nullptr, AreTutorialsDone(),
+        round.Model(), isFalling ? falling : nullptr, AreTutorialsDone(),
         value.blocksWithoutWordOrKanjiCounter, SpecialAttackModel::blockMarkerAppearanceCounter);
     if (step.marked) {
-        events->HintMarked(*step.marked);
+        Events().HintMarked(*step.marked);
     }
     if (step.isCleared) {
-        events->HintMarkersCleared();
+        Events().HintMarkersCleared();
     }
     if (step.isChargeSpent) {
-        events->HintChargesShown(step.chargesShown);
+        Events().HintChargesShown(step.chargesShown);
     }
 }
 
@@ -266,7 +272,7 @@ void SpecialAttackController::LaunchStorePowerup(STORE_POWERUP powerup) {
     const WordBonusController* bonus = WordBonusController::current.Get();
     const bool refused =
         (powerup == STORE_POWERUP::DOUBLE_BONUS && bonus && bonus->numConcurrentBonusWords > 1) ||
-        (powerup == STORE_POWERUP::NEXT && !round.Value().isNextInSingleMode);
+        (powerup == STORE_POWERUP::NEXT && round.Value().isNextDisplayTripleMode);
     if (refused || !CheckPowerupCount(powerup)) {
         Sound(&AudioManager::PlayCancelSound);
         return;

@@ -6,7 +6,6 @@
 #include "src/grid/controller/round/RoundState.h"
 #include "src/grid/model/StorePowerups.h"
 
-#include <memory>
 #include <vector>
 
 namespace zorvane {
@@ -17,7 +16,7 @@ class BlockGridController;
 // (its grants, its explanation and fly-in, its sweep), moves a running sweep and the falling
 // block's hint markers on every frame of play, finds power-ups in the grid for breaks and
 // bombs, and launches the store power-ups the player holds. What it changes it commits to the
-// round's value and model first and then tells `events`.
+// round's value and model first and then tells the round's events.
 class SpecialAttackController : public engine::Behaviour {
   public:
     using PowerupContainer = RoundState::PowerupContainer;
@@ -42,7 +41,6 @@ class SpecialAttackController : public engine::Behaviour {
     void SetToTripleNextMode();
     void SetToDoubleBonusWordMode();
 
-    std::unique_ptr<RoundEvents> events = std::make_unique<RoundEvents>();
     engine::Ref<BlockGridController> blockGridController;
 
   private:
@@ -52,6 +50,7 @@ class SpecialAttackController : public engine::Behaviour {
     void AdvanceMarkers(RoundState& value);
     bool AreTutorialsDone();
     void Explain(const std::string& literal, const std::string& text);
+    RoundEvents& Events();
 
     // Reused every frame, so a running sweep allocates nothing.
     std::vector<PowerupSweep::Swept> swept;

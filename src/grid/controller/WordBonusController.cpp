@@ -1,4 +1,5 @@
 #include "src/grid/controller/WordBonusController.h"
+#include "src/grid/controller/BlockGridController.h"
 
 #include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
@@ -15,7 +16,6 @@
 #include "src/grid/model/Favorites.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/model/LearningList.h"
-#include "src/grid/view/BlockPointsView.h"
 #include "src/language/JapaneseString.h"
 #include "src/language/JapaneseWordControl.h"
 #include "src/language/TextSplit.h"
@@ -263,7 +263,9 @@ bool WordBonusController::ScoreMadeWord(const JapaneseWord& word) {
     if (ScoreManager* score = Managers::Score()) {
         score->OnScore(points);
     }
-    BlockPointsView::AnimatePoints(points, bonusLabelCell);
+    if (BlockGridController::current) {
+        BlockGridController::current->Events().Points(points, bonusLabelCell);
+    }
     IncrementNumberOfBonusWordsMadeThisGame();
     SetNewBonusWord(word, false);
     if (AudioManager* audio = Managers::Audio()) {

@@ -4,16 +4,17 @@
 #include "engine/core/Node.h"
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Scene.h"
-#include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/controller/round/GridGeometry.h"
 #include "src/grid/view/ArrowCounterView.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/FreeFloatingExplosion.h"
 #include "src/grid/view/GridView.h"
+#include "src/grid/view/KanjiBlockController.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NextDisplayController.h"
 #include "src/grid/view/PowerupExplanationView.h"
+#include "src/grid/view/RoundPresenter.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/Managers.h"
 
@@ -39,10 +40,9 @@ constexpr float flyOffDown = -37;
 
 }  // namespace
 
-PowerupPresenter::PowerupPresenter(BlockGridController& round) : round(round) {}
-
-void PowerupPresenter::Points(int points, GridPosition cell) {
-    BlockPointsView::AnimatePoints(points, cell);
+GridView* PowerupPresenter::Grid() const {
+    engine::Node* grid = owner.blockParent ? owner.blockParent->parent() : nullptr;
+    return grid ? grid->GetComponent<GridView>() : nullptr;
 }
 
 void PowerupPresenter::PowerupExplained(const std::string& literal, const std::string& text) {
@@ -52,12 +52,8 @@ void PowerupPresenter::PowerupExplained(const std::string& literal, const std::s
 }
 
 void PowerupPresenter::SweepStarted(const PowerupSweep& sweep) {
-    if (!round || !sweep.source) {
-        return;
-    }
-    const auto found = round->Blocks().find(sweep.source);
-    if (found != round->Blocks().end() && found->second) {
-        WindUp(found->second->node(), sweep.kind == PowerupSweep::Kind::DIRECTION);
+    if (KanjiBlockController* source = owner.ObjectOf(sweep.source)) {
+        WindUp(source->node(), sweep.kind == PowerupSweep::Kind::DIRECTION);
     }
 }
 
@@ -83,9 +79,6 @@ void PowerupPresenter::WindUp(engine::Node& block, bool isDirection) {
 }
 
 void PowerupPresenter::CellSwept(const PowerupSweep::Swept& swept, const PowerupSweep& sweep) {
-    if (swept.startsRing && round) {
-        round->ShakeGrid();
-    }
     switch (swept.outcome) {
         case Outcome::EMPTY:
             ExplodeAt(swept.cell);
@@ -99,12 +92,8 @@ void PowerupPresenter::CellSwept(const PowerupSweep::Swept& swept, const Powerup
             Sound(&AudioManager::PlayBlockRemovalSound);
             break;
         case Outcome::FLY_OFF:
-            if (round) {
-                const auto found = round->Blocks().find(swept.block);
-                if (found != round->Blocks().end() && found->second) {
-                    FlyOff(found->second->node(), sweep.direction,
-                           static_cast<float>(sweep.SweepTime()));
-                }
+            if (KanjiBlockController* source = owner.ObjectOf(swept.block)) {
+                FlyOff(source->node(), sweep.direction, static_cast<float>(sweep.SweepTime()));
             }
             break;
         default:
@@ -131,36 +120,33 @@ void PowerupPresenter::FlyOff(engine::Node& block, SweepDirection direction, flo
 }
 
 void PowerupPresenter::ExplodeAt(GridPosition cell) {
-    if (!round || !round->blockParent) {
+    if (!owner.blockParent) {
         return;
     }
     FreeFloatingExplosion& explosion =
-        engine::Instantiate(FreeFloatingExplosionTemplate, *round->blockParent);
-    explosion.node().localPosition = BlockGridController::GridToPosition(cell);
+        engine::Instantiate(FreeFloatingExplosionTemplate, *owner.blockParent);
+    explosion.node().localPosition = GridGeometry::ToWorld(cell);
     explosion.ActivateExplosion();
 }
 
 void PowerupPresenter::PreviewTripled() {
-    if (!round) {
-        return;
-    }
-    if (NextDisplayController* next = round->nextDisplayController.Get()) {
+    if (NextDisplayController* next = owner.nextDisplayController.Get()) {
         next->TransformFromSingleToTriple();
     }
-    if (LimitMeterView* meter = round->limitMeterView.Get()) {
+    if (LimitMeterView* meter = owner.limitMeterView.Get()) {
         meter->TransformFromSingleToTriple();
     }
 }
 
 void PowerupPresenter::HintMarked(GridPosition cell) {
-    GridView* grid = round ? round->node().GetComponent<GridView>() : nullptr;
+    GridView* grid = Grid();
     if (engine::Node* marked = grid ? grid->GetGridCell(cell) : nullptr) {
         grid->MarkBlock(*marked);
     }
 }
 
 void PowerupPresenter::HintMarkersCleared() {
-    if (GridView* grid = round ? round->node().GetComponent<GridView>() : nullptr) {
+    if (GridView* grid = Grid()) {
         grid->RestoreGridView();
     }
 }

@@ -1,35 +1,41 @@
 #pragma once
 
-#include "engine/core/Ref.h"
-#include "src/grid/controller/round/RoundEvents.h"
+#include "src/grid/controller/round/PowerupSweep.h"
+
+#include <string>
+
+namespace engine {
+class Node;
+}
 
 namespace zorvane {
 
-class BlockGridController;
+class GridView;
+class RoundPresenter;
 
-// Shows what the round's power-ups did: the explanation, the wind-up of a sweep's block, an
-// explosion at every swept cell that was empty or held the power-up, a direction source flying
-// off, the three-block preview, the hint markers on their cells and the charges left. The
-// model has already changed when it is told; it only animates.
-class PowerupPresenter : public RoundEvents {
+// Shows what the round's power-ups did, for the round's presenter: the explanation, the
+// wind-up of a sweep's block, an explosion at every swept cell that was empty or held the
+// power-up, a direction source flying off, the three-block preview, the hint markers on their
+// cells and the charges left. The model has already changed when it is told; it only animates.
+class PowerupPresenter {
   public:
-    explicit PowerupPresenter(BlockGridController& round);
+    explicit PowerupPresenter(RoundPresenter& owner) : owner(owner) {}
 
-    void Points(int points, GridPosition cell) override;
-    void PowerupExplained(const std::string& literal, const std::string& text) override;
-    void SweepStarted(const PowerupSweep& sweep) override;
-    void CellSwept(const PowerupSweep::Swept& swept, const PowerupSweep& sweep) override;
-    void PreviewTripled() override;
-    void HintMarked(GridPosition cell) override;
-    void HintMarkersCleared() override;
-    void HintChargesShown(int charges) override;
+    void PowerupExplained(const std::string& literal, const std::string& text);
+    void SweepStarted(const PowerupSweep& sweep);
+    void CellSwept(const PowerupSweep::Swept& swept, const PowerupSweep& sweep);
+    void PreviewTripled();
+    void HintMarked(GridPosition cell);
+    void HintMarkersCleared();
+    void HintChargesShown(int charges);
 
   private:
     void ExplodeAt(GridPosition cell);
     void WindUp(engine::Node& block, bool isDirection);
     void FlyOff(engine::Node& block, SweepDirection direction, float time);
+    GridView* Grid() const;
 
-    engine::Ref<BlockGridController> round;
+    RoundPresenter& owner;
 };
 
 }  // namespace zorvane

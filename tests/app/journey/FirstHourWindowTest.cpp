@@ -11,8 +11,8 @@
 #include "engine/sys/Analytics.h"
 #include "engine/sys/RecordingAnalyticsSink.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/model/ModelWiring.h"
+#include "src/grid/view/KanjiBlockController.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneLoader.h"
 #include "src/shell/ThemeManager.h"
@@ -225,12 +225,11 @@ void Close(Player& player, const std::string& popUp) {
 int ChooseColumn(bool seek) {
     return zvtest::GameThread::Call([seek] {
         const zorvane::BlockGridController* round = zorvane::BlockGridController::current.Get();
-        const zorvane::KanjiBlockController* falling = round ? round->ControlledBlock() : nullptr;
-        if (!falling) {
+        const zorvane::KanjiBlockPtr block = round ? round->ControlledBlock() : nullptr;
+        if (!block) {
             return -1;
         }
         const zorvane::BlockGridModel& model = round->Model();
-        const zorvane::KanjiBlockPtr& block = falling->GetKanjiBlock();
         const int from = block->gridPosition.x;
         if (!seek) {
             return from;

@@ -6,7 +6,7 @@
 #include "engine/core/TweenEngine.h"
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/view/KanjiBlockController.h"
 #include "src/quiz/PageStrip.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/Managers.h"
@@ -39,10 +39,10 @@ void ReadRound(Look& look) {
     look.gridChanges = round->Model().ChangeCount();
     look.secondsPlayed = engine::Prefs::GetInt("timeSpent", 0);
     look.grid = round->Model().ToString();
-    if (const zorvane::KanjiBlockController* block = round->ControlledBlock()) {
-        look.falling = block->GetKanjiBlock()->kanji.Literal();
-        look.fallingBlock = block->GetKanjiBlock().get();
-        look.fallingColumn = block->GetKanjiBlock()->gridPosition.x;
+    if (const zorvane::KanjiBlockPtr& block = round->ControlledBlock()) {
+        look.falling = block->kanji.Literal();
+        look.fallingBlock = block.get();
+        look.fallingColumn = block->gridPosition.x;
     }
     const zorvane::BlockGridModel& model = round->Model();
     for (int height = model.VerticalSize() - 1; height >= 0; --height) {

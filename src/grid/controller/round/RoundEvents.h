@@ -2,19 +2,22 @@
 
 #include "src/grid/controller/round/LimitMeter.h"
 #include "src/grid/controller/round/PowerupSweep.h"
+#include "src/grid/controller/round/RoundState.h"
 #include "src/grid/model/GridPosition.h"
 #include "src/grid/model/KanjiBlock.h"
 #include "src/language/Kanji.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zorvane {
 
-// What the round tells whoever shows it. The round has already committed each change when it
-// tells it, so nothing here answers back: a view animates what happened, a test records it.
-// Every event does nothing by default, so a listener overrides only what it shows.
+// What the round tells whoever shows it: a view animates what happened, a test records it.
+// Every event does nothing by default, so a listener overrides only what it shows. The few that
+// take `done` are steps the round still waits on; by default `done` runs at once, which is
+// how a round with no view has always gone on.
 class RoundEvents {
   public:
     virtual ~RoundEvents() = default;
@@ -22,10 +25,19 @@ class RoundEvents {
     // ---- blocks ----
     // A block entered the grid at its cell; `isFalling` for the player's new block.
     virtual void Spawned(const KanjiBlockPtr& /*block*/, bool /*isFalling*/) {}
+    // A restored block, with its composite's count and power-up.
+    virtual void Restored(const KanjiBlockPtr& /*block*/) {}
+    // The block falls under the player's control again (a restored round).
+    virtual void ControlTaken(const KanjiBlockPtr& /*block*/) {}
     // The block stops falling under the player's control (it landed or was let go).
     virtual void Landed(const KanjiBlockPtr& /*block*/) {}
-    // The falling block starts its sideways step to `to` (committed when the step's time is up).
-    virtual void SteppingSideways(const KanjiBlockPtr& /*block*/, GridPosition /*to*/) {}
+    // Every block left at once (a restart).
+    virtual void BlocksRemoved() {}
+    // The falling block steps sideways to `to`; the step commits in `done`.
+    virtual void SteppingSideways(const KanjiBlockPtr& /*block*/, GridPosition /*to*/,
+                                  std::function<void()> done) {
+        done();
+    }
     // Blocks changed cells in the model (a fall or settle step, a committed sideways step).
     virtual void Moved() {}
     // The block's power-up look turns on or off.
@@ -36,19 +48,35 @@ class RoundEvents {
 
     // ---- merges, clears, explosions ----
     // `absorbed` left the grid into `mother`, which now holds `kanji`; `meterIndex` is the
-    // meter cell its composite fills (-1 none); the merge commits after `mergeTime`.
+    // meter cell its composite fills (-1 none); the merge commits in `done`.
     virtual void Merged(const KanjiBlockPtr& /*mother*/, const KanjiBlockList& /*absorbed*/,
-                        const Kanji& /*kanji*/, bool /*wasPowered*/, int /*meterIndex*/) {}
+                        const Kanji& /*kanji*/, bool /*wasPowered*/, int /*meterIndex*/,
+                        std::function<void()> done) {
+        done();
+    }
     // The merge committed: the made block settles with its meaning shown.
     virtual void MergeCompleted(const KanjiBlockPtr& /*mother*/, const Kanji& /*kanji*/) {}
     // A word's region is about to clear: the blocks around it are blown away from it.
     virtual void ClearStarted(const KanjiBlockList& /*region*/) {}
     // A block of a cleared region left the grid; `isWordBlock` for the word's own blocks.
     virtual void Cleared(const KanjiBlockPtr& /*block*/, bool /*isWordBlock*/) {}
-    // A block left the grid by an explosion, a removal or a power-up firing.
-    virtual void TakenOut(const KanjiBlockPtr& /*block*/, bool /*emphasis*/) {}
-    // A block is marked as the next to be taken out by a power-up.
+    // A block left the round by an explosion, a removal or a power-up firing; `done` when it
+    // has vanished.
+    virtual void TakenOut(const KanjiBlockPtr& /*block*/, bool /*emphasis*/,
+                          std::function<void()> done) {
+        if (done) {
+            done();
+        }
+    }
+    // A block's power-up waits to fire.
     virtual void MarkedForRemoval(const KanjiBlockPtr& /*block*/) {}
+    // A powered block picked for removal shakes: it fires instead.
+    virtual void PickedPowered(const KanjiBlockPtr& /*block*/) {}
+    // The blocks at `a` and `b` (either may be none) trade cells; the swap commits in `done`.
+    virtual void Swapping(const KanjiBlockPtr& /*atA*/, const KanjiBlockPtr& /*atB*/,
+                          GridPosition /*a*/, GridPosition /*b*/, std::function<void()> done) {
+        done();
+    }
     // The grid shakes (a clear, a bomb).
     virtual void Shaken() {}
 
@@ -57,12 +85,15 @@ class RoundEvents {
     virtual void Combo(int /*comboCounter*/) {}
 
     // ---- limit meter ----
-    // The meter's count or colours changed; `counted` are its composites in order.
+    // The meter's count or colours changed; `counted` are its composites in order, none for
+    // one no longer on screen.
     virtual void MeterChanged(const LimitMeter& /*meter*/, const KanjiBlockList& /*counted*/) {}
     // The next cell to fill while a made tile flies to it.
     virtual void MeterRawHeight(int /*height*/) {}
-    // Cells up to `limit` lock: at once (a restored round) or one lock step at a time.
-    virtual void MeterLocked(int /*from*/, int /*limit*/, bool /*isAnimated*/) {}
+    // Cells from `from` up to `limit` lock at once (a restored round).
+    virtual void MeterLocked(int /*from*/, int /*limit*/) {}
+    // They lock one lock step at a time; the break goes on in `done`.
+    virtual void MeterLocking(int /*from*/, int /*limit*/, std::function<void()> done) { done(); }
     // The meter empties (after a full break, a restart).
     virtual void MeterEmptied() {}
     // A break's banner ("AWESOME\nPOWER!", "SUPER\nBOMB!").
@@ -71,13 +102,27 @@ class RoundEvents {
     // ---- queue and picker ----
     // The queue's head changed: the next three and how many at its head are power-ups.
     virtual void QueueChanged(const std::vector<Kanji>& /*next*/, int /*powerupsAtop*/) {}
-    virtual void PickerOpened() {}
-    virtual void PickerClosed() {}
+    // A power-up was put at the queue's head: every power-up there is marked again.
+    virtual void PowerupQueued(const std::vector<Kanji>& /*next*/, int /*powerupsAtop*/) {}
+    // A restored round's preview, in the layout it was saved in.
+    virtual void QueueRestored(const std::vector<Kanji>& /*next*/, int /*powerupsAtop*/,
+                               bool /*isTriple*/) {}
+    // The picker opens for `count` picks of `mode`, naming the power-up `literal`.
+    virtual void PickerOpened(RoundState::GRID_CLICK_MODE /*mode*/, std::string_view /*literal*/,
+                              int /*count*/) {}
+    // The picks left of an open picker.
+    virtual void PickCountChanged(RoundState::GRID_CLICK_MODE /*mode*/, int /*count*/) {}
+    // Picks let go (the round has dropped them).
+    virtual void PicksDropped(const std::vector<GridPosition>& /*cells*/) {}
+    // The picker closes; the round goes on in `done`.
+    virtual void PickerClosed(std::function<void()> done) { done(); }
 
     // ---- the round ----
     // A new round: the views of the last one go back to how a round starts.
     virtual void RoundReset() {}
     virtual void GameOver() {}
+    // A bomb was spent at `roundScore`: the next one is due later.
+    virtual void BombSpent(int /*roundScore*/) {}
 
     // ---- Power-up events ----
     // A power-up fired: the explanation panel shows its literal and the text of its kind.

@@ -35,6 +35,8 @@ struct RoundState {
         SHOWING_AD = 12,
         WAITING = 13,
     };
+    // What the picker of the swaps and removals lets the player pick.
+    enum class GRID_CLICK_MODE { ONLY_OCCUPIED = 0, OCCUPIED_AND_ONE_ABOVE = 1 };
     // A power-up waiting to fire at its block; two are the same when their cells are.
     struct PowerupContainer {
         KanjiBlockPtr locationBlock;
@@ -102,8 +104,8 @@ struct RoundState {
     // hint markers.
     std::optional<PowerupSweep> sweep;
     HintMarkers hintMarkers;
-    // The preview shows one block until a power-up asks for three, for the rest of the round.
-    bool isNextInSingleMode = true;
+    // The preview shows the queue's next three instead of one.
+    bool isNextDisplayTripleMode = false;
 };
 
 }  // namespace zorvane

@@ -22,7 +22,7 @@ class BlockObjectTest : public RoundFixture {
   protected:
     KanjiBlockController& Block(std::string_view literal, GridPosition at = {0, 0}) {
         Round().SpawnKanjiBlock(Index(literal), at);
-        for (const auto& [block, object] : Round().Blocks()) {
+        for (const auto& [block, object] : Views().Blocks()) {
             if (block->gridPosition == at) {
                 return *object;
             }
@@ -73,7 +73,7 @@ TEST_F(BlockObjectTest, TheFallingLookPulsesOnlyWithEmojiAndLeavesTheLiteralWhit
     SetQueue({"木", "木", "木"});
     Prefs::SetInt("showEmoji", 1);
     Play();
-    KanjiBlockController& falling = *Round().ControlledBlock();
+    KanjiBlockController& falling = *FallingObject();
     EXPECT_TRUE(falling.View().Literal().shadow.has_value());
     runner.WaitSeconds(0.3);
     EXPECT_LT(falling.View().LiteralColor().r, 1.0f) << "light cyan part of the pulse";
@@ -95,8 +95,8 @@ TEST_F(BlockObjectTest, APowerUpAtopTheQueueSpawnsWithItsLookAndLowersTheCount) 
     Prefs::SetInt("numpowerupsatopqueue", 2);
     Round().GetKanjiQueue()->SetIndexList({174, Index("木"), Index("木"), Index("木")});
     Play();
-    KanjiBlockView& view = Round().ControlledBlock()->View();
-    EXPECT_TRUE(Round().ControlledBlock()->GetKanjiBlock()->isPoweredUp);
+    KanjiBlockView& view = FallingObject()->View();
+    EXPECT_TRUE(Round().ControlledBlock()->isPoweredUp);
     EXPECT_TRUE(view.Sparkle().activeSelf());
     EXPECT_EQ(BlockGridController::GetNumPowerupsAtopQueue(), 1);
     view.SetPowerupView(false);
@@ -200,8 +200,8 @@ TEST_F(BlockObjectTest, AMergeFlipsTheLiteralCallsBackOnceAndSendsATileOnlyWhenN
         EXPECT_EQ(view.GetColor(), green);
         EXPECT_EQ(view.node().localScale.x, KanjiBlockView::m);
         bool flying = false;
-        for (size_t i = 0; i < Round().blockParent->childCount(); ++i) {
-            flying |= Round().blockParent->GetChild(i).name == "MeterProjectile";
+        for (size_t i = 0; i < Views().blockParent->childCount(); ++i) {
+            flying |= Views().blockParent->GetChild(i).name == "MeterProjectile";
         }
         EXPECT_EQ(flying, !powered) << (powered ? "powered" : "plain");
         runner.WaitSeconds(0.5);

@@ -21,7 +21,7 @@ class InputTest : public RoundFixture {
     // Where the cell's centre is drawn (pixels, y down).
     static Vector2 CellOnScreen(GridPosition cell) {
         const engine::Vector3 world =
-            Round().blockParent->TransformPoint(BlockGridController::GridToPosition(cell));
+            Views().blockParent->TransformPoint(BlockGridController::GridToPosition(cell));
         const engine::Vector3 screen = Input().view->WorldToScreenPoint(world);
         return {screen.x, screen.y};
     }

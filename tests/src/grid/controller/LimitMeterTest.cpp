@@ -139,7 +139,7 @@ TEST_F(LimitMeterMergeTest, AMergeOnAMeterAtFourBreaksTheLowerLimitAtTheNextWord
     EXPECT_EQ(LockedCells(), 5);
     EXPECT_EQ(Round().GetKanjiQueue()->ToIndexList().front(), 174);
     EXPECT_EQ(Prefs::GetInt("numpowerupsatopqueue", 0), 1);
-    const zorvane::NextDisplayController& next = *Round().nextDisplayController;
+    const zorvane::NextDisplayController& next = *Views().nextDisplayController;
     EXPECT_TRUE(next.anims[0]->IsPlaying()) << "the power-up's slot flashes";
     EXPECT_FALSE(next.anims[1]->IsPlaying());
 }
@@ -174,7 +174,7 @@ TEST_F(LimitMeterTest, CountingSkipsTheLastBreaksCompositesAndBlocksThatLeave) {
     EXPECT_EQ(Round().Meter().GetLimitMeterIndex(made[1]), 2);
     EXPECT_EQ(Meter::meterSprites[0]->color, zorvane::ColorManager::GetGramColor(2));
     const KanjiBlockPtr poweredMother = Place({3, 0}, 3);
-    Round().Blocks().at(poweredMother)->SetPowered(true);
+    Round().SetPowered(poweredMother, true);
     EXPECT_EQ(Round().Meter().GetLimitMeterIndex(poweredMother), -1)
         << "a powered mother is not listed";
 
@@ -268,7 +268,7 @@ TEST_F(LimitMeterTest, WithTheMinigameSettingABreakMarksItsLevelWhenTheMinigameE
 TEST_F(LimitMeterTest, AFullMeterHoldsTheRoundThenExplodesAtMostFiveUnpoweredBlocks) {
     CraftMeter(15);
     const KanjiBlockPtr powered = Place({2, 0}, 1, "馬");
-    Round().Blocks().at(powered)->SetPowered(true);
+    Round().SetPowered(powered, true);
     const int scoreBefore = Score();
     std::set<KanjiBlockPtr> before;
     for (const KanjiBlockPtr& block : Round().Model().GetAllKanjiBlocks()) {
@@ -407,7 +407,7 @@ TEST_F(LimitMeterViewTest, LimitCellsChimeTheTopCellDoesNot) {
     engine::Subscription counting{
         engine::AudioDevice::OnPlay,
         [&](const engine::AudioDevice::Playback& p) { chimes += p.clip.Name() == chime ? 1 : 0; }};
-    LimitMeterView& meter = *Round().limitMeterView;
+    LimitMeterView& meter = *Views().limitMeterView;
     const std::pair<int, int> heightsAndChimes[] = {{5, 1}, {10, 2}, {15, 2}, {3, 2}};
     for (const auto& [height, expected] : heightsAndChimes) {
         meter.SetHeight(height, {1, 0, 0, 1});
@@ -417,7 +417,7 @@ TEST_F(LimitMeterViewTest, LimitCellsChimeTheTopCellDoesNot) {
 }
 
 TEST_F(LimitMeterViewTest, PositionsClampAndLocksComeOffWithAReset) {
-    LimitMeterView& meter = *Round().limitMeterView;
+    LimitMeterView& meter = *Views().limitMeterView;
     meter.SetRawHeight(15);
     EXPECT_EQ(Meter::GetPositionOfNext(), Meter::meterSprites[14]->node().position());
     EXPECT_EQ(Meter::GetPositionByIndex(0), Meter::meterSprites[0]->node().position());

@@ -108,8 +108,8 @@ class MergeAndClearTest : public RoundFixture {
     }
     KanjiBlockController* At(GridPosition cell) {
         const zorvane::KanjiBlockPtr block = Round().Model().GetBlock(cell.x, cell.y);
-        const auto found = Round().Blocks().find(block);
-        return found == Round().Blocks().end() ? nullptr : found->second.Get();
+        const auto found = Views().Blocks().find(block);
+        return found == Views().Blocks().end() ? nullptr : found->second.Get();
     }
     // Blocks of a crafted grid, each as a round would have them.
     void Place(std::initializer_list<std::pair<std::string_view, GridPosition>> cells) {
@@ -256,8 +256,8 @@ TEST_F(MergeAndClearTest, AWordClearsItsNeighboursAndScoresEachBlockHigherThanTh
 TEST_F(MergeAndClearTest, PoweredBlocksStayInAClearAndPassTheirPowerUpOnInAMerge) {
     ASSERT_TRUE(KanjiHand("亻亻").MatchToKanji().empty());
     Place({{"休", {0, 0}}, {"日", {1, 0}}, {"亻", {3, 0}}, {"木", {3, 1}}});
-    At({1, 0})->SetPowered(true);
-    At({3, 1})->SetPowered(true);
+    Round().SetPowered(At({1, 0})->GetKanjiBlock(), true);
+    Round().SetPowered(At({3, 1})->GetKanjiBlock(), true);
     SetQueue({"亻", "月", "月"});
     Play();
     DropInto(4);
@@ -287,7 +287,7 @@ TEST_F(MergeAndClearTest, AClearedFallingBlockLeavesNoFocusBehind) {
     EXPECT_EQ(Prefs::GetInt("NumWordsMadeThisGame", 0), 1);
     EXPECT_EQ(Round().ControlledBlock(), nullptr);
     WaitForSpawn(1);
-    EXPECT_EQ(Round().ControlledBlock()->GetKanjiBlock()->kanji.Literal(), "月");
+    EXPECT_EQ(Round().ControlledBlock()->kanji.Literal(), "月");
 }
 
 }  // namespace

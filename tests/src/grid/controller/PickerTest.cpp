@@ -1,7 +1,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/AnimationStates.h"
 #include "engine/ui/Camera.h"
-#include "src/grid/controller/GridInputManager.h"
+#include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/GridItemView.h"
 #include "src/grid/view/GridView.h"
 #include "src/grid/view/LimitMeterView.h"
@@ -33,7 +33,7 @@ class PickerTest : public RoundFixture {
         runner.WaitSeconds(1);  // the zoom ends
         BlockGridController::isRunning = false;
     }
-    static GridInputManager& Picker() { return *Round().gridInputManager; }
+    static GridInputManager& Picker() { return *Views().gridInputManager; }
     static Picks& Selected() { return Round().Value().selectedGridPositions; }
     static zorvane::GridItemView& Cell(GridPosition gp) {
         return *zorvane::GridView::CellUnder(&Picker().node(), gp)
@@ -217,7 +217,7 @@ TEST_F(PickerTest, ARestartClosesThePickerAndContinuesNothingOpenOrClosing) {
 
 class NextDisplayRoundTest : public RoundFixture {
   protected:
-    static zorvane::NextDisplayController& Display() { return *Round().nextDisplayController; }
+    static zorvane::NextDisplayController& Display() { return *Views().nextDisplayController; }
     static std::string Slots() {
         std::string all;
         for (const auto& text : Display().nextDisplayText) {
@@ -243,7 +243,7 @@ TEST_F(NextDisplayRoundTest, ARestartRightAfterTheTripleLayoutGoesBackToOneSlot)
     SetQueue({"木", "日", "月", "山", "川", "田"});
     Play();
     Display().TransformFromSingleToTriple();
-    Round().limitMeterView->TransformFromSingleToTriple();
+    Views().limitMeterView->TransformFromSingleToTriple();
     Display().SetPowerup(0, true);
     runner.WaitSeconds(0.1);
     Round().RestartRound();
@@ -251,7 +251,7 @@ TEST_F(NextDisplayRoundTest, ARestartRightAfterTheTripleLayoutGoesBackToOneSlot)
     EXPECT_FALSE(Display().anims[0]->IsPlaying());
     runner.WaitSeconds(1);
     EXPECT_TRUE(Display().IsInSingleMode());
-    EXPECT_FLOAT_EQ(Round().limitMeterView->node().localScale.x, 1);
+    EXPECT_FLOAT_EQ(Views().limitMeterView->node().localScale.x, 1);
     EXPECT_FLOAT_EQ(Display().node().localPosition.y, Display().singleY);
     for (size_t i = 1; i < 3; ++i) {
         EXPECT_FLOAT_EQ(Display().nextDisplayTransform[i]->localPosition.y, 0) << i;

@@ -5,7 +5,7 @@
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
-#include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/view/KanjiBlockController.h"
 #include "src/quiz/QuizletController.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GameOverPopUp.h"
@@ -279,7 +279,7 @@ class PlayerBot {
     // any column, as a person misjudges.
     int ChooseColumn(const Round& round) {
         const zorvane::BlockGridModel& model = round.Model();
-        const zorvane::KanjiBlockPtr falling = round.ControlledBlock()->GetKanjiBlock();
+        const zorvane::KanjiBlockPtr falling = round.ControlledBlock();
         const int from = falling->gridPosition.x;
         if (Between(random, 0, 4) == 0) {
             return Between(random, 0, Round::HORIZONTAL_SIZE - 1);
@@ -319,11 +319,11 @@ class PlayerBot {
 
     bool Watch() {
         const Round& round = *Round::current;
-        const zorvane::KanjiBlockController* falling = round.ControlledBlock();
-        const auto now = std::make_tuple(
-            round.Model().ChangeCount(), zorvane::Managers::Score()->currentScore,
-            static_cast<int>(round.State()), falling,
-            falling ? falling->GetKanjiBlock()->gridPosition : zorvane::GridPosition{-1, -1});
+        const zorvane::KanjiBlock* falling = round.ControlledBlock().get();
+        const auto now =
+            std::make_tuple(round.Model().ChangeCount(), zorvane::Managers::Score()->currentScore,
+                            static_cast<int>(round.State()), falling,
+                            falling ? falling->gridPosition : zorvane::GridPosition{-1, -1});
         // A tutorial page holds the round while the player reads it.
         const zorvane::TutorialController* tutorial = round.tutorialController.Get();
         const bool playsQuiz = openQuiz && quizTime <= quizLimit;
@@ -348,8 +348,7 @@ class PlayerBot {
     int holdFor = 0;
     bool dropFast = false;
     engine::Key held = engine::Key::Unknown;
-    std::tuple<uint64_t, int, int, const zorvane::KanjiBlockController*, zorvane::GridPosition>
-        last;
+    std::tuple<uint64_t, int, int, const zorvane::KanjiBlock*, zorvane::GridPosition> last;
     double still = 0;
     engine::Ref<engine::Node> openQuiz;
     bool seenQuiz = false;

@@ -1,8 +1,8 @@
 #include "engine/core/Time.h"
 #include "engine/media/RecordingSpeech.h"
-#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/model/SpecialAttackModel.h"
 #include "src/grid/view/BlockPointsView.h"
+#include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/PickInstructionPanel.h"
 #include "src/grid/view/TMPShadow.h"
@@ -42,7 +42,7 @@ class PowerupActionsTest : public RoundFixture {
         Round().SpawnKanjiBlock(Index(literal), cell);
         KanjiBlockPtr block = Round().Model().GetBlock(cell.x, cell.y);
         block->ManuallySetComponentCount(count);
-        Round().Blocks().at(block)->SetPowered(powered);
+        Round().SetPowered(block, powered);
         return block;
     }
     // The catalogue power-up `literal` waits to fire, up and away from the crafted blocks, so
@@ -62,7 +62,7 @@ class PowerupActionsTest : public RoundFixture {
         ASSERT_TRUE(WaitFor([] { return !Round().Value().sweep; }));
         BlockPointsView::messageQueue.clear();
     }
-    static GridInputManager& Picker() { return *Round().gridInputManager; }
+    static GridInputManager& Picker() { return *Views().gridInputManager; }
     static std::vector<GridPosition>& Picks() { return Round().Value().selectedGridPositions; }
     // Frames over `seconds` in which the round entered `state`.
     int Entries(State state, double seconds) {
@@ -156,7 +156,7 @@ TEST_F(PowerupActionsTest, ASwapTradesTwoBlocksForTwoHundredAndOneIntoAnEmptyCel
     EXPECT_EQ(Score() - before, 200);
     EXPECT_EQ(Labels(), (std::vector<std::pair<int, GridPosition>>{{100, {0, 0}}, {100, {1, 0}}}));
     EXPECT_EQ(Round().GetNumSwaps(), 1);
-    EXPECT_EQ(Round().Blocks().at(forest)->node().localPosition,
+    EXPECT_EQ(Views().Blocks().at(forest)->node().localPosition,
               BlockGridController::GridToPosition({0, 0}));
 
     Picks() = {{4, 0}, {1, 0}};  // an empty cell first: the block moves there
@@ -187,7 +187,7 @@ TEST_F(SuperBombTest, ASuperBombOverAFullBottomRowExplodesAroundEveryOtherBlock)
     SetQueue({"木", "木", "木"});
     Play();
     ASSERT_EQ(Round().State(), State::CONTROLLED_FALL);
-    const KanjiBlockPtr falling = Round().ControlledBlock()->GetKanjiBlock();
+    const KanjiBlockPtr falling = Round().ControlledBlock();
     Round().SetBombForLaunch();
     const int before = Score();
     runner.Wait(1);

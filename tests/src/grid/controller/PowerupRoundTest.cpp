@@ -34,10 +34,10 @@ class PowerupRoundTest : public RoundFixture {
         SetQueue({"木", "木", "木"});
     }
     KanjiBlockPtr Place(const zorvane::Kanji& kanji, GridPosition cell, bool powered = false) {
-        zorvane::KanjiBlockController& object = Round().SpawnKanjiBlock(kanji.Index(), cell);
-        object.GetKanjiBlock()->ManuallySetComponentCount(1);
-        object.SetPowered(powered);
-        return object.GetKanjiBlock();
+        KanjiBlockPtr block = Round().SpawnKanjiBlock(kanji.Index(), cell);
+        block->ManuallySetComponentCount(1);
+        Round().SetPowered(block, powered);
+        return block;
     }
     KanjiBlockPtr Place(std::string_view literal, GridPosition cell, bool powered = false) {
         return Place(Make(literal), cell, powered);
@@ -133,7 +133,7 @@ TEST_F(PowerupRoundTest, TheLauncherLaunchesWhatThePlayerHolds) {
     const std::string next = zorvane::StorePowerups::reversePowerupDic.at(STORE_POWERUP::NEXT);
     zorvane::DBManager::AddPlayerData(next, 1);
     StorePowerupView::launchStorePowerup(STORE_POWERUP::NEXT);
-    EXPECT_FALSE(Round().Value().isNextInSingleMode);
+    EXPECT_TRUE(Round().Value().isNextDisplayTripleMode);
     EXPECT_EQ(zorvane::StorePowerups::GetOwnedCount(STORE_POWERUP::NEXT), 0);
     zorvane::DBManager::AddPlayerData(next, 1);
     StorePowerupView::launchStorePowerup(STORE_POWERUP::NEXT);

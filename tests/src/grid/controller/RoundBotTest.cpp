@@ -24,12 +24,14 @@ std::string Disagreement() {
         return "grid has " + std::to_string(inGrid.size()) + " blocks, the view " +
                std::to_string(round.BlockCount());
     }
+    const auto& views = dynamic_cast<const zorvane::RoundPresenter&>(round.Events());
     for (const zorvane::KanjiBlockPtr& block : inGrid) {
-        if (!round.HasLiveObject(block)) {
+        zorvane::KanjiBlockController* shown = views.ObjectOf(block);
+        if (!round.HasLiveObject(block) || !shown) {
             return "no object for " + block->ToString();
         }
-        zorvane::KanjiBlockController& object = *round.Blocks().at(block);
-        const bool stepping = (round.IsMovingSideways() && &object == round.ControlledBlock()) ||
+        zorvane::KanjiBlockController& object = *shown;
+        const bool stepping = (round.IsMovingSideways() && block == round.ControlledBlock()) ||
                               !object.View().IsAtRest();
         const engine::Vector3 at = BlockGridController::GridToPosition(block->gridPosition);
         if (!stepping &&

@@ -5,8 +5,9 @@
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/view/BlockPointsView.h"
+#include "src/grid/view/KanjiBlockController.h"
+#include "src/grid/view/RoundPresenter.h"
 #include "src/language/KanjiControl.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/LocalizationView.h"
@@ -55,6 +56,14 @@ class RoundFixture : public ShellFixture {
     }
 
     static BlockGridController& Round() { return *BlockGridController::current; }
+    // The scene's views of the round.
+    static zorvane::RoundPresenter& Views() {
+        return dynamic_cast<zorvane::RoundPresenter&>(Round().Events());
+    }
+    // The falling block's object, none without one.
+    static zorvane::KanjiBlockController* FallingObject() {
+        return Views().ObjectOf(Round().ControlledBlock());
+    }
     static zorvane::InputManager& Input() { return *Round().inputManager; }
     static int Score() { return zorvane::Managers::Score()->currentScore; }
     static zorvane::Kanji Make(std::string_view literal) {
@@ -76,9 +85,7 @@ class RoundFixture : public ShellFixture {
         runner.Tap(CONTINUE_BUTTON);
         runner.Wait(1);
     }
-    zorvane::GridPosition Falling() const {
-        return Round().ControlledBlock()->GetKanjiBlock()->gridPosition;
-    }
+    zorvane::GridPosition Falling() const { return Round().ControlledBlock()->gridPosition; }
     bool WaitFor(const std::function<bool()>& done, double seconds = 10) {
         return runner.RunUntil(done, static_cast<int>(seconds * 120));
     }

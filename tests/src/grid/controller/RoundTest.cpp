@@ -52,7 +52,7 @@ TEST_F(RoundTest, TheFirstBlockComesInTheFirstPlayFrameAndWaitsForInputAndItsInt
     runner.Wait(1);
     ASSERT_EQ(Round().BlockCount(), 1u) << "spawned in the first play frame, during the zoom";
     EXPECT_EQ(Falling(), (GridPosition{2, 7}));
-    zorvane::KanjiBlockView& view = Round().ControlledBlock()->View();
+    zorvane::KanjiBlockView& view = FallingObject()->View();
     EXPECT_EQ(view.Literal().text, "亻");
     EXPECT_THAT(view.Furigana().text, testing::StartsWith("<i>")) << "a component's meaning";
     EXPECT_THAT(view.Furigana().text, testing::EndsWith("</i>"));
@@ -92,7 +92,7 @@ TEST_F(RoundTest, TwoLeftPressesReachColumnZeroEachAfterItsTween) {
         EXPECT_NEAR(engine::Time::time - pressed, 0.075 - 1.0 / 120, 1.5 / 120);
         EXPECT_TRUE(Input().isActive);
     }
-    EXPECT_EQ(Round().ControlledBlock()->node().localPosition.x,
+    EXPECT_EQ(FallingObject()->node().localPosition.x,
               BlockGridController::GridToPosition({0, 7}).x);
 }
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
-#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/SavedRound.h"
+#include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/language/DBManager.h"
@@ -74,14 +74,14 @@ class SavedRoundTest : public RoundFixture {
         return saved;
     }
     KanjiBlockController& At(GridPosition cell) const {
-        return *Round().Blocks().at(Round().Model().GetBlock(cell.x, cell.y));
+        return *Views().Blocks().at(Round().Model().GetBlock(cell.x, cell.y));
     }
     int warnings = 0;
 };
 
 TEST_F(SavedRoundTest, APlayedRoundIsSavedEverySecondAndComesBackWhole) {
-    Round().SpawnKanjiBlock(Index("休"), {0, 0}).GetKanjiBlock()->ManuallySetComponentCount(2);
-    Round().SpawnKanjiBlock(Index("木"), {4, 0}).SetPowered(true);
+    Round().SpawnKanjiBlock(Index("休"), {0, 0})->ManuallySetComponentCount(2);
+    Round().SetPowered(Round().SpawnKanjiBlock(Index("木"), {4, 0}), true);
     SetQueue({"日", "月", "亻", "林", "森", "木"});
     Play();
     ASSERT_EQ(Round().State(), State::CONTROLLED_FALL);
@@ -103,7 +103,7 @@ TEST_F(SavedRoundTest, APlayedRoundIsSavedEverySecondAndComesBackWhole) {
     EXPECT_EQ(Round().State(), State::CONTROLLED_FALL);
     ASSERT_NE(Round().ControlledBlock(), nullptr);
     EXPECT_EQ(Falling(), falling);
-    EXPECT_TRUE(Round().ControlledBlock()->IsBlockMoving());
+    EXPECT_TRUE(FallingObject()->IsBlockMoving());
     EXPECT_EQ(At({0, 0}).GetKanjiBlock()->GetComponentCount(), 2);
     EXPECT_TRUE(At({4, 0}).GetKanjiBlock()->isPoweredUp);
     EXPECT_FALSE(At({0, 0}).GetKanjiBlock()->isPoweredUp);
@@ -183,9 +183,9 @@ TEST_F(SavedRoundTest, ARestoredFallingBlockShowsItselfAndFallsAtTheSavedSpeed) 
     EXPECT_EQ(Prefs::GetInt("numpowerupsatopqueue", 0), 1);
     ASSERT_NE(Round().ControlledBlock(), nullptr);
     EXPECT_EQ(Falling(), (GridPosition{2, 6}));
-    EXPECT_TRUE(Round().ControlledBlock()->IsBlockMoving());
+    EXPECT_TRUE(FallingObject()->IsBlockMoving());
     runner.WaitSeconds(0.5);
-    EXPECT_TRUE(Round().ControlledBlock()->View().Callout().activeSelf());
+    EXPECT_TRUE(FallingObject()->View().Callout().activeSelf());
     EXPECT_EQ(Score(), 1234);
 
     Play();
@@ -210,7 +210,7 @@ TEST_F(SavedRoundTest, WhatARestoreBringsBackIsWhatTheNextSaveWrites) {
     saved.numSwaps = 2;
     saved.bonusWord = "休日";
     RestoreFrom(Stored(saved.ToTree()));
-    EXPECT_TRUE(Round().gridInputManager->IsActive()) << "the open swap picks are open again";
+    EXPECT_TRUE(Views().gridInputManager->IsActive()) << "the open swap picks are open again";
     runner.WaitSeconds(1);  // the preview's change of layout
 
     const SavedRound again = Round().CaptureRound();
@@ -254,7 +254,7 @@ TEST_F(SavedRoundTest, ARoundSavedBetweenChecksResumesWithoutAFallingBlock) {
     RestoreFrom(Stored(saved.ToTree()));
     EXPECT_EQ(Round().State(), State::SET_STATE_ORDER);
     EXPECT_EQ(Round().ControlledBlock(), nullptr);
-    for (const auto& [block, object] : Round().Blocks()) {
+    for (const auto& [block, object] : Views().Blocks()) {
         EXPECT_FALSE(object->View().Callout().activeSelf()) << block->ToString();
         EXPECT_FALSE(object->IsBlockMoving());
     }

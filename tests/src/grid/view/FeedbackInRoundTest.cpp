@@ -46,7 +46,7 @@ class FeedbackInRound : public zvtest::RoundFixture {
 TEST_F(FeedbackInRound, LabelsAndComboTextsStandOnTheirCellsOfTheRoundsGrid) {
     drawn.emplace(runner);
     Play();
-    const engine::Node& blocks = *Round().blockParent;
+    const engine::Node& blocks = *Views().blockParent;
     BlockPointsView::AnimatePoints(300, {0, 0});
     ComboView::AnimateCombo(2);
     runner.Wait(1);
@@ -107,7 +107,8 @@ TEST_F(FeedbackInRound, LabelsRiseClearOfEachOtherAndOfTheirBlocksLiteral) {
 // block is drawn over it.
 TEST_F(FeedbackInRound, ASettledBlocksCalloutStaysUnderTheBlockAboveIt) {
     PlayDrawn();
-    zorvane::KanjiBlockView& merged = Round().SpawnKanjiBlock(Index("休"), {0, 0}).View();
+    zorvane::KanjiBlockView& merged =
+        Views().ObjectOf(Round().SpawnKanjiBlock(Index("休"), {0, 0}))->View();
     Round().SpawnKanjiBlock(Index("林"), {0, 1});
     merged.ShowSettledKanjiCallout();
     runner.WaitSeconds(0.3);

@@ -67,9 +67,7 @@ class TutorialRound : public zvtest::RoundFixture {
     engine::Button& BackButton() {
         return *runner.NodeAt(BACK_BUTTON).GetComponent<engine::Button>();
     }
-    std::string FallingLiteral() const {
-        return Round().ControlledBlock()->GetKanjiBlock()->kanji.Literal();
-    }
+    std::string FallingLiteral() const { return Round().ControlledBlock()->kanji.Literal(); }
 };
 
 TEST_F(TutorialRound, ThePagesPauseTheRoundAndTheTapGuidesTeachSteeringOnTheTutorialWord) {

@@ -14,9 +14,9 @@
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/SavedRound.h"
 #include "src/grid/model/ModelWiring.h"
+#include "src/grid/view/KanjiBlockController.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/DBManager.h"
 #include "src/language/KanjiControl.h"
@@ -68,7 +68,8 @@ std::string Summary() {
     line += " head=" + std::to_string(queue.empty() ? 0 : queue.front());
     line += " meter=" + std::to_string(tree["data"]["limitMeter"]["limitMeterHeight"].AsInt());
     line += " state=" + std::to_string(static_cast<int>(round.State()));
-    if (KanjiBlockController* falling = round.ControlledBlock()) {
+    const auto& views = dynamic_cast<const zorvane::RoundPresenter&>(round.Events());
+    if (KanjiBlockController* falling = views.ObjectOf(round.ControlledBlock())) {
         const GridPosition at = falling->GetKanjiBlock()->gridPosition;
         const engine::Node& callout = falling->View().Callout();
         line += " falling=" + at.ToString() + (falling->IsBlockMoving() ? " moving" : " still") +
@@ -144,17 +145,17 @@ int Resume(engine::HeadlessRunner& runner) {
     runner.WaitSeconds(1.5);
     const bool restart = Managers::UI()->mainMenu->restartButton->activeSelf();
     Say("RESTORED " + Summary() + (restart ? " restart" : " no-restart"));
-    KanjiBlockController* falling = Round().ControlledBlock();
+    const zorvane::KanjiBlockPtr falling = Round().ControlledBlock();
     if (!falling) {
         return 4;
     }
-    const int row = falling->GetKanjiBlock()->gridPosition.y;
+    const int row = falling->gridPosition.y;
     runner.Tap(zvtest::CONTINUE_BUTTON);
     if (!WaitFor(
-            runner, [&] { return falling->GetKanjiBlock()->gridPosition.y < row; }, 3)) {
+            runner, [&] { return falling->gridPosition.y < row; }, 3)) {
         return 5;
     }
-    Say("FELL " + std::to_string(falling->GetKanjiBlock()->gridPosition.y));
+    Say("FELL " + std::to_string(falling->gridPosition.y));
     return 0;
 }
 

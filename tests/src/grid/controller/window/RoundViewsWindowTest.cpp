@@ -2,9 +2,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/InputRecording.h"
-#include "src/grid/controller/GridInputManager.h"
+#include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NextDisplayController.h"
+#include "src/grid/view/RoundPresenter.h"
 #include "src/shell/ContinueButton.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneLoader.h"
@@ -100,9 +101,10 @@ TEST(WindowRoundViews, TheRoundWithTheNextDisplayInItsTripleLayout) {
     const auto png = Picture("next-display", 4.6, [&] {
         BlockGridController& round = *BlockGridController::current;
         Stack(round);
-        round.nextDisplayController->TransformFromSingleToTriple();
-        round.limitMeterView->TransformFromSingleToTriple();  // the meter scales with it
-        round.nextDisplayController->SetPowerup(1, true);
+        auto& views = dynamic_cast<zorvane::RoundPresenter&>(round.Events());
+        views.nextDisplayController->TransformFromSingleToTriple();
+        views.limitMeterView->TransformFromSingleToTriple();  // the meter scales with it
+        views.nextDisplayController->SetPowerup(1, true);
         shown = true;
     });
     EXPECT_TRUE(shown);
@@ -118,7 +120,8 @@ TEST(WindowRoundViews, TheRoundWithThePickerOpenForASwap) {
         BlockGridController& round = *BlockGridController::current;
         Stack(round);
         BlockGridController::isRunning = false;  // the falling block waits while the player picks
-        zorvane::GridInputManager& picker = *round.gridInputManager;
+        zorvane::GridInputManager& picker =
+            *dynamic_cast<zorvane::RoundPresenter&>(round.Events()).gridInputManager;
         picker.Open(zorvane::GridInputManager::GRID_CLICK_MODE::OCCUPIED_AND_ONE_ABOVE, "換", 1);
         picker.ClickAction({1, 0});
         picker.ClickAction({4, 1});

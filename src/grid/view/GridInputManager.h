@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "src/grid/controller/round/RoundState.h"
 #include "src/grid/model/GridPosition.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ class PickInstructionPanel;
 // uses left.
 class GridInputManager : public engine::Behaviour {
   public:
-    enum class GRID_CLICK_MODE { ONLY_OCCUPIED = 0, OCCUPIED_AND_ONE_ABOVE = 1 };
+    using GRID_CLICK_MODE = RoundState::GRID_CLICK_MODE;
     static constexpr float closeTime = 0.375f;
 
     // Every picked cell; nothing in the game listens.

@@ -1,4 +1,4 @@
-#include "src/grid/controller/GridInputManager.h"
+#include "src/grid/view/GridInputManager.h"
 
 #include "engine/core/ClassState.h"
 #include "engine/core/Ease.h"

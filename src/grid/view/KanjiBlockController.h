@@ -23,8 +23,8 @@ class KanjiBlockController : public engine::Behaviour {
   public:
     static constexpr float pulseTimeMultiplier = 2.5f;
 
-    // A block object with its view under `parent`.
-    static KanjiBlockController& Create(engine::Node& parent);
+    // The object of `block` under `parent`, at its cell, showing its kanji.
+    static KanjiBlockController& Create(engine::Node& parent, KanjiBlockPtr block);
 
     void Update() override;
 
@@ -32,11 +32,10 @@ class KanjiBlockController : public engine::Behaviour {
     KanjiBlockView& View() { return *kanjiBlockView; }
     void SetKanji(const Kanji& kanji);
     void SetPosition(GridPosition gridPosition);
-    void MergeKanji(const KanjiBlock& newKanjiBlock);
     void SetMovingView(bool isMoving);
-    // The block's power-up and its look.
+    // The block's power-up look.
     void SetPowered(bool isOn);
-    // The block leaves for `position`: its power-up is spent.
+    // The block leaves for `position`.
     void AnimateMovement(engine::Vector3 position, bool isWord, bool emphasis,
                          std::function<void()> done);
     bool IsBlockMoving() const { return isBlockMoving; }
@@ -45,7 +44,7 @@ class KanjiBlockController : public engine::Behaviour {
     engine::Ref<KanjiBlockView> kanjiBlockView;
 
   private:
-    KanjiBlockPtr kanjiBlock = std::make_shared<KanjiBlock>();
+    KanjiBlockPtr kanjiBlock;
     bool isBlockMoving = false;
     float pulseTime = 2;
 };

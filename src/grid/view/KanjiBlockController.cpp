@@ -1,4 +1,4 @@
-#include "src/grid/controller/KanjiBlockController.h"
+#include "src/grid/view/KanjiBlockController.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -15,17 +15,19 @@
 
 namespace zorvane {
 
-KanjiBlockController& KanjiBlockController::Create(engine::Node& parent) {
+KanjiBlockController& KanjiBlockController::Create(engine::Node& parent, KanjiBlockPtr block) {
     engine::Node& node = parent.CreateChild("Block");
     KanjiBlockView& view = KanjiBlockView::Build(node);
     KanjiBlockController& controller = node.AddComponent<KanjiBlockController>();
     controller.kanjiBlockView = view;
+    controller.kanjiBlock = std::move(block);
     view.SetColor({0.5f, 0.5f, 0.5f, 1});
+    controller.SetKanji(controller.kanjiBlock->kanji);
+    controller.SetPosition(controller.kanjiBlock->gridPosition);
     return controller;
 }
 
 void KanjiBlockController::SetKanji(const Kanji& kanji) {
-    kanjiBlock->kanji = kanji;
     std::string kana;
     std::string romaji;
     if (kanji.IsStandalone()) {
@@ -45,11 +47,6 @@ void KanjiBlockController::SetPosition(GridPosition gridPosition) {
     node().localPosition = GridGeometry::ToWorld(gridPosition);
 }
 
-void KanjiBlockController::MergeKanji(const KanjiBlock& newKanjiBlock) {
-    kanjiBlock->MergeComponent(newKanjiBlock);
-    kanjiBlockView->SetColor(ColorManager::GetGramColor(kanjiBlock->GetComponentCount()));
-}
-
 void KanjiBlockController::SetMovingView(bool isMoving) {
     isBlockMoving = isMoving;
     kanjiBlockView->SetShadow(isMoving);
@@ -59,13 +56,11 @@ void KanjiBlockController::SetMovingView(bool isMoving) {
 }
 
 void KanjiBlockController::SetPowered(bool isOn) {
-    kanjiBlock->isPoweredUp = isOn;
     kanjiBlockView->SetPowerupView(isOn);
 }
 
 void KanjiBlockController::AnimateMovement(engine::Vector3 position, bool isWord, bool emphasis,
                                            std::function<void()> done) {
-    kanjiBlock->isPoweredUp = false;
     kanjiBlockView->AnimateMovement(position, isWord, emphasis, std::move(done));
 }
 
