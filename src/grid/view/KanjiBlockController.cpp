@@ -27,18 +27,20 @@ KanjiBlockController& KanjiBlockController::Create(engine::Node& parent, KanjiBl
     return controller;
 }
 
-void KanjiBlockController::SetKanji(const Kanji& kanji) {
-    std::string kana;
-    std::string romaji;
-    if (kanji.IsStandalone()) {
-        kana = KanjiControl::GetFirstReading_Furigana(kanji, Kanji::ReadingReturnType::KANA);
-        romaji = KanjiControl::GetFirstReading_Furigana(kanji, Kanji::ReadingReturnType::ROMAJI);
-    } else {
-        kana = romaji =
-            "<i>" + StringUtility::TruncateWithEllipsis(kanji.GetFirstMeaning(false, false), 8) +
-            "</i>";
+KanjiBlockController::Readings KanjiBlockController::ReadingLines(const Kanji& kanji,
+                                                                  std::string_view meaning) {
+    if (!kanji.IsStandalone()) {
+        const std::string line = "<i>" + std::string(meaning) + "</i>";
+        return {line, line};
     }
-    kanjiBlockView->SetTextDisplay(kanji, kana, romaji);
+    return {KanjiControl::GetFirstReading_Furigana(kanji, Kanji::ReadingReturnType::KANA),
+            KanjiControl::GetFirstReading_Furigana(kanji, Kanji::ReadingReturnType::ROMAJI)};
+}
+
+void KanjiBlockController::SetKanji(const Kanji& kanji) {
+    Readings lines = ReadingLines(
+        kanji, StringUtility::TruncateWithEllipsis(kanji.GetFirstMeaning(false, false), 8));
+    kanjiBlockView->SetTextDisplay(kanji, std::move(lines.kana), std::move(lines.romaji));
     kanjiBlockView->SetCalloutTextDisplay(kanji.GetFirstMeaning(false, false));
     kanjiBlockView->SetCalloutTextColor(kanji.IsStandalone());
 }

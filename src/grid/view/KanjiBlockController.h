@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace engine {
 class Node;
@@ -22,6 +24,12 @@ class KanjiBlockView;
 class KanjiBlockController : public engine::Behaviour {
   public:
     static constexpr float pulseTimeMultiplier = 2.5f;
+    struct Readings {
+        std::string kana;
+        std::string romaji;
+    };
+    // The reading lines of a kanji; a component shows `meaning` in italics instead.
+    static Readings ReadingLines(const Kanji& kanji, std::string_view meaning);
 
     // The object of `block` under `parent`, at its cell, showing its kanji.
     static KanjiBlockController& Create(engine::Node& parent, KanjiBlockPtr block);

@@ -11,7 +11,6 @@
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NextDisplayController.h"
-#include "src/language/KanjiControl.h"
 #include "src/shell/ColorManager.h"
 
 #include <string>
@@ -137,17 +136,11 @@ void RoundPresenter::Merged(const KanjiBlockPtr& mother, const KanjiBlockList& a
         done();
         return;
     }
-    std::string kana;
-    std::string romaji;
-    if (kanji.IsStandalone()) {
-        kana = KanjiControl::GetFirstReading_Furigana(kanji, Kanji::ReadingReturnType::KANA);
-        romaji = KanjiControl::GetFirstReading_Furigana(kanji, Kanji::ReadingReturnType::ROMAJI);
-    } else {
-        kana = romaji = "<i>" + kanji.GetFirstMeaning(false, true) + "</i>";
-    }
-    object->View().AnimateColorAndText(ColorManager::GetGramColor(mother->GetComponentCount()),
-                                       kanji, kana, romaji, std::move(done), false, wasPowered,
-                                       mergeEmphasisTime, meterIndex);
+    KanjiBlockController::Readings lines =
+        KanjiBlockController::ReadingLines(kanji, kanji.GetFirstMeaning(false, true));
+    object->View().AnimateColorAndText(
+        ColorManager::GetGramColor(mother->GetComponentCount()), kanji, std::move(lines.kana),
+        std::move(lines.romaji), std::move(done), false, wasPowered, mergeEmphasisTime, meterIndex);
 }
 
 void RoundPresenter::MergeCompleted(const KanjiBlockPtr& mother, const Kanji& kanji) {

@@ -90,22 +90,6 @@ class MergeAndClearTest : public RoundFixture {
         EXPECT_TRUE(LabelsShown());
         return feedback.Points();
     }
-    // Steers the falling block to `column` and drops it; returns once it has landed.
-    void DropInto(int column) {
-        WaitForInput();
-        while (Falling().x != column) {
-            runner.Key(Falling().x > column ? Key::Left : Key::Right);
-            WaitForInput();
-        }
-        Hold(Key::Down, true);
-        ASSERT_TRUE(WaitFor([] { return Round().State() != State::CONTROLLED_FALL; }, 3));
-        Hold(Key::Down, false);
-    }
-    void WaitForSpawn(size_t blocks) {
-        ASSERT_TRUE(WaitFor([blocks] {
-            return Round().State() == State::CONTROLLED_FALL && Round().BlockCount() == blocks;
-        })) << Round().Model().ToString();
-    }
     KanjiBlockController* At(GridPosition cell) {
         const zorvane::KanjiBlockPtr block = Round().Model().GetBlock(cell.x, cell.y);
         const auto found = Views().Blocks().find(block);

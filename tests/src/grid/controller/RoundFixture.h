@@ -97,6 +97,23 @@ class RoundFixture : public ShellFixture {
         runner.scene().FindObjectOfType<zorvane::BlockPointsView>()->SetEnabled(false);
     }
     void Hold(engine::Key key, bool down) { runner.NextInput().keys.push_back({key, down}); }
+    // Steers the falling block to `column` and drops it; returns once it has landed.
+    void DropInto(int column) {
+        WaitForInput();
+        while (Falling().x != column) {
+            runner.Key(Falling().x > column ? engine::Key::Left : engine::Key::Right);
+            WaitForInput();
+        }
+        Hold(engine::Key::Down, true);
+        ASSERT_TRUE(WaitFor([] { return Round().State() != State::CONTROLLED_FALL; }, 3));
+        Hold(engine::Key::Down, false);
+    }
+    // The round has settled and the next block falls, `blocks` in all.
+    void WaitForSpawn(size_t blocks) {
+        ASSERT_TRUE(WaitFor([blocks] {
+            return Round().State() == State::CONTROLLED_FALL && Round().BlockCount() == blocks;
+        })) << Round().Model().ToString();
+    }
     bool tutorialDone = true;
     // Off: the settings of a fresh install, the switches a test sets before SetUp.
     bool quietRound = true;
