@@ -28,13 +28,6 @@ using Type = SpecialAttackAction::SpecialAttackType;
 
 namespace {
 
-template <class Play>
-void Sound(Play play) {
-    if (AudioManager* audio = Managers::Audio()) {
-        (audio->*play)();
-    }
-}
-
 // The catalogue power-up a store power-up flies in: the one of that kind (and strength).
 std::optional<Kanji> CataloguePowerup(Type type, int strength = 0) {
     for (const auto& [index, action] : SpecialAttackModel::SpecialAttackDictionary) {
@@ -88,7 +81,7 @@ bool SpecialAttackController::ActivateSpecialAttack(const PowerupContainer& powe
         round.SetSlowdown();
     }
     FlyInKanji(powerup);
-    Sound(&AudioManager::PlayPowerupSound);
+    AudioManager::Play(&AudioManager::PlayPowerupSound);
     StartSweep(std::move(effect.sweep));
     return true;
 }
@@ -274,10 +267,10 @@ void SpecialAttackController::LaunchStorePowerup(STORE_POWERUP powerup) {
         (powerup == STORE_POWERUP::DOUBLE_BONUS && bonus && bonus->numConcurrentBonusWords > 1) ||
         (powerup == STORE_POWERUP::NEXT && round.Value().isNextDisplayTripleMode);
     if (refused || !CheckPowerupCount(powerup)) {
-        Sound(&AudioManager::PlayCancelSound);
+        AudioManager::Play(&AudioManager::PlayCancelSound);
         return;
     }
-    Sound(&AudioManager::PlayPowerupSound);
+    AudioManager::Play(&AudioManager::PlayPowerupSound);
     RoundState::PowerupActions& grants = round.Value().powerupActions;
     const auto announce = [this, powerup](std::optional<Kanji> kanji) {
         if (const auto explanation = PowerupTexts::StoredExplanation(powerup)) {

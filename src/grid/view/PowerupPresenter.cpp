@@ -24,13 +24,6 @@ using Outcome = PowerupSweep::Outcome;
 
 namespace {
 
-template <class Play>
-void Sound(Play play) {
-    if (AudioManager* audio = Managers::Audio()) {
-        (audio->*play)();
-    }
-}
-
 // Where a direction source ends its flight, in the block parent's coordinates: past the
 // grid's edge on its way.
 constexpr float flyOffRight = 15;
@@ -82,14 +75,14 @@ void PowerupPresenter::CellSwept(const PowerupSweep::Swept& swept, const Powerup
     switch (swept.outcome) {
         case Outcome::EMPTY:
             ExplodeAt(swept.cell);
-            Sound(&AudioManager::PlayBlockRemovalSound);
+            AudioManager::Play(&AudioManager::PlayBlockRemovalSound);
             break;
         case Outcome::SOURCE:
             ExplodeAt(swept.cell);
-            Sound(&AudioManager::PlayBlockRemovalSound);
+            AudioManager::Play(&AudioManager::PlayBlockRemovalSound);
             break;
         case Outcome::CLEARED:
-            Sound(&AudioManager::PlayBlockRemovalSound);
+            AudioManager::Play(&AudioManager::PlayBlockRemovalSound);
             break;
         case Outcome::FLY_OFF:
             if (KanjiBlockController* source = owner.ObjectOf(swept.block)) {
