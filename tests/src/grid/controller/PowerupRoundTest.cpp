@@ -5,6 +5,7 @@
 #include "src/grid/model/StorePowerups.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/GridView.h"
+#include "src/grid/view/PowerupExplanationView.h"
 #include "src/language/DBManager.h"
 #include "src/language/TextSplit.h"
 #include "src/shell/StorePowerupView.h"
@@ -51,13 +52,18 @@ class PowerupRoundTest : public RoundFixture {
 };
 
 TEST_F(PowerupRoundTest, ARowSweepScoresItsBlocksAndTheRoundGoesOnAfterIt) {
+    Play();
+    runner.WaitSeconds(2);  // the in-game views are up
+    Round().RestartRound();
     Place("木", {0, 0});
     Place("木", {1, 0});
     Place("木", {3, 0});
     Pending(Place("並", {2, 0}, true));
-    Play();
     ASSERT_TRUE(WaitFor(IsSweeping, 0.1)) << static_cast<int>(Round().State());
     EXPECT_FALSE(BlockGridController::isRunning) << "the round stands still";
+    ASSERT_TRUE(zorvane::PowerupExplanationView::instance);
+    EXPECT_EQ(zorvane::PowerupExplanationView::instance->powerupExplanationLiteral->text, "並")
+        << "the explanation shows";
     const int before = Score();
     const double started = engine::Time::time;
     ASSERT_TRUE(WaitFor([] { return !IsSweeping(); }, 4));
