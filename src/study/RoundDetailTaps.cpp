@@ -7,11 +7,12 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Sprite.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/InputManager.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/WordBonusController.h"
+#include "src/grid/view/GridInputManager.h"
+#include "src/grid/view/KanjiBlockController.h"
 #include "src/grid/view/KanjiBlockView.h"
+#include "src/grid/view/RoundPresenter.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GamePlayState.h"
@@ -89,9 +90,11 @@ JapaneseLexigram RoundDetailTaps::ItemAt(Vector2 screenPoint) const {
         return JapaneseLexigram(block->kanji);
     }
     const engine::Vector3 world = view->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
-    for (const auto& [block, object] : round->Blocks()) {
-        if (object && Hits(object->View().Callout().GetComponent<engine::Sprite>(), world)) {
-            return JapaneseLexigram(block->kanji);
+    if (const auto* views = dynamic_cast<const RoundPresenter*>(&round->Events())) {
+        for (const auto& [block, object] : views->Blocks()) {
+            if (object && Hits(object->View().Callout().GetComponent<engine::Sprite>(), world)) {
+                return JapaneseLexigram(block->kanji);
+            }
         }
     }
     return BonusWordAt(world);

@@ -2,11 +2,12 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Sprite.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/GridInputManager.h"
 #include "src/grid/controller/InputManager.h"
-#include "src/grid/controller/KanjiBlockController.h"
 #include "src/grid/controller/WordBonusController.h"
+#include "src/grid/view/GridInputManager.h"
+#include "src/grid/view/KanjiBlockController.h"
 #include "src/grid/view/KanjiBlockView.h"
+#include "src/grid/view/RoundPresenter.h"
 #include "src/quiz/QuizController.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/MenuState.h"
@@ -58,6 +59,10 @@ class RoundDetailTest : public zvtest::MainSceneFixture {
         }));
     }
     BlockGridController& Round() { return *BlockGridController::current; }
+    zorvane::RoundPresenter& Views() {
+        return dynamic_cast<zorvane::RoundPresenter&>(Round().Events());
+    }
+    KanjiBlockController* FallingObject() { return Views().ObjectOf(Round().ControlledBlock()); }
     InfoBlockPopUp& PopUp() { return *UI().popUps->Get<InfoBlockPopUp>("infoBlockPopUp"); }
     bool PopUpShown() { return PopUp().node().ActiveInHierarchy(); }
     std::string Shown() { return PopUp().infoBlock->japaneseLexigram.ToLiteralString(); }
@@ -66,14 +71,14 @@ class RoundDetailTest : public zvtest::MainSceneFixture {
         return {p.x, p.y};
     }
     Vector2 ScreenOf(const engine::Node& node) { return ScreenOf(node.position()); }
-    GridPosition FallingCell() { return Round().ControlledBlock()->GetKanjiBlock()->gridPosition; }
+    GridPosition FallingCell() { return Round().ControlledBlock()->gridPosition; }
     // Frames until a block lies in the bottom row and another one falls.
     const KanjiBlockController* Landed() {
         const KanjiBlockController* landed = nullptr;
         zvtest::RunUntil(runner, [&] {
-            for (const auto& [block, object] : Round().Blocks()) {
-                if (object && object.Get() != Round().ControlledBlock() &&
-                    block->gridPosition.y == 0 && Round().ControlledBlock()) {
+            for (const auto& [block, object] : Views().Blocks()) {
+                if (object && block != Round().ControlledBlock() && block->gridPosition.y == 0 &&
+                    Round().ControlledBlock()) {
                     landed = object.Get();
                     return true;
                 }
@@ -86,7 +91,7 @@ class RoundDetailTest : public zvtest::MainSceneFixture {
 
 TEST_F(RoundDetailTest, TheFallingBlockTappedAboveTheSteeringZonesOpensAndTheRoundWaits) {
     Play();
-    const KanjiBlockController& falling = *Round().ControlledBlock();
+    const KanjiBlockController& falling = *FallingObject();
     const Vector2 at = ScreenOf(falling.node());
     ASSERT_LT(at.y, 0.28f * 960) << "the spawn row lies in the band that steers nothing";
     const GridPosition cell = FallingCell();
@@ -108,7 +113,7 @@ TEST_F(RoundDetailTest, TheFallingBlockTappedAboveTheSteeringZonesOpensAndTheRou
 // The callout of a block in the top row reaches above the grid.
 TEST_F(RoundDetailTest, TheCalloutOverTheFallingBlockOpensItsKanji) {
     Play();
-    KanjiBlockController& falling = *Round().ControlledBlock();
+    KanjiBlockController& falling = *FallingObject();
     falling.View().OpenCallout();
     runner.WaitSeconds(0.2);
     ASSERT_EQ(FallingCell().y, 7);
@@ -141,12 +146,12 @@ TEST_F(RoundDetailTest, TapsThatSteerDragOrPickOpenNothing) {
     runner.Tap(low);
     EXPECT_FALSE(PopUpShown()) << "a tap in the steering zones steers";
 
-    const Vector2 top = ScreenOf(Round().ControlledBlock()->node());
+    const Vector2 top = ScreenOf(FallingObject()->node());
     runner.Drag(top, {top.x + 80, top.y}, 4);
     EXPECT_FALSE(PopUpShown()) << "a drag is no tap";
 
-    Round().gridInputManager->Open(GridInputManager::GRID_CLICK_MODE::ONLY_OCCUPIED, "X", 1);
-    runner.Tap(ScreenOf(Round().ControlledBlock()->node()));
+    Views().gridInputManager->Open(GridInputManager::GRID_CLICK_MODE::ONLY_OCCUPIED, "X", 1);
+    runner.Tap(ScreenOf(FallingObject()->node()));
     EXPECT_FALSE(PopUpShown()) << "the picker's taps are its own";
 }
 
@@ -175,7 +180,7 @@ TEST_F(RoundDetailTest, TheMessageCardAndABonusWordOpenTheirItems) {
 
 TEST_F(RoundDetailTest, PracticeHandsTheWaitingRoundToTheFocusedQuiz) {
     Play();
-    runner.Tap(ScreenOf(Round().ControlledBlock()->node()));
+    runner.Tap(ScreenOf(FallingObject()->node()));
     ASSERT_TRUE(PopUpShown());
     const engine::Node* practice = Named(PopUp().node(), "FocusedLearningQuiz");
     ASSERT_NE(practice, nullptr);
