@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/media/AudioDevice.h"
 #include "engine/store/Assets.h"
+#include "src/shell/Managers.h"
 
 #include <string>
 #include <utility>
@@ -151,6 +152,12 @@ void AudioManager::Nudge(engine::AudioPlayer& source, float value) {
     const float sum = source.Volume() + value;
     if (sum >= 0 && sum <= 1) {
         source.SetVolume(sum);
+    }
+}
+
+void AudioManager::Play(void (AudioManager::*clip)()) {
+    if (AudioManager* audio = Managers::Audio()) {
+        (audio->*clip)();
     }
 }
 

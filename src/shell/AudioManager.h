@@ -51,6 +51,8 @@ class AudioManager : public engine::Behaviour {
     void PlayTickSound() { PlayReset(tickSound); }
     void PlayBipSound() { PlayReset(bipSound); }
     void PlayLoseSound();
+    // Plays one of the clips above on the scene's audio manager; nothing without one.
+    static void Play(void (AudioManager::*clip)());
     void PlayWinSound();
     void PlayPopUpCloseSound() {}
     void PlaySplashScreenSound() {}

@@ -16,6 +16,7 @@
 #include "src/dormant/tumblor/PlayerInputManager.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
+#include "src/grid/controller/SpecialAttackController.h"
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/model/LearningList.h"
 #include "src/grid/view/ArrowCounterView.h"
@@ -135,6 +136,13 @@ World BuildWorld(Scene& scene) {
     GridInputManager& picker = grid.rowParent->AddComponent<GridInputManager>();
     picker.blockGridController = round;
     presenter->gridInputManager = picker;
+    SpecialAttackController& powerups = gridNode.AddComponent<SpecialAttackController>();
+    powerups.blockGridController = round;
+    StorePowerupView::launchStorePowerup = [](STORE_POWERUP kind) {
+        if (BlockGridController::current) {
+            SpecialAttackController::For(*BlockGridController::current).LaunchStorePowerup(kind);
+        }
+    };
     // The preview stands left of the grid's top rows, in the cells' frame.
     Node& preview = gridNode.CreateChild("NextDisplayHolder");
     preview.localPosition = grid.rowParent->localPosition + Vector3{-1.55f, 0.5f, 0};

@@ -32,6 +32,12 @@ void ShellRoundScore::RestoreScore(int restored) {
 
 void ShellRoundScore::ShowCoinsEarned(float delaySeconds, std::string text, int coinsAdded,
                                       float margin) {
+    // No delay: the card is queued now, not a frame later.
+    if (delaySeconds <= 0) {
+        CoinsEarnedPopupController::Activate(
+            std::move(text), CoinsEarnedPopupController::BOX_TYPE::COIN, coinsAdded, margin);
+        return;
+    }
     CoinsEarnedPopupController::ActivateWithDelay(delaySeconds, std::move(text),
                                                   CoinsEarnedPopupController::BOX_TYPE::COIN,
                                                   coinsAdded, margin);

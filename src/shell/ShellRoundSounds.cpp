@@ -36,6 +36,9 @@ void ShellRoundSounds::Play(Cue cue, float delaySeconds) {
         case Cue::POP_UP_OPEN:
             audio->PlayPopUpOpenSound(delaySeconds);
             break;
+        case Cue::CANCEL:
+            audio->PlayCancelSound();
+            break;
     }
 }
 

@@ -26,7 +26,7 @@ class StorePowerupView : public engine::Behaviour, public engine::Wiring {
     static const std::vector<Product> products;
     // The shown product, kept across openings and shared by every launcher.
     static inline int powerupIndex = 0;
-    // The power-up controller's launch; a stand-in until the round launches store power-ups.
+    // The power-up controller's launch (the main scene sets the round's).
     static inline std::function<void(STORE_POWERUP)> launchStorePowerup;
     static constexpr float lockOutTimer = 3;
     static constexpr float repeatRate = 30;

@@ -102,6 +102,9 @@ class TutorialController : public engine::Behaviour, public engine::Wiring, publ
     bool HasInputTutorialHappened();
     bool HasKanjiTutorialHappened();
     bool HasWordTutorialHappened();
+    bool AreKanjiAndWordTutorialsDone() override {
+        return HasKanjiTutorialHappened() && HasWordTutorialHappened();
+    }
     // Unset, a stored total score above 4999 counts when asked for.
     bool HasThirdInstructionsHappened(bool includeScoreCondition) override;
     void SetInputTutorialHappened();

@@ -9,13 +9,14 @@
 #include "engine/store/Prefs.h"
 #include "engine/sys/Analytics.h"
 #include "src/grid/controller/InputManager.h"
-#include "src/grid/controller/RoundStandIns.h"
+#include "src/grid/controller/SpecialAttackController.h"
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/controller/round/RoundHost.h"
 #include "src/grid/controller/round/RoundMessages.h"
 #include "src/grid/controller/round/RoundScore.h"
 #include "src/grid/controller/round/RoundSounds.h"
 #include "src/grid/controller/round/RoundTutorial.h"
+#include "src/grid/model/SpecialAttackModel.h"
 #include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
 
@@ -64,7 +65,9 @@ class RoundWork : public engine::Behaviour {};
 // ---- class-wide ----
 
 void BlockGridController::StartRunning() {
-    if (!quizParent || quizParent->childCount() == 0) {
+    // A sweep holds the round until it ends and starts it itself.
+    const bool isSweeping = current && current->round.sweep;
+    if ((!quizParent || quizParent->childCount() == 0) && !isSweeping) {
         isRunning = true;
     }
 }
@@ -306,9 +309,11 @@ void BlockGridController::SpawnNewKanjiBlock() {
                               (fastTransitionInterval - initNormalTransitionInterval);
     const Kanji kanji = kanjiQueue->Dequeue(KanjiQueue::MinMax(height), speedFactor);
     KanjiBlockPtr block = NewBlock(kanji, spawnPosition);
+    SpecialAttackController& powerups = SpecialAttackController::For(*this);
     if (GetNumPowerupsAtopQueue() > 0) {
-        if (PowerupCatalogueStandIn::IsPowerup(kanji)) {
+        if (SpecialAttackModel::IsPowerup(kanji)) {
             block->isPoweredUp = true;
+            SpecialAttackModel::SetSpecialAttackCounterToSeen(kanji);
         }
         DecrementNumPowerupsAtopQueue();
     }
@@ -316,6 +321,7 @@ void BlockGridController::SpawnNewKanjiBlock() {
     blocks.insert(block);
     controlledBlock = block;
     events->Spawned(block, true);
+    powerups.StartHintMarkers(block);
 }
 
 KanjiBlockPtr BlockGridController::SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos) {

@@ -5,12 +5,12 @@
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Random.h"
 #include "engine/store/Prefs.h"
-#include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/controller/round/RoundOverlays.h"
 #include "src/grid/controller/round/RoundScore.h"
 #include "src/grid/controller/round/RoundSounds.h"
 #include "src/grid/controller/round/SavedRound.h"
 #include "src/grid/model/HeldBombs.h"
+#include "src/grid/model/SpecialAttackModel.h"
 #include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
 
@@ -250,7 +250,7 @@ void BlockGridController::QueuePoweredBlocks() {
         }
         if (block->isPoweredUp) {
             powered.push_back(block);
-        } else if (PowerupCatalogueStandIn::IsPowerup(block->kanji)) {
+        } else if (SpecialAttackModel::IsPowerup(block->kanji)) {
             candidates.push_back(block);
         }
     }

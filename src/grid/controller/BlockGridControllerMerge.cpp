@@ -1,7 +1,6 @@
 #include "engine/core/Random.h"
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/controller/round/RoundMessages.h"
 #include "src/grid/controller/round/RoundScore.h"
 #include "src/grid/controller/round/RoundSounds.h"

@@ -1,14 +1,14 @@
-#include "engine/core/ClassState.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Node.h"
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Random.h"
 #include "src/grid/controller/BlockGridController.h"
-#include "src/grid/controller/RoundStandIns.h"
+#include "src/grid/controller/SpecialAttackController.h"
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/controller/round/RoundMessages.h"
 #include "src/grid/controller/round/RoundScore.h"
 #include "src/grid/controller/round/RoundSounds.h"
+#include "src/grid/model/SpecialAttackModel.h"
 
 #include <algorithm>
 
@@ -18,9 +18,6 @@ using State = BlockGridController::GAMEPLAY_STATE;
 using Mode = RoundState::GRID_CLICK_MODE;
 
 namespace {
-
-const bool standInRegistered = engine::ClassState::Register(
-    "PowerupCatalogueStandIn", &PowerupCatalogueStandIn::ResetClassState);
 
 constexpr float swapTime = 0.5f;
 
@@ -49,6 +46,8 @@ void BlockGridController::AddToActivatedPoweredUpList(PowerupContainer powerupCo
         return;
     }
     events->MarkedForRemoval(block);
+    SpecialAttackController::For(*this);  // the catalogue, with the counters
+    SpecialAttackModel::SetSpecialAttackCounterToSeen(powerupContainer.powerupKanji);
     pending.push_back(std::move(powerupContainer));
 }
 
@@ -78,11 +77,10 @@ void BlockGridController::ActivatePowerup() {
     if (HasLiveObject(container.locationBlock)) {
         SetPowered(container.locationBlock, false);
     }
-    if (!container.locationBlock || !PowerupCatalogueStandIn::IsPowerup(container.powerupKanji)) {
+    if (!SpecialAttackController::For(*this).ActivateSpecialAttack(container)) {
         round.gameplayState = State::SET_STATE_ORDER;
         return;
     }
-    PowerupCatalogueStandIn::ActivateSpecialAttack(*this, container);
     if (services.messages) {
         services.messages->Display(JapaneseLexigram(container.powerupKanji), true);
     }
@@ -282,7 +280,8 @@ void BlockGridController::ConsumeBombEffect() {
 }
 
 void BlockGridController::ExplodeAround(const KanjiBlockPtr& centre) {
-    for (const PowerupContainer& found : PowerupCatalogueStandIn::FindPowerupInGrid(*this, true)) {
+    for (const PowerupContainer& found :
+         SpecialAttackController::For(*this).FindPowerupInGrid(true)) {
         AddToActivatedPoweredUpList(found);
     }
     for (const KanjiBlockPtr& block : blockGridModel->GetRegion({centre}, 2)) {

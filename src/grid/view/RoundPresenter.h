@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "src/grid/controller/round/RoundEvents.h"
+#include "src/grid/view/PowerupPresenter.h"
 
 #include <unordered_map>
 
@@ -70,6 +71,19 @@ class RoundPresenter : public RoundEvents {
     void RoundReset() override;
     void BombSpent(int roundScore) override;
 
+    // Power-ups: their own presenter shows them.
+    void PowerupExplained(const std::string& literal, const std::string& text) override {
+        powerups.PowerupExplained(literal, text);
+    }
+    void SweepStarted(const PowerupSweep& sweep) override { powerups.SweepStarted(sweep); }
+    void CellSwept(const PowerupSweep::Swept& swept, const PowerupSweep& sweep) override {
+        powerups.CellSwept(swept, sweep);
+    }
+    void PreviewTripled() override { powerups.PreviewTripled(); }
+    void HintMarked(GridPosition cell) override { powerups.HintMarked(cell); }
+    void HintMarkersCleared() override { powerups.HintMarkersCleared(); }
+    void HintChargesShown(int charges) override { powerups.HintChargesShown(charges); }
+
     // The block's object while it is shown, else none.
     KanjiBlockController* ObjectOf(const KanjiBlockPtr& block) const;
     const BlockObjects& Blocks() const { return blocks; }
@@ -88,6 +102,7 @@ class RoundPresenter : public RoundEvents {
                 std::function<void()> done);
 
     BlockObjects blocks;
+    PowerupPresenter powerups{*this};
 };
 
 }  // namespace zorvane

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "src/grid/controller/round/LimitMeter.h"
+#include "src/grid/controller/round/PowerupSweep.h"
 #include "src/grid/controller/round/RoundState.h"
 #include "src/grid/model/GridPosition.h"
 #include "src/grid/model/KanjiBlock.h"
 #include "src/language/Kanji.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -123,6 +125,20 @@ class RoundEvents {
     virtual void BombSpent(int /*roundScore*/) {}
 
     // ---- Power-up events ----
+    // A power-up fired: the explanation panel shows its literal and the text of its kind.
+    virtual void PowerupExplained(const std::string& /*literal*/, const std::string& /*text*/) {}
+    // The power-up kanji flies in over the grid and fades out over `time`.
+    virtual void PowerupFlownIn(const Kanji& /*powerup*/, float /*time*/) {}
+    // A sweep's wind-up starts at its source; the first group falls due after it.
+    virtual void SweepStarted(const PowerupSweep& /*sweep*/) {}
+    // A cell of the sweep was swept (the model already shows it).
+    virtual void CellSwept(const PowerupSweep::Swept& /*swept*/, const PowerupSweep& /*sweep*/) {}
+    // The preview shows the queue's next three from now on.
+    virtual void PreviewTripled() {}
+    // Hint markers: a landing cell marked, every marker taken off, the charges left shown.
+    virtual void HintMarked(GridPosition /*cell*/) {}
+    virtual void HintMarkersCleared() {}
+    virtual void HintChargesShown(int /*charges*/) {}
 };
 
 }  // namespace zorvane

@@ -16,6 +16,8 @@ class RoundSounds {
         POWERUP,
         AWESOME_POWER,
         POP_UP_OPEN,
+        // A store power-up refused.
+        CANCEL,
     };
     virtual ~RoundSounds() = default;
     virtual void Play(Cue cue, float delaySeconds) = 0;

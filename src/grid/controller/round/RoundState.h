@@ -1,12 +1,15 @@
 #pragma once
 
+#include "src/grid/controller/round/HintMarkers.h"
 #include "src/grid/controller/round/LastMade.h"
 #include "src/grid/controller/round/LimitMeter.h"
+#include "src/grid/controller/round/PowerupSweep.h"
 #include "src/grid/model/GridPosition.h"
 #include "src/grid/model/KanjiBlock.h"
 #include "src/language/Kanji.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,10 @@ struct RoundState {
     std::vector<GridPosition> selectedGridPositions;
     LimitMeter limitMeter;
     LastMade lastMade;
+    // The power-up sweeping now (the round stands still meanwhile) and the falling block's
+    // hint markers.
+    std::optional<PowerupSweep> sweep;
+    HintMarkers hintMarkers;
     // The preview shows the queue's next three instead of one.
     bool isNextDisplayTripleMode = false;
 };

@@ -8,6 +8,8 @@ class RoundTutorial {
     virtual ~RoundTutorial() = default;
     // Done once: a new game no longer deals the tutorial's word first.
     virtual bool IsDone() const = 0;
+    // The kanji and the word lessons have both been given; hints wait for them.
+    virtual bool AreKanjiAndWordTutorialsDone() = 0;
     virtual bool GetHasAllMoved() const = 0;
     virtual bool HasThirdInstructionsHappened(bool includeScoreCondition) = 0;
     // A fall step ended: a page left open comes back, else the instructions may start.

@@ -2,7 +2,6 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "src/grid/controller/RoundStandIns.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/JapaneseWordControl.h"

@@ -1,6 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/media/RecordingSpeech.h"
-#include "src/grid/controller/RoundStandIns.h"
+#include "src/grid/model/SpecialAttackModel.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/KanjiBlockView.h"
@@ -20,7 +20,6 @@ using zorvane::BlockPointsView;
 using zorvane::GridInputManager;
 using zorvane::GridPosition;
 using zorvane::KanjiBlockPtr;
-using zorvane::PowerupCatalogueStandIn;
 
 std::vector<std::pair<int, GridPosition>> Labels() {
     std::vector<std::pair<int, GridPosition>> labels;
@@ -46,19 +45,22 @@ class PowerupActionsTest : public RoundFixture {
         Round().SetPowered(block, powered);
         return block;
     }
-    // The power-up `literal` on `at` grants what `effect` does when it fires.
-    void Pending(std::string_view literal, const KanjiBlockPtr& at,
-                 PowerupCatalogueStandIn::Effect effect) {
-        PowerupCatalogueStandIn::extraPowerups.emplace_back(literal);
-        PowerupCatalogueStandIn::effect = std::move(effect);
+    // The catalogue power-up `literal` waits to fire, up and away from the crafted blocks, so
+    // the square it sweeps meets none of them.
+    KanjiBlockPtr Pending(std::string_view literal) {
+        const KanjiBlockPtr at = Place(literal, {4, 5}, 1, true);
         Round().AddToActivatedPoweredUpList({at, Make(literal)});
         Round().SetState(State::CHECK_STATE_CHANGE);
+        return at;
     }
+    // Plays until the power-up's sweep has ended; its labels are dropped.
     void PlayToThePicks() {
         SetQueue({"木", "木", "木"});
         Play();
         runner.Wait(1);  // the state check, then the power-up
         ASSERT_EQ(Round().State(), State::POWERUP_BLOCK_CHOOSE);
+        ASSERT_TRUE(WaitFor([] { return !Round().Value().sweep; }));
+        BlockPointsView::messageQueue.clear();
     }
     static GridInputManager& Picker() { return *Views().gridInputManager; }
     static std::vector<GridPosition>& Picks() { return Round().Value().selectedGridPositions; }
@@ -82,18 +84,15 @@ class PowerupActionsTest : public RoundFixture {
 TEST_F(PowerupActionsTest, ARemovalGrantOfThreeScoresKeepsThePoweredBlockAndClosesOnce) {
     const KanjiBlockPtr wood = Place("木", {0, 0});
     const KanjiBlockPtr forest = Place("林", {1, 0}, 2);
-    const KanjiBlockPtr sun = Place("休", {2, 0}, 1, true);
-    const KanjiBlockPtr moon = Place("森", {3, 0});
-    Pending("除", moon, [](BlockGridController& round, const auto&) {
-        round.Powerups().setManualDestroy = true;
-        round.AddNumKanjiToDestroy(3);
-    });
+    // Powered, but no power-up of the catalogue: it is dropped when its turn comes.
+    const KanjiBlockPtr sun = Place("明", {2, 0}, 1, true);
+    const KanjiBlockPtr moon = Pending("砕");  // three removals
     PlayToThePicks();
-    EXPECT_EQ(PowerupCatalogueStandIn::activated, std::vector<std::string>{"除"});
-    EXPECT_EQ(zorvane::History::ToLexigramArray().front().ToLiteralString(), "除");
+    EXPECT_EQ(zorvane::SpecialAttackModel::GetSpecialAttackCounter(Make("砕")), 1);
+    EXPECT_EQ(zorvane::History::ToLexigramArray().front().ToLiteralString(), "砕");
     EXPECT_TRUE(Picker().IsActive());
     EXPECT_EQ(Picker().GetClickMode(), GridInputManager::GRID_CLICK_MODE::ONLY_OCCUPIED);
-    EXPECT_EQ(Picker().destroyInstructions->kanjiLiteral->text, "除")
+    EXPECT_EQ(Picker().destroyInstructions->kanjiLiteral->text, "砕")
         << "the picker shows the power-up's literal";
     EXPECT_EQ(Picker().destroyInstructions->counterText->text, "3");
 
@@ -124,7 +123,7 @@ TEST_F(PowerupActionsTest, ARemovalGrantOfThreeScoresKeepsThePoweredBlockAndClos
     EXPECT_EQ(Entries(State::SETTLE_AFTER_POWERUP, 1.5), 0) << "the continuation ran once";
     EXPECT_EQ(Round().Model().GetBlock(0, 0), nullptr);
     EXPECT_EQ(Round().Model().GetBlock(1, 0), nullptr);
-    EXPECT_FALSE(Round().ActivatedPoweredUpListContains(sun)) << "the pending one fired";
+    EXPECT_FALSE(Round().ActivatedPoweredUpListContains(sun)) << "the pending one had its turn";
     ASSERT_TRUE(WaitFor([] { return Round().ControlledBlock() != nullptr; }, 3))
         << "the round spawns again";
     EXPECT_EQ(Round().Model().GetBlock(0, 0), nullptr);
@@ -134,10 +133,7 @@ TEST_F(PowerupActionsTest, ARemovalGrantOfThreeScoresKeepsThePoweredBlockAndClos
 TEST_F(PowerupActionsTest, ASwapTradesTwoBlocksForTwoHundredAndOneIntoAnEmptyCellForAHundred) {
     const KanjiBlockPtr wood = Place("休", {0, 0});
     const KanjiBlockPtr forest = Place("森", {1, 0}, 2);
-    Pending("換", Place("木", {2, 0}), [](BlockGridController& round, const auto&) {
-        round.Powerups().setSwap = true;
-        round.AddNumKanjiToSwap(2);
-    });
+    Pending("凍");  // two swaps
     PlayToThePicks();
     EXPECT_EQ(Picker().GetClickMode(), GridInputManager::GRID_CLICK_MODE::OCCUPIED_AND_ONE_ABOVE);
 
