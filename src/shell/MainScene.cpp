@@ -68,6 +68,7 @@
 #include "src/shell/TitleFrameRate.h"
 #include "src/shell/TutorialController.h"
 #include "src/shell/UIManager.h"
+#include "src/study/TextbookController.h"
 
 namespace zorvane {
 
@@ -153,10 +154,9 @@ struct Frame {
 
 // The pop-ups, in drawing order. A pop-up is its registered template (PopUps) and a name here.
 const std::vector<std::string> POP_UPS = {
-    "gameOverPopUp",    "playerStatsPopUp", "localizationPopUp", "settingsPopUp",
-    "helpPopUp",        "ratePopUp",        "speedChooserPopUp", "speedCheckinPopUp",
-    "deckTooltipPopUp", "glossaryPopUp",    "storePopUp",        "loginSavePopUp",
-    "kanaPopUp",        "infoBlockPopUp",
+    "gameOverPopUp", "playerStatsPopUp",  "localizationPopUp", "settingsPopUp",    "helpPopUp",
+    "ratePopUp",     "speedChooserPopUp", "speedCheckinPopUp", "deckTooltipPopUp", "glossaryPopUp",
+    "storePopUp",    "loginSavePopUp",    "kanaPopUp",         "infoBlockPopUp",
 #ifndef NDEBUG
     "debugPopUp",
 #endif
@@ -291,6 +291,7 @@ void BuildMainScene(Scene& scene) {
     game.AddComponent<KanjiControl>();
     game.AddComponent<TablesNotice>();
     game.AddComponent<LearningList>();
+    game.AddComponent<TextbookController>();
     BuildLanguageStartUp(game, ui);
     scene.CreateNode("EventSystem").AddComponent<EventSystem>();
     BuildAccounts(scene);

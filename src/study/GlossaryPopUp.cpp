@@ -3,8 +3,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "src/shell/PopUpCard.h"
 #include "src/shell/PopUps.h"
 #include "src/shell/ShellLooks.h"
@@ -14,6 +16,7 @@
 #include "src/study/JLPTTextbookView.h"
 #include "src/study/LearningListScrollerController.h"
 #include "src/study/LearningWordScrollerController.h"
+#include "src/study/TextbookContainerParentView.h"
 #include "src/study/model/GlossarySearch.h"
 
 namespace zorvane {
@@ -174,6 +177,32 @@ Built<engine::InputField> SourceNumber(UiBuilder& ui, Node& page, std::string na
     return input;
 }
 
+// The downloaded textbooks' blocks in a column scrolling over the page's rest below `top`, with
+// the lines that say they are loading or could not be downloaded.
+TextbookContainerParentView& BuildTextbooks(UiBuilder& ui, Node& page, float top) {
+    const ShellLooks& looks = ShellLooks::Get();
+    ui.Label(page, {"textbooks", "Textbooks"}, looks.label).At({0, top}, {900, 60});
+    const float bottom = -SUB_PAGE.y / 2 + 10;
+    const float height = top - 40 - bottom;
+    auto view = ui.ScrollView(page, "Textbooks").At({0, bottom + height / 2}, {920, height});
+    view->horizontal = false;
+    auto& column = view->content->node().AddComponent<VerticalLayoutGroup>();
+    column.spacing = TextbookContainerParentView::spacing;
+    column.childAlignment = TextAnchor::UpperCenter;
+    column.padding.top = 10;
+    TextbookContainerParentView& textbooks = view.Add<TextbookContainerParentView>();
+    textbooks.content = view->content->node();
+    textbooks.loadingMessage = Message(ui, view, {"textbooksloading", "Loading textbooks..."});
+    textbooks.offlineMessage =
+        Message(ui, view,
+                {"textbooksoffline",
+                 "The textbooks could not be downloaded. They come with the next "
+                 "start online."});
+    RectTransform::Of(*textbooks.loadingMessage).SetAnchoredPosition({0, 0});
+    RectTransform::Of(*textbooks.offlineMessage).SetAnchoredPosition({0, 0});
+    return textbooks;
+}
+
 // Where the deck takes its kanji from.
 JLPTTextbookView& BuildSourcePage(UiBuilder& ui, Node& page) {
     JLPTTextbookView& view = page.AddComponent<JLPTTextbookView>();
@@ -234,6 +263,7 @@ JLPTTextbookView& BuildSourcePage(UiBuilder& ui, Node& page) {
             .Into(row.inputRef)
             ->onEndEdit.Add([&view, enter = row.enter](const std::string&) { (view.*enter)(); });
     }
+    BuildTextbooks(ui, page, y - 80).onLessonClicked = [&view] { view.Init(); };
     return view;
 }
 

@@ -121,6 +121,7 @@ engine::Routine TextbookController::DownloadTextbookListRoutine() {
         textbookList = Prefs::GetString("textbookList");
         doTextbooksNeedDownloading = !WhiteSpace::Trim(std::string_view(textbookList)).empty();
     }
+    hasListEnded = true;
 }
 
 engine::Routine TextbookController::DownloadTextbookRoutine(int index, std::string fileName) {
