@@ -12,8 +12,11 @@
 #include "src/study/LearningListEntryController.h"
 #include "src/study/LearningListScrollerController.h"
 #include "src/study/LearningWordScrollerController.h"
+#include "src/study/TextbookContainerParentView.h"
+#include "src/study/TextbookToggleController.h"
 #include "src/study/model/GlossarySearch.h"
 #include "src/study/model/History.h"
+#include "tests/server/DataServerProcess.h"
 #include "tests/src/shell/RunUntil.h"
 #include "tests/src/shell/scene/MainSceneFixture.h"
 
@@ -266,6 +269,75 @@ TEST_F(GlossaryPaste, ClosingDuringAReplaceKeepsTheFavoritesAndGivesTheControlsB
     EXPECT_FALSE(box.IsPasting());
     EXPECT_TRUE(box.submitButton->interactable());
     EXPECT_FALSE(box.blockerAndProcessingMessage->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The source page's textbooks, as the textbook downloader of the main scene fetches them from
+// the game's data server a few seconds after start, or fails to.
+class GlossaryTextbooks : public GlossaryCard {
+  protected:
+    void TearDown() override {
+        GlossaryCard::TearDown();
+        zvtest::DataServerProcess::UnsetGameAddresses();
+    }
+    std::string SourcePage() { return Path("Deck") + "/DeckTabs/Source"; }
+    TextbookContainerParentView& Textbooks() {
+        Open();
+        runner.Tap(std::string_view(Path("DeckTab")));
+        runner.Wait();
+        runner.Tap(std::string_view(Path("Deck") + "/DeckTabs/SourceTab"));
+        runner.Wait();
+        return *runner.NodeAt(SourcePage() + "/Textbooks")
+                    .GetComponent<TextbookContainerParentView>();
+    }
+    std::vector<TextbookToggleController*> Lessons() {
+        return runner.NodeAt(SourcePage()).GetComponentsInChildren<TextbookToggleController>(true);
+    }
+};
+
+// The server's one textbook shows as a closed block once its lessons arrived; opened, a tap on
+// a lesson chooses it, and a JLPT level chosen after it takes its place on the page too.
+TEST_F(GlossaryTextbooks, TheServersTextbookOpensAndALessonTapChoosesIt) {
+    zvtest::DataServerProcess server;
+    setenv("ZORVANE_SERVER_TEXTBOOKBASEURL", (server.BaseUrl() + "app/textbook/").c_str(), 1);
+    TextbookContainerParentView& textbooks = Textbooks();
+    EXPECT_TRUE(textbooks.loadingMessage->activeSelf());
+    ASSERT_TRUE(zvtest::RunUntil(runner, [&textbooks] { return textbooks.isSetup; }));
+    EXPECT_FALSE(textbooks.loadingMessage->activeSelf());
+    EXPECT_FALSE(textbooks.offlineMessage->activeSelf());
+    ASSERT_EQ(Lessons().size(), 3u);
+    EXPECT_FALSE(Lessons()[1]->node().activeSelf());
+
+    const std::string block = SourcePage() + "/Textbooks/Content/TextbookHeader";
+    runner.Tap(std::string_view(block + "/CollapseButton"));
+    ASSERT_TRUE(zvtest::RunUntil(runner, [this] { return Lessons()[2]->node().activeSelf(); }));
+    TextbookToggleController& nature = *Lessons()[1];
+    EXPECT_EQ(nature.lessonText->text, "Nature: 日 月 火 水 木 金 土 山 川 ");
+    runner.Tap(nature.node());
+    EXPECT_TRUE(LearningList::ContainsTextbook(nature.textbookNum, 1));
+    EXPECT_TRUE(nature.lessonToggle->isOn());
+    EXPECT_TRUE(LearningList::IsIncluded(Kanji("川")));
+
+    runner.Tap(std::string_view(SourcePage() + "/JLPT5"));
+    EXPECT_TRUE(LearningList::ContainsJLPT(5));
+    EXPECT_FALSE(LearningList::ContainsTextbook(nature.textbookNum, 1));
+    EXPECT_FALSE(nature.lessonToggle->isOn());
+}
+
+// Without the server and without a stored copy the page says the textbooks could not be
+// downloaded, and its other controls go on working.
+TEST_F(GlossaryTextbooks, OfflineThePageSaysSoAndItsOtherSourcesWork) {
+    zvtest::DataServerProcess::PointGameOffline();
+    TextbookContainerParentView& textbooks = Textbooks();
+    ASSERT_TRUE(zvtest::RunUntil(
+        runner, [&textbooks] { return textbooks.offlineMessage->ActiveInHierarchy(); }));
+    EXPECT_FALSE(textbooks.loadingMessage->activeSelf());
+    EXPECT_TRUE(Lessons().empty());
+    runner.Tap(std::string_view(SourcePage() + "/JLPT4"));
+    EXPECT_TRUE(LearningList::ContainsJLPT(4));
 }
 
 }  // namespace
