@@ -1,6 +1,7 @@
 #include "src/study/GlossaryPopUp.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollRect.h"
@@ -154,13 +155,13 @@ LearningWordScrollerController& BuildNewWordsPage(UiBuilder& ui, Node& page) {
     constexpr float CAPTION = SUB_PAGE.y / 2 - 140;
     auto levelUp = ui.Label(page, {"levelup", "<b>Level up!</b>"}, looks.heading.Centred())
                        .At({0, CAPTION}, {900, 70});
-    levelUp.node().SetActive(false);
+    levelUp.Add<CanvasGroup>().alpha = 0;
     list.levelupText = levelUp.node();
-    list.makewordsandkanjiText =
-        ui.Label(page, {"makewordsandkanji", "Make kanji and words to unlock new ones"},
-                 looks.label.Centred())
-            .At({0, CAPTION}, {900, 70})
-            .node();
+    auto standing = ui.Label(page, {"makewordsandkanji", "Make kanji and words to unlock new ones"},
+                             looks.label.Centred())
+                        .At({0, CAPTION}, {900, 70});
+    standing.Add<CanvasGroup>();
+    list.makewordsandkanjiText = standing.node();
     ListBelow(ui, page, SUB_PAGE, list, 220);
     return list;
 }

@@ -1,5 +1,6 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "src/grid/model/Favorites.h"
 #include "src/grid/model/LearningList.h"
@@ -210,6 +211,50 @@ TEST_F(GlossaryCard, OpeningTheNewWordsShowsTheMarkedRowsAndClearsTheSkipFlag) {
     auto& first = static_cast<GlossaryRow&>(*words.myScroller->ActiveCellViews().at(0));
     EXPECT_TRUE(first.newSash->activeSelf());
     EXPECT_TRUE(words.makewordsandkanjiText->activeSelf());
+}
+
+// After a level-up the new words' caption greets it for four seconds of game time, then fades
+// into the standing caption in the same place over half a second.
+TEST_F(GlossaryCard, TheLevelUpCaptionCrossFadesIntoTheStandingOneAfterFourSeconds) {
+    engine::Prefs::SetInt("level", 3);
+    UI().glossaryController->OpenLearningList(true);
+    runner.Wait();
+    auto& words = *runner.NodeAt(Path("Deck") + "/DeckTabs/New")
+                       .GetComponent<LearningWordScrollerController>();
+    const auto alpha = [](engine::Node& caption) {
+        return caption.GetComponent<engine::CanvasGroup>()->alpha;
+    };
+    EXPECT_EQ(alpha(*words.levelupText), 1);
+    EXPECT_EQ(alpha(*words.makewordsandkanjiText), 0);
+    runner.WaitSeconds(3.9);
+    EXPECT_EQ(alpha(*words.levelupText), 1);
+    runner.WaitSeconds(0.35);
+    EXPECT_GT(alpha(*words.levelupText), 0.2f);
+    EXPECT_LT(alpha(*words.levelupText), 0.8f);
+    EXPECT_FLOAT_EQ(alpha(*words.levelupText) + alpha(*words.makewordsandkanjiText), 1);
+    runner.WaitSeconds(0.4);
+    EXPECT_EQ(alpha(*words.levelupText), 0);
+    EXPECT_EQ(alpha(*words.makewordsandkanjiText), 1);
+}
+
+// The card's close button does nothing for a second after the book button shows again; then it
+// closes, and a glossary opened from the game hands play back.
+TEST_F(GlossaryCard, TheCloseButtonWaitsASecondAfterTheBookButtonShowsAgain) {
+    engine::Node& book = runner.NodeAt(GLOSSARY_BUTTON);
+    book.SetActive(false);
+    runner.Wait();
+    book.SetActive(true);
+    GlossaryController& glossary = *UI().glossaryController;
+    glossary.OpenHistory();
+    glossary.SetOpenedFromGameFlag(true);
+    runner.Wait();
+    const std::string close = std::string(CARD) + "/CloseButton";
+    runner.Tap(std::string_view(close));
+    EXPECT_TRUE(Shown(CARD));
+    runner.WaitSeconds(1);
+    runner.Tap(std::string_view(close));
+    EXPECT_FALSE(Shown(CARD));
+    EXPECT_FALSE(glossary.WasOpenedFromGame());
 }
 
 class GlossaryPaste : public GlossaryCard {
