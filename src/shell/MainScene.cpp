@@ -68,6 +68,7 @@
 #include "src/shell/TitleFrameRate.h"
 #include "src/shell/TutorialController.h"
 #include "src/shell/UIManager.h"
+#include "src/study/RoundDetailTaps.h"
 #include "src/study/TextbookController.h"
 
 namespace zorvane {
@@ -143,6 +144,11 @@ World BuildWorld(Scene& scene) {
     bonusWords.localPosition = {5.6f, 9.3f, 0};
     bonusWords.localScale = {0.6f, 0.6f, 0.6f};
     WordBonusController::Build(bonusWords);
+    RoundDetailTaps& detailTaps = gridNode.AddComponent<RoundDetailTaps>();
+    detailTaps.round = round;
+    detailTaps.input = input;
+    detailTaps.picker = picker;
+    detailTaps.view = camera;
     return {camera, background, grid, picker};
 }
 
