@@ -69,6 +69,7 @@
 #include "src/shell/TutorialController.h"
 #include "src/shell/UIManager.h"
 #include "src/study/RoundDetailTaps.h"
+#include "src/study/TextbookController.h"
 
 namespace zorvane {
 
@@ -296,6 +297,7 @@ void BuildMainScene(Scene& scene) {
     game.AddComponent<KanjiControl>();
     game.AddComponent<TablesNotice>();
     game.AddComponent<LearningList>();
+    game.AddComponent<TextbookController>();
     BuildLanguageStartUp(game, ui);
     scene.CreateNode("EventSystem").AddComponent<EventSystem>();
     BuildAccounts(scene);
