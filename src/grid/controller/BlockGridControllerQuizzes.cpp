@@ -150,6 +150,10 @@ void BlockGridController::StartBonusMinigame(int pbtype, std::function<void()> b
     }
     using Minigame = BonusMinigameController;
     if (Minigame* minigame = OpenOverlay(BonusMinigameTemplate, justToStart)) {
+        // Only the full break pays a store power-up; the save made as it pays keeps this.
+        if (pbtype == static_cast<int>(Minigame::PREBONUS_TYPE::POWERUP) && current) {
+            current->round.limitMeter.hasPaidPreBonus = true;
+        }
         minigame->Init(static_cast<Minigame::PREBONUS_TYPE>(pbtype), RunInPlay,
                        std::move(bombCallback), std::move(noBombCallback));
     } else {
