@@ -24,6 +24,7 @@
 #include "src/grid/view/BombView.h"
 #include "src/grid/view/ComboView.h"
 #include "src/grid/view/GridView.h"
+#include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NewKanjiPopupController.h"
 #include "src/grid/view/NextDisplayController.h"
@@ -31,6 +32,7 @@
 #include "src/grid/view/PickInstructionPanel.h"
 #include "src/grid/view/PowerupExplanationView.h"
 #include "src/language/KanjiControl.h"
+#include "src/language/WordBreakHandler.h"
 #include "src/shell/AdvertisementManager.h"
 #include "src/shell/AnalyticsManager.h"
 #include "src/shell/AudioManager.h"
@@ -153,10 +155,9 @@ struct Frame {
 
 // The pop-ups, in drawing order. A pop-up is its registered template (PopUps) and a name here.
 const std::vector<std::string> POP_UPS = {
-    "gameOverPopUp",    "playerStatsPopUp", "localizationPopUp", "settingsPopUp",
-    "helpPopUp",        "ratePopUp",        "speedChooserPopUp", "speedCheckinPopUp",
-    "deckTooltipPopUp", "glossaryPopUp",    "storePopUp",        "loginSavePopUp",
-    "kanaPopUp",        "infoBlockPopUp",
+    "gameOverPopUp", "playerStatsPopUp",  "localizationPopUp", "settingsPopUp",    "helpPopUp",
+    "ratePopUp",     "speedChooserPopUp", "speedCheckinPopUp", "deckTooltipPopUp", "glossaryPopUp",
+    "storePopUp",    "loginSavePopUp",    "kanaPopUp",         "infoBlockPopUp",
 #ifndef NDEBUG
     "debugPopUp",
 #endif
@@ -272,6 +273,13 @@ void BuildTutorial(Scene& scene, const World& world, UIManager& ui) {
     world.grid.node().GetComponent<BlockGridController>()->tutorialController = tutorial;
 }
 
+// Long English meanings wrap at their syllables in the blocks' callouts and the quiz cards.
+void BuildWordBreaks(Scene& scene) {
+    Node& node = scene.CreateNode("WordBreakHandler");
+    node.tag = "WordBreakHandler";
+    KanjiBlockView::wordBreaks = node.AddComponent<WordBreakHandler>();
+}
+
 }  // namespace
 
 void BuildStartScene(Scene& scene) {
@@ -287,6 +295,7 @@ void BuildMainScene(Scene& scene) {
     const World world = BuildWorld(scene);
     UIManager& ui = BuildManagers(scene, world);
     BuildTutorial(scene, world, ui);
+    BuildWordBreaks(scene);
     Node& game = scene.CreateNode("Game");
     game.AddComponent<KanjiControl>();
     game.AddComponent<TablesNotice>();
