@@ -11,6 +11,11 @@
 #include <optional>
 #include <vector>
 
+namespace engine {
+class Button;
+class Toggle;
+}  // namespace engine
+
 namespace zorvane {
 
 class PageStrip;
@@ -36,6 +41,12 @@ class QuizController : public engine::Behaviour, public engine::Wiring {
     engine::Wired<QuizletController> wordCard{this, "wordCard"};
     engine::Ref<QuizletSpecificInfoblockController> specificInfoblockController;
     engine::Ref<QuizSpecificJustMadeController> justMadeController;
+    // The settings switches the style carries: on while quizzes after a miss are off; on while
+    // the card's button opens the history; on while quizzes follow what was made.
+    engine::Ref<engine::Toggle> random_showFLOnMiss;
+    std::vector<engine::Ref<engine::Toggle>> specific_showHistoryToggleList;
+    std::vector<engine::Ref<engine::Toggle>> specific_showFLOnMadeList;
+    engine::Ref<engine::Button> historyButton;
 
     std::optional<Kanji> focusedKanji;
     JapaneseLexigram specificLexigram;
@@ -50,6 +61,7 @@ class QuizController : public engine::Behaviour, public engine::Wiring {
     static inline int completions = 0;
     static void ResetClassState() { completions = 0; }
 
+    void OnEnable() override;
     void Start() override;
     void SetCompletionCallback(std::function<void()> cb) { completionCallback = std::move(cb); }
     // The first kanji of the queue is quizzed, the round's salient kanji when it is empty.
@@ -65,6 +77,10 @@ class QuizController : public engine::Behaviour, public engine::Wiring {
     void ShowNext();
     void Complete();
     void Restart();
+    // The glossary's history over the menu; the quiz stays open beneath.
+    void OpenHistory();
+    // Every switch shows its stored setting, whatever the press did to it.
+    void ShowStoredSettings();
     bool IsEnding() const { return isEnding; }
     // The strip arrived at `page`.
     void Arrived(int page);

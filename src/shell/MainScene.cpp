@@ -33,6 +33,7 @@
 #include "src/grid/view/PowerupExplanationView.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/WordBreakHandler.h"
+#include "src/quiz/RandomQuizButton.h"
 #include "src/shell/AdvertisementManager.h"
 #include "src/shell/AnalyticsManager.h"
 #include "src/shell/AudioManager.h"
@@ -256,9 +257,14 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     InGameUI& inGame = *ui.inGameUI;
     inGame.node().GetComponentInChildren<NextLevelUpView>(true)->gridView = world.grid;
     BlockGridController& round = *world.grid.node().GetComponent<BlockGridController>();
-    Instantiate(MessageCardTemplate, inGame.node()).blockGridController = round;
+    MessageDisplay& messageCard = Instantiate(MessageCardTemplate, inGame.node());
+    messageCard.blockGridController = round;
+    // Beneath the rest of the interface, so an open quiz stands over the card.
+    messageCard.node().AddComponent<Canvas>().sortingOrder = UIManager::origSortingOrder - 1;
     Instantiate(BombViewTemplate, inGame.node()).blockGridController = round;
     Instantiate(StorePowerupTemplate, inGame.node());
+    BlockGridController::randomButtonBlock =
+        Instantiate(RandomQuizButtonTemplate, inGame.node()).node();
     return ui;
 }
 
@@ -270,6 +276,7 @@ void BuildTutorial(Scene& scene, const World& world, UIManager& ui) {
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BackButton"));
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BombView"));
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("StorePowerups"));
+    tutorial.toDisableDuringTutorial.emplace_back(*BlockGridController::randomButtonBlock);
     world.grid.node().GetComponent<BlockGridController>()->tutorialController = tutorial;
 }
 

@@ -32,6 +32,7 @@ namespace {
 void ResetQuizzes() {
     BlockGridController::activeQuizObjects.clear();
     BlockGridController::queuedMinigames.clear();
+    BlockGridController::randomButtonBlock.Reset();
 }
 const bool registered = engine::ClassState::Register("BlockGridControllerQuizzes", &ResetQuizzes);
 
@@ -174,6 +175,13 @@ void BlockGridController::SetRandomBlockButtonView(bool isPushed) {
     if (randomButtonBlock) {
         randomButtonBlock->localEulerAngles = {0, 0, isPushed ? 180.0f : 0.0f};
     }
+}
+
+void BlockGridController::ActivateRandomQuiz() {
+    if (AudioManager* audio = Managers::Audio()) {
+        audio->PlayUIClick();
+    }
+    StartRandomQuiz(this, std::nullopt, CreateSalientQueue());
 }
 
 // One draw decides: a kanji of the queue, of the bonus words, of the newest five, or any.
