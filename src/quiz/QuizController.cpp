@@ -287,13 +287,13 @@ struct QuizLooks {
 
 // A tap stores the opposite of what the switch shows, before the switch flips to match; a press
 // held past its time stores nothing, and the switch is set back to the store.
-Toggle& SettingSwitch(UiBuilder& ui, Node& card, QuizController& quiz, float x, UiText text,
-                      std::function<void(bool shown)> store) {
+Toggle& SettingSwitch(UiBuilder& ui, Node& card, QuizController& quiz, float x, float width,
+                      UiText text, std::function<void(bool shown)> store) {
     ToggleStyle style = ui.theme().toggle;
     style.label = style.label.Sized(30);
     std::string name = text.Key() + "Toggle";
     auto toggle =
-        ui.Toggle(card, std::move(name), std::move(text), style).At({x, FOOT_Y}, {390, 110});
+        ui.Toggle(card, std::move(name), std::move(text), style).At({x, FOOT_Y}, {width, 110});
     Toggle& shown = *toggle;
     toggle.Add<LongPress>().onClick.Add(
         [&shown, store = std::move(store)] { store(shown.isOn()); });
@@ -304,15 +304,15 @@ Toggle& SettingSwitch(UiBuilder& ui, Node& card, QuizController& quiz, float x, 
 void BuildFoot(UiBuilder& ui, Node& card, QuizController& quiz) {
     if (quiz.quizStyle == QuizController::QUIZ_STYLE::RANDOM) {
         quiz.random_showFLOnMiss =
-            SettingSwitch(ui, card, quiz, -230, {"quiznotonmiss", "No quiz after a miss"},
+            SettingSwitch(ui, card, quiz, -90, 700, {"quiznotonmiss", "No quiz after a miss"},
                           [](bool shown) { SettingsMenu::SetShowFLOnMiss(shown); });
         return;
     }
     quiz.specific_showFLOnMadeList.emplace_back(
-        SettingSwitch(ui, card, quiz, -250, {"flonmade", "Practice after a match"},
+        SettingSwitch(ui, card, quiz, -250, 390, {"flonmade", "Practice after a match"},
                       [](bool shown) { SettingsMenu::SetShowFLOnMade(!shown); }));
     quiz.specific_showHistoryToggleList.emplace_back(
-        SettingSwitch(ui, card, quiz, 150, {"quizcardhistory", "Card opens the history"},
+        SettingSwitch(ui, card, quiz, 150, 390, {"quizcardhistory", "Card opens the history"},
                       [](bool shown) { SettingsMenu::SetCIBAction(shown); }));
     ButtonStyle book = ShellLooks::Get().icon;
     book.size = {110, 110};

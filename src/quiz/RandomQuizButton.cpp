@@ -19,7 +19,7 @@ const Color FACE = Color::FromBytes(0x4A, 0x86, 0xE8);
 const Template<Button> RandomQuizButtonTemplate = [](Node& parent) -> Button& {
     UiBuilder ui;
     // Left of the message card, above the next block.
-    auto box = ui.Box(parent, "RandomQuizButton").At({-420, 740}, {SIDE, SIDE});
+    auto box = ui.Box(parent, "RandomQuizButton").At({-400, 740}, {SIDE, SIDE});
     Image& tile = KanjiBlockView::BuildTile(box.node(), "?", FACE, SIDE);
     Button& button = box.Add<Button>();
     button.SetTargetGraphic(&tile);

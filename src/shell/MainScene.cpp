@@ -259,12 +259,14 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     BlockGridController& round = *world.grid.node().GetComponent<BlockGridController>();
     MessageDisplay& messageCard = Instantiate(MessageCardTemplate, inGame.node());
     messageCard.blockGridController = round;
-    // Beneath the rest of the interface, so an open quiz stands over the card.
-    messageCard.node().AddComponent<Canvas>().sortingOrder = UIManager::origSortingOrder - 1;
     Instantiate(BombViewTemplate, inGame.node()).blockGridController = round;
     Instantiate(StorePowerupTemplate, inGame.node());
-    BlockGridController::randomButtonBlock =
-        Instantiate(RandomQuizButtonTemplate, inGame.node()).node();
+    Node& randomQuiz = Instantiate(RandomQuizButtonTemplate, inGame.node()).node();
+    BlockGridController::randomButtonBlock = randomQuiz;
+    // Beneath the rest of the interface, so an open quiz stands over them.
+    for (Node* under : {&messageCard.node(), &randomQuiz}) {
+        under->AddComponent<Canvas>().sortingOrder = UIManager::origSortingOrder - 1;
+    }
     return ui;
 }
 
