@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/core/Node.h"
+#include "engine/core/Routine.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -159,10 +160,7 @@ void QuizController::Setup(const Kanji& kanji) {
     componentCard->Setup(
         QuizAnswers::ComponentAnswers(kanji, LearningList::GetUnlockLimit()),
         [this] { ShowNext(); }, kanji, false);
-    if (firstInfo->Setup(kanji) < 0) {
-        strip->Show(card + 1, false);
-    }
-    secondInfo->Setup(kanji);
+    FillInfoPagesAhead();
     if (quizStyle == QUIZ_STYLE::RANDOM) {
         strip->JumpTo(card);
     } else {
@@ -170,7 +168,31 @@ void QuizController::Setup(const Kanji& kanji) {
     }
 }
 
+// A second and a half after set-up both are filled, long before a player answers the card; the
+// opening frame builds neither detail block.
+void QuizController::FillInfoPagesAhead() {
+    StopRoutine(fillingInfo);
+    fillingInfo = StartRoutine([this]() -> engine::Routine {
+        co_await engine::Wait(1.0);
+        FillInfo(CardIndex() + 1);
+        co_await engine::Wait(0.5);
+        FillInfo(CardIndex() + 2);
+    });
+}
+
+// A page that cannot be filled is passed over.
+void QuizController::FillInfo(int page) {
+    QuizletInfoblockController& info = page == CardIndex() + 1 ? *firstInfo : *secondInfo;
+    if (strip->IsShown(page) && !(focusedKanji && info.IsShowing(*focusedKanji)) &&
+        info.Setup(focusedKanji) < 0 && page != strip->childIndex) {
+        strip->Show(page, false);
+    }
+}
+
 void QuizController::Arrived(int page) {
+    if (page == CardIndex() + 1 || page == CardIndex() + 2) {
+        FillInfo(page);
+    }
     if (page == CardIndex() + 2) {
         SetupWordQuiz(true);
     }
@@ -365,9 +387,11 @@ QuizController& BuildQuiz(Node& parent, QuizController::QUIZ_STYLE style, QuizLo
                                                              QuizAnswers::compGridCount, 0, false);
     quiz.componentCard = components;
     add(components.node());
-    quiz.firstInfo = QuizletInfoblockController::Build(stripBox, "FirstInfoPage");
+    quiz.firstInfo = QuizletInfoblockController::Build(stripBox, "FirstInfoPage",
+                                                       QuizletInfoblockController::storyTab);
     add(quiz.firstInfo->node());
-    quiz.secondInfo = QuizletInfoblockController::Build(stripBox, "SecondInfoPage");
+    quiz.secondInfo = QuizletInfoblockController::Build(stripBox, "SecondInfoPage",
+                                                        QuizletInfoblockController::overviewTab);
     add(quiz.secondInfo->node());
     for (QuizletInfoblockController* info : {&*quiz.firstInfo, &*quiz.secondInfo}) {
         ui.Button(info->node(), "NextButton", {"quiznext", "Next"}, looks.secondary)

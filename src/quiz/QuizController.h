@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/RoutineHandle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Wired.h"
 #include "src/language/JapaneseLexigram.h"
@@ -89,11 +90,14 @@ class QuizController : public engine::Behaviour, public engine::Wiring {
     int CardIndex() const { return static_cast<int>(quizStyle); }
     void SelectNewKanji(std::optional<Kanji> forcedKanji);
     void Setup(const Kanji& kanji);
+    void FillInfoPagesAhead();
+    void FillInfo(int page);
     void StopCards();
     void Finish();
     bool Reopen();
 
     bool isEnding = false;
+    engine::RoutineHandle fillingInfo;
 };
 
 extern const engine::Template<QuizController> RandomQuizTemplate;

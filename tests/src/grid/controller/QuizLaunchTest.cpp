@@ -19,6 +19,8 @@
 #include "src/shell/TutorialController.h"
 #include "src/shell/UIManager.h"
 #include "src/study/GlossaryPopUp.h"
+#include "src/study/InfoBlockController.h"
+#include "src/study/KanjiInfoBlockController.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +130,14 @@ TEST_F(QuizLaunchTest, ARandomQuizOnAStandaloneKanjiRunsFromItsCardToItsWordCard
     EXPECT_EQ(card.infoText->text, "");
     ASSERT_TRUE(WaitForPage(quiz, 1)) << "the card closes into the first info page";
     EXPECT_EQ(quiz.strip->childIndex, 1);
+    // Each info page shows 明 in its own detail block, on the tab the page names.
+    for (zorvane::QuizletInfoblockController* info : {&*quiz.firstInfo, &*quiz.secondInfo}) {
+        ASSERT_TRUE(info->infoBlockController);
+        EXPECT_EQ(info->infoBlockController->japaneseLexigram.ToLiteralString(), "明");
+        EXPECT_EQ(info->infoBlockController->kanjiInfoBlockController->tabs->CurrentTab(),
+                  *info->tab);
+    }
+    EXPECT_NE(quiz.firstInfo->tab, quiz.secondInfo->tab);
     quiz.ShowNext();
     quiz.ShowNext();  // during the slide: it waits for the slide, never stops between pages
     ASSERT_TRUE(WaitForPage(quiz, 3));
