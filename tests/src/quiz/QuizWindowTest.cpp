@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace zorvane {
 namespace {
@@ -33,6 +34,8 @@ class OpenInPlay : public engine::Behaviour {
   public:
     const char* language = "EN";
     std::function<void()> open;
+    // Run once the pop-up has shown for SETTLING_FRAMES; the picture is as many frames later.
+    std::function<void()> then;
     int shownFrames = 0;
 
     void Update() override {
@@ -55,7 +58,13 @@ class OpenInPlay : public engine::Behaviour {
         if (++played == 120) {
             open();
         }
-        if (BlockGridController::IsQuizOpen() && ++shownFrames >= SETTLING_FRAMES) {
+        if (!BlockGridController::IsQuizOpen() || ++shownFrames < SETTLING_FRAMES) {
+            return;
+        }
+        if (then) {
+            std::exchange(then, nullptr)();
+            shownFrames = 0;
+        } else {
             engine::FrameLoop::Quit();
         }
     }
@@ -67,7 +76,8 @@ class OpenInPlay : public engine::Behaviour {
 
 class WindowQuiz : public LookWindowFixture {
   protected:
-    void Shoot(const std::string& name, std::function<void()> open) {
+    void Shoot(const std::string& name, std::function<void()> open,
+               std::function<void()> then = {}) {
         // Each run closes the store at its end; this one opens it again for a returning player
         // in the look's theme.
         engine::Prefs::Close();
@@ -77,10 +87,11 @@ class WindowQuiz : public LookWindowFixture {
         engine::Prefs::SetInt("HasSpeedCheckinBeenSelected", 1);
         engine::Prefs::SetInt("SetInputLearningCheckInSelected", 1);
         const std::filesystem::path png = LookWindowFixture::Shoot(
-            name + "-" + GetParam().name, 3000, [this, open](engine::Scene& main) {
+            name + "-" + GetParam().name, 3000, [this, open, then](engine::Scene& main) {
                 OpenInPlay& play = main.CreateNode("Script").AddComponent<OpenInPlay>();
                 play.language = GetParam().language;
                 play.open = open;
+                play.then = then;
             });
         EXPECT_TRUE(std::filesystem::exists(png)) << name;
     }
@@ -103,6 +114,23 @@ TEST_P(WindowQuiz, TheRandomAndJustMadeQuizzesWithTheirSwitches) {
     });
     if (Narrow()) {
         EXPECT_GE(Shown(InGerman() ? "Verlauf" : "history"), 1u);
+    }
+}
+
+// The info pages of a random quiz on 明: its story, then its overview, in the detail block.
+TEST_P(WindowQuiz, TheInfoPagesShowTheDetailBlock) {
+    const auto quiz = [] {
+        return BlockGridController::quizParent->GetChild(0).GetComponent<QuizController>();
+    };
+    for (const auto& [name, page] : {std::pair{"quiz-info-story", 1}, {"quiz-info-overview", 2}}) {
+        Shoot(
+            name,
+            [] {
+                BlockGridController::StartRandomQuiz(BlockGridController::current.Get(),
+                                                     *KanjiControl::CreateKanji("明"),
+                                                     std::nullopt);
+            },
+            [quiz, page = page] { quiz()->strip->JumpTo(page); });
     }
 }
 
