@@ -3,9 +3,11 @@
 #include "src/language/KanjiControl.h"
 #include "src/language/KanjiHand.h"
 #include "src/language/LocalizationController.h"
+#include "src/quiz/BonusMinigameController.h"
 #include "src/quiz/PageStrip.h"
 #include "src/quiz/QuizController.h"
 #include "src/shell/ContinueButton.h"
+#include "src/shell/GameBackButton.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/Managers.h"
@@ -48,14 +50,14 @@ class OpenInPlay : public engine::Behaviour {
             return;
         }
         GameManager* game = Managers::Game();
-        if (!game->IsIn<GamePlayState>()) {
+        if (played < 120 && !game->IsIn<GamePlayState>()) {
             node().scene().FindObjectOfType<ContinueButton>()->OnClickContinueButton();
             return;
         }
         if (played == 0) {
             MessageDisplay::Display(JapaneseLexigram(*KanjiControl::CreateKanji("明")), true);
         }
-        if (++played == 120) {
+        if (played < 120 && ++played == 120) {
             open();
         }
         if (!BlockGridController::IsQuizOpen() || ++shownFrames < SETTLING_FRAMES) {
@@ -132,6 +134,27 @@ TEST_P(WindowQuiz, TheInfoPagesShowTheDetailBlock) {
             },
             [quiz, page = page] { quiz()->strip->JumpTo(page); });
     }
+}
+
+// The bonus left open for the menu: the opaque title stands over all of it.
+TEST_P(WindowQuiz, TheBonusLeftOpenUnderTheTitle) {
+    Shoot("quiz-bonus", [] {
+        BlockGridController::StartBonusMinigame(
+            2, [] {}, [] {}, BlockGridController::current.Get());
+    });
+    Shoot(
+        "quiz-bonus-menu",
+        [] {
+            BlockGridController::StartBonusMinigame(
+                2, [] {}, [] {}, BlockGridController::current.Get());
+            // On its meaning stage, where the progress marks show.
+            BonusMinigameController& bonus = *BlockGridController::quizParent->GetChild(0)
+                                                  .GetComponent<BonusMinigameController>();
+            const Kanji bright = *KanjiControl::CreateKanji("明");
+            bonus.SetFocusedKanji(bright, {bright});
+            bonus.strip->JumpTo(BonusMinigameController::matchQuizIndex);
+        },
+        [] { engine::Scene::Current()->FindObjectOfType<GameBackButton>()->OnClickBackButton(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(, WindowQuiz, testing::ValuesIn(zvtest::PlayerLooks()), zvtest::LookName);
