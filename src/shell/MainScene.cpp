@@ -71,6 +71,7 @@
 #include "src/shell/TitleFrameRate.h"
 #include "src/shell/TutorialController.h"
 #include "src/shell/UIManager.h"
+#include "src/study/RoundDetailTaps.h"
 
 namespace zorvane {
 
@@ -145,6 +146,11 @@ World BuildWorld(Scene& scene) {
     bonusWords.localPosition = {5.6f, 9.3f, 0};
     bonusWords.localScale = {0.6f, 0.6f, 0.6f};
     WordBonusController::Build(bonusWords);
+    RoundDetailTaps& detailTaps = gridNode.AddComponent<RoundDetailTaps>();
+    detailTaps.round = round;
+    detailTaps.input = input;
+    detailTaps.picker = picker;
+    detailTaps.view = camera;
     return {camera, background, grid, picker};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/UiBuilder.h"
@@ -16,6 +17,7 @@
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/ShellLooks.h"
 #include "src/shell/SpeechUtility.h"
+#include "src/study/InfoBlockPopUp.h"
 #include "src/study/model/History.h"
 
 #include <algorithm>
@@ -172,6 +174,7 @@ void MessageDisplay::PlayCard(const LexigramDisplayObject& item) {
 }
 
 void MessageDisplay::Setup(const JapaneseLexigram& lexigram) {
+    shownLexigram = lexigram;
     literalText->text = lexigram.ToLiteralString();
     readingText->text = Reading(lexigram, false);
     meaningText->text = Meaning(lexigram, false);
@@ -247,6 +250,9 @@ const engine::Template<MessageDisplay> MessageCardTemplate =
     display.displayInfoBlock = card.node();
     display.cardGroup = card.node().AddComponent<CanvasGroup>();
     display.cardGroup->alpha = 0;  // nothing to show before the first item
+    // A tap reads the card's item in full.
+    card.node().AddComponent<Button>().onClick.Add(
+        [&display] { InfoBlockPopUp::ShowInRound(display.shownLexigram); });
     TextStyle literal = looks.title.Sized(110);
     literal.role = FontRole::AllLiteral;
     literal.settings.wrap = false;

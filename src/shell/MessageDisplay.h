@@ -48,6 +48,8 @@ class MessageDisplay : public engine::Behaviour, public engine::Wiring {
     engine::Wired<engine::Text> literalText{this, "literalText"};
     engine::Wired<engine::Text> readingText{this, "readingText"};
     engine::Wired<engine::Text> meaningText{this, "meaningText"};
+    // The item on the card; none before the first.
+    JapaneseLexigram shownLexigram;
     // The round whose running play the idle timer counts; none counts no play.
     engine::Ref<BlockGridController> blockGridController;
 

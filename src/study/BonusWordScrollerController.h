@@ -8,11 +8,11 @@
 
 namespace zorvane {
 
-// The dictionary words of the round's bonus words. It builds every time it shows and when the
-// favorites change, from which the round draws bonus words.
+// The dictionary words of the round's bonus words. It builds when its page shows
+// (BonusWordsListView) and when the favorites change, from which the round draws bonus words.
 class BonusWordScrollerController : public SlicedList {
   public:
-    BonusWordScrollerController() : SlicedList(GlossaryRow::HEIGHT) { rebuildsWhenShown = true; }
+    BonusWordScrollerController() : SlicedList(GlossaryRow::HEIGHT) {}
 
     int NumberOfRows() const override { return static_cast<int>(rows.size()); }
 

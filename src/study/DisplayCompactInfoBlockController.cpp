@@ -1,5 +1,6 @@
 #include "src/study/DisplayCompactInfoBlockController.h"
 
+#include "src/grid/controller/BlockGridController.h"
 #include "src/language/JapaneseWord.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/StringUtility.h"
@@ -36,6 +37,29 @@ void DisplayCompactInfoBlockController::SetButton() {
     const bool isFocusedLearning = SettingsMenu::GetCIBAction();
     button_SpecificQuiz->SetActive(isFocusedLearning);
     button_History->SetActive(!isFocusedLearning);
+}
+
+void DisplayCompactInfoBlockController::OpenSpecificQuiz() {
+    const BlockGridController* round = BlockGridController::current.Get();
+    if (round) {
+        const LastMade& made = round->Value().lastMade;
+        if (made.constituentsOfLastMade.Size() > 0 && IsLastMade(made.lastMadeLexigram)) {
+            BlockGridController::StartJustMadeSpecificQuiz(
+                japaneseLexigram, made.constituentsOfLastMade, made.constituentComponentCount,
+                nullptr, nullptr);
+            return;
+        }
+    }
+    BlockGridController::StartSpecificQuiz(japaneseLexigram, this, nullptr);
+}
+
+// Kanji are the same by index; a word only as the same record.
+bool DisplayCompactInfoBlockController::IsLastMade(const JapaneseLexigram& made) const {
+    if (made.IsNull() || japaneseLexigram.IsNull() || made.isKanji != japaneseLexigram.isKanji) {
+        return false;
+    }
+    return made.isKanji ? made.kanji->Index() == japaneseLexigram.kanji->Index()
+                        : made.word == japaneseLexigram.word;
 }
 
 void DisplayCompactInfoBlockController::SetMeaningObjects(bool isOn) {

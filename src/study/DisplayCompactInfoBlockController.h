@@ -31,12 +31,16 @@ class DisplayCompactInfoBlockController : public CompactInfoBlockController {
     void Setup(const JapaneseLexigram& lexigram) override;
     void SetMeaningObjects(bool isOn);
     void SetReadingObjects(bool isOn);
+    // The quiz button: the just-made quiz when the card shows what the round made last (with
+    // the blocks that made it), else the specific quiz on the card's item.
+    void OpenSpecificQuiz();
 
   private:
     void ShowKanji(const Kanji& k);
     void ShowWord(const JapaneseWord& w);
     // With emoji on and an emoji to show, the meaning stands beside it.
     void ShowMeaningEmoji(const Kanji& k);
+    bool IsLastMade(const JapaneseLexigram& made) const;
 
     engine::Subscription actionSet;
 };

@@ -9,6 +9,7 @@
 #include "src/shell/PopUps.h"
 #include "src/shell/ShellLooks.h"
 #include "src/study/BonusWordScrollerController.h"
+#include "src/study/BonusWordsListView.h"
 #include "src/study/FavoritesPasteBox.h"
 #include "src/study/GlossaryScrollerController.h"
 #include "src/study/JLPTTextbookView.h"
@@ -286,6 +287,7 @@ const Template<GlossaryPopUp> GlossaryPopUpTemplate = [](Node& parent) -> Glossa
     screen.learningWordScrollerController = BuildNewWordsPage(ui, *deck[1]);
     BonusWordScrollerController& bonus = deck[2]->AddComponent<BonusWordScrollerController>();
     ListBelow(ui, *deck[2], SUB_PAGE, bonus, 10);
+    deck[2]->AddComponent<BonusWordsListView>().bonusWordScrollerController = bonus;
     BuildSourcePage(ui, *deck[3]);
     return screen;
 };

@@ -2,7 +2,13 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/core/Log.h"
+#include "src/grid/controller/BlockGridController.h"
 #include "src/language/JapaneseWord.h"
+#include "src/shell/GameManager.h"
+#include "src/shell/GamePlayState.h"
+#include "src/shell/Managers.h"
+#include "src/shell/MenuState.h"
+#include "src/shell/UIManager.h"
 #include "src/study/InfoBlockLayout.h"
 #include "src/study/KanjiInfoBlockController.h"
 #include "src/study/WordInfoBlockController.h"
@@ -153,6 +159,27 @@ void InfoBlockController::ResetClassState() {
 namespace {
 const bool resetRegistered =
     engine::ClassState::Register("InfoBlockController", &InfoBlockController::ResetClassState);
+}
+
+void InfoBlockController::StartFocusedLearningQuiz() {
+    GameManager* game = Managers::Game();
+    UIManager* ui = Managers::UI();
+    if (japaneseLexigram.IsNull() || BlockGridController::IsQuizOpen() || !game || !ui ||
+        !(game->IsIn<GamePlayState>() || game->IsIn<MenuState>())) {
+        return;
+    }
+    const JapaneseLexigram item = japaneseLexigram;  // closing the pop-up may reset the block
+    if (ui->activePopUp) {
+        ui->ClosePanel(*ui->activePopUp);
+    }
+    if (game->IsIn<MenuState>()) {
+        game->SetState<GamePlayState>();
+        ui->RestoreSortingOrder();
+    }
+    // The block closes with its pop-up; the round's node lives on to run the quiz's start.
+    BlockGridController* round = BlockGridController::current.Get();
+    BlockGridController::StartSpecificQuiz(
+        item, round ? static_cast<engine::Behaviour*>(round) : this, nullptr);
 }
 
 }  // namespace zorvane

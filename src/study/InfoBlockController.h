@@ -55,6 +55,10 @@ class InfoBlockController : public engine::RecyclingListRow, public engine::Wiri
     void LoadFromFavorites();
     void ReloadFromFavoriteToggle();
     static void ClearSavedFavoriteData();
+    // The focused-learning quiz on the shown item, over the round: the pop-ups close and play
+    // resumes from the menu first. Declined while a quiz is open (a quiz's own pages hold
+    // blocks) and outside play and the menu.
+    void StartFocusedLearningQuiz();
 
   private:
     // Shows the entry `step` places from the shown one, kept inside the list; nothing moves

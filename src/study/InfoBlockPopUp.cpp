@@ -3,13 +3,18 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "src/grid/controller/BlockGridController.h"
 #include "src/language/JapaneseWordControl.h"
+#include "src/shell/GameManager.h"
+#include "src/shell/GamePlayState.h"
 #include "src/shell/Managers.h"
 #include "src/shell/PopUp.h"
 #include "src/shell/PopUpCard.h"
 #include "src/shell/PopUps.h"
 #include "src/shell/UIManager.h"
 #include "src/study/InfoBlockTemplate.h"
+
+#include <utility>
 
 namespace zorvane {
 
@@ -18,18 +23,50 @@ constexpr std::string_view NAME = "infoBlockPopUp";
 }
 
 void InfoBlockPopUp::Show(const JapaneseLexigram& item) {
+    Open(item);
+}
+
+void InfoBlockPopUp::ShowInRound(const JapaneseLexigram& item) {
+    const bool wasRunning = BlockGridController::isRunning;
+    if (InfoBlockPopUp* popUp = Open(item); popUp && wasRunning) {
+        BlockGridController::isRunning = false;
+        popUp->holdsRound = true;
+    }
+}
+
+InfoBlockPopUp* InfoBlockPopUp::Open(const JapaneseLexigram& item) {
     if (item.IsNull()) {
-        return;
+        return nullptr;
     }
     UIManager* ui = Managers::UI();
     InfoBlockPopUp* popUp = ui && ui->popUps ? ui->popUps->Get<InfoBlockPopUp>(NAME) : nullptr;
     if (!popUp) {
         LOG_ERROR(InfoBlockPopUp, "no detail pop-up to show {} in", item.ToString());
-        return;
+        return nullptr;
     }
     PopUps::Open(NAME);
     ui->ShowPanel();
     popUp->Load(item);
+    return popUp;
+}
+
+// What starts the round meanwhile (the zoom's end spawns) must not run it under the pop-up.
+void InfoBlockPopUp::Update() {
+    if (holdsRound) {
+        BlockGridController::isRunning = false;
+    }
+}
+
+// However the pop-up closes, the round it held runs again, unless play was left meanwhile or a
+// quiz now holds it.
+void InfoBlockPopUp::OnDisable() {
+    if (!std::exchange(holdsRound, false)) {
+        return;
+    }
+    GameManager* game = Managers::Game();
+    if (!game || game->IsIn<GamePlayState>()) {
+        BlockGridController::StartRunning();
+    }
 }
 
 void InfoBlockPopUp::ShowKanji(int kanjiIndex) {

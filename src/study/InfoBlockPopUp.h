@@ -21,8 +21,19 @@ class InfoBlockPopUp : public engine::Behaviour, public engine::Wiring {
     static void ShowKanji(int kanjiIndex);
     // The word the dictionary holds under that literal.
     static void ShowWord(std::string_view literal);
+    // Opens it over the running round, which waits until the pop-up closes.
+    static void ShowInRound(const JapaneseLexigram& item);
 
     void Load(const JapaneseLexigram& item);
+    void Update() override;
+    void OnDisable() override;
+
+  private:
+    // The pop-up shown on the item, or null when the scene has none.
+    static InfoBlockPopUp* Open(const JapaneseLexigram& item);
+
+    // Set while this pop-up keeps the round waiting.
+    bool holdsRound = false;
 };
 
 }  // namespace zorvane

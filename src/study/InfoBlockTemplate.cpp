@@ -65,6 +65,13 @@ void Arrows(UiBuilder& ui, Node& parent, Panel& panel, InfoBlockController& bloc
     holder.node().SetActive(false);
 }
 
+// The focused-learning quiz on the block's item.
+void QuizButton(UiBuilder& ui, Node& parent, InfoBlockController& block, Vector2 at, Vector2 size) {
+    ui.Button(parent, "FocusedLearningQuiz", {"quizspecific", "Practice"}, Small())
+        .At(at, size)
+        ->onClick.Add([&block] { block.StartFocusedLearningQuiz(); });
+}
+
 Built<Text> Line(UiBuilder& ui, Node& parent, const char* name, Vector2 at, Vector2 size,
                  const TextStyle& style) {
     return ui.Label(parent, name, UiText::Verbatim(""), style.Centred()).At(at, size);
@@ -98,6 +105,7 @@ void BuildOverview(UiBuilder& ui, Node& page, KanjiInfoBlockController& k,
     Line(ui, box, "BigLiteral", {0, -10}, {280, 260}, looks.heading.Sized(210)).Into(k.bigLiteral);
     Line(ui, box, "Emoji", {110, 110}, {80, 80}, looks.label.Sized(56)).Into(k.emoji);
     Arrows(ui, page, k, block, 260);
+    QuizButton(ui, page, block, {-265, 360}, {190, 80});
     Paragraph(ui, page, "FirstMeaning", {0, 65}, {BLOCK.x - 40, 90}, looks.heading)
         .Into(k.firstMeaning);
     Paragraph(ui, page, "FirstReading", {0, -15}, {BLOCK.x - 40, 60}, looks.label)
@@ -254,10 +262,11 @@ void BuildWordPanel(UiBuilder& ui, Node& parent, InfoBlockController& block) {
     auto tabs = ui.Tabs(panel, "Tabs");
     tabs.Stretch();
     w.tabs = *tabs;
-    auto tab = ui.TabButton(*tabs, {"word", "Word"}).At({-290, TABS}, {260, 90});
+    auto tab = ui.TabButton(*tabs, {"word", "Word"}).At({-315, TABS}, {210, 90});
     auto page = ui.Page(*tabs, *tab, "Word").At({0, -60}, {BLOCK.x, BLOCK.y - 120});
+    QuizButton(ui, panel, block, {-100, TABS}, {200, 90});
     auto examples = ui.Button(panel, "Examples", {"examplesentences", "Examples"}, Small())
-                        .At({80, TABS}, {300, 90});
+                        .At({120, TABS}, {220, 90});
     examples->onClick.Add([&w] { w.OpenExternalExampleSentenceSite(); });
     w.exampleSentenceButton = examples.node();
     auto report =

@@ -16,6 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Theme.h"
 #include "src/language/Kanji.h"
+#include "src/study/InfoBlockController.h"
+#include "src/study/InfoBlockTemplate.h"
+#include "src/study/KanjiInfoBlockController.h"
 #include "tests/engine/net/TestServer.h"
 #include "tests/server/DataServerProcess.h"
 #include "tests/src/shell/window/QuitWhen.h"
@@ -55,13 +58,17 @@ class GifTextureCachedTest : public PrefsFixture {
         PrefsFixture::TearDown();
     }
 
-    void Restart() {
+    // Builds the player under a canvas: alone, or in what `make` builds around it.
+    using Make = std::function<GifTextureCached&(engine::Node& canvas)>;
+    void Restart(const Make& make = [](engine::Node& canvas) -> GifTextureCached& {
+        return engine::Instantiate(StrokeAnimationTemplate, canvas);
+    }) {
         runner = std::make_unique<engine::HeadlessRunner>();
-        runner->Build([this](engine::Scene& scene) {
+        runner->Build([this, &make](engine::Scene& scene) {
             engine::Node& canvas = scene.CreateNode("Canvas");
             canvas.AddComponent<engine::Canvas>();
             canvas.AddComponent<engine::CanvasScaler>();
-            player = &engine::Instantiate(StrokeAnimationTemplate, canvas);
+            player = &make(canvas);
             player->client = &client;
         });
     }
@@ -208,6 +215,60 @@ TEST_F(StrokeTabAgainstTheDataServer, ADamagedCacheFileIsDeletedAndOnlyItsLitera
     Show("日");  // fetched anew
     ASSERT_TRUE(RunUntil([&] { return Playing(); }));
     EXPECT_EQ(GetsOf("日"), 1);
+}
+
+// The same server behind the kanji panel's stroke tab, opened as the player opens it.
+class StrokeTabInTheDetailBlock : public StrokeTabAgainstTheDataServer {
+  protected:
+    // The panel needs the kanji tables; they bring a home of their own.
+    void SetUp() override {
+        StrokeTabAgainstTheDataServer::SetUp();
+        model.emplace(LanguageModelScene::Words::None);
+    }
+    void RestartBlock() {
+        Restart([this](engine::Node& canvas) -> GifTextureCached& {
+            block = &engine::Instantiate(InfoBlockTemplate, canvas);
+            return *block->kanjiInfoBlockController->strokeGif;
+        });
+    }
+    void OpenStrokes(const char* literal) {
+        if (!runner) {
+            RestartBlock();
+        }
+        block->LoadLexigram(JapaneseLexigram(Kanji(literal)), false, false);
+        runner->Wait();
+        // The tab's press, from code: this scene routes no pointer.
+        block->kanjiInfoBlockController->tabs->TabButtons()[1]->onClick.Invoke();
+    }
+
+    std::optional<LanguageModelScene> model;
+    InfoBlockController* block = nullptr;
+};
+
+TEST_F(StrokeTabInTheDetailBlock, TheTabGetsItsFileOnceCachesItAndAsksNoMoreAfterARestart) {
+    OpenStrokes("日");
+    engine::Time::timeScale = 0;  // a paused game still animates
+    ASSERT_TRUE(RunUntil([&] { return Playing(); }));
+    EXPECT_EQ(player->m_CurrentFrameIndex, 0) << "from its first frame";
+    ASSERT_TRUE(RunUntil([&] { return player->m_CurrentFrameIndex == 2; }));
+    EXPECT_EQ(GetsOf("日"), 1);
+    EXPECT_EQ(engine::AtomicFile::Read(GifTextureCached::CacheFile("日")), BuiltAnimation("日"));
+
+    RestartBlock();
+    OpenStrokes("日");
+    ASSERT_TRUE(RunUntil([&] { return Playing(); }));
+    EXPECT_EQ(GetsOf("日"), 0);
+}
+
+TEST_F(StrokeTabInTheDetailBlock, JunkShowsItsLiteralAndTheNextKanjiOfThePanelAnimates) {
+    OpenStrokes("月");
+    ASSERT_TRUE(RunUntil([&] { return ShowsText("月"); }));
+    EXPECT_FALSE(std::filesystem::exists(GifTextureCached::CacheFile("月")));
+
+    OpenStrokes("口");
+    ASSERT_TRUE(RunUntil([&] { return Playing(); }));
+    EXPECT_EQ(player->m_GifFrames->FrameCount(), 6 * 3 + 1);
+    EXPECT_FALSE(player->backupText->node().activeSelf());
 }
 
 // A local server of the test's own, for what the data server's log does not show.
