@@ -134,6 +134,7 @@ void BlockGridController::CaptureLimitMeter(SavedRound& saved) const {
              from.hasHitLowerLimit,
              from.hasHitMiddleLimit,
              from.isSettingLocks,
+             from.hasPaidPreBonus,
              {},
              {}};
     const auto cells = [this](const KanjiBlockList& list) {
@@ -159,6 +160,7 @@ void BlockGridController::RestoreLimitMeter(const SavedRound& saved) {
     to.hasHitLowerLimit = meter.hasHitLowerLimit;
     to.hasHitMiddleLimit = meter.hasHitMiddleLimit;
     to.isSettingLocks = meter.isSettingLocks;
+    to.hasPaidPreBonus = meter.hasPaidPreBonus;
     const auto blocksAt = [this](const std::vector<GridPosition>& cells) {
         KanjiBlockList list;
         for (const GridPosition cell : cells) {
@@ -235,7 +237,9 @@ void BlockGridController::LockFullMeter() {
             });
             return;
         }
-        StartBonusMinigame(static_cast<int>(PREBONUS_TYPE::POWERUP),
+        const PREBONUS_TYPE pre =
+            round.limitMeter.hasPaidPreBonus ? PREBONUS_TYPE::NONE : PREBONUS_TYPE::POWERUP;
+        StartBonusMinigame(static_cast<int>(pre),
                            InThisRound([this] { Explode([this] { EndFullLimitBreak(); }); }),
                            InThisRound([this] { EndFullLimitBreak(); }), this);
     });

@@ -32,6 +32,7 @@ namespace {
 void ResetQuizzes() {
     BlockGridController::activeQuizObjects.clear();
     BlockGridController::queuedMinigames.clear();
+    BlockGridController::randomButtonBlock.Reset();
 }
 const bool registered = engine::ClassState::Register("BlockGridControllerQuizzes", &ResetQuizzes);
 
@@ -150,6 +151,10 @@ void BlockGridController::StartBonusMinigame(int pbtype, std::function<void()> b
     }
     using Minigame = BonusMinigameController;
     if (Minigame* minigame = OpenOverlay(BonusMinigameTemplate, justToStart)) {
+        // Only the full break pays a store power-up; the save made as it pays keeps this.
+        if (pbtype == static_cast<int>(Minigame::PREBONUS_TYPE::POWERUP) && current) {
+            current->round.limitMeter.hasPaidPreBonus = true;
+        }
         minigame->Init(static_cast<Minigame::PREBONUS_TYPE>(pbtype), RunInPlay,
                        std::move(bombCallback), std::move(noBombCallback));
     } else {
@@ -170,6 +175,13 @@ void BlockGridController::SetRandomBlockButtonView(bool isPushed) {
     if (randomButtonBlock) {
         randomButtonBlock->localEulerAngles = {0, 0, isPushed ? 180.0f : 0.0f};
     }
+}
+
+void BlockGridController::ActivateRandomQuiz() {
+    if (AudioManager* audio = Managers::Audio()) {
+        audio->PlayUIClick();
+    }
+    StartRandomQuiz(this, std::nullopt, CreateSalientQueue());
 }
 
 // One draw decides: a kanji of the queue, of the bonus words, of the newest five, or any.
