@@ -24,9 +24,7 @@
 #include "src/shell/Managers.h"
 #include "src/shell/PopUpCard.h"
 #include "src/shell/ShellLooks.h"
-#include "src/shell/StandIn.h"
-
-#include <map>
+#include "src/shell/StorePowerupView.h"
 
 namespace zorvane {
 
@@ -37,10 +35,15 @@ namespace {
 const bool registered = engine::ClassState::Register("BonusMinigameController",
                                                      &BonusMinigameController::ResetClassState);
 
-const std::map<std::string, std::string, std::less<>> POWERUP_ICONS = {
-    {"remove1", "🗑"}, {"swap1", "🔄"}, {"lucky", "🍀"},
-    {"arrow", "➡"},      {"next", "⏩"},  {"double_bonus", "✖"},
-};
+// The launcher's icon of a store power-up.
+std::string IconOf(const std::string& id) {
+    for (const StorePowerupView::Product& product : StorePowerupView::products) {
+        if (product.id == id) {
+            return product.icon;
+        }
+    }
+    return "";
+}
 
 }  // namespace
 
@@ -73,13 +76,21 @@ void BonusMinigameController::SetupPreBonus(PREBONUS_TYPE prebonusType) {
     }
 }
 
+// The in-game launcher shows the power-up won, with its count.
 std::string BonusMinigameController::AddRandomPowerup() {
-    StandIn::Announce("StorePowerupView", "the bonus shows a won power-up by its emoji");
+    Scene* scene = Scene::Current();
+    StorePowerupView* launcher = scene ? scene->FindObjectOfType<StorePowerupView>() : nullptr;
+    if (launcher) {
+        launcher->Init();
+    }
     const std::vector<std::string>& weak = StorePowerups::WeakSpecialAttackIndexList;
     const std::string& id =
         weak[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(weak.size())))];
     DBManager::AddPlayerData(id, 1);
-    return POWERUP_ICONS.at(id);
+    if (launcher) {
+        launcher->SetCurrent(id);
+    }
+    return IconOf(id);
 }
 
 // The board's end: with its roulette's kanji the meaning stage follows, without one the pop-up

@@ -2,14 +2,17 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/core/Node.h"
+#include "engine/core/Routine.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LongPress.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/model/LearningList.h"
@@ -21,11 +24,16 @@
 #include "src/quiz/QuizletSpecificInfoblockController.h"
 #include "src/quiz/QuizletView.h"
 #include "src/quiz/model/QuizAnswers.h"
+#include "src/settings/SettingsMenu.h"
 #include "src/shell/AudioManager.h"
+#include "src/shell/GameManager.h"
+#include "src/shell/GlossaryController.h"
 #include "src/shell/Managers.h"
+#include "src/shell/MenuState.h"
 #include "src/shell/PopUpCard.h"
 #include "src/shell/ShellLooks.h"
 #include "src/shell/TutorialController.h"
+#include "src/shell/UIManager.h"
 
 namespace zorvane {
 
@@ -56,6 +64,39 @@ void CompleteFirstTutorial() {
 }
 
 }  // namespace
+
+// The history opens the menu, so it waits for a player past the first lessons, in play.
+void QuizController::OnEnable() {
+    ShowStoredSettings();
+    const bool experienced = Prefs::GetInt(TutorialController::THIRD_KEY, 0) != 0 ||
+                             Prefs::GetInt("totalScore", 0) >= 5000;
+    GameManager* game = Managers::Game();
+    if (historyButton && (!experienced || (game && game->IsIn<MenuState>()))) {
+        historyButton->SetInteractable(false);
+    }
+}
+
+void QuizController::ShowStoredSettings() {
+    if (random_showFLOnMiss) {
+        random_showFLOnMiss->SetIsOnWithoutNotify(!SettingsMenu::GetShowFLOnMiss());
+    }
+    for (const engine::Ref<Toggle>& toggle : specific_showHistoryToggleList) {
+        toggle->SetIsOnWithoutNotify(!SettingsMenu::GetCIBAction());
+    }
+    for (const engine::Ref<Toggle>& toggle : specific_showFLOnMadeList) {
+        toggle->SetIsOnWithoutNotify(SettingsMenu::GetShowFLOnMade());
+    }
+}
+
+void QuizController::OpenHistory() {
+    UIManager* ui = Managers::UI();
+    GlossaryController* glossary = ui ? ui->glossaryController.Get() : nullptr;
+    if (!glossary) {
+        return;
+    }
+    glossary->SetOpenedFromGameFlag(true);
+    glossary->OpenHistory();
+}
 
 void QuizController::Start() {
     if (quizStyle == QUIZ_STYLE::RANDOM && !focusedKanji) {
@@ -119,10 +160,7 @@ void QuizController::Setup(const Kanji& kanji) {
     componentCard->Setup(
         QuizAnswers::ComponentAnswers(kanji, LearningList::GetUnlockLimit()),
         [this] { ShowNext(); }, kanji, false);
-    if (firstInfo->Setup(kanji) < 0) {
-        strip->Show(card + 1, false);
-    }
-    secondInfo->Setup(kanji);
+    FillInfoPagesAhead();
     if (quizStyle == QUIZ_STYLE::RANDOM) {
         strip->JumpTo(card);
     } else {
@@ -130,7 +168,31 @@ void QuizController::Setup(const Kanji& kanji) {
     }
 }
 
+// A second and a half after set-up both are filled, long before a player answers the card; the
+// opening frame builds neither detail block.
+void QuizController::FillInfoPagesAhead() {
+    StopRoutine(fillingInfo);
+    fillingInfo = StartRoutine([this]() -> engine::Routine {
+        co_await engine::Wait(1.0);
+        FillInfo(CardIndex() + 1);
+        co_await engine::Wait(0.5);
+        FillInfo(CardIndex() + 2);
+    });
+}
+
+// A page that cannot be filled is passed over.
+void QuizController::FillInfo(int page) {
+    QuizletInfoblockController& info = page == CardIndex() + 1 ? *firstInfo : *secondInfo;
+    if (strip->IsShown(page) && !(focusedKanji && info.IsShowing(*focusedKanji)) &&
+        info.Setup(focusedKanji) < 0 && page != strip->childIndex) {
+        strip->Show(page, false);
+    }
+}
+
 void QuizController::Arrived(int page) {
+    if (page == CardIndex() + 1 || page == CardIndex() + 2) {
+        FillInfo(page);
+    }
     if (page == CardIndex() + 2) {
         SetupWordQuiz(true);
     }
@@ -236,12 +298,51 @@ bool QuizController::Reopen() {
 
 namespace {
 
-constexpr Vector2 CARD{920, 1500};
+constexpr Vector2 CARD{920, 1640};
+// The foot of the card holds the settings the quiz follows and the history button.
+constexpr float FOOT_Y = -CARD.y / 2 + 85;
 
 struct QuizLooks {
     const char* name;
     UiText title;
 };
+
+// A tap stores the opposite of what the switch shows, before the switch flips to match; a press
+// held past its time stores nothing, and the switch is set back to the store.
+Toggle& SettingSwitch(UiBuilder& ui, Node& card, QuizController& quiz, float x, float width,
+                      UiText text, std::function<void(bool shown)> store) {
+    ToggleStyle style = ui.theme().toggle;
+    style.label = style.label.Sized(30);
+    std::string name = text.Key() + "Toggle";
+    auto toggle =
+        ui.Toggle(card, std::move(name), std::move(text), style).At({x, FOOT_Y}, {width, 110});
+    Toggle& shown = *toggle;
+    toggle.Add<LongPress>().onClick.Add(
+        [&shown, store = std::move(store)] { store(shown.isOn()); });
+    shown.onValueChanged.Add([&quiz](bool) { quiz.ShowStoredSettings(); });
+    return shown;
+}
+
+void BuildFoot(UiBuilder& ui, Node& card, QuizController& quiz) {
+    if (quiz.quizStyle == QuizController::QUIZ_STYLE::RANDOM) {
+        quiz.random_showFLOnMiss =
+            SettingSwitch(ui, card, quiz, -90, 700, {"quiznotonmiss", "No quiz after a miss"},
+                          [](bool shown) { SettingsMenu::SetShowFLOnMiss(shown); });
+        return;
+    }
+    quiz.specific_showFLOnMadeList.emplace_back(
+        SettingSwitch(ui, card, quiz, -250, 390, {"flonmade", "Practice after a match"},
+                      [](bool shown) { SettingsMenu::SetShowFLOnMade(!shown); }));
+    quiz.specific_showHistoryToggleList.emplace_back(
+        SettingSwitch(ui, card, quiz, 150, 390, {"quizcardhistory", "Card opens the history"},
+                      [](bool shown) { SettingsMenu::SetCIBAction(shown); }));
+    ButtonStyle book = ShellLooks::Get().icon;
+    book.size = {110, 110};
+    book.label = book.label.Sized(56);
+    quiz.historyButton = *ui.Button(card, "HistoryButton", UiText::Verbatim("📖"), book)
+                              .At({CARD.x / 2 - 85, FOOT_Y});
+    quiz.historyButton->onClick.Add([&quiz] { quiz.OpenHistory(); });
+}
 
 QuizController& BuildQuiz(Node& parent, QuizController::QUIZ_STYLE style, QuizLooks names) {
     const ShellLooks& looks = ShellLooks::Get();
@@ -261,7 +362,8 @@ QuizController& BuildQuiz(Node& parent, QuizController::QUIZ_STYLE style, QuizLo
     ui.Button(card, "RestartButton", {"restart", "Restart"}, restart)
         .At({-CARD.x / 2 + 140, CARD.y / 2 - 80})
         ->onClick.Add([&quiz] { quiz.Restart(); });
-    PageStrip& strip = PageStrip::Build(card.node(), {0, -100});
+    BuildFoot(ui, card.node(), quiz);
+    PageStrip& strip = PageStrip::Build(card.node(), {0, -25});
     Node& stripBox = strip.node();
     strip.arrived = [&quiz](int page) { quiz.Arrived(page); };
     strip.step = [&quiz] { quiz.ShowNext(); };
@@ -285,9 +387,11 @@ QuizController& BuildQuiz(Node& parent, QuizController::QUIZ_STYLE style, QuizLo
                                                              QuizAnswers::compGridCount, 0, false);
     quiz.componentCard = components;
     add(components.node());
-    quiz.firstInfo = QuizletInfoblockController::Build(stripBox, "FirstInfoPage");
+    quiz.firstInfo = QuizletInfoblockController::Build(stripBox, "FirstInfoPage",
+                                                       QuizletInfoblockController::storyTab);
     add(quiz.firstInfo->node());
-    quiz.secondInfo = QuizletInfoblockController::Build(stripBox, "SecondInfoPage");
+    quiz.secondInfo = QuizletInfoblockController::Build(stripBox, "SecondInfoPage",
+                                                        QuizletInfoblockController::overviewTab);
     add(quiz.secondInfo->node());
     for (QuizletInfoblockController* info : {&*quiz.firstInfo, &*quiz.secondInfo}) {
         ui.Button(info->node(), "NextButton", {"quiznext", "Next"}, looks.secondary)

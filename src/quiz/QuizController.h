@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/RoutineHandle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Wired.h"
 #include "src/language/JapaneseLexigram.h"
@@ -10,6 +11,11 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+namespace engine {
+class Button;
+class Toggle;
+}  // namespace engine
 
 namespace zorvane {
 
@@ -36,6 +42,12 @@ class QuizController : public engine::Behaviour, public engine::Wiring {
     engine::Wired<QuizletController> wordCard{this, "wordCard"};
     engine::Ref<QuizletSpecificInfoblockController> specificInfoblockController;
     engine::Ref<QuizSpecificJustMadeController> justMadeController;
+    // The settings switches the style carries: on while quizzes after a miss are off; on while
+    // the card's button opens the history; on while quizzes follow what was made.
+    engine::Ref<engine::Toggle> random_showFLOnMiss;
+    std::vector<engine::Ref<engine::Toggle>> specific_showHistoryToggleList;
+    std::vector<engine::Ref<engine::Toggle>> specific_showFLOnMadeList;
+    engine::Ref<engine::Button> historyButton;
 
     std::optional<Kanji> focusedKanji;
     JapaneseLexigram specificLexigram;
@@ -50,6 +62,7 @@ class QuizController : public engine::Behaviour, public engine::Wiring {
     static inline int completions = 0;
     static void ResetClassState() { completions = 0; }
 
+    void OnEnable() override;
     void Start() override;
     void SetCompletionCallback(std::function<void()> cb) { completionCallback = std::move(cb); }
     // The first kanji of the queue is quizzed, the round's salient kanji when it is empty.
@@ -65,6 +78,10 @@ class QuizController : public engine::Behaviour, public engine::Wiring {
     void ShowNext();
     void Complete();
     void Restart();
+    // The glossary's history over the menu; the quiz stays open beneath.
+    void OpenHistory();
+    // Every switch shows its stored setting, whatever the press did to it.
+    void ShowStoredSettings();
     bool IsEnding() const { return isEnding; }
     // The strip arrived at `page`.
     void Arrived(int page);
@@ -73,11 +90,14 @@ class QuizController : public engine::Behaviour, public engine::Wiring {
     int CardIndex() const { return static_cast<int>(quizStyle); }
     void SelectNewKanji(std::optional<Kanji> forcedKanji);
     void Setup(const Kanji& kanji);
+    void FillInfoPagesAhead();
+    void FillInfo(int page);
     void StopCards();
     void Finish();
     bool Reopen();
 
     bool isEnding = false;
+    engine::RoutineHandle fillingInfo;
 };
 
 extern const engine::Template<QuizController> RandomQuizTemplate;

@@ -1,39 +1,26 @@
 #include "src/quiz/QuizletInfoblockController.h"
 
 #include "engine/core/Node.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Built.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TabGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "src/language/JapaneseWord.h"
 #include "src/quiz/QuizletView.h"
-#include "src/quiz/model/QuizletText.h"
 #include "src/shell/ShellLooks.h"
-#include "src/shell/StandIn.h"
+#include "src/study/InfoBlockController.h"
+#include "src/study/InfoBlockTemplate.h"
+#include "src/study/KanjiInfoBlockController.h"
 
 namespace zorvane {
 
 using namespace engine;
 
 namespace {
-
-std::string PanelTextOf(const JapaneseLexigram& lexigram) {
-    if (lexigram.word) {
-        const JapaneseWord& word = *lexigram.word;
-        const std::string reading =
-            word.GetPronunciations().empty() ? "" : word.GetPronunciation(0);
-        return reading + "\n\n" + word.GetDefinition(0, false, true);
-    }
-    const Kanji& kanji = *lexigram.kanji;
-    std::string text = kanji.GetKanjiEquation(true, true, false);
-    if (auto reading = kanji.GetReading(Kanji::ReadingReturnType::ROMAJI_AND_KANA,
-                                        Kanji::ReadingAmountType::FIRST_READING,
-                                        Kanji::ReadingKanaType::DEFAULT)) {
-        text += "\n\n" + *reading;
-    }
-    return text + "\n\n" + kanji.GetFirstMeaning(false, true);
-}
-
+// The 880 × 940 block fits between the subject line and the page's controls.
+constexpr float BLOCK_SCALE = 0.8f;
+constexpr float BLOCK_Y = -60;
 }  // namespace
 
 int QuizletInfoblockController::Setup(const std::optional<Kanji>& kanji) {
@@ -43,13 +30,31 @@ int QuizletInfoblockController::Setup(const std::optional<Kanji>& kanji) {
     subjectLexigram = JapaneseLexigram(*kanji);
     subjectText->text = kanji->Literal() + " (" + kanji->GetFirstMeaning(false, false) + ")";
     LoadLexigram(subjectLexigram);
+    if (tab) {
+        infoBlockController->kanjiInfoBlockController->tabs->TabButtons()
+            .at(static_cast<size_t>(*tab))
+            ->onClick.Invoke();
+    }
     return 1;
 }
 
+bool QuizletInfoblockController::IsShowing(const Kanji& kanji) const {
+    return subjectLexigram.kanji && subjectLexigram.kanji->Index() == kanji.Index();
+}
+
+void QuizletInfoblockController::BuildBlock() {
+    InfoBlockController& block = Instantiate(InfoBlockTemplate, node());
+    Built<RectTransform>(RectTransform::Of(block.node())).At({0, BLOCK_Y});
+    block.node().localScale = {BLOCK_SCALE, BLOCK_SCALE, 1};
+    infoBlockController = block;
+}
+
 void QuizletInfoblockController::LoadLexigram(const JapaneseLexigram& lexigram) {
-    StandIn::Announce("InfoBlockController",
-                      "quiz pages show the equation, readings and meanings in the panel's place");
-    panelText->text = PanelTextOf(lexigram);
+    if (!infoBlockController) {
+        BuildBlock();
+    }
+    infoBlockController->LoadLexigram(lexigram, true, false);
+    infoBlockController->ResetConfiguration(false);
 }
 
 Node& QuizletInfoblockController::BuildPage(QuizletInfoblockController& page) {
@@ -62,19 +67,15 @@ Node& QuizletInfoblockController::BuildPage(QuizletInfoblockController& page) {
     ui.Label(node, "SubjectText", UiText::Verbatim(""), subject)
         .At({0, 480}, {840, 200})
         .Into(page.subjectText);
-    TextStyle panel = looks.prompt;
-    panel.settings.wrap = true;
-    ui.Panel(node, "InfoBlock", looks.band).At({0, -60}, {840, 760});
-    ui.Label(node, "PanelText", UiText::Verbatim(""), panel)
-        .At({0, -60}, {800, 720})
-        .Into(page.panelText);
     return node;
 }
 
-QuizletInfoblockController& QuizletInfoblockController::Build(Node& parent, std::string name) {
+QuizletInfoblockController& QuizletInfoblockController::Build(Node& parent, std::string name,
+                                                              int tab) {
     auto box = QuizletView::BuildPage(parent, std::move(name));
     QuizletInfoblockController& page = box.Add<QuizletInfoblockController>();
     BuildPage(page);
+    page.tab = tab;
     return page;
 }
 

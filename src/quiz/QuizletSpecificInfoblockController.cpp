@@ -86,12 +86,12 @@ QuizletSpecificInfoblockController& QuizletSpecificInfoblockController::Build(No
     intro.settings.wrap = true;
     page.specificIntroText =
         ui.Label(box, {"quizpickkanji", "Pick a kanji to practise its parts and words"}, intro)
-            .At({0, 340}, {840, 90})
+            .At({0, 350}, {840, 90})
             .node();
     page.specificIntroNSText =
         ui.Label(box, {"quizpickcomponent", "This part is not a kanji of its own: practise it"},
                  intro)
-            .At({0, 340}, {840, 90})
+            .At({0, 350}, {840, 90})
             .node();
     page.buttonScrollerParent = ui.Row(box, "KanjiButtons", 20).At({0, -520}, {840, 160}).node();
     return page;

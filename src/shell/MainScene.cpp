@@ -25,6 +25,7 @@
 #include "src/grid/view/ComboView.h"
 #include "src/grid/view/GridInputManager.h"
 #include "src/grid/view/GridView.h"
+#include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NewKanjiPopupController.h"
 #include "src/grid/view/NextDisplayController.h"
@@ -33,6 +34,8 @@
 #include "src/grid/view/PowerupExplanationView.h"
 #include "src/grid/view/RoundPresenter.h"
 #include "src/language/KanjiControl.h"
+#include "src/language/WordBreakHandler.h"
+#include "src/quiz/RandomQuizButton.h"
 #include "src/shell/AdvertisementManager.h"
 #include "src/shell/AnalyticsManager.h"
 #include "src/shell/AudioManager.h"
@@ -72,6 +75,7 @@
 #include "src/shell/TutorialController.h"
 #include "src/shell/UIManager.h"
 #include "src/study/RoundDetailTaps.h"
+#include "src/study/TextbookController.h"
 
 namespace zorvane {
 
@@ -274,9 +278,16 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     InGameUI& inGame = *ui.inGameUI;
     inGame.node().GetComponentInChildren<NextLevelUpView>(true)->gridView = world.grid;
     BlockGridController& round = *world.grid.node().GetComponent<BlockGridController>();
-    Instantiate(MessageCardTemplate, inGame.node()).blockGridController = round;
+    MessageDisplay& messageCard = Instantiate(MessageCardTemplate, inGame.node());
+    messageCard.blockGridController = round;
     Instantiate(BombViewTemplate, inGame.node()).blockGridController = round;
     Instantiate(StorePowerupTemplate, inGame.node());
+    Node& randomQuiz = Instantiate(RandomQuizButtonTemplate, inGame.node()).node();
+    BlockGridController::randomButtonBlock = randomQuiz;
+    // Beneath the rest of the interface, so an open quiz stands over them.
+    for (Node* under : {&messageCard.node(), &randomQuiz}) {
+        under->AddComponent<Canvas>().sortingOrder = UIManager::origSortingOrder - 1;
+    }
     return ui;
 }
 
@@ -288,7 +299,15 @@ void BuildTutorial(Scene& scene, const World& world, UIManager& ui) {
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BackButton"));
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BombView"));
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("StorePowerups"));
+    tutorial.toDisableDuringTutorial.emplace_back(*BlockGridController::randomButtonBlock);
     world.grid.node().GetComponent<BlockGridController>()->services.tutorial = &tutorial;
+}
+
+// Long English meanings wrap at their syllables in the blocks' callouts and the quiz cards.
+void BuildWordBreaks(Scene& scene) {
+    Node& node = scene.CreateNode("WordBreakHandler");
+    node.tag = "WordBreakHandler";
+    KanjiBlockView::wordBreaks = node.AddComponent<WordBreakHandler>();
 }
 
 }  // namespace
@@ -306,10 +325,12 @@ void BuildMainScene(Scene& scene) {
     const World world = BuildWorld(scene);
     UIManager& ui = BuildManagers(scene, world);
     BuildTutorial(scene, world, ui);
+    BuildWordBreaks(scene);
     Node& game = scene.CreateNode("Game");
     game.AddComponent<KanjiControl>();
     game.AddComponent<TablesNotice>();
     game.AddComponent<LearningList>();
+    game.AddComponent<TextbookController>();
     BuildLanguageStartUp(game, ui);
     scene.CreateNode("EventSystem").AddComponent<EventSystem>();
     BuildAccounts(scene);

@@ -39,6 +39,9 @@ void ShellRoundSounds::Play(Cue cue, float delaySeconds) {
         case Cue::CANCEL:
             audio->PlayCancelSound();
             break;
+        case Cue::UI_CLICK:
+            audio->PlayUIClick();
+            break;
     }
 }
 

@@ -13,8 +13,8 @@
 #include "src/shell/PopUps.h"
 #include "src/shell/ShellLooks.h"
 #include "src/shell/StoreAdButtonController.h"
-#include "src/shell/TrophyCaseView.h"
 #include "src/shell/TrophyCountView.h"
+#include "src/shell/TrophyScrollerController.h"
 
 #include <string>
 
@@ -83,8 +83,7 @@ void BuildTrophyPage(UiBuilder& ui, Node& page) {
         &*ui.Label(counter, "Count", UiText::Verbatim("0"), looks.value.Sized(44)).Size({160, 80}));
     auto trophies = ui.List(page, "Trophies").At({0, -80}, {860, 840});
     trophies->spacing = 20;
-    TrophyCaseView& trophyCase = trophies.Add<TrophyCaseView>();
-    trophyCase.list = *trophies;
+    trophies.Add<TrophyScrollerController>().myScroller = *trophies;
 }
 
 const Template<StorePopUp> StorePopUpTemplate = [](Node& parent) -> StorePopUp& {

@@ -1,10 +1,13 @@
 #include "src/study/GlossaryPopUp.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "src/shell/PopUpCard.h"
 #include "src/shell/PopUps.h"
 #include "src/shell/ShellLooks.h"
@@ -15,6 +18,7 @@
 #include "src/study/JLPTTextbookView.h"
 #include "src/study/LearningListScrollerController.h"
 #include "src/study/LearningWordScrollerController.h"
+#include "src/study/TextbookContainerParentView.h"
 #include "src/study/model/GlossarySearch.h"
 
 namespace zorvane {
@@ -152,13 +156,13 @@ LearningWordScrollerController& BuildNewWordsPage(UiBuilder& ui, Node& page) {
     constexpr float CAPTION = SUB_PAGE.y / 2 - 140;
     auto levelUp = ui.Label(page, {"levelup", "<b>Level up!</b>"}, looks.heading.Centred())
                        .At({0, CAPTION}, {900, 70});
-    levelUp.node().SetActive(false);
+    levelUp.Add<CanvasGroup>().alpha = 0;
     list.levelupText = levelUp.node();
-    list.makewordsandkanjiText =
-        ui.Label(page, {"makewordsandkanji", "Make kanji and words to unlock new ones"},
-                 looks.label.Centred())
-            .At({0, CAPTION}, {900, 70})
-            .node();
+    auto standing = ui.Label(page, {"makewordsandkanji", "Make kanji and words to unlock new ones"},
+                             looks.label.Centred())
+                        .At({0, CAPTION}, {900, 70});
+    standing.Add<CanvasGroup>();
+    list.makewordsandkanjiText = standing.node();
     ListBelow(ui, page, SUB_PAGE, list, 220);
     return list;
 }
@@ -173,6 +177,32 @@ Built<engine::InputField> SourceNumber(UiBuilder& ui, Node& page, std::string na
     auto input = ui.InputField(page, std::move(name), UiText::Verbatim("")).At({300, y}, {220, 90});
     input->contentType = InputField::ContentType::IntegerNumber;
     return input;
+}
+
+// The downloaded textbooks' blocks in a column scrolling over the page's rest below `top`, with
+// the lines that say they are loading or could not be downloaded.
+TextbookContainerParentView& BuildTextbooks(UiBuilder& ui, Node& page, float top) {
+    const ShellLooks& looks = ShellLooks::Get();
+    ui.Label(page, {"textbooks", "Textbooks"}, looks.label).At({0, top}, {900, 60});
+    const float bottom = -SUB_PAGE.y / 2 + 10;
+    const float height = top - 40 - bottom;
+    auto view = ui.ScrollView(page, "Textbooks").At({0, bottom + height / 2}, {920, height});
+    view->horizontal = false;
+    auto& column = view->content->node().AddComponent<VerticalLayoutGroup>();
+    column.spacing = TextbookContainerParentView::spacing;
+    column.childAlignment = TextAnchor::UpperCenter;
+    column.padding.top = 10;
+    TextbookContainerParentView& textbooks = view.Add<TextbookContainerParentView>();
+    textbooks.content = view->content->node();
+    textbooks.loadingMessage = Message(ui, view, {"textbooksloading", "Loading textbooks..."});
+    textbooks.offlineMessage =
+        Message(ui, view,
+                {"textbooksoffline",
+                 "The textbooks could not be downloaded. They come with the next "
+                 "start online."});
+    RectTransform::Of(*textbooks.loadingMessage).SetAnchoredPosition({0, 0});
+    RectTransform::Of(*textbooks.offlineMessage).SetAnchoredPosition({0, 0});
+    return textbooks;
 }
 
 // Where the deck takes its kanji from.
@@ -235,6 +265,7 @@ JLPTTextbookView& BuildSourcePage(UiBuilder& ui, Node& page) {
             .Into(row.inputRef)
             ->onEndEdit.Add([&view, enter = row.enter](const std::string&) { (view.*enter)(); });
     }
+    BuildTextbooks(ui, page, y - 80).onLessonClicked = [&view] { view.Init(); };
     return view;
 }
 

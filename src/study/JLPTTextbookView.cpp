@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "src/grid/model/LearningList.h"
+#include "src/study/TextbookToggleController.h"
 #include "src/study/model/LearningListSourceChoice.h"
 
 #include <string>
@@ -30,6 +31,10 @@ void JLPTTextbookView::Init() {
     Show(*RTKToggle, *RTKLessonInputField, controls.rtkLesson);
     Show(*FreqToggle, *FreqInputField, controls.frequency);
     Show(*GradeToggle, *GradeInputField, controls.grade);
+    for (TextbookToggleController* lesson :
+         node().GetComponentsInChildren<TextbookToggleController>(true)) {
+        lesson->ShowStoredChoice();
+    }
 }
 
 void JLPTTextbookView::OnEnable() {

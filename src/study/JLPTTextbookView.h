@@ -16,8 +16,9 @@ class LearningList;
 
 // Where the learning list takes its kanji from: the favorites, the JLPT levels, a lesson of the
 // kanji textbook, a frequency cut-off or a school grade, each number in an input beside its
-// toggle. The controls follow the stored source each time the view shows and after every choice,
-// so a choice that switches other sources off shows them off; they act on the player's taps only.
+// toggle, and the downloaded textbooks' lessons below them. The controls follow the stored source
+// each time the view shows and after every choice, so a choice that switches other sources off
+// shows them off; they act on the player's taps only.
 class JLPTTextbookView : public engine::Behaviour, public engine::Wiring {
   public:
     // N5 first, down to N1.

@@ -1,10 +1,13 @@
 #include "src/study/LearningWordScrollerController.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "src/grid/model/Favorites.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/study/GlossaryRow.h"
+
+#include <algorithm>
 
 namespace zorvane {
 
@@ -12,8 +15,8 @@ using namespace engine;
 
 void LearningWordScrollerController::ShowLevelUpText() {
     const bool levelUp = KanjiQueue::CalculateLevel(false) > 0;
-    ShowCaption(levelUp);
-    levelUpCaptionLeft = levelUp ? levelUpCaptionSeconds : 0;
+    ShowCaption(levelUp ? 1 : 0);
+    levelUpCaptionLeft = levelUp ? levelUpCaptionSeconds + captionFadeSeconds : 0;
 }
 
 RecyclingListRow& LearningWordScrollerController::GetCellView(RecyclingList& scroller,
@@ -41,11 +44,10 @@ void LearningWordScrollerController::SyncToggle() {
 }
 
 void LearningWordScrollerController::Update() {
+    // The fade counts fixed steps of game time, so it lasts as long at any frame rate.
     if (levelUpCaptionLeft > 0) {
-        levelUpCaptionLeft -= Time::deltaTime;
-        if (levelUpCaptionLeft <= 0) {
-            ShowCaption(false);
-        }
+        levelUpCaptionLeft -= Time::fixedDeltaTime * static_cast<float>(Time::fixedSteps);
+        ShowCaption(std::clamp(levelUpCaptionLeft / captionFadeSeconds, 0.0f, 1.0f));
     }
     SlicedList::Update();
 }
@@ -54,9 +56,9 @@ void LearningWordScrollerController::StartBuild() {
     build.emplace(LearningWordsBuild::Current());
 }
 
-void LearningWordScrollerController::ShowCaption(bool levelUp) {
-    levelupText->SetActive(levelUp);
-    makewordsandkanjiText->SetActive(!levelUp);
+void LearningWordScrollerController::ShowCaption(float levelUpAlpha) {
+    levelupText->GetComponent<CanvasGroup>()->alpha = levelUpAlpha;
+    makewordsandkanjiText->GetComponent<CanvasGroup>()->alpha = 1 - levelUpAlpha;
 }
 
 }  // namespace zorvane

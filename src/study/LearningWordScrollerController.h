@@ -17,6 +17,7 @@ namespace zorvane {
 class LearningWordScrollerController : public SlicedList {
   public:
     static constexpr float levelUpCaptionSeconds = 4;
+    static constexpr float captionFadeSeconds = 0.5f;
 
     LearningWordScrollerController() : SlicedList(GlossaryRow::HEIGHT) { rebuildsWhenShown = true; }
 
@@ -24,8 +25,8 @@ class LearningWordScrollerController : public SlicedList {
     engine::Wired<engine::Node> levelupText{this, "levelupText"};
     engine::Wired<engine::Node> makewordsandkanjiText{this, "makewordsandkanjiText"};
 
-    // The level-up caption, then the standing one; the standing one alone before the first
-    // level-up.
+    // The level-up caption, cross-faded into the standing one after a few seconds; the standing
+    // one alone before the first level-up. Both stand in one place, shown by their groups' alpha.
     void ShowLevelUpText();
     void ResetScrollHeight() { myScroller->SetScrollPosition(0); }
     int NumberOfRows() const override { return build ? build->NumberOfRows() : 0; }
@@ -42,11 +43,12 @@ class LearningWordScrollerController : public SlicedList {
     bool StepBuild() override { return build->Step(); }
 
   private:
-    void ShowCaption(bool levelUp);
+    // The level-up caption's alpha; the standing one takes the rest.
+    void ShowCaption(float levelUpAlpha);
     void SyncToggle();
 
     std::optional<LearningWordsBuild> build;
-    float levelUpCaptionLeft = 0;
+    float levelUpCaptionLeft = 0;  // game time until the level-up caption is gone
 };
 
 }  // namespace zorvane

@@ -117,10 +117,12 @@ engine::Routine TextbookController::DownloadTextbookListRoutine() {
         Prefs::SetString("textbookList", textbookList);
         doTextbooksNeedDownloading = true;
     } else {
-        LOG_WARNING(TextbookController, "{}", response.error);
+        // Offline is a normal state: the stored copy serves, so this is no warning.
+        LOG(TextbookController, "{}", response.error);
         textbookList = Prefs::GetString("textbookList");
         doTextbooksNeedDownloading = !WhiteSpace::Trim(std::string_view(textbookList)).empty();
     }
+    hasListEnded = true;
 }
 
 engine::Routine TextbookController::DownloadTextbookRoutine(int index, std::string fileName) {

@@ -41,6 +41,11 @@ class TextbookController : public engine::Behaviour {
 
     const TextbookTable& GetTextbooks() const { return textbooks; }
     bool AreTextbooksReady() const { return areTextbooksReady; }
+    // The list download ended with no textbook to show: neither the server's list nor a stored
+    // copy. Nothing fetches it again this run.
+    bool HasNoTextbooks() const {
+        return hasListEnded && !doTextbooksNeedDownloading && textbooks.empty();
+    }
 
     // The table is the learning list's textbooks while this lives.
     void Awake() override;
@@ -66,6 +71,7 @@ class TextbookController : public engine::Behaviour {
 
     std::string textbookList;
     bool doTextbooksNeedDownloading = false;
+    bool hasListEnded = false;
     TextbookTable textbooks;
     bool areTextbooksReady = false;
     size_t numDownloadedTextbooks = 0;

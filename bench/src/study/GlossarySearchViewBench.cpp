@@ -2,11 +2,16 @@
 #include "engine/core/Log.h"
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
+#include "src/grid/model/Favorites.h"
+#include "src/grid/model/LearningList.h"
+#include "src/grid/model/ModelWiring.h"
+#include "src/language/KanjiControl.h"
 #include "src/shell/GlossaryController.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/Managers.h"
 #include "src/shell/PopUp.h"
 #include "src/shell/UIManager.h"
+#include "src/study/FavoritesPasteBox.h"
 #include "src/study/GlossaryPopUp.h"
 #include "src/study/GlossaryScrollerController.h"
 
@@ -78,5 +83,69 @@ void BM_WordsTabSearch(benchmark::State& state) {
     runner.Shutdown();
 }
 BENCHMARK(BM_WordsTabSearch)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Five thousand kanji characters, the built-in kanji over and over.
+std::string FiveThousandKanji() {
+    std::string text;
+    for (int i = 0, index = 1; i < 5000; ++index) {
+        const int wrapped = index % zorvane::KanjiControl::MAX_KANJI_INDEX;
+        if (zorvane::KanjiControl::IsValidStandaloneIndex(wrapped)) {
+            text += zorvane::KanjiControl::LiteralOf(wrapped);
+            ++i;
+        }
+    }
+    return text;
+}
+
+// A paste of 5,000 kanji characters replacing the favorites while they are the deck's source,
+// every kanji unlocked, submitted in the glossary's paste box: the frames from the press until the
+// box hands its controls back, and the longest of them (the one that applies the paste).
+void BM_PasteBoxFiveThousandKanji(benchmark::State& state) {
+    UseBenchHome();
+    Prefs::SetInt("totalScore", 1'000'000'000);
+    Prefs::SetInt("level", 1000);
+    const zorvane::ModelWiring wiring;
+    HeadlessRunner runner;
+    runner.Build(zorvane::BuildStartScene);
+    runner.WaitSeconds(2);
+    std::vector<zorvane::JapaneseLexigram> five;
+    for (int index = 1; index <= 5; ++index) {
+        five.emplace_back(zorvane::Kanji(index));
+    }
+    zorvane::Favorites::Paste(five, true);
+    zorvane::LearningList::SetFavoritesList(true);
+    zorvane::Managers::UI()->glossaryController->OpenFavorites(1);
+    runner.Run(2);
+    auto& popUp = *zorvane::Managers::UI()->popUps->Get<zorvane::GlossaryPopUp>("glossaryPopUp");
+    auto& box =
+        *popUp.favoritesTabs->node().GetComponentInChildren<zorvane::FavoritesPasteBox>(true);
+    const std::string text = FiveThousandKanji();
+    double longest = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        popUp.favoritesTabs->SwitchToTab(1);
+        runner.Run(1);
+        box.favoritesInputField->SetTextWithoutNotify(text);
+        box.replaceToggle->SetIsOnWithoutNotify(true);
+        box.Submit();
+        while (box.IsPasting()) {
+            const auto before = Clock::now();
+            runner.Run(1);
+            longest = std::max(
+                longest, std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+            ++frames;
+        }
+    }
+    state.counters["frames"] = frames / static_cast<double>(state.iterations());
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["favorites"] = static_cast<double>(zorvane::Favorites::ToArray()->size());
+    state.counters["included"] = static_cast<double>(
+        zorvane::LearningList::GetLearningList(zorvane::LearningList::ListFilter::INCLUDED).size());
+    if (!zorvane::LearningList::AreFavoritesSelected()) {
+        state.SkipWithError("the paste lost the favorites source");
+    }
+    runner.Shutdown();
+}
+BENCHMARK(BM_PasteBoxFiveThousandKanji)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -250,6 +250,8 @@ class BlockGridController : public engine::Behaviour {
     // The random-quiz button's block, turned while its quiz is open.
     static inline engine::Ref<engine::Node> randomButtonBlock;
     static void SetRandomBlockButtonView(bool isPushed);
+    // The random-quiz button: a quiz on the falling block and the queue's head.
+    void ActivateRandomQuiz();
     Kanji GetSalientRandomKanji();
     bool ShouldShowRandomQuiz() const;
     void QuizFirstComponent();

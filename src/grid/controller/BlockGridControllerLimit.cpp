@@ -115,6 +115,7 @@ void BlockGridController::CaptureLimitMeter(SavedRound& saved) const {
              from.hasHitLowerLimit,
              from.hasHitMiddleLimit,
              from.isSettingLocks,
+             from.hasPaidPreBonus,
              {},
              {}};
     const auto cells = [this](const KanjiBlockList& list) {
@@ -140,6 +141,7 @@ void BlockGridController::RestoreLimitMeter(const SavedRound& saved) {
     to.hasHitLowerLimit = meter.hasHitLowerLimit;
     to.hasHitMiddleLimit = meter.hasHitMiddleLimit;
     to.isSettingLocks = meter.isSettingLocks;
+    to.hasPaidPreBonus = meter.hasPaidPreBonus;
     const auto blocksAt = [this](const std::vector<GridPosition>& cells) {
         KanjiBlockList list;
         for (const GridPosition cell : cells) {
@@ -216,7 +218,9 @@ void BlockGridController::LockFullMeter() {
             });
             return;
         }
-        StartBonusMinigame(static_cast<int>(PREBONUS_TYPE::POWERUP),
+        const PREBONUS_TYPE pre =
+            round.limitMeter.hasPaidPreBonus ? PREBONUS_TYPE::NONE : PREBONUS_TYPE::POWERUP;
+        StartBonusMinigame(static_cast<int>(pre),
                            InThisRound([this] { Explode([this] { EndFullLimitBreak(); }); }),
                            InThisRound([this] { EndFullLimitBreak(); }), this);
     });

@@ -27,6 +27,7 @@ namespace {
 void ResetQuizzes() {
     BlockGridController::activeQuizObjects.clear();
     BlockGridController::queuedMinigames.clear();
+    BlockGridController::randomButtonBlock.Reset();
 }
 const bool registered = engine::ClassState::Register("BlockGridControllerQuizzes", &ResetQuizzes);
 
@@ -150,6 +151,10 @@ void BlockGridController::StartBonusMinigame(int pbtype, std::function<void()> b
         return;
     }
     const auto open = [&](RoundOverlays& overlays, engine::Node& parent) -> engine::Node& {
+        // Only the full break pays a store power-up; the save made as it pays keeps this.
+        if (pbtype == static_cast<int>(RoundOverlays::PREBONUS::POWERUP) && current) {
+            current->round.limitMeter.hasPaidPreBonus = true;
+        }
         return overlays.OpenBonusMinigame(parent, pbtype, RunInPlay, std::move(bombCallback),
                                           noBombCallback);
     };
@@ -171,6 +176,13 @@ void BlockGridController::SetRandomBlockButtonView(bool isPushed) {
     if (randomButtonBlock) {
         randomButtonBlock->localEulerAngles = {0, 0, isPushed ? 180.0f : 0.0f};
     }
+}
+
+void BlockGridController::ActivateRandomQuiz() {
+    if (services.sounds) {
+        services.sounds->Play(RoundSounds::Cue::UI_CLICK, 0);
+    }
+    StartRandomQuiz(this, std::nullopt, CreateSalientQueue());
 }
 
 // One draw decides: a kanji of the queue, of the bonus words, of the newest five, or any.

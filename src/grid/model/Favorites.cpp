@@ -4,9 +4,11 @@
 #include "engine/store/Prefs.h"
 #include "src/language/JapaneseWord.h"
 #include "src/language/JapaneseWordControl.h"
+#include "src/language/KanjiControl.h"
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
+#include <charconv>
 #include <unordered_set>
 
 namespace zorvane {
@@ -57,11 +59,20 @@ void Favorites::Add(const JapaneseLexigram& japaneseLexigram) {
 }
 
 void Favorites::Paste(const std::vector<JapaneseLexigram>& lexigrams, bool replacing) {
+    std::vector<std::string> storages;
+    storages.reserve(lexigrams.size());
+    for (const JapaneseLexigram& lexigram : lexigrams) {
+        storages.push_back(lexigram.ToSaveString());
+    }
+    Paste(storages, replacing);
+}
+
+void Favorites::Paste(const std::vector<std::string>& storages, bool replacing) {
     std::vector<std::string> pasted = replacing ? std::vector<std::string>() : favorites;
     std::unordered_set<std::string> held(pasted.begin(), pasted.end());
-    for (const JapaneseLexigram& lexigram : lexigrams) {
-        if (std::string storage = lexigram.ToSaveString(); held.insert(storage).second) {
-            pasted.push_back(std::move(storage));
+    for (const std::string& storage : storages) {
+        if (!storage.empty() && held.insert(storage).second) {
+            pasted.push_back(storage);
         }
     }
     favorites = std::move(pasted);
@@ -128,23 +139,33 @@ std::optional<std::vector<JapaneseLexigram>> Favorites::ToLexigramArray() {
 
 std::vector<Kanji> Favorites::ToKanjiList() {
     std::vector<Kanji> kanji;
+    for (const int index : ToKanjiIndices()) {
+        kanji.emplace_back(index);
+    }
+    return kanji;
+}
+
+std::vector<int> Favorites::ToKanjiIndices() {
+    std::vector<int> indices;
     std::unordered_set<int> seen;
-    const auto add = [&](const Kanji& k) {
-        if (k.Index() != 0 && seen.insert(k.Index()).second) {
-            kanji.push_back(k);
+    const auto add = [&](int index) {
+        if (KanjiControl::IsValidIndex(index) && KanjiControl::CanCreateKanji(index) &&
+            seen.insert(index).second) {
+            indices.push_back(index);
         }
     };
-    for (const JapaneseLexigram& lexigram :
-         ToLexigramArray().value_or(std::vector<JapaneseLexigram>())) {
-        if (lexigram.isKanji && lexigram.kanji) {
-            add(*lexigram.kanji);
-        } else if (lexigram.word) {
-            for (const Kanji& k : lexigram.word->GetComponentKanji()) {
-                add(k);
+    for (const std::string& line : ToArray().value_or(std::vector<std::string>())) {
+        int index = 0;
+        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), index);
+        if (error == std::errc() && end == line.data() + line.size()) {
+            add(index);
+        } else if (const auto word = JapaneseWordControl::CreateNewJapaneseWord(line)) {
+            for (const int wordIndex : word->GetHeisigIndices()) {
+                add(wordIndex);
             }
         }
     }
-    return kanji;
+    return indices;
 }
 
 std::vector<std::shared_ptr<JapaneseWord>> Favorites::ExtractWords() {

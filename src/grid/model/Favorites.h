@@ -39,6 +39,8 @@ class Favorites {
     // write, one event. A paste goes through here, so a replace never leaves the favorites half
     // cleared, and their listeners (the learning list among them) react once.
     static void Paste(const std::vector<JapaneseLexigram>& lexigrams, bool replacing);
+    // The same with the items' stored forms (JapaneseLexigram::ToSaveString).
+    static void Paste(const std::vector<std::string>& storages, bool replacing);
     static void Remove(const JapaneseLexigram& japaneseLexigram);
     static bool IsFavorite(const JapaneseLexigram& japaneseLexigram);
     // One removal (stored and announced) per favorite.
@@ -53,6 +55,9 @@ class Favorites {
     static std::optional<std::vector<JapaneseLexigram>> ToLexigramArray();
     // The distinct kanji of all favorites in stored order, a word giving its kanji.
     static std::vector<Kanji> ToKanjiList();
+    // Their indices, read from the stored forms without making a kanji: a long list of
+    // favorites is applied to the learning list within a frame.
+    static std::vector<int> ToKanjiIndices();
     // The word favorites the current dictionary holds, in stored order.
     static std::vector<std::shared_ptr<JapaneseWord>> ExtractWords();
 

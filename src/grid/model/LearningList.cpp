@@ -282,10 +282,19 @@ void LearningList::OnlyIncludeKanjiBelowUnlockLimit() {
 }
 
 void LearningList::ExcludeAllButListKanji(const std::vector<Kanji>& kList) {
-    if (kList.empty()) {
+    std::vector<int> indices;
+    indices.reserve(kList.size());
+    for (const Kanji& k : kList) {
+        indices.push_back(k.Index());
+    }
+    ExcludeAllButListKanji(indices);
+}
+
+void LearningList::ExcludeAllButListKanji(const std::vector<int>& kanjiIndices) {
+    if (kanjiIndices.empty()) {
         return;
     }
-    const std::unordered_set<int> listed = IndicesOf(kList);
+    const std::unordered_set<int> listed(kanjiIndices.begin(), kanjiIndices.end());
     const int32_t now = TimeUtility::GetEpochTime();
     for (auto& [rank, entry] : learningDictionary) {
         entry.isIncluded = listed.contains(entry.kanji.Index());

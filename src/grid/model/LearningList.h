@@ -88,6 +88,7 @@ class LearningList : public engine::Behaviour {
 
     static void OnlyIncludeKanjiBelowUnlockLimit();
     static void ExcludeAllButListKanji(const std::vector<Kanji>& kList);
+    static void ExcludeAllButListKanji(const std::vector<int>& kanjiIndices);
     static void IncludeListKanji(const std::vector<Kanji>& kList);
     static void RefreshLearningList();
 

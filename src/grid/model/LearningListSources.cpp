@@ -388,7 +388,7 @@ void LearningList::UpdateFromTextbookJLPT() {
         const int g = GetCurrentGrade();
         ExcludeAllButListKanji(FirstKanjiWhere([g](const Kanji& k) { return k.Grade() == g; }));
     } else if (AreFavoritesSelected()) {
-        std::vector<Kanji> kList = Favorites::ToKanjiList();
+        std::vector<int> kList = Favorites::ToKanjiIndices();
         const auto cap = static_cast<size_t>(
             std::nearbyint(1.5f * static_cast<float>(GetUnlockLimit_DisregardReset())));
         if (kList.size() > cap) {

@@ -3,8 +3,8 @@
 #include "engine/core/Utf.h"
 #include "src/grid/model/Favorites.h"
 #include "src/language/JapaneseCharacter.h"
+#include "src/language/JapaneseLexigram.h"
 #include "src/language/JapaneseWordControl.h"
-#include "src/language/Kanji.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/TextSplit.h"
 
@@ -65,16 +65,16 @@ void FavoritesPaste::ReadOne() {
     const size_t at = read++;
     if (mode == Mode::WORDS) {
         if (auto word = JapaneseWordControl::CreateNewJapaneseWord(lines[at])) {
-            found.emplace_back(std::move(word));
+            found.push_back(JapaneseLexigram(std::move(word)).ToSaveString());
         }
         return;
     }
     if (!JapaneseCharacter::isKanji(units[at])) {
         return;
     }
-    Kanji kanji(engine::Utf::FromUnit(units[at]));
-    if (KanjiControl::IsValidIndex(kanji.Index())) {
-        found.emplace_back(std::move(kanji));
+    const int* index = KanjiControl::reverseLitDic.Find(units[at]);
+    if (index && KanjiControl::IsValidIndex(*index) && KanjiControl::CanCreateKanji(*index)) {
+        found.push_back(std::to_string(*index));
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "src/language/JapaneseLexigram.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +47,8 @@ class FavoritesPaste {
     std::string text;
     size_t pieces = 0;
     size_t read = 0;
-    std::vector<JapaneseLexigram> found;
+    // Stored forms: no kanji value is made for the thousands of characters a paste may hold.
+    std::vector<std::string> found;
 };
 
 }  // namespace zorvane

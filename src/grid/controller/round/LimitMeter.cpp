@@ -111,7 +111,7 @@ void LimitMeter::Empty(const KanjiBlockList& standing) {
     limitMeterHeight = limitMinimum = 0;
     hasHitLowerLimit = hasHitMiddleLimit = false;
     compositeBlocksAtLastLimitBreak = orderedListOfCompositeBlocks = standing;
-    isSettingLocks = false;
+    isSettingLocks = hasPaidPreBonus = false;
 }
 
 }  // namespace zorvane

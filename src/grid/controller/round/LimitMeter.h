@@ -51,6 +51,8 @@ class LimitMeter {
     bool hasHitLowerLimit = false;
     bool hasHitMiddleLimit = false;
     bool isSettingLocks = false;
+    // The full break's minigame paid its store power-up: reopened after a restore, it pays none.
+    bool hasPaidPreBonus = false;
     int diamondCount = 0;
     LimitMeterType limitMeterType = LimitMeterType::STAGED_COUNT;
     bool useSoftLimitBreak = true;

@@ -18,6 +18,8 @@ class RoundSounds {
         POP_UP_OPEN,
         // A store power-up refused.
         CANCEL,
+        // The random-quiz button pressed.
+        UI_CLICK,
     };
     virtual ~RoundSounds() = default;
     virtual void Play(Cue cue, float delaySeconds) = 0;

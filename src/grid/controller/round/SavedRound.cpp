@@ -221,6 +221,7 @@ std::vector<Field<Meter>> MeterFields() {
         Flag("hasHitLowerLimit", &Meter::hasHitLowerLimit),
         Flag("hasHitMiddleLimit", &Meter::hasHitMiddleLimit),
         Flag("isSettingLocks", &Meter::isSettingLocks),
+        Flag("hasPaidPreBonus", &Meter::hasPaidPreBonus),
         // Cells that name no block are skipped when applied, as the lists only follow the blocks.
         Cells("compositeBlocksAtLastLimitBreak", &Meter::compositeBlocksAtLastLimitBreak),
         Cells("orderedListOfCompositeBlocks", &Meter::orderedListOfCompositeBlocks),

@@ -34,6 +34,7 @@ struct SavedRound {
         bool hasHitMiddleLimit = false;
         // A full break under way when saved: the restore finishes it instead of paying again.
         bool isSettingLocks = false;
+        bool hasPaidPreBonus = false;
         std::vector<GridPosition> compositeBlocksAtLastLimitBreak;
         std::vector<GridPosition> orderedListOfCompositeBlocks;
     };

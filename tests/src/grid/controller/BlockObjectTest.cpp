@@ -69,6 +69,16 @@ TEST_F(BlockObjectTest, CalloutsWrapAfterHyphensAndSlashesAndInsideLongWords) {
     EXPECT_EQ(KanjiBlockView::FormatCallout("photosynthesis", nullptr), "photosynthesis");
 }
 
+// The main scene's own break table serves the callouts and the quiz cards.
+TEST_F(BlockObjectTest, TheMainScenesWordBreaksWrapALongCalloutWordAtASyllable) {
+    engine::Node* tagged = runner.scene().FindWithTag("WordBreakHandler");
+    ASSERT_NE(tagged, nullptr);
+    ASSERT_EQ(KanjiBlockView::wordBreaks.Get(), tagged->GetComponent<zorvane::WordBreakHandler>());
+    KanjiBlockView& view = Block("木").View();
+    view.SetCalloutTextDisplay("responsibility");
+    EXPECT_EQ(view.CalloutText().text, "responsi- bility") << "a syllable, not the middle";
+}
+
 TEST_F(BlockObjectTest, TheFallingLookPulsesOnlyWithEmojiAndLeavesTheLiteralWhite) {
     SetQueue({"木", "木", "木"});
     Prefs::SetInt("showEmoji", 1);

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "src/grid/controller/round/SavedRound.h"
 #include "src/grid/model/HeldBombs.h"
+#include "src/grid/model/StorePowerups.h"
 #include "src/grid/view/BombView.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/LimitMeterView.h"
@@ -353,6 +354,47 @@ TEST_F(LimitMeterTest, ARoundSavedDuringAFullBreakFinishesItOnceRestored) {
     EXPECT_EQ(Round().BlockCount(), blocksSaved - 5);
     EXPECT_EQ(Round().Meter().limitMeterHeight, 0);
     EXPECT_EQ(LockedCells(), 0);
+}
+
+// The minigame saves the round as it pays its store power-up; the round restored from that
+// save opens the minigame again without a second one, and its end finishes the break.
+TEST_F(LimitMeterTest, ARoundSavedInAFullBreaksMinigamePaysItsPowerupOnce) {
+    using Minigame = zorvane::BonusMinigameController;
+    Prefs::SetInt("showminigame", 1);
+    const auto owned = [] {
+        int count = 0;
+        for (const std::string& id : zorvane::StorePowerups::WeakSpecialAttackIndexList) {
+            count += zorvane::DBManager::GetPlayerData(id).AsInt();
+        }
+        return count;
+    };
+    CraftMeter(15);
+    Round().SetState(State::CHECK_WORDS);
+    ASSERT_TRUE(WaitFor([] { return !Minigame::requests.empty(); }, 2));
+    EXPECT_EQ(owned(), 1);
+    const std::string before = Prefs::GetString("gameData", "");
+    ASSERT_TRUE(WaitFor([&] { return Prefs::GetString("gameData", "") != before; }, 1))
+        << "saved as it paid";
+    const std::string stored = Prefs::GetString("gameData", "");
+
+    // The program ends with the minigame open and starts again from the save.
+    engine::Node& parent = *BlockGridController::quizParent;
+    engine::Destroy(parent.GetChild(0));
+    parent.GetChild(0).SetParent(nullptr);
+    Round().RestartRound();
+    Prefs::SetString("gameData", stored);
+    Round().Init(true);
+    ASSERT_TRUE(WaitFor([] { return Minigame::requests.size() == 2; }, 2));
+    EXPECT_THAT(Minigame::requests, testing::ElementsAre(Minigame::PREBONUS_TYPE::POWERUP,
+                                                         Minigame::PREBONUS_TYPE::NONE));
+    EXPECT_EQ(owned(), 1);
+
+    runner.Wait(1);
+    runner.Tap(*parent.GetChild(0).Find("BonusCard/CloseButton"));
+    ASSERT_TRUE(WaitFor([] { return !Round().Meter().isSettingLocks; }, 2));
+    EXPECT_FALSE(Round().Meter().hasPaidPreBonus) << "the next full break pays again";
+    EXPECT_EQ(Round().Meter().limitMeterHeight, 0);
+    EXPECT_EQ(owned(), 1);
 }
 
 TEST_F(LimitMeterTest, ARestoredMeterShowsItsLocksAndCells) {

@@ -1,5 +1,7 @@
 #include "engine/core/Node.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "src/language/JapaneseWordControl.h"
 #include "src/quiz/PageStrip.h"
 #include "src/quiz/QuizController.h"
@@ -8,11 +10,17 @@
 #include "src/quiz/QuizletController.h"
 #include "src/quiz/QuizletInfoblockController.h"
 #include "src/quiz/QuizletSpecificInfoblockController.h"
+#include "src/settings/SettingsMenu.h"
 #include "src/shell/GamePlayState.h"
+#include "src/shell/GlossaryController.h"
 #include "src/shell/MainMenu.h"
 #include "src/shell/MenuState.h"
+#include "src/shell/PopUp.h"
 #include "src/shell/TutorialController.h"
 #include "src/shell/UIManager.h"
+#include "src/study/GlossaryPopUp.h"
+#include "src/study/InfoBlockController.h"
+#include "src/study/KanjiInfoBlockController.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +130,14 @@ TEST_F(QuizLaunchTest, ARandomQuizOnAStandaloneKanjiRunsFromItsCardToItsWordCard
     EXPECT_EQ(card.infoText->text, "");
     ASSERT_TRUE(WaitForPage(quiz, 1)) << "the card closes into the first info page";
     EXPECT_EQ(quiz.strip->childIndex, 1);
+    // Each info page shows 明 in its own detail block, on the tab the page names.
+    for (zorvane::QuizletInfoblockController* info : {&*quiz.firstInfo, &*quiz.secondInfo}) {
+        ASSERT_TRUE(info->infoBlockController);
+        EXPECT_EQ(info->infoBlockController->japaneseLexigram.ToLiteralString(), "明");
+        EXPECT_EQ(info->infoBlockController->kanjiInfoBlockController->tabs->CurrentTab(),
+                  *info->tab);
+    }
+    EXPECT_NE(quiz.firstInfo->tab, quiz.secondInfo->tab);
     quiz.ShowNext();
     quiz.ShowNext();  // during the slide: it waits for the slide, never stops between pages
     ASSERT_TRUE(WaitForPage(quiz, 3));
@@ -209,6 +225,94 @@ TEST_F(QuizLaunchTest, TheFirstCompletedQuizCompletesTheFirstTutorialAndBringsIt
     Close(Open());
     EXPECT_EQ(engine::Prefs::GetInt(TutorialController::THIRD_KEY, 0), 1)
         << "later quizzes change no flag";
+}
+
+// A tap on a switch stores the opposite of what it showed; a press held past its time stores
+// nothing, and the switch shows the stored setting again rather than its own flip.
+TEST_F(QuizLaunchTest, ASettingSwitchTappedStoresItsFlipAndHeldStoresNothing) {
+    using zorvane::SettingsMenu;
+    Play();
+    struct Case {
+        bool random;
+        const char* toggle;
+        std::function<bool()> shown;  // what the stored setting shows on the switch
+    };
+    const Case cases[] = {
+        {true, "QuizCard/quiznotonmissToggle", [] { return !SettingsMenu::GetShowFLOnMiss(); }},
+        {false, "QuizCard/flonmadeToggle", [] { return SettingsMenu::GetShowFLOnMade(); }},
+        {false, "QuizCard/quizcardhistoryToggle", [] { return !SettingsMenu::GetCIBAction(); }},
+    };
+    for (const Case& c : cases) {
+        if (c.random) {
+            BlockGridController::StartRandomQuiz(&Round(), Make("林"), std::nullopt);
+        } else {
+            StartJustMade("林");
+        }
+        QuizController& quiz = Open();
+        engine::Node& node = *quiz.node().Find(c.toggle);
+        const engine::Toggle& toggle = *node.GetComponent<engine::Toggle>();
+        const bool before = c.shown();
+        EXPECT_EQ(toggle.isOn(), before) << c.toggle;
+        runner.Tap(node);
+        EXPECT_EQ(c.shown(), !before) << c.toggle << ": a tap flips the setting";
+        EXPECT_EQ(toggle.isOn(), !before) << c.toggle;
+        runner.Press(node);
+        runner.WaitSeconds(1.2);
+        runner.Release(node);
+        runner.Wait(1);
+        EXPECT_EQ(c.shown(), !before) << c.toggle << ": a hold stores nothing";
+        EXPECT_EQ(toggle.isOn(), !before) << c.toggle << ": and shows what is stored";
+        Close(quiz);
+    }
+}
+
+// The history waits for a player past the first lessons; it opens over the menu, the quiz stays
+// beneath, and play comes back under the quiz without running the round.
+TEST_F(QuizLaunchTest, TheHistoryButtonOpensTheHistoryOverAQuizThatStaysOpen) {
+    using zorvane::TutorialController;
+    Play();
+    struct Case {
+        int third;
+        int totalScore;
+        bool enabled;
+    };
+    for (const Case c : {Case{0, 4999, false}, Case{0, 5000, true}, Case{1, 0, true}}) {
+        engine::Prefs::SetInt(TutorialController::THIRD_KEY, c.third);
+        engine::Prefs::SetInt("totalScore", c.totalScore);
+        StartJustMade("林");
+        EXPECT_EQ(Open().historyButton->interactable(), c.enabled) << c.totalScore;
+        Close(Open());
+    }
+    StartJustMade("林");
+    runner.Tap(Open().historyButton->node());
+    EXPECT_TRUE(zorvane::Managers::Game()->IsIn<zorvane::MenuState>());
+    const auto* glossary =
+        zorvane::Managers::UI()->popUps->Get<zorvane::GlossaryPopUp>("glossaryPopUp");
+    ASSERT_TRUE(glossary && glossary->node().ActiveInHierarchy());
+    EXPECT_EQ(glossary->tabs->CurrentTab(), zorvane::GlossaryPopUp::HISTORY);
+    EXPECT_TRUE(zorvane::Managers::UI()->glossaryController->WasOpenedFromGame());
+    ASSERT_EQ(Parent().childCount(), 1u) << "the quiz stays open";
+
+    runner.Tap(engine::Vector2{5, 5});  // outside the glossary: back to play
+    ASSERT_TRUE(WaitFor([] { return zorvane::Managers::Game()->IsIn<zorvane::GamePlayState>(); }));
+    runner.Wait(2);
+    EXPECT_FALSE(BlockGridController::isRunning) << "the round waits for the quiz";
+    Close(Open());
+    EXPECT_TRUE(BlockGridController::isRunning);
+}
+
+// The random-quiz button quizzes the falling block, its block turned over until the quiz ends.
+TEST_F(QuizLaunchTest, TheRandomQuizButtonOpensAQuizOnTheFallingBlock) {
+    SetQueue({"木", "木", "木"});
+    Play();
+    engine::Node& button = *BlockGridController::randomButtonBlock;
+    runner.Tap(button);
+    ASSERT_EQ(Parent().childCount(), 1u);
+    EXPECT_EQ(Open().quizStyle, QuizController::QUIZ_STYLE::RANDOM);
+    EXPECT_EQ(Open().focusedKanji->Literal(), "木");
+    EXPECT_EQ(button.localEulerAngles.z, 180.0f);
+    Close(Open());
+    EXPECT_EQ(button.localEulerAngles.z, 0.0f);
 }
 
 TEST_F(QuizLaunchTest, TheJustMadeTypeFollowsWhatWasMadeAndMarksNewCases) {

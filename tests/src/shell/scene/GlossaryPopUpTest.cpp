@@ -1,5 +1,6 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "src/grid/model/Favorites.h"
 #include "src/grid/model/LearningList.h"
@@ -12,8 +13,11 @@
 #include "src/study/LearningListEntryController.h"
 #include "src/study/LearningListScrollerController.h"
 #include "src/study/LearningWordScrollerController.h"
+#include "src/study/TextbookContainerParentView.h"
+#include "src/study/TextbookToggleController.h"
 #include "src/study/model/GlossarySearch.h"
 #include "src/study/model/History.h"
+#include "tests/server/DataServerProcess.h"
 #include "tests/src/shell/RunUntil.h"
 #include "tests/src/shell/scene/MainSceneFixture.h"
 
@@ -209,6 +213,50 @@ TEST_F(GlossaryCard, OpeningTheNewWordsShowsTheMarkedRowsAndClearsTheSkipFlag) {
     EXPECT_TRUE(words.makewordsandkanjiText->activeSelf());
 }
 
+// After a level-up the new words' caption greets it for four seconds of game time, then fades
+// into the standing caption in the same place over half a second.
+TEST_F(GlossaryCard, TheLevelUpCaptionCrossFadesIntoTheStandingOneAfterFourSeconds) {
+    engine::Prefs::SetInt("level", 3);
+    UI().glossaryController->OpenLearningList(true);
+    runner.Wait();
+    auto& words = *runner.NodeAt(Path("Deck") + "/DeckTabs/New")
+                       .GetComponent<LearningWordScrollerController>();
+    const auto alpha = [](engine::Node& caption) {
+        return caption.GetComponent<engine::CanvasGroup>()->alpha;
+    };
+    EXPECT_EQ(alpha(*words.levelupText), 1);
+    EXPECT_EQ(alpha(*words.makewordsandkanjiText), 0);
+    runner.WaitSeconds(3.9);
+    EXPECT_EQ(alpha(*words.levelupText), 1);
+    runner.WaitSeconds(0.35);
+    EXPECT_GT(alpha(*words.levelupText), 0.2f);
+    EXPECT_LT(alpha(*words.levelupText), 0.8f);
+    EXPECT_FLOAT_EQ(alpha(*words.levelupText) + alpha(*words.makewordsandkanjiText), 1);
+    runner.WaitSeconds(0.4);
+    EXPECT_EQ(alpha(*words.levelupText), 0);
+    EXPECT_EQ(alpha(*words.makewordsandkanjiText), 1);
+}
+
+// The card's close button does nothing for a second after the book button shows again; then it
+// closes, and a glossary opened from the game hands play back.
+TEST_F(GlossaryCard, TheCloseButtonWaitsASecondAfterTheBookButtonShowsAgain) {
+    engine::Node& book = runner.NodeAt(GLOSSARY_BUTTON);
+    book.SetActive(false);
+    runner.Wait();
+    book.SetActive(true);
+    GlossaryController& glossary = *UI().glossaryController;
+    glossary.OpenHistory();
+    glossary.SetOpenedFromGameFlag(true);
+    runner.Wait();
+    const std::string close = std::string(CARD) + "/CloseButton";
+    runner.Tap(std::string_view(close));
+    EXPECT_TRUE(Shown(CARD));
+    runner.WaitSeconds(1);
+    runner.Tap(std::string_view(close));
+    EXPECT_FALSE(Shown(CARD));
+    EXPECT_FALSE(glossary.WasOpenedFromGame());
+}
+
 class GlossaryPaste : public GlossaryCard {
   protected:
     FavoritesPasteBox& PasteBox() {
@@ -266,6 +314,75 @@ TEST_F(GlossaryPaste, ClosingDuringAReplaceKeepsTheFavoritesAndGivesTheControlsB
     EXPECT_FALSE(box.IsPasting());
     EXPECT_TRUE(box.submitButton->interactable());
     EXPECT_FALSE(box.blockerAndProcessingMessage->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The source page's textbooks, as the textbook downloader of the main scene fetches them from
+// the game's data server a few seconds after start, or fails to.
+class GlossaryTextbooks : public GlossaryCard {
+  protected:
+    void TearDown() override {
+        GlossaryCard::TearDown();
+        zvtest::DataServerProcess::UnsetGameAddresses();
+    }
+    std::string SourcePage() { return Path("Deck") + "/DeckTabs/Source"; }
+    TextbookContainerParentView& Textbooks() {
+        Open();
+        runner.Tap(std::string_view(Path("DeckTab")));
+        runner.Wait();
+        runner.Tap(std::string_view(Path("Deck") + "/DeckTabs/SourceTab"));
+        runner.Wait();
+        return *runner.NodeAt(SourcePage() + "/Textbooks")
+                    .GetComponent<TextbookContainerParentView>();
+    }
+    std::vector<TextbookToggleController*> Lessons() {
+        return runner.NodeAt(SourcePage()).GetComponentsInChildren<TextbookToggleController>(true);
+    }
+};
+
+// The server's one textbook shows as a closed block once its lessons arrived; opened, a tap on
+// a lesson chooses it, and a JLPT level chosen after it takes its place on the page too.
+TEST_F(GlossaryTextbooks, TheServersTextbookOpensAndALessonTapChoosesIt) {
+    zvtest::DataServerProcess server;
+    setenv("ZORVANE_SERVER_TEXTBOOKBASEURL", (server.BaseUrl() + "app/textbook/").c_str(), 1);
+    TextbookContainerParentView& textbooks = Textbooks();
+    EXPECT_TRUE(textbooks.loadingMessage->activeSelf());
+    ASSERT_TRUE(zvtest::RunUntil(runner, [&textbooks] { return textbooks.isSetup; }));
+    EXPECT_FALSE(textbooks.loadingMessage->activeSelf());
+    EXPECT_FALSE(textbooks.offlineMessage->activeSelf());
+    ASSERT_EQ(Lessons().size(), 3u);
+    EXPECT_FALSE(Lessons()[1]->node().activeSelf());
+
+    const std::string block = SourcePage() + "/Textbooks/Content/TextbookHeader";
+    runner.Tap(std::string_view(block + "/CollapseButton"));
+    ASSERT_TRUE(zvtest::RunUntil(runner, [this] { return Lessons()[2]->node().activeSelf(); }));
+    TextbookToggleController& nature = *Lessons()[1];
+    EXPECT_EQ(nature.lessonText->text, "Nature: 日 月 火 水 木 金 土 山 川 ");
+    runner.Tap(nature.node());
+    EXPECT_TRUE(LearningList::ContainsTextbook(nature.textbookNum, 1));
+    EXPECT_TRUE(nature.lessonToggle->isOn());
+    EXPECT_TRUE(LearningList::IsIncluded(Kanji("川")));
+
+    runner.Tap(std::string_view(SourcePage() + "/JLPT5"));
+    EXPECT_TRUE(LearningList::ContainsJLPT(5));
+    EXPECT_FALSE(LearningList::ContainsTextbook(nature.textbookNum, 1));
+    EXPECT_FALSE(nature.lessonToggle->isOn());
+}
+
+// Without the server and without a stored copy the page says the textbooks could not be
+// downloaded, and its other controls go on working.
+TEST_F(GlossaryTextbooks, OfflineThePageSaysSoAndItsOtherSourcesWork) {
+    zvtest::DataServerProcess::PointGameOffline();
+    TextbookContainerParentView& textbooks = Textbooks();
+    ASSERT_TRUE(zvtest::RunUntil(
+        runner, [&textbooks] { return textbooks.offlineMessage->ActiveInHierarchy(); }));
+    EXPECT_FALSE(textbooks.loadingMessage->activeSelf());
+    EXPECT_TRUE(Lessons().empty());
+    runner.Tap(std::string_view(SourcePage() + "/JLPT4"));
+    EXPECT_TRUE(LearningList::ContainsJLPT(4));
 }
 
 }  // namespace

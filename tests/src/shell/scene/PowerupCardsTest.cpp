@@ -16,6 +16,8 @@
 #include "src/shell/StorePopUp.h"
 #include "src/shell/StorePowerupView.h"
 #include "src/shell/TrophyObjectView.h"
+#include "src/shell/TrophyRowView.h"
+#include "src/shell/TrophyScrollerController.h"
 #include "tests/src/shell/RunUntil.h"
 #include "tests/src/shell/scene/MainSceneFixture.h"
 
@@ -222,6 +224,34 @@ TEST_F(PowerupCards, TheLauncherStepsLaunchesOnceAndRemindsOfAnOwnedPowerup) {
     runner.Wait(1);
     EXPECT_EQ(launcher.numberRemaining->text, "x2");
     EXPECT_FALSE(launcher.disabledOverlay->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The trophy list holds a row per rowSize power-up kanji and views for the rows in sight only;
+// at its end the last row numbers on from the rows above and leaves its missing slots empty.
+TEST_F(PowerupCards, TheTrophyListEndsWithItsLastRowNumberedOnAndItsEmptySlotsHidden) {
+    UI().storeController->OnClickStoreButton(StorePopUp::TROPHY_TAB);
+    runner.Wait(3);
+    auto& list = *runner.NodeAt(std::string(STORE) + "/Tabs/Trophies/Trophies")
+                      .GetComponent<TrophyScrollerController>();
+    const int kanji = static_cast<int>(SpecialAttackModel::GetOrderedListOfPowerupKanji().size());
+    const int rows = (kanji + list.rowSize - 1) / list.rowSize;
+    ASSERT_EQ(list.myScroller->NumberOfCells(), rows);
+    EXPECT_LT(list.myScroller->ActiveCellViews().size(), 8u);
+    list.myScroller->SetScrollPosition(1e9);
+    runner.Wait(2);
+    ASSERT_TRUE(list.myScroller->ActiveCellViews().contains(rows - 1));
+    auto& last = static_cast<TrophyRowView&>(*list.myScroller->ActiveCellViews().at(rows - 1));
+    const int inLast = kanji - (rows - 1) * list.rowSize;
+    for (int slot = 0; slot < list.rowSize; ++slot) {
+        TrophyObjectView& trophy = *last.trophies[static_cast<size_t>(slot)];
+        EXPECT_EQ(trophy.node().activeSelf(), slot < inLast) << slot;
+    }
+    EXPECT_EQ(last.trophies[0]->indexTMP[0]->text,
+              TrophyCounts::IndexLabel((rows - 1) * list.rowSize + 1));
 }
 
 }  // namespace
