@@ -2,8 +2,11 @@
 #include "src/grid/controller/round/RoundMessages.h"
 #include "src/grid/controller/round/RoundScore.h"
 #include "src/grid/controller/round/RoundSounds.h"
+#include "src/grid/model/StorePowerups.h"
+#include "src/language/DBManager.h"
 #include "src/language/KanjiHand.h"
 #include "src/shell/GamePlayState.h"
+#include "src/shell/StorePowerupView.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 
 #include <gmock/gmock.h>
@@ -25,14 +28,18 @@ struct FakeScore : zorvane::RoundScore {
     void AddPoints(int points) override { score += points; }
     void ResetScore() override { score = 0; }
     void RestoreScore(int restored) override { score = restored; }
-    void ShowCoinsEarned(float, std::string, int, float) override {}
+    std::vector<std::string> cards;
+    void ShowCoinsEarned(float, std::string text, int, float) override {
+        cards.push_back(std::move(text));
+    }
 };
 
 struct FakeSounds : zorvane::RoundSounds {
     std::vector<Cue> played;
     void Play(Cue cue, float) override { played.push_back(cue); }
     bool Has(Cue) const override { return true; }
-    void Speak(std::string_view, std::string_view) override {}
+    std::vector<std::string> spoken;
+    void Speak(std::string_view text, std::string_view) override { spoken.emplace_back(text); }
     long Count(Cue cue) const { return std::count(played.begin(), played.end(), cue); }
 };
 
@@ -102,6 +109,26 @@ TEST_F(RoundServicesTest, ABlockedSpawnEndsTheGameThroughTheHostWithTheRoundsSco
     EXPECT_FALSE(BlockGridController::isRunning);
     EXPECT_TRUE(zorvane::Managers::Game()->IsIn<zorvane::GamePlayState>())
         << "the game's states are the host's to change";
+}
+
+// A launched store power-up sounds, speaks its fly-in and shows the out-of-stock card through
+// the services: a held one plays the power-up cue, a refused or missing one the cancel cue.
+TEST_F(RoundServicesTest, AStorePowerupSoundsSpeaksAndRefusesThroughTheServices) {
+    using zorvane::STORE_POWERUP;
+    Play();
+    const std::string next = zorvane::StorePowerups::reversePowerupDic.at(STORE_POWERUP::NEXT);
+    zorvane::DBManager::AddPlayerData(next, 2);
+    zorvane::StorePowerupView::launchStorePowerup(STORE_POWERUP::NEXT);
+    EXPECT_EQ(sounds.Count(Cue::POWERUP), 1);
+    EXPECT_EQ(sounds.spoken.size(), 1u) << "the fly-in is spoken";
+    zorvane::StorePowerupView::launchStorePowerup(STORE_POWERUP::NEXT);
+    EXPECT_EQ(sounds.Count(Cue::CANCEL), 1) << "refused while three show";
+    EXPECT_TRUE(score.cards.empty());
+    zorvane::StorePowerupView::launchStorePowerup(STORE_POWERUP::LUCKY);
+    EXPECT_EQ(sounds.Count(Cue::CANCEL), 2) << "none held";
+    ASSERT_EQ(score.cards.size(), 1u);
+    EXPECT_THAT(score.cards.front(), testing::HasSubstr("out of this item"));
+    EXPECT_EQ(sounds.Count(Cue::POWERUP), 1);
 }
 
 }  // namespace
