@@ -14,6 +14,9 @@
 #include "src/shell/UIManager.h"
 #include "tests/support/QuizPress.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 namespace zvtest {
@@ -39,6 +42,7 @@ void ReadRound(Look& look) {
     look.gridChanges = round->Model().ChangeCount();
     look.secondsPlayed = engine::Prefs::GetInt("timeSpent", 0);
     look.grid = round->Model().ToString();
+    look.roundState = static_cast<int>(round->State());
     if (const zorvane::KanjiBlockPtr& block = round->ControlledBlock()) {
         look.falling = block->kanji.Literal();
         look.fallingBlock = block.get();
@@ -115,6 +119,14 @@ bool Look::Showing(std::string_view page) const {
 bool Look::Asking() const {
     return std::any_of(pages.begin(), pages.end(),
                        [](const std::string& page) { return page != "InGameTapGuide"; });
+}
+
+std::string Look::Describe() const {
+    return fmt::format(
+        "state {}, round step {}, falling {}, pop-up {}, quiz {}, pages {}, "
+        "score {}, grid\n{}",
+        state, roundState, falling.empty() ? "none" : falling, popUp.empty() ? "none" : popUp,
+        quiz.empty() ? "none" : quiz, fmt::join(pages, " "), score, grid);
 }
 
 }  // namespace zvtest

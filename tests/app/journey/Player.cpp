@@ -136,8 +136,8 @@ Look Player::Hold(engine::Key key, const Until& done, const std::string& what) {
             changed = look.seconds;
         } else if (look.seconds - changed > ANSWER_SECONDS) {
             window.KeyUp(KeyName(key));
-            throw StepFailed(fmt::format("{}: the round stood still for {} s with {} held", what,
-                                         ANSWER_SECONDS, KeyName(key)));
+            throw StepFailed(fmt::format("{}: the round stood still for {} s with {} held ({})",
+                                         what, ANSWER_SECONDS, KeyName(key), look.Describe()));
         }
     }
     window.KeyUp(KeyName(key));
