@@ -8,8 +8,10 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/view/KanjiBlockController.h"
 #include "src/quiz/PageStrip.h"
+#include "src/settings/SettingsMenu.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/Managers.h"
+#include "src/shell/MessageDisplay.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/UIManager.h"
 #include "tests/support/QuizPress.h"
@@ -66,6 +68,11 @@ void ReadShell(Look& look) {
     if (const zorvane::UIManager* ui = zorvane::Managers::UI();
         ui && ui->activePopUp && ui->activePopUp->ActiveInHierarchy()) {
         look.popUp = ui->activePopUp->name;
+    }
+    if (const zorvane::MessageDisplay* card = zorvane::MessageDisplay::instance.Get()) {
+        look.card = card->shownLexigram.ToLiteralString();
+        look.waitsForCard =
+            zorvane::SettingsMenu::IsEasyMode() && zorvane::MessageDisplay::IsStillDisplaying();
     }
     if (const zorvane::ScoreManager* score = zorvane::Managers::Score()) {
         look.score = score->currentScore;
