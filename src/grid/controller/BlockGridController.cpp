@@ -139,6 +139,7 @@ void BlockGridController::Init(bool initOverride) {
     round.shouldLaunchBomb = false;
     round.slowdownPowerupScoreOverride = 0;
     round.normalTransitionInterval = initNormalTransitionInterval;
+    round.waits = {};
     NewQueue();
     if (services.tutorial && !services.tutorial->IsDone()) {
         AddTutorialWordToQueue(0.01f);
@@ -353,7 +354,7 @@ void BlockGridController::ControlledFall() {
     if (round.shouldLaunchBomb) {
         ConsumeBombEffect();
     }
-    const bool inputActive = (!inputManager || inputManager->isActive) && !round.isMovingSideways;
+    const bool inputActive = (!inputManager || inputManager->isActive) && !IsMovingSideways();
     if (round.transitionTime >= round.transitionInterval && inputActive) {
         if (const int points = round.FallStepPoints(); points > 0) {
             if (services.score) {
@@ -440,18 +441,20 @@ void BlockGridController::MoveControlledBlock(int xAmount) {
 
 void BlockGridController::MoveControlledBlockTo(GridPosition newPosition) {
     if (!controlledBlock || round.gameplayState != State::CONTROLLED_FALL || !isRunning ||
-        round.isMovingSideways || !blockGridModel->IsGridPositionValid(newPosition)) {
+        IsMovingSideways() || !blockGridModel->IsGridPositionValid(newPosition)) {
         return;
     }
     SetInputActive(false);
-    round.isMovingSideways = true;
-    KanjiBlockPtr block = controlledBlock;
-    events->SteppingSideways(block, newPosition, InThisRound([this, block, newPosition] {
-                                 blockGridModel->MoveBlock(block, newPosition);
-                                 UpdateBlocksFromModel();
-                                 round.isMovingSideways = false;
-                                 SetInputActive(true);
-                             }));
+    // The step's tween moves from this frame on.
+    round.waits.sideways = RoundWaits::SidewaysStep{
+        RoundTimer::Now({InputManager::GetKeyTimeLimit()}), controlledBlock, newPosition};
+    events->SteppingSideways(controlledBlock, newPosition);
+}
+
+void BlockGridController::CommitSidewaysStep(const RoundWaits::SidewaysStep& step) {
+    blockGridModel->MoveBlock(step.block, step.to);
+    UpdateBlocksFromModel();
+    SetInputActive(true);
 }
 
 void BlockGridController::SetInputActive(bool active) {
@@ -534,6 +537,7 @@ void BlockGridController::Waiting() {
         round.waitTime = 0;
         ++generation;  // the late completion of the abandoned search is dropped
         roundWork->StopAllRoutines();
+        round.waits = {};
         round.gameplayState = State::SET_STATE_ORDER;
     }
 }

@@ -61,9 +61,8 @@ void KanjiBlockController::SetPowered(bool isOn) {
     kanjiBlockView->SetPowerupView(isOn);
 }
 
-void KanjiBlockController::AnimateMovement(engine::Vector3 position, bool isWord, bool emphasis,
-                                           std::function<void()> done) {
-    kanjiBlockView->AnimateMovement(position, isWord, emphasis, std::move(done));
+void KanjiBlockController::AnimateMovement(engine::Vector3 position, bool isWord, bool emphasis) {
+    kanjiBlockView->AnimateMovement(position, isWord, emphasis);
 }
 
 // The falling literal swings between white and light cyan once per pulse, which follows the

@@ -44,8 +44,7 @@ class KanjiBlockController : public engine::Behaviour {
     // The block's power-up look.
     void SetPowered(bool isOn);
     // The block leaves for `position`.
-    void AnimateMovement(engine::Vector3 position, bool isWord, bool emphasis,
-                         std::function<void()> done);
+    void AnimateMovement(engine::Vector3 position, bool isWord, bool emphasis);
     bool IsBlockMoving() const { return isBlockMoving; }
     float PulseTime() const { return pulseTime; }
 
