@@ -280,7 +280,7 @@ void BlockGridController::Spawn() {
     round.skipToNextSpawn = false;
     round.comboCounter = 0;
     AdjustNormalTransitionInterval();
-    round.transitionInterval = round.normalTransitionInterval;
+    SetTransitionInterval(round.normalTransitionInterval);
     SpawnNewKanjiBlock();
     UpdateNextDisplay();
     round.transitionTime = 0;
@@ -415,6 +415,11 @@ void BlockGridController::AdjustNormalTransitionInterval() {
                                : 0.25f - 0.01f * static_cast<float>(band - steps);
     round.normalTransitionInterval =
         std::max(interval, (easy ? 2.5f : 1.0f) * fastTransitionInterval);
+}
+
+void BlockGridController::SetTransitionInterval(float interval) {
+    round.transitionInterval = interval;
+    events->FallIntervalChanged(interval);
 }
 
 void BlockGridController::SetSlowdown() {

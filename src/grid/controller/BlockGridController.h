@@ -89,6 +89,8 @@ class BlockGridController : public engine::Behaviour {
     KanjiBlockPtr SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos);
     void MoveControlledBlock(int xAmount);
     void AdjustNormalTransitionInterval();
+    // The fall interval in force; the views are told.
+    void SetTransitionInterval(float interval);
     // {lowest, highest} first free row over the columns that are not full.
     std::array<int, 2> GetBlockHeight() const;
     int GetColumnOfControlledBlock() const;

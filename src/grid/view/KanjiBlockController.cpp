@@ -2,7 +2,6 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/round/GridGeometry.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/KanjiControl.h"
@@ -71,7 +70,6 @@ void KanjiBlockController::Update() {
     if (!isBlockMoving || !SettingsMenu::AreEmojiEnabled()) {
         return;
     }
-    pulseTime = BlockGridController::CurrentValue().transitionInterval * pulseTimeMultiplier;
     const double phase = 2 * std::numbers::pi * engine::Time::time / pulseTime;
     const float red = 0.825f + 0.125f * static_cast<float>(std::sin(phase));
     kanjiBlockView->SetLiteralColor({red, 1, 1, 1});

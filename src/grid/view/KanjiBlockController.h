@@ -46,6 +46,8 @@ class KanjiBlockController : public engine::Behaviour {
     // The block leaves for `position`.
     void AnimateMovement(engine::Vector3 position, bool isWord, bool emphasis);
     bool IsBlockMoving() const { return isBlockMoving; }
+    // The pulse follows the fall interval in force.
+    void SetFallInterval(float interval) { pulseTime = interval * pulseTimeMultiplier; }
     float PulseTime() const { return pulseTime; }
 
     engine::Ref<KanjiBlockView> kanjiBlockView;

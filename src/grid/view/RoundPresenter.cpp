@@ -27,6 +27,7 @@ KanjiBlockController* RoundPresenter::Show(const KanjiBlockPtr& block) {
         return nullptr;
     }
     KanjiBlockController& object = KanjiBlockController::Create(*blockParent, block);
+    object.SetFallInterval(fallInterval);
     blocks[block] = object;
     return &object;
 }
@@ -90,6 +91,15 @@ void RoundPresenter::Moved() {
     for (const auto& [block, object] : blocks) {
         if (object) {
             object->SetPosition(block->gridPosition);
+        }
+    }
+}
+
+void RoundPresenter::FallIntervalChanged(float interval) {
+    fallInterval = interval;
+    for (const auto& [block, object] : blocks) {
+        if (object) {
+            object->SetFallInterval(interval);
         }
     }
 }

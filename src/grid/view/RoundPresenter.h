@@ -31,6 +31,7 @@ class RoundPresenter : public RoundEvents {
     void BlocksRemoved() override;
     void SteppingSideways(const KanjiBlockPtr& block, GridPosition to) override;
     void Moved() override;
+    void FallIntervalChanged(float interval) override;
     void PoweredChanged(const KanjiBlockPtr& block, bool isPowered) override;
     void CalloutOpened(const KanjiBlockPtr& block) override;
     void CalloutsClosed(bool isImmediate) override;
@@ -99,6 +100,7 @@ class RoundPresenter : public RoundEvents {
     void Vanish(const KanjiBlockPtr& block, GridPosition to, bool isWord, bool emphasis);
 
     BlockObjects blocks;
+    float fallInterval = RoundState::initNormalTransitionInterval;
     PowerupPresenter powerups{*this};
 };
 

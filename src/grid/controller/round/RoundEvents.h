@@ -36,6 +36,8 @@ class RoundEvents {
     virtual void SteppingSideways(const KanjiBlockPtr& /*block*/, GridPosition /*to*/) {}
     // Blocks changed cells in the model (a fall or settle step, a committed sideways step).
     virtual void Moved() {}
+    // The fall interval in force changed (a spawn, the fast drop, the tutorial's pace).
+    virtual void FallIntervalChanged(float /*interval*/) {}
     // The block's power-up look turns on or off.
     virtual void PoweredChanged(const KanjiBlockPtr& /*block*/, bool /*isPowered*/) {}
     // The falling block's meaning callout opens; every callout closes.
