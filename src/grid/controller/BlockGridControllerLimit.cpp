@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/round/RoundOverlays.h"
 #include "src/grid/controller/round/RoundScore.h"
@@ -195,20 +196,22 @@ bool BlockGridController::CheckLimitBreak() {
 
 // Without the minigame the break pays out at once; with it, the minigame's end decides.
 void BlockGridController::StartLimitBreak(LimitMeter::Break kind) {
-    LockToLimit(LimitMeter::LimitOf(kind), [this, kind] {
-        const auto mark = [this, kind](bool afterMinigame) {
-            round.limitMeter.Mark(kind, blockGridModel->FindMergedKanjiBlocks(), afterMinigame);
-        };
-        if (!SettingsMenu::GetShowMinigame()) {
-            AddRandomPowerupToQueue(false);
-            mark(false);
-            return;
-        }
-        // The round went on while the cells locked, so the minigame's end leaves its state.
-        StartBonusMinigame(PreBonusOf(round.limitMeter, kind),
-                           InThisRound([this, mark] { Explode([mark] { mark(true); }); }),
-                           InThisRound([mark] { mark(true); }), this);
-    });
+    LockToLimit(LimitMeter::LimitOf(kind), kind);
+}
+
+void BlockGridController::PayLimitBreak(LimitMeter::Break kind) {
+    const auto mark = [this, kind](bool afterMinigame) {
+        round.limitMeter.Mark(kind, blockGridModel->FindMergedKanjiBlocks(), afterMinigame);
+    };
+    if (!SettingsMenu::GetShowMinigame()) {
+        AddRandomPowerupToQueue(false);
+        mark(false);
+        return;
+    }
+    // The round went on while the cells locked, so the minigame's end leaves its state.
+    StartBonusMinigame(PreBonusOf(round.limitMeter, kind),
+                       InThisRound([this, mark] { Explode([mark] { mark(true); }); }),
+                       InThisRound([mark] { mark(true); }), this);
 }
 
 void BlockGridController::StartFullLimitBreak() {
@@ -222,18 +225,20 @@ void BlockGridController::StartFullLimitBreak() {
 }
 
 void BlockGridController::LockFullMeter() {
-    LockToLimit(LimitMeter::MAX_COMPOSITE_BLOCKS, [this] {
-        if (!SettingsMenu::GetShowMinigame()) {
-            Explode([this] {
-                AddRandomPowerupToQueue(false);
-                EndFullLimitBreak();
-            });
-            return;
-        }
-        StartBonusMinigame(PreBonusOf(round.limitMeter, LimitMeter::Break::FULL),
-                           InThisRound([this] { Explode([this] { EndFullLimitBreak(); }); }),
-                           InThisRound([this] { EndFullLimitBreak(); }), this);
-    });
+    LockToLimit(LimitMeter::MAX_COMPOSITE_BLOCKS, LimitMeter::Break::FULL);
+}
+
+void BlockGridController::PayFullBreak() {
+    if (!SettingsMenu::GetShowMinigame()) {
+        Explode([this] {
+            AddRandomPowerupToQueue(false);
+            EndFullLimitBreak();
+        });
+        return;
+    }
+    StartBonusMinigame(PreBonusOf(round.limitMeter, LimitMeter::Break::FULL),
+                       InThisRound([this] { Explode([this] { EndFullLimitBreak(); }); }),
+                       InThisRound([this] { EndFullLimitBreak(); }), this);
 }
 
 void BlockGridController::Explode(const std::function<void()>& then) {
@@ -250,8 +255,27 @@ void BlockGridController::EndFullLimitBreak() {
     CheckWords();
 }
 
-void BlockGridController::LockToLimit(int limit, std::function<void()> completion) {
-    events->MeterLocking(round.limitMeter.limitMinimum, limit, InThisRound(std::move(completion)));
+// One lock step a cell, the first one counted from the next frame; with none to lock the break
+// goes on at once.
+void BlockGridController::LockToLimit(int limit, LimitMeter::Break kind) {
+    const int from = round.limitMeter.limitMinimum;
+    events->MeterLocking(from, limit);
+    if (from >= limit) {
+        OnMeterLocked(kind);
+        return;
+    }
+    round.waits.locks.push_back(
+        {RoundTimer::AfterFrame(engine::Time::frameCount,
+                                {RoundWaits::lockStep, RoundTimer::Sum::EXACT, limit - from}),
+         kind});
+}
+
+void BlockGridController::OnMeterLocked(LimitMeter::Break kind) {
+    if (kind == LimitMeter::Break::FULL) {
+        PayFullBreak();
+    } else {
+        PayLimitBreak(kind);
+    }
 }
 
 // Every powered block is queued to fire; without one, a block of a power-up kanji is powered.
@@ -344,7 +368,7 @@ void BlockGridController::ActivateBomb(const KanjiBlockList& compositeBlocks, in
 void BlockGridController::ExplodeBlock(const KanjiBlockPtr& block, bool emphasis) {
     blockGridModel->RemoveBlock(block);
     block->isPoweredUp = false;
-    events->TakenOut(block, emphasis, nullptr);
+    events->TakenOut(block, emphasis);
     const int points = block->componentCount * POINTS_PER_COMPONENT;
     if (services.score) {
         services.score->AddPoints(points);
