@@ -105,7 +105,7 @@ class QuitAfterStart : public Behaviour {
   public:
     std::function<bool()> started;
     int frames = 0;
-    bool* hasStarted = nullptr;
+    std::shared_ptr<bool> hasStarted;
 
     void Update() override {
         *hasStarted = *hasStarted || started();
@@ -148,10 +148,10 @@ class WindowFixture : public testing::Test {
         options.frames.mirror = &drawn;
         options.window = window;
         drawn.SetOutputSize({static_cast<float>(window.width), static_cast<float>(window.height)});
-        bool hasStarted = false;
-        const auto build = [&, mainScene = mainScene](Scene& scene) {
+        const auto hasStarted = std::make_shared<bool>(false);
+        const auto build = [=, mainScene = mainScene, started = started](Scene& scene) {
             zorvane::BuildStartScene(scene);
-            zorvane::SceneLoader::mainGame = [&, mainScene](Scene& main) {
+            zorvane::SceneLoader::mainGame = [=](Scene& main) {
                 mainScene(main);
                 if (alsoInMain) {
                     alsoInMain(main);
@@ -160,11 +160,11 @@ class WindowFixture : public testing::Test {
                     main.CreateNode("QuitAfterStart").AddComponent<QuitAfterStart>();
                 quit.started = started;
                 quit.frames = frames;
-                quit.hasStarted = &hasStarted;
+                quit.hasStarted = hasStarted;
             };
         };
         EXPECT_EQ(SdlSceneRunner::Run(build, options), 0);
-        EXPECT_TRUE(hasStarted) << name << ": the start never ended";
+        EXPECT_TRUE(*hasStarted) << name << ": the start never ended";
         return png;
     }
     size_t Shown(std::string_view text) const { return drawn.FindTexts(text).size(); }
