@@ -30,7 +30,7 @@ using zvtest::LookWindowFixture;
 // Frames a pop-up shows before its picture: its open and its first layout are over.
 constexpr int SETTLING_FRAMES = 90;
 
-// Once the title has slid in: the language, Continue once it answers, the message card on 明
+// Once the start is over: the language, Continue once it answers, the message card on 明
 // and, a second into play, the pop-up; the run ends some frames after it opened.
 class OpenInPlay : public engine::Behaviour {
   public:
@@ -41,7 +41,7 @@ class OpenInPlay : public engine::Behaviour {
     int shownFrames = 0;
 
     void Update() override {
-        if (engine::Time::time < 1.5) {
+        if (!zvtest::StartedUp()) {
             return;
         }
         if (!languageSet) {

@@ -16,7 +16,7 @@ using zorvane::Kanji2048Controller;
 using zorvane::Kanji2048Game;
 using Direction = zorvane::Kanji2048Model::ShiftDirection;
 
-// Once the title has slid in: the language, then the page; the run ends (with its picture)
+// Once the start is over: the language, then the page; the run ends (with its picture)
 // when `done` holds.
 class PlayThePage : public engine::Behaviour {
   public:
@@ -27,7 +27,7 @@ class PlayThePage : public engine::Behaviour {
     std::function<bool(const Kanji2048Controller&)> done;
 
     void Update() override {
-        if (engine::Time::time < 1.5) {
+        if (!zvtest::StartedUp()) {
             return;
         }
         if (!page) {

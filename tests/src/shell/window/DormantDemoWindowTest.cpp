@@ -17,17 +17,23 @@ namespace {
 
 using namespace zorvane;
 
-// Steps of a window session, each once its game time has come.
+// Steps of a window session, each once its game time since the start's end has come.
 class Script : public Behaviour {
   public:
     std::vector<std::pair<double, std::function<void()>>> steps;
 
     void Update() override {
-        while (!steps.empty() && Time::time > steps.front().first) {
+        if (startedAt < 0 && StartedUp()) {
+            startedAt = Time::time;
+        }
+        while (startedAt >= 0 && !steps.empty() && Time::time - startedAt >= steps.front().first) {
             std::exchange(steps.front().second, nullptr)();
             steps.erase(steps.begin());
         }
     }
+
+  private:
+    double startedAt = -1;
 };
 
 void PressContinue() {
@@ -70,7 +76,7 @@ class WindowDormantDemo : public WindowFixture {
 
 TEST_F(WindowDormantDemo, AShapeFallsInTheWell) {
     Picture shot(Shoot("dormant-fall", 260, [](Scene& main) {
-        main.CreateNode("Script").AddComponent<Script>().steps = {{1.5, PressContinue}};
+        main.CreateNode("Script").AddComponent<Script>().steps = {{0, PressContinue}};
     }));
     ASSERT_TRUE(shot.Loaded());
     EXPECT_EQ(Shown("Score"), 1u);
@@ -82,8 +88,8 @@ TEST_F(WindowDormantDemo, ABarDroppedIntoTheGapClearsTheRow) {
     Picture shot(Shoot("dormant-row", 700, [](Scene& main) {
         HoldNextShape& hold = main.CreateNode("Hold").AddComponent<HoldNextShape>();
         main.CreateNode("Script").AddComponent<Script>().steps = {
-            {1.5, PressContinue},
-            {3.2,
+            {0, PressContinue},
+            {1.7,
              [&hold] {
                  GameManager& game = *Managers::Game();
                  engine::Destroy(game.currentShape->node());
@@ -94,7 +100,7 @@ TEST_F(WindowDormantDemo, ABarDroppedIntoTheGapClearsTheRow) {
                  bar.movementController->RotateClockWise(true);
                  bar.movementController->InstantFall();
              }},
-            {4.5, [&hold] { hold.armed = true; }}};
+            {3.0, [&hold] { hold.armed = true; }}};
     }));
     ASSERT_TRUE(shot.Loaded());
     EXPECT_EQ(Shown("100"), 2u) << "the row's points, also the best score";

@@ -1,3 +1,4 @@
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Node.h"
 #include "engine/store/Prefs.h"
 #include "src/language/LanguageFileHandler.h"
@@ -83,22 +84,27 @@ class WindowLanguage : public WindowTitle {
     zvtest::DataServerProcess server;
 };
 
-// Chooses German once the first check is over, then holds the box as the download shows it.
+// Chooses German once the first check is over, then holds the box as the download shows it;
+// the run ends a second of frames later.
 class ChooseGermanAndHold : public Behaviour {
   public:
     void Update() override {
         auto* box = Scene::Current()->FindObjectOfType<zorvane::DataLoadMessageView>(true);
         auto* view = Scene::Current()->FindObjectOfType<zorvane::LocalizationView>();
-        if (!chosen && zorvane::LocalizationView::HasCompletedOnce() && !box->IsOpen()) {
+        if (held > 0 && ++held > 120) {
+            FrameLoop::Quit();
+        } else if (!chosen && zorvane::LocalizationView::HasCompletedOnce() && !box->IsOpen()) {
             chosen = true;
             view->SetGerman();
-        } else if (chosen && box->IsOpen() && box->message().starts_with("Language update")) {
+        } else if (!held && chosen && box->IsOpen() &&
+                   box->message().starts_with("Language update")) {
             Scene::Current()->FindObjectOfType<zorvane::LanguageFileHandler>()->SetEnabled(false);
             box->IgnoreTimeLimit();
-            SetEnabled(false);
+            held = 1;
         }
     }
     bool chosen = false;
+    int held = 0;
 };
 
 TEST_F(WindowLanguage, AFirstStartOpensTheLanguagePopUpOverTheDimmedTitle) {
@@ -113,7 +119,7 @@ TEST_F(WindowLanguage, AFirstStartOpensTheLanguagePopUpOverTheDimmedTitle) {
 }
 
 TEST_F(WindowLanguage, TheBoxShowsTheGermanDownloadAboveEverything) {
-    Picture shot(Shoot("language-download", 480, [](Scene& main) {
+    Picture shot(Shoot("language-download", 12000, [](Scene& main) {
         main.CreateNode("Script").AddComponent<ChooseGermanAndHold>();
     }));
     ASSERT_TRUE(shot.Loaded());

@@ -4,6 +4,7 @@
 #include "engine/backend/sdl/SdlSceneRunner.h"
 #include "engine/backend/sdl/TtfFontBackend.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/media/RecordingSpeech.h"
@@ -11,6 +12,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/sys/Analytics.h"
 #include "engine/sys/RecordingAnalyticsSink.h"
+#include "src/shell/LocalizationView.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneLoader.h"
 #include "tests/support/TestHome.h"
@@ -31,13 +33,19 @@ namespace zvtest {
 
 using namespace engine;
 
-// Does something once, when the title has slid in.
+// The start is over: the title has slid in and the language set-up has run, so the menu and
+// the round answer. The set-up runs on a worker: on a loaded machine it ends after the slide.
+inline bool StartedUp() {
+    return Time::time > 1.5 && zorvane::LocalizationView::HasCompletedOnce();
+}
+
+// Does something once, when the start is over.
 class ActLater : public Behaviour {
   public:
     std::function<void()> action;
 
     void Update() override {
-        if (action && Time::time > 1.5) {
+        if (action && StartedUp()) {
             std::exchange(action, nullptr)();
         }
     }
@@ -92,7 +100,23 @@ inline bool Grey90(int r, int g, int b) {
     return r > 70 && r < 130 && std::abs(r - g) < 12 && std::abs(g - b) < 16;
 }
 
-// The program's start in a window of a fresh home, to a screenshot after `frames` frames.
+// Ends the run a number of frames after the start is over, so a slow start takes none of them.
+class QuitAfterStart : public Behaviour {
+  public:
+    std::function<bool()> started;
+    int frames = 0;
+    std::shared_ptr<bool> hasStarted;
+
+    void Update() override {
+        *hasStarted = *hasStarted || started();
+        if (*hasStarted && frames-- <= 0) {
+            FrameLoop::Quit();
+        }
+    }
+};
+
+// The program's start in a window of a fresh home, to a screenshot `frames` frames after the
+// start is over (or when the case ends the run itself).
 class WindowFixture : public testing::Test {
   protected:
     void SetUp() override {
@@ -119,30 +143,42 @@ class WindowFixture : public testing::Test {
         std::filesystem::create_directories(png.parent_path());
         std::filesystem::remove(png);
         SceneRunOptions options;
-        options.frames.frames = frames;
+        options.frames.frames = frames + HANG_FRAMES;
         options.frames.screenshot = png;
         options.frames.mirror = &drawn;
         options.window = window;
         drawn.SetOutputSize({static_cast<float>(window.width), static_cast<float>(window.height)});
-        const auto build = [alsoInMain, mainScene = mainScene](Scene& scene) {
+        const auto hasStarted = std::make_shared<bool>(false);
+        const auto build = [=, mainScene = mainScene, started = started](Scene& scene) {
             zorvane::BuildStartScene(scene);
-            zorvane::SceneLoader::mainGame = [alsoInMain, mainScene](Scene& main) {
+            zorvane::SceneLoader::mainGame = [=](Scene& main) {
                 mainScene(main);
                 if (alsoInMain) {
                     alsoInMain(main);
                 }
+                QuitAfterStart& quit =
+                    main.CreateNode("QuitAfterStart").AddComponent<QuitAfterStart>();
+                quit.started = started;
+                quit.frames = frames;
+                quit.hasStarted = hasStarted;
             };
         };
         EXPECT_EQ(SdlSceneRunner::Run(build, options), 0);
+        EXPECT_TRUE(*hasStarted) << name << ": the start never ended";
         return png;
     }
     size_t Shown(std::string_view text) const { return drawn.FindTexts(text).size(); }
+
+    // A stop should the start never end: 100 s at 120 frames a second.
+    static constexpr int HANG_FRAMES = 12000;
 
     TestHome home;
     WindowOptions window;
     RecordingRenderer drawn{{540, 960}};
     // The main scene the start scene loads.
     SceneBuild mainScene = zorvane::BuildMainScene;
+    // When the picture's frames begin to count.
+    std::function<bool()> started = StartedUp;
 };
 
 // The window in one of the player's looks: the interface language (set by the case), the theme

@@ -11,7 +11,7 @@
 namespace zvtest {
 namespace {
 
-// Once the title has slid in: the language, the kana chart on the given tab, and the picture
+// Once the start is over: the language, the kana chart on the given tab, and the picture
 // once its cells are there.
 class OpenTheChart : public engine::Behaviour {
   public:
@@ -19,7 +19,7 @@ class OpenTheChart : public engine::Behaviour {
     int tab = 0;
 
     void Update() override {
-        if (engine::Time::time < 1.5) {
+        if (!zvtest::StartedUp()) {
             return;
         }
         if (!kana) {

@@ -10,17 +10,15 @@
 #include "engine/ui/InputRecording.h"
 #include "tests/engine/backend/sdl/demo/DemoFixture.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/WindowDriver.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -122,51 +120,48 @@ TEST(WindowDemoScript, RecordedSessionReplaysHeadlessFrameForFrame) {
     auto at = [&](size_t i) {
         return fmt::format("{} {}", std::lround(points[i].x), std::lround(points[i].y));
     };
+    // Each step waits some frames for the window to take the input before the next.
     const std::string script = fmt::format(
-        "set -e; sleep 0.5; w=$(xdotool search --sync --onlyvisible --name '^Zorvane$' | head -1); "
-        "for i in 1 2 3; do xdotool mousemove --window $w {0} click 1; sleep 0.15; done; "
-        "xdotool mousemove --window $w {2} mousedown 1; sleep 0.1; "
-        "xdotool mousemove --window $w {3}; sleep 0.1; xdotool mouseup 1; sleep 0.1; "
-        "xdotool mousemove --window $w {1} click 1; sleep 0.15; "
-        "xdotool windowfocus --sync $w type --delay 60 abc; sleep 0.1; "
-        "xdotool key Escape; sleep 0.3",
+        "set -e; w=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zorvane$' | head -1); "
+        "frames() {{ await true; f=$frame; await \"[ \\$frame -ge $((f + $1)) ]\"; }}; "
+        "for i in 1 2 3; do xdotool mousemove --window $w {0} click 1; frames 3; done; "
+        "xdotool mousemove --window $w {2} mousedown 1; frames 3; "
+        "xdotool mousemove --window $w {3}; frames 3; xdotool mouseup 1; frames 3; "
+        "xdotool mousemove --window $w {1} click 1; frames 3; "
+        "xdotool windowfocus --sync $w type --delay 60 abc; frames 3; "
+        "xdotool key Escape; frames 10",
         at(0), at(1), at(2), at(3));
 
     ClassState::ResetAll();  // fonts too: installed again for the window
     ASSERT_TRUE(TtfFontBackend::InstallShared());
     Random::InitState(SEED);
-    std::atomic<bool> done = false;
-    int scriptStatus = -1;
     zvtest::TestHome home;
-    const std::filesystem::path driverFile = home.Path() / "drive.sh";
-    std::ofstream(driverFile) << script;
-    std::thread driver([&] {
-        scriptStatus = std::system(("bash " + driverFile.string()).c_str());
-        done = true;
-    });
-    // Frames go on until the driver is through, then a few more to show the last input.
+    zvtest::WindowDriver driver(home.Path() / "drive.sh", script);
+    // Tells the driver the frame; frames go on until it is through, then a few more to show the
+    // last input.
     class WindowLog : public FrameLog {
       public:
-        explicit WindowLog(std::atomic<bool>& done) : done(done) {}
+        explicit WindowLog(zvtest::WindowDriver& driver) : driver(driver) {}
         void Draw(const DrawList& list, Color background) override {
             FrameLog::Draw(list, background);
-            tail = done ? tail + 1 : 0;
+            driver.Report(fmt::format("frame={}", frames.size()));
+            tail = driver.done ? tail + 1 : 0;
             if (tail == 5) {
                 FrameLoop::Quit();
             }
         }
-        std::atomic<bool>& done;
+        zvtest::WindowDriver& driver;
         int tail = 0;
-    } window(done);
+    } window(driver);
+    driver.Start();
     const std::filesystem::path file = home.Path() / "session.input";
     SceneRunOptions options;
     options.record = file;
     options.frames.frames = 3000;  // a stop should the driver hang
     options.frames.mirror = &window;
     EXPECT_EQ(SdlSceneRunner::Run(zorvane::BuildDemoScene, options), 0);
-    driver.join();
-    ASSERT_EQ(scriptStatus, 0);
-    ASSERT_TRUE(done) << "the window ran out of frames before the driver was through";
+    ASSERT_EQ(driver.Finish(), 0);
+    ASSERT_TRUE(driver.done) << "the window ran out of frames before the driver was through";
 
     std::string error;
     auto recording = InputRecording::Load(file, error);

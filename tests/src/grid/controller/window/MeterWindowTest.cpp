@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlSceneRunner.h"
 #include "engine/backend/sdl/TtfFontBackend.h"
 #include "engine/core/ClassState.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -24,12 +25,15 @@ using namespace engine;
 using zorvane::BlockGridController;
 
 // Once the round is up: play, then a meter past its lower break with seven composites of two to
-// four parts, the first five locked.
+// four parts, the first five locked; the run ends a few seconds of play later.
 class CraftedMeter : public Behaviour {
   public:
     void Update() override {
         BlockGridController* round = BlockGridController::current.Get();
-        if (!round || !round->HasInitRun() || crafted) {
+        if (craftedAt >= 0 && Time::time - craftedAt >= 2) {
+            FrameLoop::Quit();
+        }
+        if (!round || !round->HasInitRun() || craftedAt >= 0) {
             return;
         }
         if (playingSince < 0) {
@@ -57,11 +61,11 @@ class CraftedMeter : public Behaviour {
         round.SetLimitMeterHeight(nullptr);
         round.ManuallySetLimitMeter();
         BlockGridController::isRunning = false;
-        crafted = true;
+        craftedAt = Time::time;
     }
 
     double playingSince = -1;
-    bool crafted = false;
+    double craftedAt = -1;
 };
 
 TEST(WindowMeter, TheMeterStandsBesideTheGridWithItsLocksAndColours) {
@@ -79,7 +83,7 @@ TEST(WindowMeter, TheMeterStandsBesideTheGridWithItsLocksAndColours) {
     }
 
     SceneRunOptions options;
-    options.frames.frames = 600;
+    options.frames.frames = 12000;  // a stop should the round never come up
     const std::filesystem::path png = zvtest::BinaryDir() / "screenshots" / "meter.png";
     std::filesystem::create_directories(png.parent_path());
     options.frames.screenshot = png;
@@ -90,6 +94,7 @@ TEST(WindowMeter, TheMeterStandsBesideTheGridWithItsLocksAndColours) {
         crafting.AddComponent<CraftedMeter>();
     };
     EXPECT_EQ(SdlSceneRunner::Run(build, options), 0);
+    EXPECT_TRUE(FrameLoop::IsQuitRequested()) << "the round never came up";
     EXPECT_TRUE(std::filesystem::exists(png));
     EXPECT_EQ(zorvane::LimitMeterView::limitMeterHeight, 7);
     Prefs::Close();

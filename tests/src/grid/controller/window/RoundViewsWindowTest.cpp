@@ -1,4 +1,5 @@
 #include "engine/backend/sdl/SdlSceneRunner.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/InputRecording.h"
@@ -7,6 +8,7 @@
 #include "src/grid/view/NextDisplayController.h"
 #include "src/grid/view/RoundPresenter.h"
 #include "src/shell/ContinueButton.h"
+#include "src/shell/LocalizationView.h"
 #include "src/shell/MainScene.h"
 #include "src/shell/SceneLoader.h"
 #include "tests/src/grid/controller/window/FreshHome.h"
@@ -24,26 +26,30 @@ using namespace engine;
 using zorvane::BlockGridController;
 using zorvane::GridPosition;
 
-// Presses Continue, and once the zoom into play is over sets the round's picture up.
+// Presses Continue once the start is over, sets the round's picture up once the zoom into play
+// is over, and ends the run `hold` seconds later.
 class Stage : public Behaviour {
   public:
     std::function<void()> setUp;
+    double hold = 0;
     void Update() override {
-        clock += Time::deltaTime;
-        if (!pressed && clock > 1.6) {
-            pressed = true;
+        if (pressedAt < 0 && Time::time > 1.6 && zorvane::LocalizationView::HasCompletedOnce()) {
+            pressedAt = Time::time;
             node().scene().FindObjectOfType<zorvane::ContinueButton>()->OnClickContinueButton();
         }
-        if (pressed && !staged && clock > 3.4 && BlockGridController::current) {
-            staged = true;
+        if (pressedAt >= 0 && stagedAt < 0 && Time::time - pressedAt > 1.8 &&
+            BlockGridController::current) {
+            stagedAt = Time::time;
             setUp();
+        }
+        if (stagedAt >= 0 && Time::time - stagedAt >= hold) {
+            FrameLoop::Quit();
         }
     }
 
   private:
-    double clock = 0;
-    bool pressed = false;
-    bool staged = false;
+    double pressedAt = -1;
+    double stagedAt = -1;
 };
 
 // A few settled blocks to pick from.
@@ -58,8 +64,9 @@ void Stack(BlockGridController& round) {
     }
 }
 
-// The main scene in the window at a steady 60 frames a second; the picture is its last frame.
-std::filesystem::path Picture(const std::string& name, double seconds,
+// The main scene in the window at a steady 60 frames a second; the picture is its last frame,
+// `hold` seconds after the set-up.
+std::filesystem::path Picture(const std::string& name, double hold,
                               const std::function<void()>& setUp) {
     zvtest::FreshHome home;
     // No speed check-in over the grid.
@@ -68,7 +75,7 @@ std::filesystem::path Picture(const std::string& name, double seconds,
     Prefs::Save();
     Random::InitState(5);
     InputRecording steady;
-    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+    for (int frame = 0; frame < 60 * 100; ++frame) {  // a stop should the start never end
         steady.Add(1.0 / 60, {});
     }
     SceneRunOptions options;
@@ -82,10 +89,13 @@ std::filesystem::path Picture(const std::string& name, double seconds,
         zorvane::BuildStartScene(start);
         zorvane::SceneLoader::mainGame = [&](Scene& scene) {
             zorvane::BuildMainScene(scene);
-            scene.CreateNode("Stage").AddComponent<Stage>().setUp = setUp;
+            Stage& stage = scene.CreateNode("Stage").AddComponent<Stage>();
+            stage.setUp = setUp;
+            stage.hold = hold;
         };
     };
     EXPECT_EQ(SdlSceneRunner::Run(build, options), 0);
+    EXPECT_TRUE(FrameLoop::IsQuitRequested()) << name << ": the start never ended";
     return png;
 }
 
@@ -98,7 +108,7 @@ TEST(WindowRoundViews, TheRoundWithTheNextDisplayInItsTripleLayout) {
         GTEST_SKIP() << "no display (the xvfb-run CTest entry runs this case)";
     }
     bool shown = false;
-    const auto png = Picture("next-display", 4.6, [&] {
+    const auto png = Picture("next-display", 1.2, [&] {
         BlockGridController& round = *BlockGridController::current;
         Stack(round);
         auto& views = dynamic_cast<zorvane::RoundPresenter&>(round.Events());
@@ -116,7 +126,7 @@ TEST(WindowRoundViews, TheRoundWithThePickerOpenForASwap) {
         GTEST_SKIP() << "no display (the xvfb-run CTest entry runs this case)";
     }
     bool shown = false;
-    const auto png = Picture("picker", 4.2, [&] {
+    const auto png = Picture("picker", 0.8, [&] {
         BlockGridController& round = *BlockGridController::current;
         Stack(round);
         BlockGridController::isRunning = false;  // the falling block waits while the player picks

@@ -82,16 +82,15 @@ TEST(WindowRound, ARecordedSessionSteeringThreeBlocksReplaysToTheSameGrid) {
         button = layout.ScreenPoint(zvtest::CONTINUE_BUTTON);
         layout.Shutdown();
     }
-    // Each block: Left until it stands in column 0 (pressed again when a step does not show
-    // within 0.4 s of game time; held over a frame or two so that the frame sees it), then Down
-    // held until the next one falls.
+    // Each block: Left held until the game shows the step, until it stands in column 0 (a
+    // press and release inside one frame would be no step, and a step held past the key's
+    // repeat time only meets the wall sooner), then Down held until the next one falls.
     std::string block;
     for (int i = 1; i <= 3; ++i) {
         block += fmt::format(
             "await '[ $falls -ge {0} ]'; "
-            "while [ $column -gt 0 ]; do c=$column; t=$((ms + 400)); xdotool keydown Left; "
-            "await \"[ \\$column -lt $c -o \\$ms -gt $((ms + 60)) ]\"; xdotool keyup Left; "
-            "await \"[ \\$column -lt $c -o \\$falls -gt {0} -o \\$ms -gt $t ]\"; done; "
+            "while [ $column -gt 0 ]; do c=$column; xdotool keydown Left; "
+            "await \"[ \\$column -lt $c -o \\$falls -gt {0} ]\"; xdotool keyup Left; done; "
             "xdotool keydown Down; await '[ $falls -gt {0} ]'; xdotool keyup Down; ",
             i);
     }

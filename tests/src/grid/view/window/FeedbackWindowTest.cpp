@@ -1,3 +1,4 @@
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/ComboView.h"
@@ -19,7 +20,8 @@ using zorvane::BlockGridController;
 using zvtest::Picture;
 
 // Once the round is in play: a merged pair on the floor, a burst of labels and a big text,
-// then the game stops a moment later, so the picture holds the text near its peak.
+// then the game stops a moment later, so the picture holds the text near its peak; the run ends
+// a few frames after.
 class ShowFeedback : public Behaviour {
   public:
     std::function<void()> bigText;
@@ -42,8 +44,12 @@ class ShowFeedback : public Behaviour {
         if (shownAt >= 0 && Time::time - shownAt > 0.42) {
             Time::timeScale = 0;
         }
+        if (Time::timeScale == 0 && ++stoppedFrames > 5) {
+            FrameLoop::Quit();
+        }
     }
     double shownAt = -1;
+    int stoppedFrames = 0;
 };
 
 class WindowFeedback : public zvtest::WindowFixture {
