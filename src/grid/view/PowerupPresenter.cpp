@@ -14,6 +14,7 @@
 #include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NextDisplayController.h"
 #include "src/grid/view/PowerupExplanationView.h"
+#include "src/grid/view/PowerupFlyInView.h"
 #include "src/grid/view/RoundPresenter.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/Managers.h"
@@ -41,6 +42,12 @@ GridView* PowerupPresenter::Grid() const {
 void PowerupPresenter::PowerupExplained(const std::string& literal, const std::string& text) {
     if (PowerupExplanationView* explanation = PowerupExplanationView::instance.Get()) {
         explanation->DisplayExplanation(literal, text);
+    }
+}
+
+void PowerupPresenter::PowerupFlownIn(const Kanji& powerup, float time) {
+    if (PowerupFlyInView* flyIn = PowerupFlyInView::instance.Get()) {
+        flyIn->FlyInKanji(powerup, time);
     }
 }
 

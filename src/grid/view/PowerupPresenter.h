@@ -13,8 +13,8 @@ namespace zorvane {
 class GridView;
 class RoundPresenter;
 
-// Shows what the round's power-ups did, for the round's presenter: the explanation, the
-// wind-up of a sweep's block, an explosion at every swept cell that was empty or held the
+// Shows what the round's power-ups did, for the round's presenter: the explanation, the fly-in,
+// the wind-up of a sweep's block, an explosion at every swept cell that was empty or held the
 // power-up, a direction source flying off, the three-block preview, the hint markers on their
 // cells and the charges left. The model has already changed when it is told; it only animates.
 class PowerupPresenter {
@@ -22,6 +22,7 @@ class PowerupPresenter {
     explicit PowerupPresenter(RoundPresenter& owner) : owner(owner) {}
 
     void PowerupExplained(const std::string& literal, const std::string& text);
+    void PowerupFlownIn(const Kanji& powerup, float time);
     void SweepStarted(const PowerupSweep& sweep);
     void CellSwept(const PowerupSweep::Swept& swept, const PowerupSweep& sweep);
     void PreviewTripled();
