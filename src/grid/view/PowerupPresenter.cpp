@@ -39,6 +39,20 @@ GridView* PowerupPresenter::Grid() const {
     return grid ? grid->GetComponent<GridView>() : nullptr;
 }
 
+KanjiBlockView* PowerupPresenter::VanishingView(const KanjiBlockPtr& block) const {
+    if (!owner.blockParent) {
+        return nullptr;
+    }
+    for (size_t i = 0; i < owner.blockParent->childCount(); ++i) {
+        KanjiBlockController* object =
+            owner.blockParent->GetChild(i).GetComponent<KanjiBlockController>();
+        if (object && object->GetKanjiBlock() == block) {
+            return &object->View();
+        }
+    }
+    return nullptr;
+}
+
 void PowerupPresenter::PowerupExplained(const std::string& literal, const std::string& text) {
     if (PowerupExplanationView* explanation = PowerupExplanationView::instance.Get()) {
         explanation->DisplayExplanation(literal, text);
@@ -53,14 +67,18 @@ void PowerupPresenter::PowerupFlownIn(const Kanji& powerup, float time) {
 
 void PowerupPresenter::SweepStarted(const PowerupSweep& sweep) {
     if (KanjiBlockController* source = owner.ObjectOf(sweep.source)) {
-        WindUp(source->node(), sweep.kind == PowerupSweep::Kind::DIRECTION);
+        WindUp(source->node(), sweep);
     }
 }
 
-// The powered look, then two shakes of the block's scale.
-void PowerupPresenter::WindUp(engine::Node& block, bool isDirection) {
+// The powered look (a direction sweep's with its streak), then two shakes of the block's scale.
+void PowerupPresenter::WindUp(engine::Node& block, const PowerupSweep& sweep) {
+    const bool isDirection = sweep.kind == PowerupSweep::Kind::DIRECTION;
     if (KanjiBlockView* view = block.GetComponentInChildren<KanjiBlockView>()) {
         view->SetPowerupView(true);
+        if (isDirection) {
+            view->SetMotionBlur(true, 90.0f * static_cast<float>(sweep.direction));
+        }
     }
     const float rest = block.localScale.x;
     const engine::Ref<engine::Node> shaken(block);
@@ -89,6 +107,10 @@ void PowerupPresenter::CellSwept(const PowerupSweep::Swept& swept, const Powerup
             AudioManager::Play(&AudioManager::PlayBlockRemovalSound);
             break;
         case Outcome::CLEARED:
+            if (KanjiBlockView* view =
+                    sweep.emojiEmphasis.empty() ? nullptr : VanishingView(swept.block)) {
+                view->EmphasiseEmoji(sweep.emojiEmphasis);
+            }
             AudioManager::Play(&AudioManager::PlayBlockRemovalSound);
             break;
         case Outcome::FLY_OFF:

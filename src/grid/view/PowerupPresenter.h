@@ -11,6 +11,7 @@ class Node;
 namespace zorvane {
 
 class GridView;
+class KanjiBlockView;
 class RoundPresenter;
 
 // Shows what the round's power-ups did, for the round's presenter: the explanation, the fly-in,
@@ -32,9 +33,11 @@ class PowerupPresenter {
 
   private:
     void ExplodeAt(GridPosition cell);
-    void WindUp(engine::Node& block, bool isDirection);
+    void WindUp(engine::Node& block, const PowerupSweep& sweep);
     void FlyOff(engine::Node& block, SweepDirection direction, float time);
     GridView* Grid() const;
+    // The object of a block already on its way out (the round's map has let it go).
+    KanjiBlockView* VanishingView(const KanjiBlockPtr& block) const;
 
     RoundPresenter& owner;
 };

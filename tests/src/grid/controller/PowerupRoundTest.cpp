@@ -5,6 +5,8 @@
 #include "src/grid/model/StorePowerups.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/GridView.h"
+#include "src/grid/view/KanjiBlockController.h"
+#include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/PowerupExplanationView.h"
 #include "src/language/DBManager.h"
 #include "src/language/TextSplit.h"
@@ -107,6 +109,39 @@ TEST_F(PowerupRoundTest, AnExplosionChainsThePoweredBlockItMeets) {
     EXPECT_TRUE(Round().ActivatedPoweredUpListContains(chained)) << "it fires next";
     ASSERT_TRUE(WaitFor([] { return IsSweeping(); }, 2));
     EXPECT_EQ(Round().GetNumSwaps(), 3) << "the swap power-up fired";
+}
+
+// The sweeping block trails a streak turned to its way: down is 270 degrees.
+TEST_F(PowerupRoundTest, ADirectionSweepsBlockTrailsAStreakTurnedToItsWay) {
+    const KanjiBlockPtr down = Place("下", {2, 0}, true);
+    Pending(down);
+    Play();
+    ASSERT_TRUE(WaitFor(IsSweeping, 1));
+    const zorvane::KanjiBlockController* object = Views().ObjectOf(down);
+    ASSERT_TRUE(object);
+    zorvane::KanjiBlockView& view = *object->kanjiBlockView;
+    EXPECT_TRUE(view.MotionBlur().activeSelf());
+    EXPECT_EQ(view.MotionBlur().localEulerAngles.z, 270);
+}
+
+// Each block a component sweep clears shows the component's emoji, growing as it fades; a block
+// it passes by keeps its own look.
+TEST_F(PowerupRoundTest, AComponentSweepsClearedBlocksShowTheComponentsEmojiGrowing) {
+    const KanjiBlockPtr forest = Place("林", {0, 0});
+    const KanjiBlockPtr sun = Place("日", {4, 0});
+    Pending(Place("木", {2, 0}, true));
+    Play();
+    const engine::Ref<zorvane::KanjiBlockView> swept(*Views().ObjectOf(forest)->kanjiBlockView);
+    ASSERT_TRUE(WaitFor([] { return !Round().Model().GetBlock(0, 0); }, 3));
+    runner.WaitSeconds(0.25);
+    ASSERT_TRUE(swept);
+    EXPECT_EQ(swept->Emoji().text, "<line-height=75%>🌳");
+    EXPECT_GT(swept->Emoji().node().localScale.x, 3);
+    EXPECT_LT(swept->Emoji().color.a, 0.95f);
+    EXPECT_GT(swept->Emoji().color.a, 0.5f) << "fading over 0.75 s";
+    ASSERT_TRUE(WaitFor([] { return !IsSweeping(); }, 4));
+    EXPECT_EQ(Round().Model().GetBlock(4, 0), sun);
+    EXPECT_EQ(Views().ObjectOf(sun)->kanjiBlockView->Emoji().text, "");
 }
 
 TEST_F(PowerupRoundTest, HintMarkersShowForAChargeAndComeOffWhenTheBlockLands) {
