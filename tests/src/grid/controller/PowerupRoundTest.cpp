@@ -10,6 +10,7 @@
 #include "src/grid/view/PowerupExplanationView.h"
 #include "src/language/DBManager.h"
 #include "src/language/TextSplit.h"
+#include "src/shell/CoinsEarnedPopupController.h"
 #include "src/shell/StorePowerupView.h"
 #include "src/shell/TutorialController.h"
 #include "tests/src/grid/controller/RoundFixture.h"
@@ -144,6 +145,23 @@ TEST_F(PowerupRoundTest, AComponentSweepsClearedBlocksShowTheComponentsEmojiGrow
     EXPECT_EQ(Views().ObjectOf(sun)->kanjiBlockView->Emoji().text, "");
 }
 
+// Only the first meeting with a power-up pops the trophy box up, with the count seen so far.
+TEST_F(PowerupRoundTest, MeetingAPowerupTheFirstTimePopsUpTheTrophyBox) {
+    Play();
+    Pending(Place("並", {2, 0}, true));
+    auto& popUp = *zorvane::CoinsEarnedPopupController::instance;
+    ASSERT_TRUE(WaitFor([&] { return popUp.coinsAddedPopup->activeSelf(); }, 0.5));
+    EXPECT_EQ(popUp.label->text, std::string(zorvane::CoinsEarnedPopupController::prefix) +
+                                     "You just unlocked a Powerup! Collect them all!");
+    EXPECT_EQ(popUp.currentBoxType, zorvane::CoinsEarnedPopupController::BOX_TYPE::TROPHY);
+    EXPECT_EQ(popUp.trophyIndexLabel->text,
+              "1/" + std::to_string(SpecialAttackModel::GetTotalPowerups()));
+    ASSERT_TRUE(WaitFor([&] { return !popUp.coinsAddedPopup->activeSelf() && !IsSweeping(); }, 8));
+    Pending(Place("並", {2, 0}, true));
+    runner.WaitSeconds(0.5);
+    EXPECT_FALSE(popUp.coinsAddedPopup->activeSelf()) << "seen before";
+}
+
 TEST_F(PowerupRoundTest, HintMarkersShowForAChargeAndComeOffWhenTheBlockLands) {
     engine::Prefs::SetInt(zorvane::TutorialController::KANJI_KEY, 1);
     engine::Prefs::SetInt(zorvane::TutorialController::WORD_KEY, 1);
@@ -165,11 +183,15 @@ TEST_F(PowerupRoundTest, HintMarkersShowForAChargeAndComeOffWhenTheBlockLands) {
 
 TEST_F(PowerupRoundTest, TheLauncherLaunchesWhatThePlayerHolds) {
     Play();
+    runner.WaitSeconds(1.5);  // the in-game views are up
     const std::string swaps = zorvane::StorePowerups::reversePowerupDic.at(STORE_POWERUP::SWAP_3);
     zorvane::DBManager::AddPlayerData(swaps, 2);
+    StorePowerupView& launcher = *runner.scene().FindObjectOfType<StorePowerupView>();
+    launcher.SetCurrent(swaps);
     StorePowerupView::launchStorePowerup(STORE_POWERUP::SWAP_3);
     EXPECT_EQ(Round().GetNumSwaps(), 3);
     EXPECT_EQ(zorvane::StorePowerups::GetOwnedCount(STORE_POWERUP::SWAP_3), 1);
+    EXPECT_EQ(launcher.numberRemaining->text, "x1") << "told at once";
 
     const std::string next = zorvane::StorePowerups::reversePowerupDic.at(STORE_POWERUP::NEXT);
     zorvane::DBManager::AddPlayerData(next, 1);
