@@ -24,7 +24,6 @@ void PowerupFlyInView::Awake() {
         return;
     }
     instance = engine::Ref<PowerupFlyInView>(this);
-    kanjiFlyIn->SetActive(false);
 }
 
 void PowerupFlyInView::OnDestroy() {
@@ -73,6 +72,7 @@ const engine::Template<PowerupFlyInView> PowerupFlyInTemplate =
     view.nonStandaloneFont = FontLibrary::Shared().Role(FontRole::AllLiteral);
     auto flyIn = ui.Box(holder, "KanjiFlyIn").Stretch();
     view.kanjiFlyIn = flyIn.node();
+    flyIn.node().SetActive(false);
     view.canvasGroup = flyIn.node().AddComponent<CanvasGroup>();
     view.canvasGroup->blocksRaycasts = false;
     TextStyle literal = looks.title.Sized(330);
@@ -92,6 +92,10 @@ const engine::Template<PowerupFlyInView> PowerupFlyInTemplate =
         .Into(view.meaningText);
     for (Text* text : {view.literalText.Get(), view.emojiText.Get(), view.meaningText.Get()}) {
         text->raycastTarget = false;
+    }
+    // Known as it is built: a power-up may fire before the in-game interface first shows.
+    if (!PowerupFlyInView::instance) {
+        PowerupFlyInView::instance = view;
     }
     return view;
 };

@@ -8,6 +8,7 @@
 #include "src/grid/view/KanjiBlockController.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/PowerupExplanationView.h"
+#include "src/grid/view/PowerupFlyInView.h"
 #include "src/language/DBManager.h"
 #include "src/language/TextSplit.h"
 #include "src/shell/CoinsEarnedPopupController.h"
@@ -69,6 +70,11 @@ TEST_F(PowerupRoundTest, ARowSweepScoresItsBlocksAndTheRoundGoesOnAfterIt) {
         << "the explanation shows";
     const int before = Score();
     const double started = engine::Time::time;
+    runner.Wait(2);
+    ASSERT_TRUE(zorvane::PowerupFlyInView::instance);
+    EXPECT_TRUE(zorvane::PowerupFlyInView::instance->kanjiFlyIn->ActiveInHierarchy())
+        << "the fly-in shows";
+    EXPECT_EQ(zorvane::PowerupFlyInView::instance->literalText->text, "並");
     ASSERT_TRUE(WaitFor([] { return !IsSweeping(); }, 4));
     EXPECT_NEAR(engine::Time::time - started, 0.5 + 9 * 0.25, 2.0 / 120);
     EXPECT_EQ(Score() - before, 2700);
