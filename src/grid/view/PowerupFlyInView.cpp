@@ -82,6 +82,10 @@ const engine::Template<PowerupFlyInView> PowerupFlyInTemplate =
         .Into(view.literalText);
     TextStyle emoji = looks.title.Sized(130);
     emoji.role = FontRole::Emoji;
+    // A colour glyph takes no tint: an outline or shadow would only show as a white rim.
+    emoji.gradient = {};
+    emoji.outline.reset();
+    emoji.shadow.reset();
     ui.Label(flyIn, "Emoji", UiText::Verbatim(""), emoji)
         .At({0, -170}, {700, 160})
         .Into(view.emojiText);
