@@ -47,6 +47,15 @@ void KeepOneNeighbour(KanjiBlockList& region, const KanjiBlockPtr& centre) {
     }
 }
 
+// A minigame reopened for a restored break has paid its pre-bonus already.
+int PreBonusOf(const LimitMeter& meter, LimitMeter::Break kind) {
+    PREBONUS_TYPE pre = PREBONUS_TYPE::NONE;
+    if (!meter.hasPaidPreBonus && kind != LimitMeter::Break::LOWER) {
+        pre = kind == LimitMeter::Break::FULL ? PREBONUS_TYPE::POWERUP : PREBONUS_TYPE::BLOCK;
+    }
+    return static_cast<int>(pre);
+}
+
 }  // namespace
 
 void BlockGridController::AddBomb() {
@@ -90,7 +99,8 @@ void BlockGridController::PaintLimitMeter(const KanjiBlockList& counted) {
 
 void BlockGridController::ManuallySetLimitMeter() {
     const LimitMeter& meter = round.limitMeter;
-    if (!meter.isSettingLocks) {
+    const LimitMeter::Break unpaid = meter.Unpaid();
+    if (unpaid == LimitMeter::Break::NONE) {
         if (meter.limitMeterHeight >= LimitMeter::secondLimit) {
             events->MeterLocked(0, LimitMeter::secondLimit);
         } else if (meter.limitMeterHeight >= LimitMeter::firstLimit) {
@@ -98,11 +108,15 @@ void BlockGridController::ManuallySetLimitMeter() {
         }
     }
     PaintLimitMeter(meter.Counted());
-    if (meter.isSettingLocks) {
-        // The save caught a full break after it was counted: finish it, without a second
-        // diamond.
-        events->MeterLocked(0, meter.limitMinimum);
+    if (unpaid == LimitMeter::Break::NONE) {
+        return;
+    }
+    // The save caught a break before its payout: it locks and pays again, counted once.
+    events->MeterLocked(0, meter.limitMinimum);
+    if (unpaid == LimitMeter::Break::FULL) {
         LockFullMeter();
+    } else {
+        StartLimitBreak(unpaid);
     }
 }
 
@@ -191,11 +205,9 @@ void BlockGridController::StartLimitBreak(LimitMeter::Break kind) {
             return;
         }
         // The round went on while the cells locked, so the minigame's end leaves its state.
-        StartBonusMinigame(
-            static_cast<int>(kind == LimitMeter::Break::LOWER ? PREBONUS_TYPE::NONE
-                                                              : PREBONUS_TYPE::BLOCK),
-            InThisRound([this, mark] { Explode([mark] { mark(true); }); }),
-            InThisRound([mark] { mark(true); }), this);
+        StartBonusMinigame(PreBonusOf(round.limitMeter, kind),
+                           InThisRound([this, mark] { Explode([mark] { mark(true); }); }),
+                           InThisRound([mark] { mark(true); }), this);
     });
 }
 
@@ -218,9 +230,7 @@ void BlockGridController::LockFullMeter() {
             });
             return;
         }
-        const PREBONUS_TYPE pre =
-            round.limitMeter.hasPaidPreBonus ? PREBONUS_TYPE::NONE : PREBONUS_TYPE::POWERUP;
-        StartBonusMinigame(static_cast<int>(pre),
+        StartBonusMinigame(PreBonusOf(round.limitMeter, LimitMeter::Break::FULL),
                            InThisRound([this] { Explode([this] { EndFullLimitBreak(); }); }),
                            InThisRound([this] { EndFullLimitBreak(); }), this);
     });
