@@ -32,6 +32,7 @@
 #include "src/grid/view/NextLevelUpView.h"
 #include "src/grid/view/PickInstructionPanel.h"
 #include "src/grid/view/PowerupExplanationView.h"
+#include "src/grid/view/PowerupFlyInView.h"
 #include "src/grid/view/RoundPresenter.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/WordBreakHandler.h"
@@ -218,6 +219,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui) {
     Instantiate(NextLevelUpTemplate, inGame.node());
     Instantiate(PowerupExplanationTemplate, inGame.node());
     Instantiate(ArrowCounterTemplate, inGame.node());
+    Instantiate(PowerupFlyInTemplate, inGame.node());
     inGame.node().SetActive(false);
     auto panel = builder.Panel(canvasNode, "Panel", ShellLooks::Get().dim).Stretch();
     panel.node().SetActive(false);

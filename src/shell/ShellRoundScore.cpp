@@ -43,4 +43,9 @@ void ShellRoundScore::ShowCoinsEarned(float delaySeconds, std::string text, int 
                                                   coinsAdded, margin);
 }
 
+void ShellRoundScore::ShowTrophy(float delaySeconds, std::string text) {
+    CoinsEarnedPopupController::ActivateWithDelay(
+        delaySeconds, std::move(text), CoinsEarnedPopupController::BOX_TYPE::TROPHY, 0, 0);
+}
+
 }  // namespace zorvane

@@ -13,6 +13,7 @@ class ShellRoundScore : public RoundScore {
     void RestoreScore(int score) override;
     void ShowCoinsEarned(float delaySeconds, std::string text, int coinsAdded,
                          float margin) override;
+    void ShowTrophy(float delaySeconds, std::string text) override;
 };
 
 }  // namespace zorvane

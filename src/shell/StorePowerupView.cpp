@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TemplateRegistry.h"
 #include "engine/ui/UiBuilder.h"
+#include "src/grid/controller/SpecialAttackController.h"
 #include "src/shell/ShellLooks.h"
 #include "src/shell/StandIn.h"
 
@@ -37,6 +38,8 @@ void StorePowerupView::Awake() {
     powerupButton->onClick.Add([this] { LaunchPowerup(); });
     previousButton->onClick.Add([this] { SetPreviousPowerup(); });
     nextButton->onClick.Add([this] { SetNextPowerup(); });
+    countChanged = engine::Subscription(SpecialAttackController::OnPowerupCountChanged,
+                                        [this](STORE_POWERUP kind) { UpdateCount(kind); });
     Init();
 }
 
@@ -49,7 +52,13 @@ void StorePowerupView::Init() {
     InvokeRepeating([this] { Reminder(); }, repeatRate - 1, repeatRate);
 }
 
-// Counts change in the store, the bonus minigame and the power-up controller.
+void StorePowerupView::UpdateCount(STORE_POWERUP kind) {
+    if (kind == KindOf(GetCurrentID())) {
+        UpdateNumberRemaining(StorePowerups::GetOwnedCount(kind));
+    }
+}
+
+// Counts also change unannounced: the store, the bonus minigame, the bomb button.
 void StorePowerupView::Update() {
     UpdateNumberRemaining(StorePowerups::GetOwnedCount(KindOf(GetCurrentID())));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Wired.h"
 #include "engine/ui/Button.h"
@@ -55,6 +56,8 @@ class StorePowerupView : public engine::Behaviour, public engine::Wiring {
     void LaunchPowerup();
     void SetButtonState(bool state) { powerupButton->SetInteractable(state); }
     void Reminder();
+    // A launch changed the stock of `kind`: its count is shown when it is the shown one.
+    void UpdateCount(STORE_POWERUP kind);
     std::string GetCurrentID() const { return products[powerupIndex].id; }
 
   private:
@@ -64,6 +67,7 @@ class StorePowerupView : public engine::Behaviour, public engine::Wiring {
     bool isInited = false;
     int shownCount = -1;
     InvokeId lockOutRemoval = 0;
+    engine::Subscription countChanged;
 };
 
 extern const engine::Template<StorePowerupView> StorePowerupTemplate;

@@ -314,7 +314,7 @@ void BlockGridController::SpawnNewKanjiBlock() {
     if (GetNumPowerupsAtopQueue() > 0) {
         if (SpecialAttackModel::IsPowerup(kanji)) {
             block->isPoweredUp = true;
-            SpecialAttackModel::SetSpecialAttackCounterToSeen(kanji);
+            powerups.SetSeen(kanji);
         }
         DecrementNumPowerupsAtopQueue();
     }

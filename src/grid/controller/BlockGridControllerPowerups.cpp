@@ -9,7 +9,6 @@
 #include "src/grid/controller/round/RoundMessages.h"
 #include "src/grid/controller/round/RoundScore.h"
 #include "src/grid/controller/round/RoundSounds.h"
-#include "src/grid/model/SpecialAttackModel.h"
 
 #include <algorithm>
 
@@ -45,8 +44,7 @@ void BlockGridController::AddToActivatedPoweredUpList(PowerupContainer powerupCo
         return;
     }
     events->MarkedForRemoval(block);
-    SpecialAttackController::For(*this);  // the catalogue, with the counters
-    SpecialAttackModel::SetSpecialAttackCounterToSeen(powerupContainer.powerupKanji);
+    SpecialAttackController::For(*this).SetSeen(powerupContainer.powerupKanji);
     pending.push_back(std::move(powerupContainer));
 }
 

@@ -1,5 +1,6 @@
 #include "src/grid/controller/SpecialAttackController.h"
 
+#include "engine/core/ClassState.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/sys/Analytics.h"
@@ -26,6 +27,9 @@ using Type = SpecialAttackAction::SpecialAttackType;
 
 namespace {
 
+const bool registered = engine::ClassState::Register("SpecialAttackController",
+                                                     &SpecialAttackController::ResetClassState);
+
 // The catalogue power-up a store power-up flies in: the one of that kind (and strength).
 std::optional<Kanji> CataloguePowerup(Type type, int strength = 0) {
     for (const auto& [index, action] : SpecialAttackModel::SpecialAttackDictionary) {
@@ -37,6 +41,10 @@ std::optional<Kanji> CataloguePowerup(Type type, int strength = 0) {
 }
 
 }  // namespace
+
+void SpecialAttackController::ResetClassState() {
+    OnPowerupCountChanged.Clear();
+}
 
 SpecialAttackController& SpecialAttackController::For(BlockGridController& round) {
     // The kanji tables are loaded once the round asks.
@@ -253,7 +261,22 @@ void SpecialAttackController::AdvanceMarkers(RoundState& value) {
     }
 }
 
+void SpecialAttackController::SetSeen(const Kanji& powerup) {
+    if (!SpecialAttackModel::SetSpecialAttackCounterToSeen(powerup)) {
+        return;
+    }
+    if (RoundScore* score = Services().score) {
+        score->ShowTrophy(unlockedPopupDelay, unlockedPopupText);
+    }
+}
+
 // ---- store power-ups ----
+
+void SpecialAttackController::CountChanged(STORE_POWERUP powerup) {
+    if (!OnPowerupCountChanged.Empty()) {
+        OnPowerupCountChanged.Invoke(powerup);
+    }
+}
 
 bool SpecialAttackController::CheckPowerupCount(STORE_POWERUP powerup) {
     if (!DBManager::GetInstance()) {
@@ -272,6 +295,7 @@ bool SpecialAttackController::CheckPowerupCount(STORE_POWERUP powerup) {
         return false;
     }
     DBManager::AddPlayerData(item, -1);
+    CountChanged(powerup);
     return true;
 }
 
@@ -286,6 +310,7 @@ void SpecialAttackController::LaunchStorePowerup(STORE_POWERUP powerup) {
         return;
     }
     Sound(RoundSounds::Cue::POWERUP);
+    CountChanged(powerup);
     RoundState::PowerupActions& grants = round.Value().powerupActions;
     const auto announce = [this, powerup](std::optional<Kanji> kanji) {
         if (const auto explanation = PowerupTexts::StoredExplanation(powerup)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "src/grid/controller/round/RoundEvents.h"
 #include "src/grid/controller/round/RoundServices.h"
@@ -23,6 +24,13 @@ class SpecialAttackController : public engine::Behaviour {
   public:
     using PowerupContainer = RoundState::PowerupContainer;
     static constexpr float flyinTime = 2;
+    static constexpr float unlockedPopupDelay = 0.051f;
+    static constexpr const char* unlockedPopupText =
+        "You just unlocked a Powerup! Collect them all!";
+    // A store power-up's stock changed by a launch (the launcher shows its count).
+    using PowerupCountChangedAction = engine::Event<STORE_POWERUP>;
+    static inline PowerupCountChangedAction OnPowerupCountChanged;
+    static void ResetClassState();
 
     // The round's own, made with the catalogue loaded the first time it is asked for.
     static SpecialAttackController& For(BlockGridController& round);
@@ -36,6 +44,9 @@ class SpecialAttackController : public engine::Behaviour {
     std::vector<PowerupContainer> FindPowerupInGrid(bool powerupIfFound);
     // The spawned block's markers start when the hint rules allow them.
     void StartHintMarkers(const KanjiBlockPtr& spawned);
+    // The player meets the power-up (a spawn, a queued activation): the first time, the trophy
+    // pop-up says so.
+    void SetSeen(const Kanji& powerup);
     void LaunchStorePowerup(STORE_POWERUP powerup);
     // Spends one of the player's stock; false (and the out-of-stock card) with none.
     bool CheckPowerupCount(STORE_POWERUP powerup);
@@ -55,6 +66,7 @@ class SpecialAttackController : public engine::Behaviour {
     RoundEvents& Events();
     const RoundServices& Services() const;
     void Sound(RoundSounds::Cue cue);
+    static void CountChanged(STORE_POWERUP powerup);
 
     // Reused every frame, so a running sweep allocates nothing.
     std::vector<PowerupSweep::Swept> swept;

@@ -47,6 +47,10 @@ const engine::CornerColors TILE_SHADE{Color{1, 1, 1, 1}, Color{1, 1, 1, 1},
 constexpr float FONT_UNIT = 0.0027f;
 constexpr Color POWERUP_FLASH{1, 0.82f, 0.2f, 1};
 constexpr Color MERGE_FLASH{0, 1, 0, 1};
+constexpr float EMOJI_SIZE = 0.3f;
+// The streak's length behind the tile and its speed lines' offsets across it.
+constexpr float STREAK_LENGTH = 1.4f;
+constexpr float STREAK_LINES[] = {-0.3f, 0, 0.3f};
 // Farther than this from a cleared block, a block is not shoved.
 constexpr float SHOVE_REACH = 3;
 constexpr float SHOVE_TIME = 0.5f;
@@ -74,6 +78,32 @@ engine::ParticleSystem& AddBurst(Node& parent, const char* name, Color color, fl
     s.endSizeFactor = 0.2f;
     node.SetActive(false);
     return burst;
+}
+
+// Behind the tile at heading 0: a glow that fades out to the left with speed lines in it, so
+// the block's turn points it where the block goes.
+Node& AddStreak(Node& parent) {
+    Node& streak = parent.CreateChild("MotionBlur");
+    const Color faded = WithAlpha(POWERUP_FLASH, 0);
+    const auto fading = [faded](Color color) {
+        return engine::CornerColors{faded, color, faded, color};
+    };
+    engine::Sprite& glow = streak.CreateChild("Glow").AddComponent<engine::Sprite>();
+    glow.size = {STREAK_LENGTH, TILE * 0.9f};
+    glow.radius = 0.3f;
+    glow.gradient = fading(WithAlpha(POWERUP_FLASH, 0.7f));
+    glow.sortingOrder = 2;
+    glow.node().localPosition = {-STREAK_LENGTH / 2, 0, 0};
+    for (const float across : STREAK_LINES) {
+        engine::Sprite& line = streak.CreateChild("Line").AddComponent<engine::Sprite>();
+        line.size = {STREAK_LENGTH * (across == 0 ? 1.3f : 1.0f), 0.06f};
+        line.radius = 0.03f;
+        line.gradient = fading(Color{1, 1, 1, 0.9f});
+        line.sortingOrder = 2;
+        line.node().localPosition = {-line.size.x / 2, across, 0};
+    }
+    streak.SetActive(false);
+    return streak;
 }
 
 Text& AddText(Node& parent, const char* name, engine::Vector2 size, float fontSize,
@@ -129,6 +159,7 @@ KanjiBlockView& KanjiBlockView::Build(Node& node) {
     ring.sortingOrder = 5;
     sparkle.SetActive(false);
     view.sparkle = sparkle;
+    view.motionBlur = AddStreak(node);
     view.textDisplay =
         AddText(node, "Literal", {TILE, 0.7f}, LITERAL_SIZE, engine::FontRole::AllLiteral);
     view.textDisplay->settings.wrap = false;
@@ -137,6 +168,11 @@ KanjiBlockView& KanjiBlockView::Build(Node& node) {
     furigana.color = {1, 1, 1, 0.9f};
     furigana.settings.wrap = false;
     view.furiganaTextDisplay = furigana;
+    Text& emoji = AddText(node, "Emoji", {TILE, TILE}, EMOJI_SIZE, engine::FontRole::Emoji);
+    emoji.settings.wrap = false;
+    // Over the neighbours it grows across.
+    emoji.sortingOrder = 9;
+    view.emojiDisplay = emoji;
 
     Node& callout = node.CreateChild("Callout");
     callout.localPosition = {0, 0.8f, 0};
@@ -324,6 +360,11 @@ void KanjiBlockView::SetPowerupView(bool isOn) {
     sparkle->SetActive(isOn);
 }
 
+void KanjiBlockView::SetMotionBlur(bool isOn, float angle) {
+    motionBlur->SetActive(isOn);
+    motionBlur->localEulerAngles = {0, 0, angle};
+}
+
 // The power-up look flashes the tile towards gold; a cleared block goes once its particles
 // have died.
 void KanjiBlockView::Update() {
@@ -424,6 +465,7 @@ void KanjiBlockView::AnimateMovement(engine::Vector3 newPosition, bool isWord, b
     if (isShowingPowerup) {
         SetPowerupView(false);
     }
+    motionBlur->SetActive(false);
     StartRoutine([this, newPosition, isWord, emphasis]() -> engine::Routine {
         if (emphasis) {
             co_await Emphasise(emphasisTime, isWord);
@@ -457,6 +499,15 @@ void KanjiBlockView::AnimateMovement(engine::Vector3 newPosition, bool isWord, b
                 isReadyToDestroy = true;
             });
     });
+}
+
+void KanjiBlockView::EmphasiseEmoji(std::string_view emojiEmphasis) {
+    emojiDisplay->text = std::string(emojiPrefix) + std::string(emojiEmphasis);
+    Node& emoji = emojiDisplay->node();
+    engine::TweenScale(emoji, emojiEmphasisScale, vanishTime);
+    engine::Tween::ToField(emojiDisplay->color, WithAlpha(emojiDisplay->color, 0), emojiFadeTime,
+                           emoji.LifeToken())
+        .SetEase(engine::Ease::InOutCubic);
 }
 
 bool KanjiBlockView::AreAnyParticlesAlive() const {

@@ -45,6 +45,11 @@ class KanjiBlockView : public engine::Behaviour {
     static constexpr float noFuriganaTextDisplayFontSize = 195;
     static constexpr float furiganaTextDisplayFontSize_ns = 160;
     static constexpr float noFuriganaTextDisplayFontSize_ns = 177;
+    // Put before every emoji the block shows.
+    static constexpr std::string_view emojiPrefix = "<line-height=75%>";
+    // How far a swept component's emoji grows, and how long it takes to fade.
+    static constexpr float emojiEmphasisScale = 8;
+    static constexpr float emojiFadeTime = 0.75f;
 
     // The hyphenation the callouts use; none hyphenates nothing.
     static inline engine::Ref<WordBreakHandler> wordBreaks;
@@ -75,6 +80,9 @@ class KanjiBlockView : public engine::Behaviour {
     // Opens the callout for a while (a block just made).
     void ShowSettledKanjiCallout();
     void SetPowerupView(bool isOn);
+    // The streak behind a block swept along, trailing it; `angle` is its heading in degrees
+    // (0 to the right, 90 up).
+    void SetMotionBlur(bool isOn, float angle);
     // The sideways step over the key time.
     void AnimateLateralMovement(engine::Vector3 newPosition);
 
@@ -94,6 +102,9 @@ class KanjiBlockView : public engine::Behaviour {
     // The clear: optional emphasis, then the block shrinks and fades on its way to
     // `newPosition` (the block's own space) and is destroyed once its particles have died.
     void AnimateMovement(engine::Vector3 newPosition, bool isWord, bool emphasis);
+    // A clearing block swept for a component shows the component's emoji, grown large as it
+    // fades.
+    void EmphasiseEmoji(std::string_view emojiEmphasis);
     // The shove of a word clear: the block recoils from the nearest listed object and returns.
     void BlowOut(const std::vector<engine::Ref<engine::Node>>& disturbanceObjects);
     void BlowOut(engine::Vector2 disturbanceOrigin);
@@ -110,6 +121,8 @@ class KanjiBlockView : public engine::Behaviour {
     engine::Text& CalloutText() const { return *calloutTextDisplay; }
     engine::Node& Callout() const { return *calloutObject; }
     engine::Node& Sparkle() const { return *sparkle; }
+    engine::Node& MotionBlur() const { return *motionBlur; }
+    engine::Text& Emoji() const { return *emojiDisplay; }
 
   private:
     void Update() override;
@@ -123,6 +136,8 @@ class KanjiBlockView : public engine::Behaviour {
     engine::Ref<engine::Text> calloutTextDisplay;
     engine::Ref<engine::Node> calloutObject;
     engine::Ref<engine::Node> sparkle;
+    engine::Ref<engine::Node> motionBlur;
+    engine::Ref<engine::Text> emojiDisplay;
     std::string furiganaKana;
     std::string furiganaRomaji;
     bool isStandalone = true;

@@ -25,11 +25,6 @@ void PowerupExplanationView::Awake() {
     instance = engine::Ref<PowerupExplanationView>(this);
 }
 
-void PowerupExplanationView::Start() {
-    startScale = textHolderTransform->localScale.x;
-    textHolderTransform->localScale = {0, 0, 0};
-}
-
 void PowerupExplanationView::DisplayExplanation(const std::string& literal,
                                                 const std::string& message) {
     if (isOpen) {
@@ -94,6 +89,8 @@ const engine::Template<PowerupExplanationView> PowerupExplanationTemplate =
     view.nonStandaloneFont = FontLibrary::Shared().Role(FontRole::AllLiteral);
     auto body = ui.Panel(box, "Body", looks.card).Stretch();
     view.textHolderTransform = body.node();
+    view.startScale = body.node().localScale.x;
+    body.node().localScale = {0, 0, 0};
     ui.Label(body, "Literal", UiText::Verbatim(""), looks.title.Sized(130))
         .At({-340, 0}, {200, 220})
         .Into(view.powerupExplanationLiteral);
@@ -102,6 +99,10 @@ const engine::Template<PowerupExplanationView> PowerupExplanationTemplate =
     ui.Label(body, "Message", UiText::Verbatim(""), message)
         .At({100, 0}, {660, 230})
         .Into(view.powerupExplanationText);
+    // Known as it is built: a power-up may fire before the in-game interface first shows.
+    if (!PowerupExplanationView::instance) {
+        PowerupExplanationView::instance = view;
+    }
     return view;
 };
 

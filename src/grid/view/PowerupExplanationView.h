@@ -37,7 +37,6 @@ class PowerupExplanationView : public engine::Behaviour, public engine::Wiring {
     bool isOpen = false;
 
     void Awake() override;
-    void Start() override;
 
     void DisplayExplanation(const std::string& literal, const std::string& message);
     void SetExplanation(const Explanation& explanation);

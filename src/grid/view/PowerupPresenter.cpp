@@ -14,6 +14,7 @@
 #include "src/grid/view/LimitMeterView.h"
 #include "src/grid/view/NextDisplayController.h"
 #include "src/grid/view/PowerupExplanationView.h"
+#include "src/grid/view/PowerupFlyInView.h"
 #include "src/grid/view/RoundPresenter.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/Managers.h"
@@ -38,23 +39,47 @@ GridView* PowerupPresenter::Grid() const {
     return grid ? grid->GetComponent<GridView>() : nullptr;
 }
 
+KanjiBlockView* PowerupPresenter::VanishingView(const KanjiBlockPtr& block) const {
+    if (!owner.blockParent) {
+        return nullptr;
+    }
+    for (size_t i = 0; i < owner.blockParent->childCount(); ++i) {
+        KanjiBlockController* object =
+            owner.blockParent->GetChild(i).GetComponent<KanjiBlockController>();
+        if (object && object->GetKanjiBlock() == block) {
+            return &object->View();
+        }
+    }
+    return nullptr;
+}
+
 void PowerupPresenter::PowerupExplained(const std::string& literal, const std::string& text) {
     if (PowerupExplanationView* explanation = PowerupExplanationView::instance.Get()) {
         explanation->DisplayExplanation(literal, text);
     }
 }
 
-void PowerupPresenter::SweepStarted(const PowerupSweep& sweep) {
-    ReserveExplosions(sweep);
-    if (KanjiBlockController* source = owner.ObjectOf(sweep.source)) {
-        WindUp(source->node(), sweep.kind == PowerupSweep::Kind::DIRECTION);
+void PowerupPresenter::PowerupFlownIn(const Kanji& powerup, float time) {
+    if (PowerupFlyInView* flyIn = PowerupFlyInView::instance.Get()) {
+        flyIn->FlyInKanji(powerup, time);
     }
 }
 
-// The powered look, then two shakes of the block's scale.
-void PowerupPresenter::WindUp(engine::Node& block, bool isDirection) {
+void PowerupPresenter::SweepStarted(const PowerupSweep& sweep) {
+    ReserveExplosions(sweep);
+    if (KanjiBlockController* source = owner.ObjectOf(sweep.source)) {
+        WindUp(source->node(), sweep);
+    }
+}
+
+// The powered look (a direction sweep's with its streak), then two shakes of the block's scale.
+void PowerupPresenter::WindUp(engine::Node& block, const PowerupSweep& sweep) {
+    const bool isDirection = sweep.kind == PowerupSweep::Kind::DIRECTION;
     if (KanjiBlockView* view = block.GetComponentInChildren<KanjiBlockView>()) {
         view->SetPowerupView(true);
+        if (isDirection) {
+            view->SetMotionBlur(true, 90.0f * static_cast<float>(sweep.direction));
+        }
     }
     const float rest = block.localScale.x;
     const engine::Ref<engine::Node> shaken(block);
@@ -83,6 +108,10 @@ void PowerupPresenter::CellSwept(const PowerupSweep::Swept& swept, const Powerup
             AudioManager::Play(&AudioManager::PlayBlockRemovalSound);
             break;
         case Outcome::CLEARED:
+            if (KanjiBlockView* view =
+                    sweep.emojiEmphasis.empty() ? nullptr : VanishingView(swept.block)) {
+                view->EmphasiseEmoji(sweep.emojiEmphasis);
+            }
             AudioManager::Play(&AudioManager::PlayBlockRemovalSound);
             break;
         case Outcome::FLY_OFF:

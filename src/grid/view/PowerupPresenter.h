@@ -14,10 +14,11 @@ namespace zorvane {
 
 class FreeFloatingExplosion;
 class GridView;
+class KanjiBlockView;
 class RoundPresenter;
 
-// Shows what the round's power-ups did, for the round's presenter: the explanation, the
-// wind-up of a sweep's block, an explosion at every swept cell that was empty or held the
+// Shows what the round's power-ups did, for the round's presenter: the explanation, the fly-in,
+// the wind-up of a sweep's block, an explosion at every swept cell that was empty or held the
 // power-up, a direction source flying off, the three-block preview, the hint markers on their
 // cells and the charges left. The model has already changed when it is told; it only animates.
 class PowerupPresenter {
@@ -25,6 +26,7 @@ class PowerupPresenter {
     explicit PowerupPresenter(RoundPresenter& owner) : owner(owner) {}
 
     void PowerupExplained(const std::string& literal, const std::string& text);
+    void PowerupFlownIn(const Kanji& powerup, float time);
     void SweepStarted(const PowerupSweep& sweep);
     void CellSwept(const PowerupSweep::Swept& swept, const PowerupSweep& sweep);
     void PreviewTripled();
@@ -35,9 +37,11 @@ class PowerupPresenter {
   private:
     void ExplodeAt(GridPosition cell);
     void ReserveExplosions(const PowerupSweep& sweep);
-    void WindUp(engine::Node& block, bool isDirection);
+    void WindUp(engine::Node& block, const PowerupSweep& sweep);
     void FlyOff(engine::Node& block, SweepDirection direction, float time);
     GridView* Grid() const;
+    // The object of a block already on its way out (the round's map has let it go).
+    KanjiBlockView* VanishingView(const KanjiBlockPtr& block) const;
 
     RoundPresenter& owner;
     // Explosions made when a sweep starts, one for each cell it may blow up, so the frames of

@@ -74,6 +74,9 @@ class RoundPresenter : public RoundEvents {
     void PowerupExplained(const std::string& literal, const std::string& text) override {
         powerups.PowerupExplained(literal, text);
     }
+    void PowerupFlownIn(const Kanji& powerup, float time) override {
+        powerups.PowerupFlownIn(powerup, time);
+    }
     void SweepStarted(const PowerupSweep& sweep) override { powerups.SweepStarted(sweep); }
     void CellSwept(const PowerupSweep::Swept& swept, const PowerupSweep& sweep) override {
         powerups.CellSwept(swept, sweep);

@@ -16,6 +16,9 @@ class RoundScore {
     // The coin box pops up with `text` after the real-time delay; the coins are paid at once.
     virtual void ShowCoinsEarned(float delaySeconds, std::string text, int coinsAdded,
                                  float margin) = 0;
+    // The trophy box pops up with `text` and the power-ups seen so far, after the real-time
+    // delay.
+    virtual void ShowTrophy(float delaySeconds, std::string text) = 0;
 };
 
 }  // namespace zorvane

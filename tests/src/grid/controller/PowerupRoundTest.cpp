@@ -5,9 +5,13 @@
 #include "src/grid/model/StorePowerups.h"
 #include "src/grid/view/BlockPointsView.h"
 #include "src/grid/view/GridView.h"
+#include "src/grid/view/KanjiBlockController.h"
+#include "src/grid/view/KanjiBlockView.h"
 #include "src/grid/view/PowerupExplanationView.h"
+#include "src/grid/view/PowerupFlyInView.h"
 #include "src/language/DBManager.h"
 #include "src/language/TextSplit.h"
+#include "src/shell/CoinsEarnedPopupController.h"
 #include "src/shell/StorePowerupView.h"
 #include "src/shell/TutorialController.h"
 #include "tests/src/grid/controller/RoundFixture.h"
@@ -66,6 +70,11 @@ TEST_F(PowerupRoundTest, ARowSweepScoresItsBlocksAndTheRoundGoesOnAfterIt) {
         << "the explanation shows";
     const int before = Score();
     const double started = engine::Time::time;
+    runner.Wait(2);
+    ASSERT_TRUE(zorvane::PowerupFlyInView::instance);
+    EXPECT_TRUE(zorvane::PowerupFlyInView::instance->kanjiFlyIn->ActiveInHierarchy())
+        << "the fly-in shows";
+    EXPECT_EQ(zorvane::PowerupFlyInView::instance->literalText->text, "並");
     ASSERT_TRUE(WaitFor([] { return !IsSweeping(); }, 4));
     EXPECT_NEAR(engine::Time::time - started, 0.5 + 9 * 0.25, 2.0 / 120);
     EXPECT_EQ(Score() - before, 2700);
@@ -109,6 +118,56 @@ TEST_F(PowerupRoundTest, AnExplosionChainsThePoweredBlockItMeets) {
     EXPECT_EQ(Round().GetNumSwaps(), 3) << "the swap power-up fired";
 }
 
+// The sweeping block trails a streak turned to its way: down is 270 degrees.
+TEST_F(PowerupRoundTest, ADirectionSweepsBlockTrailsAStreakTurnedToItsWay) {
+    const KanjiBlockPtr down = Place("下", {2, 0}, true);
+    Pending(down);
+    Play();
+    ASSERT_TRUE(WaitFor(IsSweeping, 1));
+    const zorvane::KanjiBlockController* object = Views().ObjectOf(down);
+    ASSERT_TRUE(object);
+    zorvane::KanjiBlockView& view = *object->kanjiBlockView;
+    EXPECT_TRUE(view.MotionBlur().activeSelf());
+    EXPECT_EQ(view.MotionBlur().localEulerAngles.z, 270);
+}
+
+// Each block a component sweep clears shows the component's emoji, growing as it fades; a block
+// it passes by keeps its own look.
+TEST_F(PowerupRoundTest, AComponentSweepsClearedBlocksShowTheComponentsEmojiGrowing) {
+    const KanjiBlockPtr forest = Place("林", {0, 0});
+    const KanjiBlockPtr sun = Place("日", {4, 0});
+    Pending(Place("木", {2, 0}, true));
+    Play();
+    const engine::Ref<zorvane::KanjiBlockView> swept(*Views().ObjectOf(forest)->kanjiBlockView);
+    ASSERT_TRUE(WaitFor([] { return !Round().Model().GetBlock(0, 0); }, 3));
+    runner.WaitSeconds(0.25);
+    ASSERT_TRUE(swept);
+    EXPECT_EQ(swept->Emoji().text, "<line-height=75%>🌳");
+    EXPECT_GT(swept->Emoji().node().localScale.x, 3);
+    EXPECT_LT(swept->Emoji().color.a, 0.95f);
+    EXPECT_GT(swept->Emoji().color.a, 0.5f) << "fading over 0.75 s";
+    ASSERT_TRUE(WaitFor([] { return !IsSweeping(); }, 4));
+    EXPECT_EQ(Round().Model().GetBlock(4, 0), sun);
+    EXPECT_EQ(Views().ObjectOf(sun)->kanjiBlockView->Emoji().text, "");
+}
+
+// Only the first meeting with a power-up pops the trophy box up, with the count seen so far.
+TEST_F(PowerupRoundTest, MeetingAPowerupTheFirstTimePopsUpTheTrophyBox) {
+    Play();
+    Pending(Place("並", {2, 0}, true));
+    auto& popUp = *zorvane::CoinsEarnedPopupController::instance;
+    ASSERT_TRUE(WaitFor([&] { return popUp.coinsAddedPopup->activeSelf(); }, 0.5));
+    EXPECT_EQ(popUp.label->text, std::string(zorvane::CoinsEarnedPopupController::prefix) +
+                                     "You just unlocked a Powerup! Collect them all!");
+    EXPECT_EQ(popUp.currentBoxType, zorvane::CoinsEarnedPopupController::BOX_TYPE::TROPHY);
+    EXPECT_EQ(popUp.trophyIndexLabel->text,
+              "1/" + std::to_string(SpecialAttackModel::GetTotalPowerups()));
+    ASSERT_TRUE(WaitFor([&] { return !popUp.coinsAddedPopup->activeSelf() && !IsSweeping(); }, 8));
+    Pending(Place("並", {2, 0}, true));
+    runner.WaitSeconds(0.5);
+    EXPECT_FALSE(popUp.coinsAddedPopup->activeSelf()) << "seen before";
+}
+
 TEST_F(PowerupRoundTest, HintMarkersShowForAChargeAndComeOffWhenTheBlockLands) {
     engine::Prefs::SetInt(zorvane::TutorialController::KANJI_KEY, 1);
     engine::Prefs::SetInt(zorvane::TutorialController::WORD_KEY, 1);
@@ -130,11 +189,15 @@ TEST_F(PowerupRoundTest, HintMarkersShowForAChargeAndComeOffWhenTheBlockLands) {
 
 TEST_F(PowerupRoundTest, TheLauncherLaunchesWhatThePlayerHolds) {
     Play();
+    runner.WaitSeconds(1.5);  // the in-game views are up
     const std::string swaps = zorvane::StorePowerups::reversePowerupDic.at(STORE_POWERUP::SWAP_3);
     zorvane::DBManager::AddPlayerData(swaps, 2);
+    StorePowerupView& launcher = *runner.scene().FindObjectOfType<StorePowerupView>();
+    launcher.SetCurrent(swaps);
     StorePowerupView::launchStorePowerup(STORE_POWERUP::SWAP_3);
     EXPECT_EQ(Round().GetNumSwaps(), 3);
     EXPECT_EQ(zorvane::StorePowerups::GetOwnedCount(STORE_POWERUP::SWAP_3), 1);
+    EXPECT_EQ(launcher.numberRemaining->text, "x1") << "told at once";
 
     const std::string next = zorvane::StorePowerups::reversePowerupDic.at(STORE_POWERUP::NEXT);
     zorvane::DBManager::AddPlayerData(next, 1);

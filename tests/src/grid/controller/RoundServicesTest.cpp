@@ -32,6 +32,7 @@ struct FakeScore : zorvane::RoundScore {
     void ShowCoinsEarned(float, std::string text, int, float) override {
         cards.push_back(std::move(text));
     }
+    void ShowTrophy(float, std::string text) override { cards.push_back(std::move(text)); }
 };
 
 struct FakeSounds : zorvane::RoundSounds {

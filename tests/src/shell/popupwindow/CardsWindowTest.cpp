@@ -1,4 +1,6 @@
 #include "engine/store/Prefs.h"
+#include "src/grid/model/SpecialAttackModel.h"
+#include "src/grid/model/TrophyCounts.h"
 #include "src/language/LocalizationController.h"
 #include "src/shell/CoinsEarnedPopupController.h"
 #include "src/shell/GameManager.h"
@@ -10,6 +12,7 @@
 #include "tests/src/shell/window/WindowFixture.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,8 +63,16 @@ TEST_P(WindowCards, StoreCoins) {
 }
 
 TEST_P(WindowCards, StoreTrophies) {
-    ShootOnce("store-trophies", 240,
-              [] { Managers::UI()->storeController->OnClickStoreButton(1); });
+    ShootOnce("store-trophies", 240, [] {
+        // Two met, one of them fired three times: both looks of a trophy show.
+        TrophyCounts::Load();
+        const std::vector<Kanji>& powerups = SpecialAttackModel::GetOrderedListOfPowerupKanji();
+        SpecialAttackModel::SetSpecialAttackCounterToSeen(powerups.at(0));
+        for (int fired = 0; fired < 3; ++fired) {
+            SpecialAttackModel::IncrementSpecialAttackCounter(powerups.at(1));
+        }
+        Managers::UI()->storeController->OnClickStoreButton(1);
+    });
     EXPECT_GE(Shown("001."), 1u);
 }
 

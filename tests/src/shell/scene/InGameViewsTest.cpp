@@ -3,13 +3,17 @@
 #include "engine/media/RecordingSpeech.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Camera.h"
+#include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/SpecialAttackController.h"
 #include "src/grid/model/KanjiQueue.h"
 #include "src/grid/model/LearningList.h"
 #include "src/grid/view/GridView.h"
 #include "src/grid/view/NewKanjiPopupController.h"
 #include "src/grid/view/NextLevelUpView.h"
 #include "src/grid/view/PowerupExplanationView.h"
+#include "src/grid/view/PowerupFlyInView.h"
 #include "src/language/Kanji.h"
+#include "src/language/KanjiControl.h"
 #include "src/settings/SettingsMenu.h"
 #include "src/shell/AudioManager.h"
 #include "src/shell/GamePlayState.h"
@@ -224,6 +228,29 @@ TEST_F(InGameViews, ExplanationsQueueAndShowInOrder) {
     EXPECT_NEAR(shown[2].first, 7.0, 0.05);
     EXPECT_NEAR(closedAt, 10.5, 0.05);
     EXPECT_EQ(banner.textHolderTransform->localScale.x, 0);
+}
+
+// The fly-in stands whole for a frame, then grows to 1.5 while it fades and is gone after it.
+TEST_F(InGameViews, AFlownInPowerupShowsItsLiteralEmojiAndMeaningThenGrowsAndFades) {
+    Game().SetState<zorvane::GamePlayState>();
+    runner.WaitSeconds(1.5);
+    const zorvane::Kanji fire = *zorvane::KanjiControl::CreateKanji("火");
+    zorvane::SpecialAttackController::For(*zorvane::BlockGridController::current)
+        .FlyInKanji(fire, 2);
+    zorvane::PowerupFlyInView& flyIn = *zorvane::PowerupFlyInView::instance;
+    runner.Wait(2);
+    ASSERT_TRUE(flyIn.kanjiFlyIn->ActiveInHierarchy());
+    EXPECT_EQ(flyIn.literalText->text, "火");
+    EXPECT_EQ(flyIn.emojiText->text, "<line-height=75%>🔥");
+    EXPECT_EQ(flyIn.meaningText->text, fire.GetFirstMeaning(false, true));
+    EXPECT_GT(flyIn.canvasGroup->alpha, 0.95f);
+    EXPECT_LT(flyIn.kanjiFlyIn->localScale.x, 0.1f);
+    runner.WaitSeconds(1);
+    EXPECT_GT(flyIn.kanjiFlyIn->localScale.x, 0.5f);
+    EXPECT_LT(flyIn.canvasGroup->alpha, 0.6f);
+    runner.WaitSeconds(1.1);
+    EXPECT_FALSE(flyIn.kanjiFlyIn->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(flyIn.kanjiFlyIn->localScale.x, zorvane::PowerupFlyInView::endScale);
 }
 
 }  // namespace

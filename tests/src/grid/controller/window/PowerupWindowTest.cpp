@@ -2,8 +2,10 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/model/SpecialAttackModel.h"
 #include "src/grid/view/GridView.h"
+#include "src/grid/view/PowerupFlyInView.h"
 #include "src/language/KanjiControl.h"
 #include "src/language/LocalizationController.h"
+#include "src/shell/CoinsEarnedPopupController.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/Managers.h"
@@ -47,7 +49,12 @@ zorvane::KanjiBlockPtr Place(BlockGridController& round, const char* literal, Gr
     return block;
 }
 
-void Fire(BlockGridController& round, const zorvane::KanjiBlockPtr& source) {
+// Met before unless `isFirstSighting`, so only that picture shows the trophy pop-up.
+void Fire(BlockGridController& round, const zorvane::KanjiBlockPtr& source,
+          bool isFirstSighting = false) {
+    if (!isFirstSighting) {
+        zorvane::SpecialAttackModel::SetSpecialAttackCounterToSeen(source->kanji);
+    }
     round.AddToActivatedPoweredUpList({source, source->kanji});
     round.SetState(State::CHECK_STATE_CHANGE);
 }
@@ -129,6 +136,50 @@ TEST_P(WindowPowerups, ShapeSweep) {
             Fire(round, Place(round, "火", {2, 2}, true));  // the fire shape
         },
         [] { return SweptGroups(3); });
+}
+
+// The kanji grows over the grid with its emoji and meaning as it fades, just after it fired.
+TEST_P(WindowPowerups, FlyIn) {
+    ShootWhen(
+        "fly-in",
+        [](BlockGridController& round) {
+            Place(round, "木", {1, 0});
+            Fire(round, Place(round, "火", {2, 0}, true));
+        },
+        [] {
+            const auto* flyIn = zorvane::PowerupFlyInView::instance.Get();
+            return flyIn && flyIn->kanjiFlyIn->ActiveInHierarchy() &&
+                   flyIn->kanjiFlyIn->localScale.x > 0.8f;
+        });
+}
+
+// The block sweeps left along its row trailing its streak.
+TEST_P(WindowPowerups, DirectionSweep) {
+    ShootWhen(
+        "direction-sweep",
+        [](BlockGridController& round) {
+            for (const auto& [literal, x] : {std::pair{"木", 0}, {"林", 1}, {"日", 2}}) {
+                Place(round, literal, {x, 0});
+            }
+            Place(round, "山", {3, 0});
+            Fire(round, Place(round, "左", {4, 0}, true));
+        },
+        [] { return SweptGroups(2); });
+}
+
+// The first power-up the player meets pops the trophy box up.
+TEST_P(WindowPowerups, FirstSighting) {
+    ShootWhen(
+        "first-sighting",
+        [](BlockGridController& round) {
+            Place(round, "木", {1, 0});
+            Fire(round, Place(round, "並", {2, 0}, true), true);
+        },
+        [this] {
+            const auto* popUp = zorvane::CoinsEarnedPopupController::instance.Get();
+            return popUp && popUp->coinsAddedPopup->activeSelf() &&
+                   popUp->canvasGroup->alpha > 0.99f && Shown("Collect them all!") > 0;
+        });
 }
 
 TEST_P(WindowPowerups, HintMarkers) {
