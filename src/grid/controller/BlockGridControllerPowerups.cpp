@@ -196,7 +196,7 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
                              }
                          }));
         }
-        ScorePoints(25 * round.comboCounter + 50 * block->GetComponentCount() - 25, cell);
+        AddPoints(25 * round.comboCounter + 50 * block->GetComponentCount() - 25, cell);
         --powerupActions.numKanjiToDestroy;
         events->PickCountChanged(Mode::ONLY_OCCUPIED, powerupActions.numKanjiToDestroy);
     }
@@ -219,10 +219,10 @@ void BlockGridController::Swap(GridPosition a, GridPosition b) {
     const auto done = InThisRound([this, a, b, bothMoved = atA && atB, movedTo = atA ? b : a] {
         blockGridModel->SwapBlocks(a, b);
         if (bothMoved) {
-            ScorePoints(100, a);
-            ScorePoints(100, b);
+            AddPoints(100, a);
+            AddPoints(100, b);
         } else {
-            ScorePoints(100, movedTo);
+            AddPoints(100, movedTo);
         }
         round.powerupActions.isSwapping = false;
         OnSwapComplete();
@@ -240,14 +240,7 @@ void BlockGridController::DeselectAll() {
     round.selectedGridPositions.clear();
 }
 
-// ---- removing and scoring ----
-
-void BlockGridController::ScorePoints(int points, GridPosition cell) {
-    if (services.score) {
-        services.score->AddPoints(points);
-    }
-    events->Points(points, cell);
-}
+// ---- removing ----
 
 void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis,
                                        std::function<void()> done) {
@@ -289,7 +282,7 @@ void BlockGridController::ExplodeAround(const KanjiBlockPtr& centre) {
             continue;
         }
         blockGridModel->RemoveBlock(block);
-        ScorePoints(block->GetComponentCount() * 100, block->gridPosition);
+        AddPoints(block->GetComponentCount() * 100, block->gridPosition);
         TakeOutBlock(block, block == centre, nullptr);
     }
 }

@@ -78,7 +78,7 @@ bool InputManager::IsInFallingBlockColumn(Vector2 screenPoint) const {
 }
 
 void InputManager::Update() {
-    if (BlockGridController::isRunning && initActiveTimer <= initActiveTimeLimit) {
+    if (BlockGridController::IsRunning() && initActiveTimer <= initActiveTimeLimit) {
         initActiveTimer += engine::Time::deltaTime;
         if (initActiveTimer > initActiveTimeLimit) {
             isActive = true;
@@ -97,7 +97,7 @@ void InputManager::SetFast(bool fast) {
     }
     RoundState& round = BlockGridController::current->Value();
     round.transitionInterval =
-        fast ? BlockGridController::fastTransitionInterval : round.normalTransitionInterval;
+        fast ? RoundState::fastTransitionInterval : round.normalTransitionInterval;
 }
 
 void InputManager::Move(int xAmount) {

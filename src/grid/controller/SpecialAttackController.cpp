@@ -126,7 +126,7 @@ void SpecialAttackController::SetToDoubleBonusWordMode() {
 
 // The round stands still from the sweep's start (and only then) to its end.
 void SpecialAttackController::StartSweep(PowerupSweep sweep) {
-    BlockGridController::isRunning = false;
+    BlockGridController::SetRunning(false);
     RoundState& value = blockGridController->Value();
     value.sweep = std::move(sweep);
     Events().SweepStarted(*value.sweep);

@@ -59,6 +59,7 @@ struct RoundState {
 
     static constexpr float initNormalTransitionInterval = 0.8f;
     static constexpr float fastTransitionInterval = 0.05f;
+    static constexpr float tutorialTransitionInterval = 1.6f;
 
     // The points of a fall step: one at a fast interval.
     int FallStepPoints() const;
