@@ -429,8 +429,7 @@ void TutorialController::EnableLeftTapTutorial() {
     SetupTapGuides();
     Run();
     if (BlockGridController::current) {
-        BlockGridController::current->Value().transitionInterval =
-            RoundState::tutorialTransitionInterval;
+        BlockGridController::current->SetTransitionInterval(RoundState::tutorialTransitionInterval);
     }
 }
 

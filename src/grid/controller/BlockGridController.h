@@ -83,11 +83,15 @@ class BlockGridController : public engine::Behaviour {
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
+    // The round's waits count this frame; those that ended commit.
+    void LateUpdate() override;
     void Init(bool initOverride);
     void RestartRound();
     KanjiBlockPtr SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos);
     void MoveControlledBlock(int xAmount);
     void AdjustNormalTransitionInterval();
+    // The fall interval in force; the views are told.
+    void SetTransitionInterval(float interval);
     std::array<int, 2> GetBlockHeight() const;
     int GetColumnOfControlledBlock() const;
     void SetSlowdown();
@@ -109,6 +113,7 @@ class BlockGridController : public engine::Behaviour {
     KanjiQueue* GetKanjiQueue() { return kanjiQueue.get(); }
     const KanjiBlockPtr& ControlledBlock() const { return controlledBlock; }
     size_t BlockCount() const { return blocks.size(); }
+    bool IsMovingSideways() const { return round.waits.sideways.has_value(); }
     uint64_t Generation() const { return generation; }
     bool HasInitRun() const { return hasInitBeenCalled; }
     RoundEvents& Events() { return *events; }
@@ -156,8 +161,8 @@ class BlockGridController : public engine::Behaviour {
     void OnSwapComplete();
     void ConsumeBombEffect();
     void AddWordmakingKanjiToQueue();
-    // Out of `blocks` and the meter's lists at once; `done` runs when it has vanished.
-    void TakeOutBlock(const KanjiBlockPtr& block, bool emphasis, std::function<void()> done);
+    // Out of `blocks` and the meter's lists at once; its object vanishes.
+    void TakeOutBlock(const KanjiBlockPtr& block, bool emphasis);
 
     // The random-quiz button: a quiz on the falling block and the queue's head.
     void ActivateRandomQuiz();
@@ -200,6 +205,7 @@ class BlockGridController : public engine::Behaviour {
     void Waiting();
     void ReleaseBlock();
     void MoveControlledBlockTo(GridPosition newPosition);
+    void CommitSidewaysStep(const RoundWaits::SidewaysStep& step);
     void AddTutorialWordToQueue(float delay);
     void TutorialAfterFallStep();
     void TutorialFastStep();
@@ -227,7 +233,11 @@ class BlockGridController : public engine::Behaviour {
     void StartFullLimitBreak();
     // Locks up to the top; the payout or the minigame ends the break.
     void LockFullMeter();
-    void LockToLimit(int limit, std::function<void()> completion);
+    // Locks up to `limit`; the break of `kind` goes on once they have locked.
+    void LockToLimit(int limit, LimitMeter::Break kind);
+    void OnMeterLocked(LimitMeter::Break kind);
+    void PayLimitBreak(LimitMeter::Break kind);
+    void PayFullBreak();
     // The bomb over the composites; then every powered block waits to fire.
     void Explode(const std::function<void()>& then);
     void EndFullLimitBreak();
@@ -241,7 +251,9 @@ class BlockGridController : public engine::Behaviour {
     void SettleAfterPowerup();
     // Opens the picker for granted swaps or removals; false when none are.
     bool OpenPicks();
-    void ClosePicker(bool& choice);
+    void ClosePicker(bool endsSwaps);
+    void OnPickerClosed(bool endsSwaps);
+    void CommitSwap(const RoundWaits::Swap& swap);
     void DeselectAll();
     void ExplodeAround(const KanjiBlockPtr& centre);
     // The bonus words the word search prefers.

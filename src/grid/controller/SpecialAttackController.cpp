@@ -162,7 +162,7 @@ void SpecialAttackController::AdvanceSweep(RoundState& value) {
             case Outcome::SOURCE:
             case Outcome::CLEARED:
                 Score(cell.points, cell.cell);
-                round.TakeOutBlock(cell.block, cell.outcome == Outcome::SOURCE, nullptr);
+                round.TakeOutBlock(cell.block, cell.outcome == Outcome::SOURCE);
                 break;
             case Outcome::CHAINED:
                 Score(cell.points, cell.cell);
@@ -179,7 +179,7 @@ void SpecialAttackController::AdvanceSweep(RoundState& value) {
         return;
     }
     if (sweep.kind == PowerupSweep::Kind::DIRECTION) {
-        round.TakeOutBlock(sweep.source, false, nullptr);
+        round.TakeOutBlock(sweep.source, false);
     }
     value.sweep.reset();
     BlockGridController::StartRunning();

@@ -24,10 +24,6 @@ struct PowerupActions {
     int numLuckyKanjiToAdd = 0;
     // The literal of the power-up that granted the picks, shown by the picker.
     std::string pickLiteral;
-    // The picker is closing: its continuation comes once, when it has closed.
-    bool isClosingPicker = false;
-    // A swap is on its way: picks made meanwhile are dropped.
-    bool isSwapping = false;
 };
 
 }  // namespace zorvane

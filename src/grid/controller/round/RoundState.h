@@ -5,6 +5,7 @@
 #include "src/grid/controller/round/LimitMeter.h"
 #include "src/grid/controller/round/PowerupActions.h"
 #include "src/grid/controller/round/PowerupSweep.h"
+#include "src/grid/controller/round/RoundWaits.h"
 #include "src/grid/model/GridPosition.h"
 #include "src/grid/model/KanjiBlock.h"
 #include "src/language/Kanji.h"
@@ -70,8 +71,6 @@ struct RoundState {
     float timeCounter = 0;
     bool checkKanjiFirst = false;
     bool skipToNextSpawn = false;
-    // A sideways step is on its way: the next one waits for it.
-    bool isMovingSideways = false;
     int iterationCount = 0;
     int comboCounter = 0;
     int blocksWithoutWordOrKanjiCounter = 0;
@@ -88,6 +87,9 @@ struct RoundState {
     HintMarkers hintMarkers;
     // The preview shows the queue's next three instead of one.
     bool isNextDisplayTripleMode = false;
+    // The sideways step, the merge, removals, the swap, the meter's locks and the picker's
+    // close under way.
+    RoundWaits waits;
 };
 
 }  // namespace zorvane

@@ -32,7 +32,7 @@ std::string Disagreement() {
         }
         zorvane::KanjiBlockController& object = *shown;
         const bool stepping =
-            (round.Value().isMovingSideways && block == round.ControlledBlock()) ||
+            (round.IsMovingSideways() && block == round.ControlledBlock()) ||
             !object.View().IsAtRest();
         const engine::Vector3 at = BlockGridController::GridToPosition(block->gridPosition);
         if (!stepping &&
