@@ -213,12 +213,14 @@ void LoginSystem::LogOutIfRefused(const std::string& reply) {
 // Quizzes and the bonus game act on the round that is about to be replaced: they go without
 // their callbacks, as does any pop-up but the account's own.
 void LoginSystem::CloseGamePopUps() {
-    for (const engine::Ref<engine::Node>& quiz : BlockGridController::activeQuizObjects) {
-        if (engine::Node* node = quiz.Get()) {
-            engine::Destroy(*node);
+    if (BlockGridController* round = BlockGridController::current.Get()) {
+        for (const engine::Ref<engine::Node>& quiz : round->quizzes.activeQuizObjects) {
+            if (engine::Node* node = quiz.Get()) {
+                engine::Destroy(*node);
+            }
         }
+        round->quizzes.activeQuizObjects.clear();
     }
-    BlockGridController::activeQuizObjects.clear();
     UIManager* ui = Managers::UI();
     engine::Node* open = ui ? ui->activePopUp.Get() : nullptr;
     const PopUp* popUps = ui ? ui->popUps.Get() : nullptr;
@@ -254,7 +256,7 @@ engine::Routine LoginSystem::Reload(JSONNode snapshot) {
     CloseGamePopUps();
     BlockGridController::Restart();
     LearningList::ClearLearningDictionary();
-    BlockGridController::isRunning = false;
+    BlockGridController::SetRunning(false);
     DataSaveUtility::LoadPrefsFromTree(snapshot, true);
     co_await engine::NextFrame();
     Reinitialize();

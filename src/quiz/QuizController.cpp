@@ -63,6 +63,12 @@ void CompleteFirstTutorial() {
     }
 }
 
+void ForgetOpenQuizzes() {
+    if (BlockGridController* round = BlockGridController::current.Get()) {
+        round->quizzes.activeQuizObjects.clear();
+    }
+}
+
 }  // namespace
 
 // The history opens the menu, so it waits for a player past the first lessons, in play.
@@ -246,7 +252,7 @@ void QuizController::Complete() {
 // minigame waiting for this quiz may open.
 void QuizController::Finish() {
     ++completions;
-    BlockGridController::activeQuizObjects.clear();
+    ForgetOpenQuizzes();
     node().SetParent(nullptr);
     if (completionCallback) {
         completionCallback();
@@ -265,7 +271,7 @@ void QuizController::Restart() {
     }
     isEnding = true;
     StopCards();
-    BlockGridController::activeQuizObjects.clear();
+    ForgetOpenQuizzes();
     node().SetParent(nullptr);
     if (!Reopen()) {
         Finish();
@@ -275,7 +281,7 @@ void QuizController::Restart() {
 }
 
 bool QuizController::Reopen() {
-    Node* parent = BlockGridController::quizParent.Get();
+    Node* parent = BlockGridController::QuizParent();
     const size_t before = parent ? parent->childCount() : 0;
     Behaviour* runner = BlockGridController::current.Get();
     switch (quizStyle) {

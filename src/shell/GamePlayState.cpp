@@ -28,7 +28,7 @@ void GamePlayState::OnDeactivate() {
     if (IS_DEBUG) {
         LOG(GamePlayState, "<color=red>Gameplay State</color> OnDeactivate");
     }
-    BlockGridController::isRunning = false;
+    BlockGridController::SetRunning(false);
 }
 
 void GamePlayState::OnUpdate() {

@@ -66,7 +66,7 @@ void GlossaryButton::Update() {
         RemoveLockout();
     }
     attentionArrow->SetActive(engine::Prefs::GetInt("historyArrowSeen", 0) == 0 &&
-                              !BlockGridController::isRunning && History::Count() >= 2);
+                              !BlockGridController::IsRunning() && History::Count() >= 2);
 }
 
 }  // namespace zorvane

@@ -203,7 +203,7 @@ PopUp& BuildPopUps(Node& canvasNode, Canvas& canvas) {
     return popUps;
 }
 
-Frame BuildCanvas(Scene& scene, UIManager& ui) {
+Frame BuildCanvas(Scene& scene, UIManager& ui, BlockGridController& round) {
     UiBuilder builder;
     Node& canvasNode = scene.CreateNode("Canvas");
     Canvas& canvas = canvasNode.AddComponent<Canvas>();
@@ -213,7 +213,7 @@ Frame BuildCanvas(Scene& scene, UIManager& ui) {
     // beneath the opaque menu and the in-game display's buttons.
     Node& quizzes = canvasNode.CreateChild("QuizParent");
     RectTransform::Of(quizzes).Stretch();
-    BlockGridController::quizParent = quizzes;
+    round.quizzes.quizParent = quizzes;
     MainMenu& menu = Instantiate(MainMenuTemplate, canvasNode);
     InGameUI& inGame = Instantiate(InGameUITemplate, canvasNode);
     Instantiate(NextLevelUpTemplate, inGame.node());
@@ -271,7 +271,8 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     states.AddComponent<GameOverState>();
     game.blockHolder = node.CreateChild("BlockHolder");
 
-    const Frame frame = BuildCanvas(scene, ui);
+    BlockGridController& round = *world.grid.node().GetComponent<BlockGridController>();
+    const Frame frame = BuildCanvas(scene, ui, round);
     ads.offlineAdManager = frame.offlineAd.node();
     theme.gridView = world.grid;
     world.picker.swapInstructions = Instantiate(SwapInstructionsTemplate, ui.inGameUI->node());
@@ -280,13 +281,12 @@ UIManager& BuildManagers(Scene& scene, const World& world) {
     theme.backgroundImage = world.background;
     InGameUI& inGame = *ui.inGameUI;
     inGame.node().GetComponentInChildren<NextLevelUpView>(true)->gridView = world.grid;
-    BlockGridController& round = *world.grid.node().GetComponent<BlockGridController>();
     MessageDisplay& messageCard = Instantiate(MessageCardTemplate, inGame.node());
     messageCard.blockGridController = round;
     Instantiate(BombViewTemplate, inGame.node()).blockGridController = round;
     Instantiate(StorePowerupTemplate, inGame.node());
     Node& randomQuiz = Instantiate(RandomQuizButtonTemplate, inGame.node()).node();
-    BlockGridController::randomButtonBlock = randomQuiz;
+    round.quizzes.randomButtonBlock = randomQuiz;
     // Beneath the rest of the interface, so an open quiz stands over them.
     for (Node* under : {&messageCard.node(), &randomQuiz}) {
         under->AddComponent<Canvas>().sortingOrder = UIManager::origSortingOrder - 1;
@@ -302,8 +302,9 @@ void BuildTutorial(Scene& scene, const World& world, UIManager& ui) {
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BackButton"));
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("BombView"));
     tutorial.toDisableDuringTutorial.emplace_back(*ui.inGameUI->node().Find("StorePowerups"));
-    tutorial.toDisableDuringTutorial.emplace_back(*BlockGridController::randomButtonBlock);
-    world.grid.node().GetComponent<BlockGridController>()->services.tutorial = &tutorial;
+    BlockGridController& round = *world.grid.node().GetComponent<BlockGridController>();
+    tutorial.toDisableDuringTutorial.emplace_back(*round.quizzes.randomButtonBlock);
+    round.services.tutorial = &tutorial;
 }
 
 // Long English meanings wrap at their syllables in the blocks' callouts and the quiz cards.

@@ -183,7 +183,7 @@ void MessageDisplay::Setup(const JapaneseLexigram& lexigram) {
 bool MessageDisplay::IsPlayRunning() const {
     using State = BlockGridController::GAMEPLAY_STATE;
     const BlockGridController* round = blockGridController.Get();
-    return round && BlockGridController::isRunning &&
+    return round && BlockGridController::IsRunning() &&
            round->State() != State::POWERUP_BLOCK_CHOOSE &&
            round->State() != State::ACTIVATE_POWERUP;
 }

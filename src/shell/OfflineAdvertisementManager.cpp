@@ -28,7 +28,7 @@ Color WithAlpha(Color color, float alpha) {
 }  // namespace
 
 void OfflineAdvertisementManager::OnEnable() {
-    BlockGridController::isRunning = false;
+    BlockGridController::SetRunning(false);
     countdown.Kill();
     pageTurn.Kill();
     for (const auto& page : pages) {

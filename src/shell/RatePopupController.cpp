@@ -51,7 +51,7 @@ bool RatePopupController::OfferFromContinue() {
         return false;
     }
     ContinueButton::hasBeenClickedBefore = true;
-    BlockGridController::isRunning = false;
+    BlockGridController::SetRunning(false);
     OpenRatePopup();
     return true;
 }

@@ -26,7 +26,8 @@ void RestartButton::OnClickRestartButton(bool playImmediately) {
         Managers::Game()->SetState<GamePlayState>();
     }
     Managers::UI()->inGameUI->gameOverPopUp->SetActive(false);
-    if (!BlockGridController::isGameCountIncremented) {
+    const BlockGridController* round = BlockGridController::current.Get();
+    if (!round || !round->isGameCountIncremented) {
         Prefs::SetInt("numberOfGames", Prefs::GetInt("numberOfGames", 0) + 1);
     }
     BlockGridController::Restart();

@@ -631,7 +631,11 @@ void BuildDisplayPage(Page page) {
                       return IndexOf(FURIGANA_STATES,
                                      engine::Prefs::GetString("furiganaState", "romaji"));
                   },
-                  [](int v) { BlockGridController::furiganaType = FURIGANA_TYPES[v]; }},
+                  [](int v) {
+                      if (BlockGridController* round = BlockGridController::current.Get()) {
+                          round->furiganaType = FURIGANA_TYPES[v];
+                      }
+                  }},
         ChoiceRow{"Theme",
                   {"theme", "Theme"},
                   {{"Normal", {"lighttheme", "Light"}}, {"Dark", {"darktheme", "Dark"}}},

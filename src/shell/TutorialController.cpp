@@ -276,7 +276,7 @@ bool TutorialController::ResumeLeftPage() {
 void TutorialController::UpdateTapGuide() {
     const bool learnt = inputTutorialHappened && kanjiTutorialHappened && wordTutorialHappened;
     inGameTapGuide->SetActive(inputTutorialHappened && !learnt && !IsAnyPageShown() &&
-                              BlockGridController::isRunning && InPlay() &&
+                              BlockGridController::IsRunning() && InPlay() &&
                               !SettingsMenu::disableTutorialOverride);
     const bool shown = inGameTapGuide->activeSelf();
     const bool markers = gridView && gridView->AreBlockMarkersPresent();
@@ -307,13 +307,13 @@ bool TutorialController::InPlay() {
 }
 
 void TutorialController::Pause() {
-    BlockGridController::isRunning = false;
+    BlockGridController::SetRunning(false);
     engine::Time::timeScale = 0;
 }
 
 void TutorialController::Run() {
     engine::Time::timeScale = 1;
-    BlockGridController::isRunning = true;
+    BlockGridController::SetRunning(true);
 }
 
 void TutorialController::SetOrder() {
@@ -429,8 +429,7 @@ void TutorialController::EnableLeftTapTutorial() {
     SetupTapGuides();
     Run();
     if (BlockGridController::current) {
-        BlockGridController::current->SetTransitionInterval(
-            BlockGridController::tutorialTransitionInterval);
+        BlockGridController::current->SetTransitionInterval(RoundState::tutorialTransitionInterval);
     }
 }
 
@@ -519,7 +518,7 @@ void TutorialController::ActivateUIExplanation() {
     if (BlockGridController::current) {
         BlockGridController::current->DisableAllCallouts(true);
     }
-    BlockGridController::isRunning = false;
+    BlockGridController::SetRunning(false);
     engine::Time::timeScale = 1;
     uiExplanationObject->SetActive(true);
     uiExplanation_maskObjects->SetActive(false);
@@ -610,7 +609,7 @@ void TutorialController::DisableTutorial_NoRun() {
     PutBackMockBlocks();
     if (InPlay()) {
         DisableTutorialObjects();
-        BlockGridController::isRunning = false;
+        BlockGridController::SetRunning(false);
         engine::Time::timeScale = 1;
     }
 }

@@ -27,9 +27,9 @@ void InfoBlockPopUp::Show(const JapaneseLexigram& item) {
 }
 
 void InfoBlockPopUp::ShowInRound(const JapaneseLexigram& item) {
-    const bool wasRunning = BlockGridController::isRunning;
+    const bool wasRunning = BlockGridController::IsRunning();
     if (InfoBlockPopUp* popUp = Open(item); popUp && wasRunning) {
-        BlockGridController::isRunning = false;
+        BlockGridController::SetRunning(false);
         popUp->holdsRound = true;
     }
 }
@@ -53,7 +53,7 @@ InfoBlockPopUp* InfoBlockPopUp::Open(const JapaneseLexigram& item) {
 // What starts the round meanwhile (the zoom's end spawns) must not run it under the pop-up.
 void InfoBlockPopUp::Update() {
     if (holdsRound) {
-        BlockGridController::isRunning = false;
+        BlockGridController::SetRunning(false);
     }
 }
 

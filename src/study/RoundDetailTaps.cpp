@@ -58,7 +58,7 @@ bool RoundDetailTaps::LeavesBlockAlone(const engine::Touch& touch) {
 
 bool RoundDetailTaps::TakesTaps() const {
     const GameManager* game = Managers::Game();
-    return round && BlockGridController::isRunning && !BlockGridController::IsQuizOpen() &&
+    return round && BlockGridController::IsRunning() && !BlockGridController::IsQuizOpen() &&
            !(picker && picker->IsActive()) && (!game || game->IsIn<GamePlayState>());
 }
 

@@ -52,7 +52,7 @@ inline engine::Node* NextQuizPress(const engine::Node& overlay) {
 // Plays the quiz open under the quiz parent to its end as one who knows the answers, a press
 // every few frames; false when it has not ended within `frames`.
 inline bool PlayQuizToItsEnd(engine::HeadlessRunner& runner, int frames) {
-    const engine::Node& parent = *zorvane::BlockGridController::quizParent;
+    const engine::Node& parent = *zorvane::BlockGridController::QuizParent();
     for (int frame = 0; frame < frames && parent.childCount() > 0; frame += 6) {
         if (engine::Node* press = NextQuizPress(parent.GetChild(0))) {
             runner.Tap(*press);

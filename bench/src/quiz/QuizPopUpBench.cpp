@@ -45,13 +45,13 @@ void BM_RandomQuizOpeningFrame(benchmark::State& state) {
         runner.Run(1);
         renderer.DrawScene(runner.scene());
         state.PauseTiming();
-        Node& parent = *BlockGridController::quizParent;
+        Node& parent = *BlockGridController::QuizParent();
         while (parent.childCount() > 0) {
             Node& open = parent.GetChild(0);
             open.SetParent(nullptr);
             Destroy(open);
         }
-        BlockGridController::activeQuizObjects.clear();
+        BlockGridController::current->quizzes.activeQuizObjects.clear();
         runner.Run(1);
         state.ResumeTiming();
     }

@@ -87,7 +87,9 @@ std::optional<JapaneseLexigram> LexigramOf(const JustMadeCase& made, std::string
 void TestConsole::Build(engine::Scene& scene) {
     engine::Node& node = scene.CreateNode("Test");
     TestConsole& console = node.AddComponent<TestConsole>();
-    console.parent = BlockGridController::quizParent;
+    if (engine::Node* quizzes = BlockGridController::QuizParent()) {
+        console.parent = *quizzes;
+    }
     console.bonusMinigameTemplate = [](engine::Node& under) -> engine::Node& {
         return engine::Instantiate(BonusMinigameTemplate, under).node();
     };

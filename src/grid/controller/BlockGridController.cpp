@@ -34,6 +34,8 @@ const bool registered =
     engine::ClassState::Register("BlockGridController", &BlockGridController::ResetClassState);
 
 constexpr const char* FURIGANA_KEY = "furiganaState";
+constexpr float waitTimeLimit = 2.5f;
+constexpr float landingGrace = 0.375f;
 
 const char* FuriganaName(BlockGridController::FURIGANA_TYPE type) {
     switch (type) {
@@ -66,10 +68,27 @@ class RoundWork : public engine::Behaviour {};
 
 void BlockGridController::StartRunning() {
     // A sweep holds the round until it ends and starts it itself.
-    const bool isSweeping = current && current->round.sweep;
-    if ((!quizParent || quizParent->childCount() == 0) && !isSweeping) {
-        isRunning = true;
+    if (!current || current->round.sweep) {
+        return;
     }
+    const engine::Node* quizParent = QuizParent();
+    if (!quizParent || quizParent->childCount() == 0) {
+        current->isRunning = true;
+    }
+}
+
+bool BlockGridController::IsRunning() {
+    return current && current->isRunning;
+}
+
+void BlockGridController::SetRunning(bool running) {
+    if (current) {
+        current->isRunning = running;
+    }
+}
+
+engine::Node* BlockGridController::QuizParent() {
+    return current ? current->quizzes.quizParent.Get() : nullptr;
 }
 
 void BlockGridController::Restart() {
@@ -84,10 +103,6 @@ bool BlockGridController::IsThereAnActiveGame() {
 }
 
 void BlockGridController::ResetClassState() {
-    isRunning = false;
-    isGameCountIncremented = false;
-    furiganaType = FURIGANA_TYPE::ROMAJI;
-    quizParent.Reset();
     current.Reset();
 }
 
@@ -106,7 +121,7 @@ void BlockGridController::DecrementNumPowerupsAtopQueue() {
 
 void BlockGridController::Awake() {
     current = *this;
-    blockGridModel = std::make_unique<BlockGridModel>(HORIZONTAL_SIZE, VERTICAL_SIZE);
+    blockGridModel = std::make_unique<BlockGridModel>(GridGeometry::columns, GridGeometry::rows);
     roundWork = node().CreateChild("RoundWork").AddComponent<RoundWork>();
     furiganaType = lastFuriganaType = StoredFurigana();
     if (!blockAndGridHolder) {
@@ -138,7 +153,7 @@ void BlockGridController::Init(bool initOverride) {
     round.limitMeter = LimitMeter{};
     round.shouldLaunchBomb = false;
     round.slowdownPowerupScoreOverride = 0;
-    round.normalTransitionInterval = initNormalTransitionInterval;
+    round.normalTransitionInterval = RoundState::initNormalTransitionInterval;
     round.waits = {};
     NewQueue();
     if (services.tutorial && !services.tutorial->IsDone()) {
@@ -272,7 +287,7 @@ void BlockGridController::Spawn() {
     if (SettingsMenu::IsEasyMode() && services.messages && services.messages->IsStillDisplaying()) {
         return;
     }
-    if (blockGridModel->GetBlock(spawnPosition.x, spawnPosition.y)) {
+    if (blockGridModel->GetBlock(GridGeometry::spawnPosition.x, GridGeometry::spawnPosition.y)) {
         round.gameplayState = State::CHECK_STATE_CHANGE;  // a restored round with no room left
         return;
     }
@@ -306,10 +321,11 @@ void BlockGridController::Spawn() {
 
 void BlockGridController::SpawnNewKanjiBlock() {
     const std::array<int, 2> height = GetBlockHeight();
-    const float speedFactor = (round.normalTransitionInterval - initNormalTransitionInterval) /
-                              (fastTransitionInterval - initNormalTransitionInterval);
+    const float init = RoundState::initNormalTransitionInterval;
+    const float speedFactor =
+        (round.normalTransitionInterval - init) / (RoundState::fastTransitionInterval - init);
     const Kanji kanji = kanjiQueue->Dequeue(KanjiQueue::MinMax(height), speedFactor);
-    KanjiBlockPtr block = NewBlock(kanji, spawnPosition);
+    KanjiBlockPtr block = NewBlock(kanji, GridGeometry::spawnPosition);
     SpecialAttackController& powerups = SpecialAttackController::For(*this);
     if (GetNumPowerupsAtopQueue() > 0) {
         if (SpecialAttackModel::IsPowerup(kanji)) {
@@ -387,8 +403,8 @@ void BlockGridController::ControlledFall() {
 }
 
 std::array<int, 2> BlockGridController::GetBlockHeight() const {
-    std::array<int, 2> height{VERTICAL_SIZE, 0};
-    for (int column = 0; column < HORIZONTAL_SIZE; ++column) {
+    std::array<int, 2> height{GridGeometry::rows, 0};
+    for (int column = 0; column < GridGeometry::columns; ++column) {
         const std::optional<GridPosition> free = blockGridModel->FindHighestEmptyInColumn(column);
         if (!free) {
             continue;
@@ -407,14 +423,15 @@ int BlockGridController::CurrentRoundScore() {
 void BlockGridController::AdjustNormalTransitionInterval() {
     const int points = std::max(0, CurrentRoundScore() - round.slowdownPowerupScoreOverride);
     const int band = points / 50000;
-    const int steps = static_cast<int>((initNormalTransitionInterval - 0.25f) / 0.05f);
+    const float init = RoundState::initNormalTransitionInterval;
+    const int steps = static_cast<int>((init - 0.25f) / 0.05f);
     const bool easy = SettingsMenu::IsEasyMode();
     const float k = easy ? 1.25f : 1.0f;
     const float interval = k * static_cast<float>(band) < static_cast<float>(steps)
-                               ? initNormalTransitionInterval - 0.05f * static_cast<float>(band)
+                               ? init - 0.05f * static_cast<float>(band)
                                : 0.25f - 0.01f * static_cast<float>(band - steps);
     round.normalTransitionInterval =
-        std::max(interval, (easy ? 2.5f : 1.0f) * fastTransitionInterval);
+        std::max(interval, (easy ? 2.5f : 1.0f) * RoundState::fastTransitionInterval);
 }
 
 void BlockGridController::SetTransitionInterval(float interval) {
@@ -558,7 +575,7 @@ bool BlockGridController::SettleStep(bool withDropSound) {
             }
             UpdateBlocksFromModel();
         }
-        round.settleTransitionInterval = fastTransitionInterval;
+        round.settleTransitionInterval = RoundState::fastTransitionInterval;
     }
     round.transitionTime += engine::Time::deltaTime;
     return settled;
@@ -593,7 +610,8 @@ void BlockGridController::CheckStateChange() {
     ReleaseBlock();
     if (!round.powerupActions.poweredUpBlocksToActivate.empty()) {
         round.gameplayState = State::ACTIVATE_POWERUP;
-    } else if (blockGridModel->GetBlock(spawnPosition.x, spawnPosition.y)) {
+    } else if (blockGridModel->GetBlock(GridGeometry::spawnPosition.x,
+                                        GridGeometry::spawnPosition.y)) {
         Prefs::SetInt("numberOfGames", Prefs::GetInt("numberOfGames", 0) + 1);
         isGameCountIncremented = true;
         round.gameplayState = State::SHOWING_AD;

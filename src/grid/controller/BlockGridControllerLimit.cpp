@@ -29,6 +29,7 @@ constexpr int POINTS_PER_COMPONENT = 100;
 constexpr float BREAK_SETTLE_DELAY = 0.5f;
 constexpr int DEFAULT_POWERUP = 174;
 constexpr int FAST_POWERUP = 1942;
+constexpr float shakeStrength = 0.25f;
 
 std::string DiamondText(int count) {
     const std::string n = std::to_string(count);
@@ -304,8 +305,9 @@ void BlockGridController::QueuePoweredBlocks() {
 }
 
 Kanji BlockGridController::AddRandomPowerupToQueue(bool) {
-    const float speedFactor = (round.normalTransitionInterval - initNormalTransitionInterval) /
-                              (fastTransitionInterval - initNormalTransitionInterval);
+    const float init = RoundState::initNormalTransitionInterval;
+    const float speedFactor =
+        (round.normalTransitionInterval - init) / (RoundState::fastTransitionInterval - init);
     const bool high = GetBlockHeight()[0] >= 5;
     std::optional<Kanji> kanji = KanjiControl::CreateKanji(DEFAULT_POWERUP);
     if (speedFactor > 0.5f && high && engine::Random::Range(0, 4) == 0) {

@@ -193,7 +193,7 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
                 {RoundTimer::AfterFrame(engine::Time::frameCount, {RoundWaits::vanishTime}),
                  block});
         }
-        ScorePoints(25 * round.comboCounter + 50 * block->GetComponentCount() - 25, cell);
+        AddPoints(25 * round.comboCounter + 50 * block->GetComponentCount() - 25, cell);
         --powerupActions.numKanjiToDestroy;
         events->PickCountChanged(Mode::ONLY_OCCUPIED, powerupActions.numKanjiToDestroy);
     }
@@ -220,10 +220,10 @@ void BlockGridController::Swap(GridPosition a, GridPosition b) {
 void BlockGridController::CommitSwap(const RoundWaits::Swap& swap) {
     blockGridModel->SwapBlocks(swap.a, swap.b);
     if (swap.bothMoved) {
-        ScorePoints(100, swap.a);
-        ScorePoints(100, swap.b);
+        AddPoints(100, swap.a);
+        AddPoints(100, swap.b);
     } else {
-        ScorePoints(100, swap.movedTo);
+        AddPoints(100, swap.movedTo);
     }
     OnSwapComplete();
 }
@@ -238,14 +238,7 @@ void BlockGridController::DeselectAll() {
     round.selectedGridPositions.clear();
 }
 
-// ---- removing and scoring ----
-
-void BlockGridController::ScorePoints(int points, GridPosition cell) {
-    if (services.score) {
-        services.score->AddPoints(points);
-    }
-    events->Points(points, cell);
-}
+// ---- removing ----
 
 void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis) {
     if (!blocks.erase(block)) {
@@ -286,7 +279,7 @@ void BlockGridController::ExplodeAround(const KanjiBlockPtr& centre) {
             continue;
         }
         blockGridModel->RemoveBlock(block);
-        ScorePoints(block->GetComponentCount() * 100, block->gridPosition);
+        AddPoints(block->GetComponentCount() * 100, block->gridPosition);
         TakeOutBlock(block, block == centre);
     }
 }

@@ -1,4 +1,3 @@
-#include "engine/core/ClassState.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -24,13 +23,6 @@ using engine::Prefs;
 
 namespace {
 
-void ResetQuizzes() {
-    BlockGridController::activeQuizObjects.clear();
-    BlockGridController::queuedMinigames.clear();
-    BlockGridController::randomButtonBlock.Reset();
-}
-const bool registered = engine::ClassState::Register("BlockGridControllerQuizzes", &ResetQuizzes);
-
 RoundServices CurrentServices() {
     return BlockGridController::current ? BlockGridController::current->services : RoundServices{};
 }
@@ -39,7 +31,7 @@ RoundServices CurrentServices() {
 void RunInPlay() {
     const RoundHost* host = CurrentServices().host;
     if (!host || host->IsPlaying()) {
-        BlockGridController::isRunning = true;
+        BlockGridController::SetRunning(true);
     }
 }
 
@@ -47,12 +39,12 @@ void RunInPlay() {
 // without a parent or a service to open it.
 template <class Open>
 engine::Node* OpenOverlay(engine::Behaviour* justToStart, const Open& open) {
-    engine::Node* parent = BlockGridController::quizParent.Get();
+    engine::Node* parent = BlockGridController::QuizParent();
     const RoundServices services = CurrentServices();
     if (!parent || !services.overlays) {
         return nullptr;
     }
-    BlockGridController::isRunning = false;
+    BlockGridController::SetRunning(false);
     if (services.sounds) {
         services.sounds->Play(RoundSounds::Cue::POP_UP_OPEN, 0);
     }
@@ -62,7 +54,7 @@ engine::Node* OpenOverlay(engine::Behaviour* justToStart, const Open& open) {
         justToStart->StartRoutine([open = engine::Ref<engine::Node>(overlay)]() -> engine::Routine {
             co_await engine::Wait(0.5);
             if (open) {
-                BlockGridController::isRunning = false;
+                BlockGridController::SetRunning(false);
             }
         });
     }
@@ -80,8 +72,7 @@ engine::Node* OpenQuiz(engine::Behaviour* justToStart, const Open& open) {
 }  // namespace
 
 bool BlockGridController::IsQuizOpen() {
-    std::erase_if(activeQuizObjects, [](const engine::Ref<engine::Node>& quiz) { return !quiz; });
-    return !activeQuizObjects.empty() || (quizParent && quizParent->childCount() > 0);
+    return current && current->quizzes.IsOpen();
 }
 
 void BlockGridController::StartRandomQuiz(engine::Behaviour* justToStart,
@@ -109,7 +100,7 @@ void BlockGridController::StartSpecificQuiz(const JapaneseLexigram& lexigram,
     if (!quiz) {
         return;
     }
-    activeQuizObjects.emplace_back(*quiz);
+    current->quizzes.activeQuizObjects.emplace_back(*quiz);
     if (toDestroy) {
         engine::Destroy(*toDestroy);
     }
@@ -133,7 +124,7 @@ void BlockGridController::StartJustMadeSpecificQuiz(const JapaneseLexigram& lexi
     if (!quiz) {
         return;
     }
-    activeQuizObjects.emplace_back(*quiz);
+    current->quizzes.activeQuizObjects.emplace_back(*quiz);
     if (toDestroy) {
         engine::Destroy(*toDestroy);
     }
@@ -144,10 +135,11 @@ void BlockGridController::StartBonusMinigame(int pbtype, std::function<void()> b
                                              std::function<void()> noBombCallback,
                                              engine::Behaviour* justToStart) {
     if (IsQuizOpen()) {
-        isRunning = false;
-        queuedMinigames.push_back([=, justToStart = engine::Ref<engine::Behaviour>(justToStart)] {
-            StartBonusMinigame(pbtype, bombCallback, noBombCallback, justToStart.Get());
-        });
+        current->isRunning = false;
+        current->quizzes.queuedMinigames.push_back(
+            [=, justToStart = engine::Ref<engine::Behaviour>(justToStart)] {
+                StartBonusMinigame(pbtype, bombCallback, noBombCallback, justToStart.Get());
+            });
         return;
     }
     const auto open = [&](RoundOverlays& overlays, engine::Node& parent) -> engine::Node& {
@@ -164,17 +156,18 @@ void BlockGridController::StartBonusMinigame(int pbtype, std::function<void()> b
 }
 
 void BlockGridController::OnQuizClosed() {
-    if (queuedMinigames.empty() || IsQuizOpen()) {
+    if (!current || current->quizzes.queuedMinigames.empty() || IsQuizOpen()) {
         return;
     }
+    std::vector<std::function<void()>>& queuedMinigames = current->quizzes.queuedMinigames;
     const std::function<void()> next = std::move(queuedMinigames.front());
     queuedMinigames.erase(queuedMinigames.begin());
     next();
 }
 
 void BlockGridController::SetRandomBlockButtonView(bool isPushed) {
-    if (randomButtonBlock) {
-        randomButtonBlock->localEulerAngles = {0, 0, isPushed ? 180.0f : 0.0f};
+    if (current) {
+        current->quizzes.SetButtonView(isPushed);
     }
 }
 

@@ -51,6 +51,19 @@ bool IsKnownKanji(int kanjiIndex) {
     return kanjiIndex != 0 && KanjiControl::CanCreateKanji(kanjiIndex);
 }
 
+void RestoreBonusWords(const SavedRound& saved) {
+    WordBonusController* bonus = WordBonusController::current.Get();
+    if (!bonus) {
+        return;
+    }
+    if (saved.bonusWord.empty()) {
+        bonus->SetNumberOfConcurrentBonusWords(1, false);
+        bonus->SetNewBonusWords(true);
+    } else {
+        bonus->ManuallySetBonusWord(saved.bonusWord);
+    }
+}
+
 }  // namespace
 
 bool BlockGridController::IsSaving() const {
@@ -302,19 +315,6 @@ void BlockGridController::RestorePowerupActions(const SavedRound& saved) {
     powerupActions.setManualDestroy = saved.setManualDestroy;
     // Open picks come back open; removals win when both were open, as the later one.
     OpenPicks();
-}
-
-void BlockGridController::RestoreBonusWords(const SavedRound& saved) {
-    WordBonusController* bonus = WordBonusController::current.Get();
-    if (!bonus) {
-        return;
-    }
-    if (saved.bonusWord.empty()) {
-        bonus->SetNumberOfConcurrentBonusWords(1, false);
-        bonus->SetNewBonusWords(true);
-    } else {
-        bonus->ManuallySetBonusWord(saved.bonusWord);
-    }
 }
 
 KanjiBlockPtr BlockGridController::BlockAt(GridPosition cell) const {

@@ -78,7 +78,7 @@ bool InputManager::IsInFallingBlockColumn(Vector2 screenPoint) const {
 }
 
 void InputManager::Update() {
-    if (BlockGridController::isRunning && initActiveTimer <= initActiveTimeLimit) {
+    if (BlockGridController::IsRunning() && initActiveTimer <= initActiveTimeLimit) {
         initActiveTimer += engine::Time::deltaTime;
         if (initActiveTimer > initActiveTimeLimit) {
             isActive = true;
@@ -96,7 +96,7 @@ void InputManager::SetFast(bool fast) {
         return;
     }
     BlockGridController& round = *BlockGridController::current;
-    round.SetTransitionInterval(fast ? BlockGridController::fastTransitionInterval
+    round.SetTransitionInterval(fast ? RoundState::fastTransitionInterval
                                      : round.Value().normalTransitionInterval);
 }
 

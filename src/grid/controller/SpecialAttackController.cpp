@@ -136,7 +136,7 @@ void SpecialAttackController::SetToDoubleBonusWordMode() {
 
 // The round stands still from the sweep's start (and only then) to its end.
 void SpecialAttackController::StartSweep(PowerupSweep sweep) {
-    BlockGridController::isRunning = false;
+    BlockGridController::SetRunning(false);
     RoundState& value = blockGridController->Value();
     // A frame sweeps at most one group, and a direction source's fly-off with it.
     size_t largest = 0;

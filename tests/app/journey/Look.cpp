@@ -87,7 +87,7 @@ void ReadShell(Look& look) {
 }
 
 void ReadQuiz(Look& look) {
-    const engine::Node* parent = zorvane::BlockGridController::quizParent.Get();
+    const engine::Node* parent = zorvane::BlockGridController::QuizParent();
     if (!parent || parent->childCount() == 0) {
         return;
     }

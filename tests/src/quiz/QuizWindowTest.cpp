@@ -122,7 +122,7 @@ TEST_P(WindowQuiz, TheRandomAndJustMadeQuizzesWithTheirSwitches) {
 // The info pages of a random quiz on 明: its story, then its overview, in the detail block.
 TEST_P(WindowQuiz, TheInfoPagesShowTheDetailBlock) {
     const auto quiz = [] {
-        return BlockGridController::quizParent->GetChild(0).GetComponent<QuizController>();
+        return BlockGridController::QuizParent()->GetChild(0).GetComponent<QuizController>();
     };
     for (const auto& [name, page] : {std::pair{"quiz-info-story", 1}, {"quiz-info-overview", 2}}) {
         Shoot(
@@ -148,7 +148,8 @@ TEST_P(WindowQuiz, TheBonusLeftOpenUnderTheTitle) {
             BlockGridController::StartBonusMinigame(
                 2, [] {}, [] {}, BlockGridController::current.Get());
             // On its meaning stage, where the progress marks show.
-            BonusMinigameController& bonus = *BlockGridController::quizParent->GetChild(0)
+            BonusMinigameController& bonus = *BlockGridController::QuizParent()
+                                                  ->GetChild(0)
                                                   .GetComponent<BonusMinigameController>();
             const Kanji bright = *KanjiControl::CreateKanji("明");
             bonus.SetFocusedKanji(bright, {bright});

@@ -87,11 +87,10 @@ BENCHMARK(BM_SweepFrame)->Unit(benchmark::kMicrosecond);
 void BM_HintMarkerColumns(benchmark::State& state) {
     const bool ran =
         zvbench::WithRoundScene([&state](engine::HeadlessRunner&, BlockGridController& round) {
-            BlockGridModel model(BlockGridController::HORIZONTAL_SIZE,
-                                 BlockGridController::VERTICAL_SIZE);
+            BlockGridModel model(GridGeometry::columns, GridGeometry::rows);
             for (int x = 0; x < model.HorizontalSize(); ++x) {
                 for (int y = 0; y < model.VerticalSize(); ++y) {
-                    if (GridPosition{x, y} != BlockGridController::spawnPosition) {
+                    if (GridPosition{x, y} != GridGeometry::spawnPosition) {
                         model.AddBlock(std::make_shared<KanjiBlock>(
                                            KanjiControl::CreateKanji(1 + x + 5 * y).value()),
                                        x, y);
@@ -99,7 +98,7 @@ void BM_HintMarkerColumns(benchmark::State& state) {
                 }
             }
             auto falling = std::make_shared<KanjiBlock>(KanjiControl::CreateKanji("木").value());
-            model.AddBlock(falling, BlockGridController::spawnPosition);
+            model.AddBlock(falling, GridGeometry::spawnPosition);
             (void)round;
             int charges = 0;
             for (auto _ : state) {

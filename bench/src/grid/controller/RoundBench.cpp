@@ -131,10 +131,10 @@ bool FillForMergeAndClear(BlockGridController& round) {
     if (person == 0 || tree == 0 || rest == 0 || day == 0) {
         return false;
     }
-    for (int x = 0; x < BlockGridController::HORIZONTAL_SIZE; ++x) {
-        for (int y = 0; y < BlockGridController::VERTICAL_SIZE; ++y) {
+    for (int x = 0; x < GridGeometry::columns; ++x) {
+        for (int y = 0; y < GridGeometry::rows; ++y) {
             const GridPosition cell{x, y};
-            if (cell == BlockGridController::spawnPosition) {
+            if (cell == GridGeometry::spawnPosition) {
                 continue;
             }
             const int kanji = cell == GridPosition{0, 7}   ? tree

@@ -80,10 +80,10 @@ inline bool EnterPlay(engine::HeadlessRunner& runner) {
 // Every cell taken, the spawn cell too unless `keepSpawnFree`.
 inline void FillGrid(zorvane::BlockGridController& round, bool keepSpawnFree) {
     using zorvane::BlockGridController;
-    for (int x = 0; x < BlockGridController::HORIZONTAL_SIZE; ++x) {
-        for (int y = 0; y < BlockGridController::VERTICAL_SIZE; ++y) {
+    for (int x = 0; x < zorvane::GridGeometry::columns; ++x) {
+        for (int y = 0; y < zorvane::GridGeometry::rows; ++y) {
             if (!keepSpawnFree ||
-                zorvane::GridPosition{x, y} != BlockGridController::spawnPosition) {
+                zorvane::GridPosition{x, y} != zorvane::GridGeometry::spawnPosition) {
                 round.SpawnKanjiBlock(1 + x + 5 * y, {x, y});
             }
         }

@@ -3,6 +3,7 @@
 #include "src/grid/controller/round/HintMarkers.h"
 #include "src/grid/controller/round/LastMade.h"
 #include "src/grid/controller/round/LimitMeter.h"
+#include "src/grid/controller/round/PowerupActions.h"
 #include "src/grid/controller/round/PowerupSweep.h"
 #include "src/grid/controller/round/RoundWaits.h"
 #include "src/grid/model/GridPosition.h"
@@ -38,24 +39,12 @@ struct RoundState {
     };
     // What the picker of the swaps and removals lets the player pick.
     enum class GRID_CLICK_MODE { ONLY_OCCUPIED = 0, OCCUPIED_AND_ONE_ABOVE = 1 };
-    // A power-up waiting to fire at its block; two are the same when their cells are.
-    struct PowerupContainer {
-        KanjiBlockPtr locationBlock;
-        Kanji powerupKanji;
-    };
-    struct PowerupActions {
-        std::vector<PowerupContainer> poweredUpBlocksToActivate;
-        bool setSwap = false;
-        int numSwaps = 0;
-        bool setManualDestroy = false;
-        int numKanjiToDestroy = 0;
-        int numLuckyKanjiToAdd = 0;
-        // The literal of the power-up that granted the picks, shown by the picker.
-        std::string pickLiteral;
-    };
+    using PowerupActions = zorvane::PowerupActions;
+    using PowerupContainer = PowerupActions::PowerupContainer;
 
     static constexpr float initNormalTransitionInterval = 0.8f;
     static constexpr float fastTransitionInterval = 0.05f;
+    static constexpr float tutorialTransitionInterval = 1.6f;
 
     // The points of a fall step: one at a fast interval.
     int FallStepPoints() const;
@@ -68,14 +57,12 @@ struct RoundState {
     int ClearPoints(int numComps, int i) const;
 
     GAMEPLAY_STATE gameplayState = GAMEPLAY_STATE::SPAWN;
-    // The grid's change count when this turn's checks began: a quiet pass leaves it as it was
-    // (the dump would miss two blocks of one literal trading places).
+    // When this turn's checks began: a quiet pass leaves it (a dump misses same-literal swaps).
     uint64_t startChanges = 0;
     // The grid dump when this turn's checks began (kept with the saved round).
     std::string startState;
     GridPosition current{0, 0};
-    // The fall intervals: the one in force, and the normal one the speed curve sets at every
-    // spawn; input switches the one in force between normal and fast.
+    // The speed curve sets the normal interval at every spawn; input switches the one in force.
     float normalTransitionInterval = initNormalTransitionInterval;
     float transitionInterval = initNormalTransitionInterval;
     float transitionTime = 0;
@@ -95,8 +82,7 @@ struct RoundState {
     std::vector<GridPosition> selectedGridPositions;
     LimitMeter limitMeter;
     LastMade lastMade;
-    // The power-up sweeping now (the round stands still meanwhile) and the falling block's
-    // hint markers.
+    // The power-up sweeping now (the round stands still) and the falling block's hint markers.
     std::optional<PowerupSweep> sweep;
     HintMarkers hintMarkers;
     // The preview shows the queue's next three instead of one.

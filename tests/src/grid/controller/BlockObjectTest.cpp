@@ -109,7 +109,7 @@ TEST_F(BlockObjectTest, TheFallingPulseFollowsTheFastDropAndTheNextSpawn) {
     WaitForInput();
     Hold(Key::Down, true);
     runner.Wait(2);
-    EXPECT_FLOAT_EQ(FallingObject()->PulseTime(), BlockGridController::fastTransitionInterval *
+    EXPECT_FLOAT_EQ(FallingObject()->PulseTime(), zorvane::RoundState::fastTransitionInterval *
                                                       KanjiBlockController::pulseTimeMultiplier);
     ASSERT_TRUE(WaitFor([] { return Round().State() != State::CONTROLLED_FALL; }, 3));
     Hold(Key::Down, false);

@@ -43,7 +43,7 @@ class BonusMinigameTest : public RoundFixture {
         board.node().SetActive(true);
         runner.Wait(1);
     }
-    static engine::Node& Parent() { return *BlockGridController::quizParent; }
+    static engine::Node& Parent() { return *BlockGridController::QuizParent(); }
     BonusMinigameController& Bonus() {
         return *Parent().GetChild(0).GetComponent<BonusMinigameController>();
     }
@@ -104,10 +104,10 @@ TEST_F(BonusMinigameTest, EachStagePaysItsRewardAndTheEndRunsOneFollowUp) {
             EXPECT_TRUE(Revealed("PowerupReward"));
             AnswerStage(*bonus.wordCard, c.wordRight);
         }
-        EXPECT_FALSE(BlockGridController::isRunning);
+        EXPECT_FALSE(BlockGridController::IsRunning());
         ASSERT_TRUE(WaitFor([] { return Parent().childCount() == 0; }, 5)) << c.meaningRight;
         EXPECT_EQ(followUps, std::vector<std::string>{c.followUp});
-        EXPECT_TRUE(BlockGridController::isRunning);
+        EXPECT_TRUE(BlockGridController::IsRunning());
         runner.WaitSeconds(1);
         EXPECT_EQ(followUps.size(), 1u) << "one follow-up";
     }

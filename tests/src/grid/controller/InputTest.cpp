@@ -60,7 +60,7 @@ TEST_F(InputTest, APressInTheBottomMiddleDropsFastUntilReleased) {
     runner.Press(bottom);
     runner.Wait(2);
     EXPECT_EQ(BlockGridController::CurrentValue().transitionInterval,
-              BlockGridController::fastTransitionInterval);
+              zorvane::RoundState::fastTransitionInterval);
     runner.Release(bottom);
     EXPECT_EQ(BlockGridController::CurrentValue().transitionInterval,
               BlockGridController::CurrentValue().normalTransitionInterval);

@@ -62,7 +62,7 @@ class LimitMeterTest : public RoundFixture {
         KanjiBlockList made;
         for (int i = 0; i < count; ++i) {
             made.push_back(Place({i / 8, i % 8}, 2));
-            Round().Meter().orderedListOfCompositeBlocks.push_back(made.back());
+            Round().Value().limitMeter.orderedListOfCompositeBlocks.push_back(made.back());
         }
         Round().SetLimitMeterHeight(made.empty() ? nullptr : made.back());
         return made;
@@ -112,7 +112,7 @@ class LimitMeterMergeTest : public LimitMeterTest {
     }
     // Both dealt blocks down column 2; returns in the frame the merge's meter count changed.
     void DropAndMerge() {
-        const int before = Round().Meter().limitMeterHeight;
+        const int before = Round().Value().limitMeter.limitMeterHeight;
         for (int dropped = 0; dropped < 2; ++dropped) {
             ASSERT_TRUE(WaitFor(
                 [] { return Round().State() == State::CONTROLLED_FALL && Input().isActive; }));
@@ -120,7 +120,8 @@ class LimitMeterMergeTest : public LimitMeterTest {
             ASSERT_TRUE(WaitFor([] { return Round().State() != State::CONTROLLED_FALL; }, 3));
             Hold(engine::Key::Down, false);
         }
-        ASSERT_TRUE(WaitFor([before] { return Round().Meter().limitMeterHeight == before + 1; }, 5))
+        ASSERT_TRUE(WaitFor(
+            [before] { return Round().Value().limitMeter.limitMeterHeight == before + 1; }, 5))
             << Round().Model().ToString();
     }
 };
@@ -129,10 +130,10 @@ TEST_F(LimitMeterMergeTest, AMergeOnAMeterAtFourBreaksTheLowerLimitAtTheNextWord
     CraftMeter(4);
     DropAndMerge();
     EXPECT_EQ(Round().Model().GetBlock(2, 0)->kanji.Literal(), "休");
-    EXPECT_EQ(Round().Meter().GetLimitMeterIndex(Round().Model().GetBlock(2, 0)), 5);
+    EXPECT_EQ(Round().Value().limitMeter.GetLimitMeterIndex(Round().Model().GetBlock(2, 0)), 5);
     ListenForDrops();
     ASSERT_TRUE(WaitFor([] { return Meter::IsLocked(0); }, 3)) << "at the next word check";
-    ASSERT_TRUE(WaitFor([] { return Round().Meter().limitMinimum == 5; }, 1));
+    ASSERT_TRUE(WaitFor([] { return Round().Value().limitMeter.limitMinimum == 5; }, 1));
     ASSERT_GE(drops.size(), 5u);
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_NEAR(drops[i] - drops[0], 0.075 * static_cast<double>(i), 1.5 / 120) << i;
@@ -147,23 +148,23 @@ TEST_F(LimitMeterMergeTest, AMergeOnAMeterAtFourBreaksTheLowerLimitAtTheNextWord
 
 TEST_F(LimitMeterMergeTest, AMergeOnAMeterAtFourteenBreaksTheFullMeter) {
     for (int row = 0; row < 8; ++row) {
-        Round().Meter().orderedListOfCompositeBlocks.push_back(Place({0, row}, 2));
+        Round().Value().limitMeter.orderedListOfCompositeBlocks.push_back(Place({0, row}, 2));
     }
     for (int row = 0; row < 6; ++row) {
-        Round().Meter().orderedListOfCompositeBlocks.push_back(Place({4, row}, 2));
+        Round().Value().limitMeter.orderedListOfCompositeBlocks.push_back(Place({4, row}, 2));
     }
     Round().SetLimitMeterHeight(nullptr);
-    ASSERT_EQ(Round().Meter().limitMeterHeight, 14);
+    ASSERT_EQ(Round().Value().limitMeter.limitMeterHeight, 14);
     DropAndMerge();
-    ASSERT_TRUE(WaitFor([] { return Round().Meter().isSettingLocks; }, 3));
-    EXPECT_EQ(Round().Meter().diamondCount, 1);
+    ASSERT_TRUE(WaitFor([] { return Round().Value().limitMeter.isSettingLocks; }, 3));
+    EXPECT_EQ(Round().Value().limitMeter.diamondCount, 1);
     const size_t blocksAtBreak = Round().BlockCount();
     const double started = engine::Time::time;
-    ASSERT_TRUE(WaitFor([] { return !Round().Meter().isSettingLocks; }, 2));
+    ASSERT_TRUE(WaitFor([] { return !Round().Value().limitMeter.isSettingLocks; }, 2));
     EXPECT_NEAR(engine::Time::time - started, 15 * Meter::lockStep, 2.5 / 120);
     EXPECT_TRUE(ShowsText("AWESOME\nPOWER!"));
     EXPECT_EQ(Round().BlockCount(), blocksAtBreak - 5);
-    EXPECT_EQ(Round().Meter().limitMeterHeight, 0);
+    EXPECT_EQ(Round().Value().limitMeter.limitMeterHeight, 0);
     EXPECT_EQ(LockedCells(), 0);
     EXPECT_THAT(Round().State(), testing::AnyOf(State::WAITING, State::SETTLE_AFTER_WORDS))
         << "the word search started; with nothing to search it reports in the same frame";
@@ -171,26 +172,28 @@ TEST_F(LimitMeterMergeTest, AMergeOnAMeterAtFourteenBreaksTheFullMeter) {
 
 TEST_F(LimitMeterTest, CountingSkipsTheLastBreaksCompositesAndBlocksThatLeave) {
     const KanjiBlockList made = CraftMeter(3);
-    EXPECT_EQ(Round().Meter().limitMeterHeight, 3);
-    EXPECT_EQ(Round().Meter().GetLimitMeterIndex(made[1]), 2);
+    EXPECT_EQ(Round().Value().limitMeter.limitMeterHeight, 3);
+    EXPECT_EQ(Round().Value().limitMeter.GetLimitMeterIndex(made[1]), 2);
     EXPECT_EQ(Meter::meterSprites[0]->color, zorvane::ColorManager::GetGramColor(2));
     const KanjiBlockPtr poweredMother = Place({3, 0}, 3);
     Round().SetPowered(poweredMother, true);
-    EXPECT_EQ(Round().Meter().GetLimitMeterIndex(poweredMother), -1)
+    EXPECT_EQ(Round().Value().limitMeter.GetLimitMeterIndex(poweredMother), -1)
         << "a powered mother is not listed";
 
     // After a lower break at 5 the first three no longer count.
-    Round().Meter().limitMinimum = 5;
-    Round().Meter().compositeBlocksAtLastLimitBreak = {made[0], made[1], made[2]};
-    Round().Meter().orderedListOfCompositeBlocks.push_back(Place({4, 0}, 2));
-    EXPECT_EQ(
-        Round().Meter().GetLimitMeterIndex(Round().Meter().orderedListOfCompositeBlocks.back()), 6);
-    EXPECT_EQ(Round().Meter().GetLimitMeterIndex(made[0]), -1);
+    Round().Value().limitMeter.limitMinimum = 5;
+    Round().Value().limitMeter.compositeBlocksAtLastLimitBreak = {made[0], made[1], made[2]};
+    Round().Value().limitMeter.orderedListOfCompositeBlocks.push_back(Place({4, 0}, 2));
+    EXPECT_EQ(Round().Value().limitMeter.GetLimitMeterIndex(
+                  Round().Value().limitMeter.orderedListOfCompositeBlocks.back()),
+              6);
+    EXPECT_EQ(Round().Value().limitMeter.GetLimitMeterIndex(made[0]), -1);
 
     Round().RemoveFromMergedBlockTracker(nullptr);
-    EXPECT_EQ(Round().Meter().limitMeterHeight, 6);
-    Round().RemoveFromMergedBlockTracker(Round().Meter().orderedListOfCompositeBlocks.back());
-    EXPECT_EQ(Round().Meter().limitMeterHeight, 5);
+    EXPECT_EQ(Round().Value().limitMeter.limitMeterHeight, 6);
+    Round().RemoveFromMergedBlockTracker(
+        Round().Value().limitMeter.orderedListOfCompositeBlocks.back());
+    EXPECT_EQ(Round().Value().limitMeter.limitMeterHeight, 5);
     EXPECT_EQ(Meter::meterSprites[5]->color, Meter::meterSprites[14]->color) << "base colour";
 }
 
@@ -200,13 +203,13 @@ TEST_F(LimitMeterTest, ALowerBreakLetsPlayGoOnAndComesOncePerMeter) {
     runner.Wait(1);
     const double started = engine::Time::time;
     EXPECT_EQ(Round().State(), State::WAITING) << "the word search starts at once";
-    ASSERT_TRUE(WaitFor([] { return Round().Meter().limitMinimum == 5; }, 1));
+    ASSERT_TRUE(WaitFor([] { return Round().Value().limitMeter.limitMinimum == 5; }, 1));
     EXPECT_NEAR(engine::Time::time - started, 5 * Meter::lockStep, 1.5 / 120);
     EXPECT_TRUE(zorvane::BonusMinigameController::requests.empty()) << "the minigame is off";
 
     // The break's composites no longer count, and 5 does not break again.
     Round().SetLimitMeterHeight(nullptr);
-    EXPECT_EQ(Round().Meter().limitMeterHeight, 5);
+    EXPECT_EQ(Round().Value().limitMeter.limitMeterHeight, 5);
     ASSERT_TRUE(WaitFor([] { return Round().State() == State::SPAWN; }));
     Round().SetState(State::CHECK_WORDS);
     runner.Wait(1);
@@ -229,7 +232,7 @@ TEST_F(LimitMeterTest, WithTheMinigameSettingABreakMarksItsLevelWhenTheMinigameE
         Round().RestartRound();
         Prefs::SetInt("numpowerupsatopqueue", 0);
         zorvane::BonusMinigameController::requests.clear();
-        Round().Meter().limitMinimum = c.height - 5;
+        Round().Value().limitMeter.limitMinimum = c.height - 5;
         CraftMeter(5);
         Round().SetState(State::CHECK_WORDS);
         if (c.quizOpen) {
@@ -237,10 +240,10 @@ TEST_F(LimitMeterTest, WithTheMinigameSettingABreakMarksItsLevelWhenTheMinigameE
             ASSERT_TRUE(WaitFor([] { return LockedCells() > 0; }, 1));
             BlockGridController::StartRandomQuiz(&Round(), Make("林"), std::nullopt);
         }
-        engine::Node& parent = *BlockGridController::quizParent;
+        engine::Node& parent = *BlockGridController::QuizParent();
         ASSERT_TRUE(WaitFor(
             [&] {
-                return !BlockGridController::queuedMinigames.empty() ||
+                return !BlockGridController::current->quizzes.queuedMinigames.empty() ||
                        !zorvane::BonusMinigameController::requests.empty();
             },
             2))
@@ -253,15 +256,15 @@ TEST_F(LimitMeterTest, WithTheMinigameSettingABreakMarksItsLevelWhenTheMinigameE
         }
         EXPECT_THAT(zorvane::BonusMinigameController::requests, testing::ElementsAre(c.prebonus));
         EXPECT_EQ(Prefs::GetInt("numpowerupsatopqueue", 0), c.powerupsQueued) << c.height;
-        EXPECT_EQ(Round().Meter().limitMinimum, c.height - 5) << "marked when it ends";
-        EXPECT_FALSE(BlockGridController::isRunning);
+        EXPECT_EQ(Round().Value().limitMeter.limitMinimum, c.height - 5) << "marked when it ends";
+        EXPECT_FALSE(BlockGridController::IsRunning());
         runner.Wait(1);
         runner.Tap(*parent.GetChild(0).Find("BonusCard/CloseButton"));
-        ASSERT_TRUE(WaitFor([&] { return Round().Meter().limitMinimum == c.height; }, 2))
+        ASSERT_TRUE(WaitFor([&] { return Round().Value().limitMeter.limitMinimum == c.height; }, 2))
             << c.height;
-        EXPECT_EQ(Round().Meter().orderedListOfCompositeBlocks,
-                  Round().Meter().compositeBlocksAtLastLimitBreak);
-        EXPECT_TRUE(BlockGridController::isRunning);
+        EXPECT_EQ(Round().Value().limitMeter.orderedListOfCompositeBlocks,
+                  Round().Value().limitMeter.compositeBlocksAtLastLimitBreak);
+        EXPECT_TRUE(BlockGridController::IsRunning());
         EXPECT_EQ(parent.childCount(), 0u);
     }
 }
@@ -277,10 +280,10 @@ TEST_F(LimitMeterTest, AFullMeterHoldsTheRoundThenExplodesAtMostFiveUnpoweredBlo
     }
     Round().SetState(State::CHECK_WORDS);
     runner.Wait(1);
-    EXPECT_EQ(Round().Meter().diamondCount, 1);
+    EXPECT_EQ(Round().Value().limitMeter.diamondCount, 1);
 
     const double started = engine::Time::time;
-    while (Round().Meter().isSettingLocks && engine::Time::time - started < 2) {
+    while (Round().Value().limitMeter.isSettingLocks && engine::Time::time - started < 2) {
         EXPECT_EQ(Round().State(), State::CHECK_WORDS) << "held while the cells lock";
         runner.Wait(1);
     }
@@ -302,16 +305,18 @@ TEST_F(LimitMeterTest, AFullMeterHoldsTheRoundThenExplodesAtMostFiveUnpoweredBlo
     EXPECT_EQ(removed, 5);
     EXPECT_EQ(Score() - scoreBefore, 100 * removedComponents);
     EXPECT_EQ(Round().Model().GetBlock(2, 0), powered) << "powered blocks survive";
-    ASSERT_EQ(Round().Powerups().poweredUpBlocksToActivate.size(), 1u);
-    EXPECT_EQ(Round().Powerups().poweredUpBlocksToActivate[0].locationBlock, powered);
+    ASSERT_EQ(Round().Value().powerupActions.poweredUpBlocksToActivate.size(), 1u);
+    EXPECT_EQ(Round().Value().powerupActions.poweredUpBlocksToActivate[0].locationBlock, powered);
 
-    EXPECT_EQ(Round().Meter().limitMeterHeight, 0);
-    EXPECT_EQ(Round().Meter().limitMinimum, 0);
-    EXPECT_FALSE(Round().Meter().hasHitLowerLimit || Round().Meter().hasHitMiddleLimit);
+    EXPECT_EQ(Round().Value().limitMeter.limitMeterHeight, 0);
+    EXPECT_EQ(Round().Value().limitMeter.limitMinimum, 0);
+    EXPECT_FALSE(Round().Value().limitMeter.hasHitLowerLimit ||
+                 Round().Value().limitMeter.hasHitMiddleLimit);
     EXPECT_EQ(LockedCells(), 0);
     EXPECT_EQ(Round().GetKanjiQueue()->ToIndexList().front(), 174);
     Round().SetLimitMeterHeight(nullptr);
-    EXPECT_EQ(Round().Meter().limitMeterHeight, 0) << "the survivors were counted at the break";
+    EXPECT_EQ(Round().Value().limitMeter.limitMeterHeight, 0)
+        << "the survivors were counted at the break";
 }
 
 TEST_F(LimitMeterTest, AFullBreakStartedInPlayFinishesWhileTheMenuIsUp) {
@@ -319,12 +324,13 @@ TEST_F(LimitMeterTest, AFullBreakStartedInPlayFinishesWhileTheMenuIsUp) {
     CraftMeter(15);
     Round().SetState(State::CHECK_WORDS);
     runner.Wait(1);
-    ASSERT_TRUE(Round().Meter().isSettingLocks);
+    ASSERT_TRUE(Round().Value().limitMeter.isSettingLocks);
     runner.Tap(BACK_BUTTON);
     ASSERT_TRUE(zorvane::Managers::Game()->IsIn<zorvane::MenuState>());
     runner.WaitSeconds(1.5);
-    EXPECT_FALSE(Round().Meter().isSettingLocks) << "the lock routine ran on while the menu was up";
-    EXPECT_EQ(Round().Meter().limitMeterHeight, 0);
+    EXPECT_FALSE(Round().Value().limitMeter.isSettingLocks)
+        << "the lock routine ran on while the menu was up";
+    EXPECT_EQ(Round().Value().limitMeter.limitMeterHeight, 0);
 
     runner.Tap(CONTINUE_BUTTON);
     EXPECT_TRUE(WaitFor([] { return Round().State() == State::CONTROLLED_FALL; }))
@@ -335,7 +341,7 @@ TEST_F(LimitMeterTest, ARoundSavedDuringAFullBreakFinishesItOnceRestored) {
     CraftMeter(15);
     Round().SetState(State::CHECK_WORDS);
     runner.Wait(1);
-    ASSERT_TRUE(Round().Meter().isSettingLocks);
+    ASSERT_TRUE(Round().Value().limitMeter.isSettingLocks);
     const std::string stored =
         zorvane::SavedRound::Encode(Round().SaveToJSON(), zorvane::DBManager::CurrentPassword())
             .value();
@@ -345,14 +351,14 @@ TEST_F(LimitMeterTest, ARoundSavedDuringAFullBreakFinishesItOnceRestored) {
     Prefs::SetString("gameData", stored);
     Round().Init(true);
     EXPECT_EQ(Round().BlockCount(), blocksSaved);
-    EXPECT_TRUE(Round().Meter().isSettingLocks);
-    ASSERT_TRUE(WaitFor([] { return !Round().Meter().isSettingLocks; }, 2));
-    EXPECT_EQ(Round().Meter().diamondCount, 1) << "counted once, before the save";
+    EXPECT_TRUE(Round().Value().limitMeter.isSettingLocks);
+    ASSERT_TRUE(WaitFor([] { return !Round().Value().limitMeter.isSettingLocks; }, 2));
+    EXPECT_EQ(Round().Value().limitMeter.diamondCount, 1) << "counted once, before the save";
     EXPECT_EQ(zorvane::CoinsEarnedPopups::messageQueue.size() +
                   (zorvane::CoinsEarnedPopups::isShowing ? 1 : 0),
               1u);
     EXPECT_EQ(Round().BlockCount(), blocksSaved - 5);
-    EXPECT_EQ(Round().Meter().limitMeterHeight, 0);
+    EXPECT_EQ(Round().Value().limitMeter.limitMeterHeight, 0);
     EXPECT_EQ(LockedCells(), 0);
 }
 
@@ -382,8 +388,8 @@ TEST_F(LimitMeterTest, ABreaksMinigameEndsInItsFollowUpOnceWhetherRestoredOrNot)
         Round().RestartRound();
         Minigame::requests.clear();
         const int ownedBefore = owned();
-        Round().Meter().limitMinimum = c.height == 15 ? 0 : c.height - 5;
-        CraftMeter(c.height - Round().Meter().limitMinimum);
+        Round().Value().limitMeter.limitMinimum = c.height == 15 ? 0 : c.height - 5;
+        CraftMeter(c.height - Round().Value().limitMeter.limitMinimum);
         const std::string before = Prefs::GetString("gameData", "");
         Round().SetState(State::CHECK_WORDS);
         ASSERT_TRUE(WaitFor([] { return !Minigame::requests.empty(); }, 2)) << name;
@@ -392,7 +398,7 @@ TEST_F(LimitMeterTest, ABreaksMinigameEndsInItsFollowUpOnceWhetherRestoredOrNot)
         // The round stands still while the minigame is open: the pre-bonus is where it was put.
         const int ownedOnce = c.prebonus == Pre::POWERUP ? 1 : 0;
         EXPECT_EQ(owned() - ownedBefore, ownedOnce) << name;
-        engine::Node& parent = *BlockGridController::quizParent;
+        engine::Node& parent = *BlockGridController::QuizParent();
         if (c.prebonus == Pre::BLOCK) {
             EXPECT_EQ(zorvane::Kanji(Round().GetKanjiQueue()->ToIndexList().front()).Literal(),
                       parent.GetChild(0).GetComponent<Minigame>()->prebonusLiteral->text);
@@ -408,20 +414,24 @@ TEST_F(LimitMeterTest, ABreaksMinigameEndsInItsFollowUpOnceWhetherRestoredOrNot)
             ASSERT_TRUE(WaitFor([] { return Minigame::requests.size() == 2; }, 2)) << name;
             EXPECT_THAT(Minigame::requests, testing::ElementsAre(c.prebonus, Pre::NONE)) << name;
         }
-        EXPECT_EQ(Round().Meter().limitMinimum, c.height == 15 ? 0 : c.height - 5) << name;
+        EXPECT_EQ(Round().Value().limitMeter.limitMinimum, c.height == 15 ? 0 : c.height - 5)
+            << name;
         runner.Wait(1);
         runner.Tap(*parent.GetChild(0).Find("BonusCard/CloseButton"));
         if (c.height == 15) {
-            ASSERT_TRUE(WaitFor([] { return !Round().Meter().isSettingLocks; }, 2)) << name;
-            EXPECT_EQ(Round().Meter().limitMeterHeight, 0) << name;
-        } else {
-            ASSERT_TRUE(WaitFor([&] { return Round().Meter().limitMinimum == c.height; }, 2))
+            ASSERT_TRUE(WaitFor([] { return !Round().Value().limitMeter.isSettingLocks; }, 2))
                 << name;
-            EXPECT_EQ(Round().Meter().orderedListOfCompositeBlocks,
-                      Round().Meter().compositeBlocksAtLastLimitBreak);
+            EXPECT_EQ(Round().Value().limitMeter.limitMeterHeight, 0) << name;
+        } else {
+            ASSERT_TRUE(
+                WaitFor([&] { return Round().Value().limitMeter.limitMinimum == c.height; }, 2))
+                << name;
+            EXPECT_EQ(Round().Value().limitMeter.orderedListOfCompositeBlocks,
+                      Round().Value().limitMeter.compositeBlocksAtLastLimitBreak);
         }
-        EXPECT_FALSE(Round().Meter().hasPaidPreBonus) << name << ": the next break pays again";
-        EXPECT_EQ(Round().Meter().Unpaid(), zorvane::LimitMeter::Break::NONE) << name;
+        EXPECT_FALSE(Round().Value().limitMeter.hasPaidPreBonus)
+            << name << ": the next break pays again";
+        EXPECT_EQ(Round().Value().limitMeter.Unpaid(), zorvane::LimitMeter::Break::NONE) << name;
         EXPECT_EQ(owned() - ownedBefore, ownedOnce) << name;
         EXPECT_EQ(Minigame::requests.size(), c.restored ? 2u : 1u) << name;
     }
@@ -429,8 +439,8 @@ TEST_F(LimitMeterTest, ABreaksMinigameEndsInItsFollowUpOnceWhetherRestoredOrNot)
 
 TEST_F(LimitMeterTest, ARestoredMeterShowsItsLocksAndCells) {
     CraftMeter(2);
-    Round().Meter().limitMinimum = 5;
-    Round().Meter().limitMeterHeight = 7;
+    Round().Value().limitMeter.limitMinimum = 5;
+    Round().Value().limitMeter.limitMeterHeight = 7;
     Round().ManuallySetLimitMeter();
     EXPECT_EQ(LockedCells(), 5);
     EXPECT_TRUE(Meter::IsLocked(4));
@@ -456,7 +466,7 @@ TEST_F(LimitMeterTest, ABombWithoutCompositesCallsBackOnceAtOnce) {
 }
 
 TEST_F(LimitMeterTest, WithoutTheSoftBreakABombClearsWholeRegionsUpToFive) {
-    Round().Meter().useSoftLimitBreak = false;
+    Round().Value().limitMeter.useSoftLimitBreak = false;
     const KanjiBlockPtr centre = Place({3, 0}, 2);
     Place({4, 0}, 1, "馬");
     Place({3, 1}, 1, "馬");

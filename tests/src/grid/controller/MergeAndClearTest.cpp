@@ -125,7 +125,7 @@ TEST_F(MergeAndClearTest, AComponentPairMergesThenTheKanjiSpellsAWordThatClears)
     ASSERT_TRUE(WaitFor([] { return Made() == 1; }, 1));
     const double merged = engine::Time::time;
     EXPECT_EQ(Score(), 316);
-    EXPECT_EQ(Round().ComboCounter(), 2);
+    EXPECT_EQ(Round().Value().comboCounter, 2);
     ASSERT_EQ(BlockPointsView::messageQueue.size(), 1u) << "shown from the next frame";
     EXPECT_EQ(BlockPointsView::messageQueue.front().points, 300);
     EXPECT_EQ(BlockPointsView::messageQueue.front().gridPos, (GridPosition{0, 0}));
@@ -136,7 +136,7 @@ TEST_F(MergeAndClearTest, AComponentPairMergesThenTheKanjiSpellsAWordThatClears)
     ASSERT_NE(mother, nullptr);
     EXPECT_EQ(mother->GetKanjiBlock()->kanji.Literal(), "休");
     EXPECT_EQ(mother->GetKanjiBlock()->GetComponentCount(), 2);
-    EXPECT_EQ(Round().LastMadeRecord().lastMadeLexigram.IsNull(), true) << "set on completion";
+    EXPECT_EQ(Round().Value().lastMade.lastMadeLexigram.IsNull(), true) << "set on completion";
     EXPECT_EQ(Round().State(), State::WAITING);
 
     ASSERT_TRUE(WaitFor([] { return Round().State() != State::WAITING; }, 2));
@@ -151,10 +151,10 @@ TEST_F(MergeAndClearTest, AComponentPairMergesThenTheKanjiSpellsAWordThatClears)
     EXPECT_EQ(mother->View().GetColor(), zorvane::ColorManager::GetGramColor(2));
     EXPECT_EQ(mother->node().localScale.x, zorvane::KanjiBlockView::m);
     EXPECT_TRUE(mother->View().Callout().activeSelf()) << "the new kanji's meaning";
-    EXPECT_EQ(Round().LastMadeRecord().lastMadeLexigram.ToLiteralString(), "休");
-    EXPECT_EQ(Round().LastMadeRecord().constituentsOfLastMade.GetKanjiList().size(), 2u);
-    EXPECT_EQ(Round().LastMadeRecord().constituentComponentCount, (std::vector<int>{1, 1}));
-    EXPECT_EQ(Round().Meter().orderedListOfCompositeBlocks.size(), 1u);
+    EXPECT_EQ(Round().Value().lastMade.lastMadeLexigram.ToLiteralString(), "休");
+    EXPECT_EQ(Round().Value().lastMade.constituentsOfLastMade.GetKanjiList().size(), 2u);
+    EXPECT_EQ(Round().Value().lastMade.constituentComponentCount, (std::vector<int>{1, 1}));
+    EXPECT_EQ(Round().Value().limitMeter.orderedListOfCompositeBlocks.size(), 1u);
     EXPECT_FALSE(BlockGridController::IsQuizOpen()) << "quizzes are off";
 
     // The absorbed block goes invisible first and only then, with its particles, away.
@@ -175,10 +175,11 @@ TEST_F(MergeAndClearTest, AComponentPairMergesThenTheKanjiSpellsAWordThatClears)
     const double settling = engine::Time::time;
     EXPECT_EQ(Score(), 1524);
     EXPECT_EQ(Prefs::GetInt("NumWordsMadeThisGame", 0), 1);
-    EXPECT_TRUE(Round().Meter().orderedListOfCompositeBlocks.empty()) << "the meter is back to 0";
-    EXPECT_EQ(Round().Meter().limitMeterHeight, 0);
-    EXPECT_EQ(Round().LastMadeRecord().lastMadeLexigram.ToLiteralString(), "休日");
-    EXPECT_EQ(Round().LastMadeRecord().constituentComponentCount, (std::vector<int>{2, 1}));
+    EXPECT_TRUE(Round().Value().limitMeter.orderedListOfCompositeBlocks.empty())
+        << "the meter is back to 0";
+    EXPECT_EQ(Round().Value().limitMeter.limitMeterHeight, 0);
+    EXPECT_EQ(Round().Value().lastMade.lastMadeLexigram.ToLiteralString(), "休日");
+    EXPECT_EQ(Round().Value().lastMade.constituentComponentCount, (std::vector<int>{2, 1}));
     EXPECT_EQ(Round().Model().GetBlock(0, 0), nullptr);
     ASSERT_TRUE(WaitFor([] { return Round().State() != State::SETTLE_AFTER_WORDS; }, 2));
     EXPECT_GE(engine::Time::time - settling, 1.05) << "the grid rests before it settles";
@@ -209,8 +210,8 @@ TEST_F(MergeAndClearTest, AMergeInTheSecondCheckCycleCountsTheCycleInItsCombo) {
     ASSERT_TRUE(WaitFor([] { return Made() == 2; }, 5))
         << Round().Model().ToString() << testing::PrintToString(feedback.Points());
     EXPECT_EQ(LabelPoints(), (std::vector<int>{300, 2800}));
-    EXPECT_EQ(Round().ComboCounter(), 6);
-    EXPECT_EQ(Round().IterationCount(), 2);
+    EXPECT_EQ(Round().Value().comboCounter, 6);
+    EXPECT_EQ(Round().Value().iterationCount, 2);
     const zorvane::KanjiBlockPtr swamp = Round().Model().GetBlock(2, 0);
     ASSERT_NE(swamp, nullptr);
     EXPECT_EQ(swamp->kanji.Literal(), "沼");
@@ -246,7 +247,7 @@ TEST_F(MergeAndClearTest, PoweredBlocksStayInAClearAndPassTheirPowerUpOnInAMerge
     Play();
     DropInto(4);
     ASSERT_TRUE(WaitFor([] { return Made() == 1; }, 5)) << Round().Model().ToString();
-    const auto& pending = Round().Powerups().poweredUpBlocksToActivate;
+    const auto& pending = Round().Value().powerupActions.poweredUpBlocksToActivate;
     ASSERT_EQ(pending.size(), 2u);
     EXPECT_EQ(pending[0].powerupKanji.Literal(), "日");
     EXPECT_EQ(pending[0].locationBlock->gridPosition, (GridPosition{1, 0}));

@@ -31,7 +31,7 @@ class PickerTest : public RoundFixture {
         SetQueue({"木", "日", "月", "山", "川", "田"});
         Play();
         runner.WaitSeconds(1);  // the zoom ends
-        BlockGridController::isRunning = false;
+        BlockGridController::SetRunning(false);
     }
     static GridInputManager& Picker() { return *Views().gridInputManager; }
     static Picks& Selected() { return Round().Value().selectedGridPositions; }
@@ -196,7 +196,7 @@ TEST_F(PickerTest, ARestartClosesThePickerAndContinuesNothingOpenOrClosing) {
     int continued = 0;
     for (const bool closing : {false, true}) {
         SCOPED_TRACE(closing ? "closing" : "open");
-        BlockGridController::isRunning = false;
+        BlockGridController::SetRunning(false);
         Put("木", {1, 0});
         Picker().Open(Mode::ONLY_OCCUPIED, "消", 2);
         Picker().ClickAction({1, 0});

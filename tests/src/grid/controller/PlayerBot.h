@@ -83,7 +83,7 @@ class PlayerBot {
     static std::string Describe() {
         const zorvane::BlockGridController& round = *zorvane::BlockGridController::current;
         return "state " + std::to_string(static_cast<int>(round.State())) + ", running " +
-               std::to_string(zorvane::BlockGridController::isRunning) + ", time scale " +
+               std::to_string(zorvane::BlockGridController::IsRunning()) + ", time scale " +
                std::to_string(engine::Time::timeScale) + ", input " +
                std::to_string(round.inputManager && round.inputManager->isActive) +
                ", tutorial flags " + TutorialFlags() + "\n" + round.Model().ToString();
@@ -165,7 +165,7 @@ class PlayerBot {
     // now and then a wrong one, the next button when it is there, and once in a while the close
     // button. False when none is open.
     bool PlayQuiz() {
-        engine::Node* parent = Round::quizParent.Get();
+        engine::Node* parent = Round::QuizParent();
         engine::Node* overlay = parent && parent->childCount() > 0 ? &parent->GetChild(0) : nullptr;
         if (seenQuiz && !openQuiz) {
             ++tally.quizzesFinished;
@@ -283,14 +283,14 @@ class PlayerBot {
         const zorvane::KanjiBlockPtr falling = round.ControlledBlock();
         const int from = falling->gridPosition.x;
         if (Between(random, 0, 4) == 0) {
-            return Between(random, 0, Round::HORIZONTAL_SIZE - 1);
+            return Between(random, 0, zorvane::GridGeometry::columns - 1);
         }
         int best = -1;
         int lowest = -1;
-        int lowestRow = Round::VERTICAL_SIZE;
-        for (int distance = 0; distance < Round::HORIZONTAL_SIZE; ++distance) {
+        int lowestRow = zorvane::GridGeometry::rows;
+        for (int distance = 0; distance < zorvane::GridGeometry::columns; ++distance) {
             for (const int column : {from - distance, from + distance}) {
-                const auto free = column >= 0 && column < Round::HORIZONTAL_SIZE
+                const auto free = column >= 0 && column < zorvane::GridGeometry::columns
                                       ? model.FindHighestEmptyInColumn(column)
                                       : std::nullopt;
                 if (!free) {

@@ -200,7 +200,7 @@ TEST_F(SuperBombTest, ASuperBombOverAFullBottomRowExplodesAroundEveryOtherBlock)
     }
     EXPECT_EQ(Round().Model().GetBlock(1, 0), bottom[1]) << "the powered block stays";
     EXPECT_TRUE(Round().ActivatedPoweredUpListContains(bottom[1])) << "and waits to fire";
-    EXPECT_EQ(Round().Powerups().poweredUpBlocksToActivate.size(), 1u);
+    EXPECT_EQ(Round().Value().powerupActions.poweredUpBlocksToActivate.size(), 1u);
     EXPECT_TRUE(Round().HasLiveObject(falling)) << "out of reach of every centre";
     std::vector<std::string> banners;
     for (const zorvane::TMPShadow* text : runner.scene().FindObjectsOfType<zorvane::TMPShadow>()) {

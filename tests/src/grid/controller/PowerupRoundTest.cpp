@@ -64,7 +64,7 @@ TEST_F(PowerupRoundTest, ARowSweepScoresItsBlocksAndTheRoundGoesOnAfterIt) {
     Place("木", {3, 0});
     Pending(Place("並", {2, 0}, true));
     ASSERT_TRUE(WaitFor(IsSweeping, 0.1)) << static_cast<int>(Round().State());
-    EXPECT_FALSE(BlockGridController::isRunning) << "the round stands still";
+    EXPECT_FALSE(BlockGridController::IsRunning()) << "the round stands still";
     ASSERT_TRUE(zorvane::PowerupExplanationView::instance);
     EXPECT_EQ(zorvane::PowerupExplanationView::instance->powerupExplanationLiteral->text, "並")
         << "the explanation shows";
@@ -83,7 +83,7 @@ TEST_F(PowerupRoundTest, ARowSweepScoresItsBlocksAndTheRoundGoesOnAfterIt) {
         labels += std::to_string(label.points) + label.gridPos.ToString() + " ";
     }
     EXPECT_EQ(labels, "400(0,0) 500(1,0) 1100(2,0) 700(3,0) ");
-    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_TRUE(BlockGridController::IsRunning());
     for (int x = 0; x < 5; ++x) {
         EXPECT_FALSE(Round().Model().GetBlock(x, 0)) << x;
     }
@@ -95,14 +95,14 @@ TEST_F(PowerupRoundTest, AQuizOpenedDuringASweepKeepsTheRoundStopped) {
     Pending(Place("並", {2, 0}, true));
     Play();
     runner.WaitSeconds(1);
-    engine::Node& quiz = BlockGridController::quizParent->CreateChild("Quiz");
+    engine::Node& quiz = BlockGridController::QuizParent()->CreateChild("Quiz");
     ASSERT_TRUE(WaitFor([] { return !IsSweeping(); }, 4));
     runner.WaitSeconds(1);
-    EXPECT_FALSE(BlockGridController::isRunning) << "blocks never fall behind an open quiz";
+    EXPECT_FALSE(BlockGridController::IsRunning()) << "blocks never fall behind an open quiz";
     engine::Destroy(quiz);
     runner.Wait(1);
     BlockGridController::StartRunning();
-    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_TRUE(BlockGridController::IsRunning());
 }
 
 TEST_F(PowerupRoundTest, AnExplosionChainsThePoweredBlockItMeets) {

@@ -41,7 +41,7 @@ class QuizLaunchTest : public RoundFixture {
         ASSERT_TRUE(
             WaitFor([] { return !zorvane::Managers::UI()->mainMenu->node().ActiveInHierarchy(); }));
     }
-    static engine::Node& Parent() { return *BlockGridController::quizParent; }
+    static engine::Node& Parent() { return *BlockGridController::QuizParent(); }
     // The quiz just opened, laid out by a frame as the player first sees it.
     QuizController& Open() {
         runner.Wait(1);
@@ -77,34 +77,34 @@ TEST_F(QuizLaunchTest, AQuizStopsTheRoundUntilItCompletesAndRefusesASecondMeanwh
     Play();
     BlockGridController::StartRandomQuiz(&Round(), std::nullopt, Round().CreateSalientQueue());
     ASSERT_EQ(Parent().childCount(), 1u);
-    EXPECT_FALSE(BlockGridController::isRunning);
+    EXPECT_FALSE(BlockGridController::IsRunning());
     EXPECT_EQ(Open().quizStyle, QuizController::QUIZ_STYLE::RANDOM);
     EXPECT_EQ(Open().focusedKanji->Literal(), "木") << "the falling block first";
     StartJustMade("休");  // the random quiz is not in the just-made list, yet it counts
     EXPECT_EQ(Parent().childCount(), 1u);
-    EXPECT_TRUE(BlockGridController::activeQuizObjects.empty());
+    EXPECT_TRUE(BlockGridController::current->quizzes.activeQuizObjects.empty());
 
     runner.WaitSeconds(2);
     EXPECT_EQ(Parent().childCount(), 1u) << "a real quiz waits for its player";
     zorvane::Managers::Game()->SetState<zorvane::MenuState>();
     zorvane::Managers::Game()->SetState<zorvane::GamePlayState>();
     runner.Wait(2);
-    EXPECT_FALSE(BlockGridController::isRunning) << "play never resumes under a quiz";
+    EXPECT_FALSE(BlockGridController::IsRunning()) << "play never resumes under a quiz";
     Close(Open());
     EXPECT_EQ(QuizController::completions, 1);
-    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_TRUE(BlockGridController::IsRunning());
     runner.WaitSeconds(0.6);
-    EXPECT_TRUE(BlockGridController::isRunning) << "a closed quiz does not stop the round later";
+    EXPECT_TRUE(BlockGridController::IsRunning()) << "a closed quiz does not stop the round later";
 
     StartJustMade("休");
     ASSERT_EQ(Parent().childCount(), 1u);
-    EXPECT_EQ(BlockGridController::activeQuizObjects.size(), 1u);
+    EXPECT_EQ(BlockGridController::current->quizzes.activeQuizObjects.size(), 1u);
     EXPECT_EQ(Open().quizStyle, QuizController::QUIZ_STYLE::SPECIFIC_JUSTMADE);
     zorvane::Managers::Game()->SetState<zorvane::MenuState>();
     Close(Open());
     EXPECT_EQ(QuizController::completions, 2);
-    EXPECT_TRUE(BlockGridController::activeQuizObjects.empty());
-    EXPECT_FALSE(BlockGridController::isRunning) << "completed in the menu, the round waits";
+    EXPECT_TRUE(BlockGridController::current->quizzes.activeQuizObjects.empty());
+    EXPECT_FALSE(BlockGridController::IsRunning()) << "completed in the menu, the round waits";
 }
 
 // 明 = 日 + 月 at level 0: a wrong pick costs only its button, the last right one closes the
@@ -169,7 +169,7 @@ TEST_F(QuizLaunchTest, AJustMadeQuizOnAComponentCanBeFinished) {
     runner.Tap(*quiz.secondInfo->node().Find("NextButton"));
     ASSERT_TRUE(WaitFor([] { return Parent().childCount() == 0; }));
     EXPECT_EQ(QuizController::completions, 1);
-    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_TRUE(BlockGridController::IsRunning());
 }
 
 // A restart replaces the pop-up by one on the same subject; the round waits for the new one.
@@ -196,9 +196,9 @@ TEST_F(QuizLaunchTest, ARestartOpensOneNewQuizOnTheSameSubjectInEachStyle) {
                                              ? JapaneseLexigram(*Open().focusedKanji)
                                              : Open().specificInfoblockController->correctLexigram;
         EXPECT_EQ(subject.ToLiteralString(), "林");
-        EXPECT_FALSE(BlockGridController::isRunning);
+        EXPECT_FALSE(BlockGridController::IsRunning());
         Close(Open());
-        EXPECT_TRUE(BlockGridController::isRunning);
+        EXPECT_TRUE(BlockGridController::IsRunning());
     }
     EXPECT_EQ(QuizController::completions, 3) << "a restart is no completion";
 }
@@ -217,7 +217,7 @@ TEST_F(QuizLaunchTest, TheFirstCompletedQuizCompletesTheFirstTutorialAndBringsIt
     EXPECT_EQ(engine::Prefs::GetInt(TutorialController::THIRD_KEY, 1), 0);
     TutorialController& tutorial = *dynamic_cast<TutorialController*>(Round().services.tutorial);
     EXPECT_TRUE(tutorial.secondInstructionsObject->activeSelf());
-    EXPECT_FALSE(BlockGridController::isRunning) << "the page holds the round";
+    EXPECT_FALSE(BlockGridController::IsRunning()) << "the page holds the round";
 
     tutorial.DisableTutorial();  // the player reads the page away
     engine::Prefs::SetInt(TutorialController::THIRD_KEY, 1);
@@ -296,16 +296,16 @@ TEST_F(QuizLaunchTest, TheHistoryButtonOpensTheHistoryOverAQuizThatStaysOpen) {
     runner.Tap(engine::Vector2{5, 5});  // outside the glossary: back to play
     ASSERT_TRUE(WaitFor([] { return zorvane::Managers::Game()->IsIn<zorvane::GamePlayState>(); }));
     runner.Wait(2);
-    EXPECT_FALSE(BlockGridController::isRunning) << "the round waits for the quiz";
+    EXPECT_FALSE(BlockGridController::IsRunning()) << "the round waits for the quiz";
     Close(Open());
-    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_TRUE(BlockGridController::IsRunning());
 }
 
 // The random-quiz button quizzes the falling block, its block turned over until the quiz ends.
 TEST_F(QuizLaunchTest, TheRandomQuizButtonOpensAQuizOnTheFallingBlock) {
     SetQueue({"木", "木", "木"});
     Play();
-    engine::Node& button = *BlockGridController::randomButtonBlock;
+    engine::Node& button = *BlockGridController::current->quizzes.randomButtonBlock;
     runner.Tap(button);
     ASSERT_EQ(Parent().childCount(), 1u);
     EXPECT_EQ(Open().quizStyle, QuizController::QUIZ_STYLE::RANDOM);

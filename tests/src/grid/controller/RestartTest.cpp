@@ -84,7 +84,7 @@ TEST(RoundBeforeInit, NothingSpawnsBeforeTheQueueIsBuilt) {
     engine::HeadlessRunner runner(engine::RunnerOptions{.seed = 7});
     runner.Build(
         [](engine::Scene& scene) { scene.CreateNode("Grid").AddComponent<BlockGridController>(); });
-    BlockGridController::isRunning = true;
+    BlockGridController::SetRunning(true);
     runner.WaitSeconds(1);
     EXPECT_FALSE(BlockGridController::current->HasInitRun());
     EXPECT_EQ(BlockGridController::current->BlockCount(), 0u);

@@ -31,8 +31,9 @@ std::string Disagreement() {
             return "no object for " + block->ToString();
         }
         zorvane::KanjiBlockController& object = *shown;
-        const bool stepping = (round.IsMovingSideways() && block == round.ControlledBlock()) ||
-                              !object.View().IsAtRest();
+        const bool stepping =
+            (round.IsMovingSideways() && block == round.ControlledBlock()) ||
+            !object.View().IsAtRest();
         const engine::Vector3 at = BlockGridController::GridToPosition(block->gridPosition);
         if (!stepping &&
             (object.node().localPosition.x != at.x || object.node().localPosition.y != at.y)) {

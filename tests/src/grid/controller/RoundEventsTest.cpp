@@ -47,7 +47,7 @@ TEST_P(RoundWithoutViewTest, AMergeThenAWordClearScoreAndSettleAlike) {
     EXPECT_EQ(engine::Time::frameCount - landed, 189);
     EXPECT_EQ(Score(), 316);
     EXPECT_EQ(Round().Model().GetBlock(0, 0)->kanji.Literal(), "休");
-    EXPECT_EQ(Round().Meter().limitMeterHeight, 1);
+    EXPECT_EQ(Round().Value().limitMeter.limitMeterHeight, 1);
     DropInto(1);
     WaitForSpawn(1);
     EXPECT_EQ(Score(), 1524);
@@ -67,19 +67,20 @@ TEST_P(RoundWithoutViewTest, AMergeOnAMeterAtFourteenBreaksItWhole) {
     SetQueue({"木", "日", "月", "山", "川", "田"});
     Play();
     for (int i = 0; i < 14; ++i) {
-        Round().Meter().orderedListOfCompositeBlocks.push_back(Place("鳥", {i / 8 * 4, i % 8}, 2));
+        Round().Value().limitMeter.orderedListOfCompositeBlocks.push_back(
+            Place("鳥", {i / 8 * 4, i % 8}, 2));
     }
     Round().SetLimitMeterHeight(nullptr);
-    ASSERT_EQ(Round().Meter().limitMeterHeight, 14);
+    ASSERT_EQ(Round().Value().limitMeter.limitMeterHeight, 14);
     Place("亻", {2, 0});
     DropInto(2);
-    ASSERT_TRUE(WaitFor([] { return Round().Meter().limitMeterHeight == 0; }, 10))
-        << Round().Meter().limitMeterHeight;
+    ASSERT_TRUE(WaitFor([] { return Round().Value().limitMeter.limitMeterHeight == 0; }, 10))
+        << Round().Value().limitMeter.limitMeterHeight;
     ASSERT_TRUE(WaitFor([] {
         return Round().State() == State::CONTROLLED_FALL &&
                Round().ControlledBlock()->kanji.Literal() == "日";
     }));
-    EXPECT_EQ(Round().Meter().diamondCount, 1);
+    EXPECT_EQ(Round().Value().limitMeter.diamondCount, 1);
     // Five of the meter's composites and the made 休 went; the break's power-up 炎 landed.
     EXPECT_EQ(Round().Model().ToString(),
               "・・日・・\n・・・・・\n鳥・・・・\n鳥・・・・\n鳥・・・鳥\n鳥・・・鳥\n鳥・・・鳥\n"

@@ -107,7 +107,7 @@ TEST_F(RoundServicesTest, ABlockedSpawnEndsTheGameThroughTheHostWithTheRoundsSco
     Play();
     ASSERT_TRUE(WaitFor([this] { return host.endedWith.has_value(); }, 3));
     EXPECT_EQ(*host.endedWith, 1234);
-    EXPECT_FALSE(BlockGridController::isRunning);
+    EXPECT_FALSE(BlockGridController::IsRunning());
     EXPECT_TRUE(zorvane::Managers::Game()->IsIn<zorvane::GamePlayState>())
         << "the game's states are the host's to change";
 }

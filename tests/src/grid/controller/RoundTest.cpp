@@ -61,7 +61,7 @@ TEST_F(RoundTest, TheFirstBlockComesInTheFirstPlayFrameAndWaitsForInputAndItsInt
 
     // Even a due step waits until input is active.
     BlockGridController::current->Value().transitionInterval =
-        BlockGridController::fastTransitionInterval;
+        zorvane::RoundState::fastTransitionInterval;
     const double spawned = engine::Time::time;
     ASSERT_TRUE(WaitFor([] { return Input().isActive; }));
     EXPECT_NEAR(engine::Time::time - spawned, 0.5, 2.0 / 120);
@@ -153,7 +153,7 @@ TEST_F(RoundTest, ABlockedSpawnCellEndsTheRoundInTwoConsecutiveFrames) {
     EXPECT_EQ(Round().State(), State::GAME_OVER) << "the very next frame";
     runner.Wait(1);  // the game-over sequence runs in its state's frame
     EXPECT_EQ(Prefs::GetInt("numberOfGames", 0), 5);
-    EXPECT_FALSE(BlockGridController::isRunning);
+    EXPECT_FALSE(BlockGridController::IsRunning());
     EXPECT_TRUE(zorvane::Managers::Game()->IsIn<zorvane::GameOverState>());
     std::vector<std::string> round;
     for (const auto& event : analytics->events) {
@@ -212,9 +212,9 @@ TEST_F(RoundTest, MovesIntoAWallOntoABlockDuringTheTweenOrOutsideTheFallChangeNo
     EXPECT_NE(Round().Model().ToString(), before);
 
     Round().SetState(State::SET_STATE_ORDER);
-    BlockGridController::isRunning = false;  // held here while the move is asked for
+    BlockGridController::SetRunning(false);  // held here while the move is asked for
     Round().MoveControlledBlock(1);
-    BlockGridController::isRunning = true;
+    BlockGridController::SetRunning(true);
     Round().SetState(State::CHECK_STATE_CHANGE);
     Round().MoveControlledBlock(1);
     EXPECT_TRUE(Input().isActive);

@@ -118,7 +118,7 @@ TEST_F(SavedRoundTest, ARoundSavedByAnEarlierBuildComesBackTheSame) {
     std::string stored;
     std::getline(in, stored);
     std::string dump;
-    for (int row = 0; row < BlockGridController::VERTICAL_SIZE; ++row) {
+    for (int row = 0; row < zorvane::GridGeometry::rows; ++row) {
         std::string line;
         std::getline(in, line);
         dump += line + "\n";

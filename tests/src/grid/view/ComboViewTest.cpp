@@ -71,7 +71,8 @@ TEST_F(ComboViewTest, ACombosTextOverTheSpawnCellGrowsRisesFadesAndIsGoneAfterAS
     TMPShadow& text = Only();
     EXPECT_EQ(text.mainText->text, "2 COMBO!");
     EXPECT_EQ(text.shadowText->text, "2 COMBO!");
-    engine::Vector3 spawn = BlockGridController::GridToPosition(BlockGridController::spawnPosition);
+    engine::Vector3 spawn =
+        BlockGridController::GridToPosition(zorvane::GridGeometry::spawnPosition);
     EXPECT_EQ(text.node().localPosition, spawn);
     const Track track = Follow();
     EXPECT_GT(track.peak, 30.5f);

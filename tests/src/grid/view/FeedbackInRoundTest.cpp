@@ -58,7 +58,7 @@ TEST_F(FeedbackInRound, LabelsAndComboTextsStandOnTheirCellsOfTheRoundsGrid) {
     engine::Node* combo = Shown("ComboText");
     ASSERT_NE(combo, nullptr);
     const engine::Vector3 spawn = blocks.TransformPoint(
-        BlockGridController::GridToPosition(BlockGridController::spawnPosition));
+        BlockGridController::GridToPosition(zorvane::GridGeometry::spawnPosition));
     EXPECT_NEAR(combo->position().x, spawn.x, 1e-4);
     EXPECT_NEAR(combo->position().y, spawn.y, 1e-4);
     runner.WaitSeconds(0.3);  // the combo text near its peak

@@ -64,10 +64,10 @@ TEST_F(Advertising, TheOfflineAdvertisementCountsDownOverThreePagesAndResumesPla
                                    }};
     Game().SetState<GamePlayState>();
     runner.WaitSeconds(1.5);
-    ASSERT_TRUE(BlockGridController::isRunning);
+    ASSERT_TRUE(BlockGridController::IsRunning());
     Ads().ShowRewardedVideoAd(true, false);  // no video is ready
     const double start = engine::Time::time;
-    EXPECT_FALSE(BlockGridController::isRunning) << "the round waits";
+    EXPECT_FALSE(BlockGridController::IsRunning()) << "the round waits";
     std::vector<std::string> numbers;
     std::map<std::string, int> pageWhileShown;
     while (OfflineShown()) {
@@ -93,7 +93,7 @@ TEST_F(Advertising, TheOfflineAdvertisementCountsDownOverThreePagesAndResumesPla
     ASSERT_EQ(ticks.size(), 5u) << "a tick for each of 5 to 1";
     EXPECT_NEAR(ticks.front() - start, 25, 0.05);
     EXPECT_FALSE(runner.NodeAt(PANEL).activeSelf());
-    EXPECT_TRUE(BlockGridController::isRunning) << "play goes on";
+    EXPECT_TRUE(BlockGridController::IsRunning()) << "play goes on";
 }
 
 TEST_F(Advertising, AStoreRequestWaitsForTheVideoAndPaysForACompletedView) {

@@ -99,13 +99,13 @@ TEST_F(RoundDetailTest, TheFallingBlockTappedAboveTheSteeringZonesOpensAndTheRou
     runner.Tap(at);
     ASSERT_TRUE(PopUpShown());
     EXPECT_EQ(Shown(), falling.GetKanjiBlock()->kanji.Literal());
-    EXPECT_FALSE(BlockGridController::isRunning);
+    EXPECT_FALSE(BlockGridController::IsRunning());
     runner.WaitSeconds(2);
     EXPECT_EQ(FallingCell(), cell) << "neither moved nor fell while read";
 
     runner.Tap(OUTSIDE);
     EXPECT_FALSE(PopUpShown());
-    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_TRUE(BlockGridController::IsRunning());
     runner.WaitSeconds(2);
     EXPECT_LT(FallingCell().y, cell.y) << "falls again";
 }
@@ -175,7 +175,7 @@ TEST_F(RoundDetailTest, TheMessageCardAndABonusWordOpenTheirItems) {
     runner.Tap(ScreenOf(bonus.blockSpriteRenderers[0]->node()));
     ASSERT_TRUE(PopUpShown());
     EXPECT_EQ(Shown(), words.front().lexigram.ToLiteralString());
-    EXPECT_FALSE(BlockGridController::isRunning);
+    EXPECT_FALSE(BlockGridController::IsRunning());
 }
 
 TEST_F(RoundDetailTest, PracticeHandsTheWaitingRoundToTheFocusedQuiz) {
@@ -187,9 +187,9 @@ TEST_F(RoundDetailTest, PracticeHandsTheWaitingRoundToTheFocusedQuiz) {
     runner.Tap(*practice);
     EXPECT_FALSE(PopUpShown());
     EXPECT_TRUE(BlockGridController::IsQuizOpen());
-    EXPECT_FALSE(BlockGridController::isRunning);
+    EXPECT_FALSE(BlockGridController::IsRunning());
     runner.WaitSeconds(1);
-    EXPECT_FALSE(BlockGridController::isRunning) << "the quiz holds the round";
+    EXPECT_FALSE(BlockGridController::IsRunning()) << "the quiz holds the round";
 }
 
 TEST_F(RoundDetailTest, PracticeFromTheMenuPlaysOnUnderTheQuiz) {
@@ -202,7 +202,7 @@ TEST_F(RoundDetailTest, PracticeFromTheMenuPlaysOnUnderTheQuiz) {
     EXPECT_TRUE(Game().IsIn<GamePlayState>());
     EXPECT_TRUE(BlockGridController::IsQuizOpen());
     runner.WaitSeconds(2);
-    EXPECT_FALSE(BlockGridController::isRunning) << "the zoom's end starts no round under it";
+    EXPECT_FALSE(BlockGridController::IsRunning()) << "the zoom's end starts no round under it";
 
     InfoBlockPopUp::ShowKanji(12);
     PopUp().infoBlock->StartFocusedLearningQuiz();
@@ -230,7 +230,7 @@ TEST_F(RoundDetailTest, TheCardsQuizButtonQuizzesWhatWasJustMadeElseTheItem) {
         card.japaneseLexigram = JapaneseLexigram(Kanji(c.shown));
         card.OpenSpecificQuiz();
         ASSERT_TRUE(BlockGridController::IsQuizOpen()) << c.shown;
-        engine::Node& quiz = BlockGridController::quizParent->GetChild(0);
+        engine::Node& quiz = BlockGridController::QuizParent()->GetChild(0);
         EXPECT_EQ(quiz.GetComponent<QuizController>()->quizStyle, c.style) << c.shown;
         engine::Destroy(quiz);
         runner.Wait();

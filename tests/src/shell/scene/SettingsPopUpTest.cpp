@@ -261,7 +261,7 @@ TEST_F(SettingsCard, TheDisplaySelectorsShowAndStoreTheirChoices) {
     TapOn(Path("Display", "FuriganaYomi/OnYomi"));
     EXPECT_EQ(Prefs::GetInt("furiganaYomi", 0), 1);
     TapOn(Path("Display", "FuriganaStyle/None"));
-    EXPECT_EQ(BlockGridController::furiganaType, BlockGridController::FURIGANA_TYPE::NONE);
+    EXPECT_EQ(BlockGridController::current->furiganaType, BlockGridController::FURIGANA_TYPE::NONE);
     EXPECT_EQ(Prefs::GetString("furiganaState", ""), "Kana") << "the round controller stores it";
     TapOn(Path("Display", "Theme/Dark"));
     EXPECT_EQ(Prefs::GetInt("theme", 0), 1);

@@ -37,7 +37,7 @@ TEST_F(StandInCharactersTest, EveryOptionOfARandomQuizShowsItsCharacter) {
         BlockGridController::StartRandomQuiz(BlockGridController::current.Get(),
                                              *zorvane::KanjiControl::CreateKanji(literal),
                                              std::nullopt);
-        engine::Node& quiz = BlockGridController::quizParent->GetChild(0);
+        engine::Node& quiz = BlockGridController::QuizParent()->GetChild(0);
         runner.Wait(2);
         for (const auto& toggle :
              quiz.GetComponent<zorvane::QuizController>()->componentCard->togs) {
@@ -49,7 +49,7 @@ TEST_F(StandInCharactersTest, EveryOptionOfARandomQuizShowsItsCharacter) {
         }
         engine::Destroy(quiz);
         quiz.SetParent(nullptr);
-        BlockGridController::activeQuizObjects.clear();
+        BlockGridController::current->quizzes.activeQuizObjects.clear();
     }
     EXPECT_GT(standIns, 0) << "no stand-in among the options";
 }

@@ -89,7 +89,7 @@ TEST_F(StartAndPlay, ContinueReportsZoomsInAndStartsTheRoundOnceAtTheEnd) {
     EXPECT_EQ(play->payload[3].value, engine::AnalyticsValue(std::string("2200/2200")));
     EXPECT_EQ(play->payload[4].value, engine::AnalyticsValue(std::string("00:00:00")));
     EXPECT_TRUE(Game().IsIn<GamePlayState>());
-    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_TRUE(BlockGridController::IsRunning());
 
     runner.WaitSeconds(0.5);
     EXPECT_NEAR(CameraSize(), 13.5f - 2.5f * 0.875f, 0.08f) << "cubic out, half way";
@@ -100,7 +100,7 @@ TEST_F(StartAndPlay, ContinueReportsZoomsInAndStartsTheRoundOnceAtTheEnd) {
     EXPECT_EQ(Spawns(), 1);
     EXPECT_TRUE(Game().isGameActive);
     EXPECT_TRUE(Game().IsIn<GamePlayState>()) << "the second press left play running";
-    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_TRUE(BlockGridController::IsRunning());
 
     runner.WaitSeconds(1);
     InGameUI& display = *UI().inGameUI;
@@ -117,7 +117,7 @@ TEST_F(StartAndPlay, TheBackButtonReturnsToTheMenuAndZoomsOut) {
     runner.WaitSeconds(1.5);
     runner.Tap(zvtest::BACK_BUTTON);
     EXPECT_TRUE(Game().IsIn<MenuState>());
-    EXPECT_FALSE(BlockGridController::isRunning);
+    EXPECT_FALSE(BlockGridController::IsRunning());
     runner.WaitSeconds(1.5);
     EXPECT_EQ(CameraSize(), 13.5f);
     EXPECT_TRUE(UI().mainMenu->node().activeSelf());

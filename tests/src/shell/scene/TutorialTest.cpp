@@ -76,7 +76,7 @@ TEST_F(TutorialRound, ThePagesPauseTheRoundAndTheTapGuidesTeachSteeringOnTheTuto
     PlayToTheFirstPage();
     EXPECT_EQ(FallingLiteral(), "明");
     EXPECT_EQ(Time::timeScale, 0);
-    EXPECT_FALSE(BlockGridController::isRunning);
+    EXPECT_FALSE(BlockGridController::IsRunning());
     EXPECT_EQ(Tutorial().canvas->sortingOrder, TutorialController::tutorialSortingOrder);
     EXPECT_FALSE(runner.NodeAt(BACK_BUTTON).activeSelf()) << "hidden under the page";
     EXPECT_TRUE(EventSent("ActivateInstructionsTutorial"));
@@ -92,9 +92,9 @@ TEST_F(TutorialRound, ThePagesPauseTheRoundAndTheTapGuidesTeachSteeringOnTheTuto
     TapOn("Instructions0d/Card/Go");
     ASSERT_TRUE(Shown("LeftTap"));
     EXPECT_EQ(Time::timeScale, 1);
-    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_TRUE(BlockGridController::IsRunning());
     EXPECT_EQ(BlockGridController::CurrentValue().transitionInterval,
-              BlockGridController::tutorialTransitionInterval);
+              RoundState::tutorialTransitionInterval);
     runner.Wait();
     EXPECT_EQ(Tutorial().canvas->sortingOrder, TutorialController::tutorialSortingOrder);
 
@@ -148,7 +148,7 @@ TEST_F(TutorialRound, AFirstRoundRunsTheTutorialToItsEnd) {
     runner.Key(Key::Left);  // beside 明: 自明
     WaitForInput();
     Hold(Key::Down, true);
-    ASSERT_TRUE(WaitFor([] { return BlockGridController::quizParent->childCount() > 0; }, 10))
+    ASSERT_TRUE(WaitFor([] { return BlockGridController::QuizParent()->childCount() > 0; }, 10))
         << "the just-made quiz of 自明: " << Round().Model().ToString();
     Hold(Key::Down, false);
     ASSERT_TRUE(zvtest::PlayQuizToItsEnd(runner, 120 * 60));
@@ -166,7 +166,7 @@ TEST_F(TutorialRound, AFirstRoundRunsTheTutorialToItsEnd) {
     EXPECT_EQ(StoredFlags(), (std::array<int, 4>{1, 1, 1, 1}));
     EXPECT_TRUE(TutorialController::GetTutorialDoneYet());
     EXPECT_FALSE(Tutorial().IsAnyPageShown());
-    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_TRUE(BlockGridController::IsRunning());
     EXPECT_EQ(Time::timeScale, 1);
     ASSERT_TRUE(WaitFor([] { return Round().ControlledBlock() != nullptr; }, 5))
         << "the round deals on";
@@ -187,7 +187,7 @@ TEST_F(TutorialRound, AMockBlockTappedLeadsToTheNextGuideAfterASecondAndComesBac
     Tutorial().DisableTutorial();
     EXPECT_EQ(Tutorial().leftMockBlock->anchoredPosition(), home);
     EXPECT_FALSE(Tutorial().IsAnyPageShown());
-    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_TRUE(BlockGridController::IsRunning());
 }
 
 TEST_F(TutorialRound, SkippingFromTheSettingsEndsTheTutorialForTheRun) {
@@ -213,7 +213,7 @@ TEST_F(TutorialRound, SkippingFromTheSettingsEndsTheTutorialForTheRun) {
     EXPECT_FALSE(Tutorial().IsAnyPageShown());
     EXPECT_FALSE(Shown("InGameTapGuide"));
     EXPECT_TRUE(BackButton().interactable());
-    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_TRUE(BlockGridController::IsRunning());
 }
 
 // The way out of a round is never closed by the tutorial: the back key leaves a page, a tap
@@ -313,7 +313,7 @@ TEST_F(ExplainedRound, TheOverlayStepsThroughItsPagesASecondApartIntoTheThirdIns
     Play();
     Prefs::SetInt(TutorialController::THIRD_KEY, 0);
     Tutorial().ActivateUIExplanation();
-    EXPECT_FALSE(BlockGridController::isRunning);
+    EXPECT_FALSE(BlockGridController::IsRunning());
     EXPECT_EQ(Time::timeScale, 1);
     ASSERT_EQ(ShownPage(), "Score");
     runner.Tap(std::string_view(Page("UIExplanation/MaskObjects")));
@@ -340,7 +340,7 @@ TEST_F(ExplainedRound, TheOverlayStepsThroughItsPagesASecondApartIntoTheThirdIns
     EXPECT_EQ(Time::timeScale, 0);
     runner.Tap(std::string_view(Page("ThirdInstructions/Card/Play")));
     EXPECT_FALSE(Tutorial().IsAnyPageShown());
-    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_TRUE(BlockGridController::IsRunning());
     EXPECT_EQ(Time::timeScale, 1);
 }
 
@@ -361,7 +361,7 @@ TEST_F(ExplainedRound, AReloadPutsAFinishedTutorialAwayAndTheScreenShapeChoosesT
     }
     EXPECT_EQ(Tutorial().leftMockBlock->anchoredPosition(), Tutorial().leftOrigLocation);
     EXPECT_FALSE(Tutorial().IsAnyPageShown());
-    EXPECT_TRUE(BlockGridController::isRunning);
+    EXPECT_TRUE(BlockGridController::IsRunning());
 
     Prefs::SetInt("totalScore", 4999);
     Prefs::SetInt(TutorialController::THIRD_KEY, 0);

@@ -132,7 +132,7 @@ int Play(engine::HeadlessRunner& runner) {
     runner.NextInput().keys.push_back({engine::Key::Down, false});
     runner.Wait(2);
     // Held still for the save, so what is printed is what was stored.
-    BlockGridController::isRunning = false;
+    BlockGridController::SetRunning(false);
     const std::string before = engine::Prefs::GetString("gameData");
     Round().SaveGameState();
     if (!WaitFor(

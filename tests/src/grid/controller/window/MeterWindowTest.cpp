@@ -52,15 +52,15 @@ class CraftedMeter : public Behaviour {
             round.SpawnKanjiBlock(kanji, cell);
             zorvane::KanjiBlockPtr block = round.Model().GetBlock(cell.x, cell.y);
             block->componentCount = 2 + i % 3;
-            round.Meter().orderedListOfCompositeBlocks.push_back(block);
+            round.Value().limitMeter.orderedListOfCompositeBlocks.push_back(block);
             if (i < 5) {
-                round.Meter().compositeBlocksAtLastLimitBreak.push_back(block);
+                round.Value().limitMeter.compositeBlocksAtLastLimitBreak.push_back(block);
             }
         }
-        round.Meter().limitMinimum = 5;
+        round.Value().limitMeter.limitMinimum = 5;
         round.SetLimitMeterHeight(nullptr);
         round.ManuallySetLimitMeter();
-        BlockGridController::isRunning = false;
+        BlockGridController::SetRunning(false);
         craftedAt = Time::time;
     }
 

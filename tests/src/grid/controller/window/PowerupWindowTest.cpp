@@ -33,7 +33,7 @@ class StageWhenPlaying : public Behaviour {
     std::function<void(BlockGridController&)> setUp;
     void Update() override {
         BlockGridController* round = BlockGridController::current.Get();
-        if (setUp && round && BlockGridController::isRunning &&
+        if (setUp && round && BlockGridController::IsRunning() &&
             round->State() == State::CONTROLLED_FALL) {
             round->RestartRound();
             std::exchange(setUp, nullptr)(*round);

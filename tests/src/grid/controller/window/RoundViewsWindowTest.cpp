@@ -129,7 +129,7 @@ TEST(WindowRoundViews, TheRoundWithThePickerOpenForASwap) {
     const auto png = Picture("picker", 0.8, [&] {
         BlockGridController& round = *BlockGridController::current;
         Stack(round);
-        BlockGridController::isRunning = false;  // the falling block waits while the player picks
+        BlockGridController::SetRunning(false);  // the falling block waits while the player picks
         zorvane::GridInputManager& picker =
             *dynamic_cast<zorvane::RoundPresenter&>(round.Events()).gridInputManager;
         picker.Open(zorvane::GridInputManager::GRID_CLICK_MODE::OCCUPIED_AND_ONE_ABOVE, "換", 1);

@@ -27,7 +27,7 @@ class ShowFeedback : public Behaviour {
     std::function<void()> bigText;
     void Update() override {
         BlockGridController* round = BlockGridController::current.Get();
-        if (!round || !BlockGridController::isRunning) {
+        if (!round || !BlockGridController::IsRunning()) {
             return;
         }
         if (shownAt < 0 && Time::time > 4) {
