@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/sys/Analytics.h"
+#include "engine/ui/UiText.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/WordBonusController.h"
 #include "src/grid/controller/round/PowerupActivation.h"
@@ -266,7 +267,8 @@ void SpecialAttackController::SetSeen(const Kanji& powerup) {
         return;
     }
     if (RoundScore* score = Services().score) {
-        score->ShowTrophy(unlockedPopupDelay, unlockedPopupText);
+        score->ShowTrophy(unlockedPopupDelay,
+                          engine::UiText("powerupunlocked", unlockedPopupText).Shown(false));
     }
 }
 
@@ -290,7 +292,7 @@ bool SpecialAttackController::CheckPowerupCount(STORE_POWERUP powerup) {
     if (count <= 0) {
         if (RoundScore* score = Services().score) {
             score->ShowCoinsEarned(
-                0, "You're out of this item! Click here to go to the store to get more!", 0, 0);
+                0, engine::UiText("powerupoutofstock", outOfStockText).Shown(false), 0, 0);
         }
         return false;
     }

@@ -27,6 +27,8 @@ class SpecialAttackController : public engine::Behaviour {
     static constexpr float unlockedPopupDelay = 0.051f;
     static constexpr const char* unlockedPopupText =
         "You just unlocked a Powerup! Collect them all!";
+    static constexpr const char* outOfStockText =
+        "You're out of this item! Click here to go to the store to get more!";
     // A store power-up's stock changed by a launch (the launcher shows its count).
     using PowerupCountChangedAction = engine::Event<STORE_POWERUP>;
     static inline PowerupCountChangedAction OnPowerupCountChanged;

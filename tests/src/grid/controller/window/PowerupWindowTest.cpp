@@ -1,5 +1,7 @@
 #include "engine/core/Behaviour.h"
+#include "engine/ui/UiText.h"
 #include "src/grid/controller/BlockGridController.h"
+#include "src/grid/controller/SpecialAttackController.h"
 #include "src/grid/model/SpecialAttackModel.h"
 #include "src/grid/view/GridView.h"
 #include "src/grid/view/PowerupFlyInView.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -78,19 +81,22 @@ class WindowPowerups : public LookWindowFixture {
             zorvane::LocalizationController::SetLanguage(language);
             zorvane::Managers::Game()->SetState<zorvane::GamePlayState>();
         });
+        auto wasReached = std::make_shared<bool>(false);
         zvtest::Picture shot(
             Shoot(std::string(GetParam().name) + "-" + name, 3000, [&](Scene& main) {
                 play(main);
                 main.CreateNode("Stage").AddComponent<StageWhenPlaying>().setUp = setUp;
                 // In play (the score header drawn) and at what the picture shows.
                 const std::string header = InGerman() ? "Punkte" : "Score";
-                main.CreateNode("Quit").AddComponent<QuitWhen>().condition = [this, header, reached,
-                                                                              seen = 0]() mutable {
-                    seen = Shown(header) > 0 && reached() ? seen + 1 : 0;
-                    return seen >= 3;
-                };
+                main.CreateNode("Quit").AddComponent<QuitWhen>().condition =
+                    [this, header, reached, wasReached, seen = 0]() mutable {
+                        seen = Shown(header) > 0 && reached() ? seen + 1 : 0;
+                        *wasReached = seen >= 3;
+                        return *wasReached;
+                    };
             }));
         ASSERT_TRUE(shot.Loaded());
+        EXPECT_TRUE(*wasReached) << name << ": the picture was taken before the round showed it";
     }
     static bool SweptGroups(size_t groups) {
         const BlockGridController* round = BlockGridController::current.Get();
@@ -178,7 +184,11 @@ TEST_P(WindowPowerups, FirstSighting) {
         [this] {
             const auto* popUp = zorvane::CoinsEarnedPopupController::instance.Get();
             return popUp && popUp->coinsAddedPopup->activeSelf() &&
-                   popUp->canvasGroup->alpha > 0.99f && Shown("Collect them all!") > 0;
+                   popUp->canvasGroup->alpha > 0.99f &&
+                   popUp->label->text.find(
+                       engine::UiText("powerupunlocked",
+                                      zorvane::SpecialAttackController::unlockedPopupText)
+                           .Shown(false)) != std::string::npos;
         });
 }
 
