@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerEventHandlers.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -50,14 +52,49 @@ Node* EventSystem::HitNode(Vector2 point) const {
 
 bool EventSystem::IsPointerOverUi() const {
     for (const Touch& touch : Input::touches()) {
-        if (HitNode(touch.position)) {
+        if (claimed.contains(touch.fingerId) || HitNode(touch.position)) {
             return true;
         }
     }
     return Input::mousePresent() && HitNode(Input::mousePosition()) != nullptr;
 }
 
+void EventSystem::ClaimTouch(int fingerId) {
+    claimed[fingerId] = Time::frameCount;
+    auto it = pointers.find(fingerId);
+    if (it == pointers.end()) {
+        return;
+    }
+    it->second.eligibleForClick = false;
+    Release(it->second, nullptr);
+    Hover(it->second, nullptr);
+    pointers.erase(it);
+}
+
+bool EventSystem::Claimed(const Touch& touch) {
+    auto it = claimed.find(touch.fingerId);
+    if (it == claimed.end()) {
+        return false;
+    }
+    // A touch that begins after the claim is another one: its end was not seen.
+    if (touch.phase == TouchPhase::Began && it->second != Time::frameCount) {
+        claimed.erase(it);
+        return false;
+    }
+    return true;
+}
+
+void EventSystem::ForgetEndedClaims() {
+    // Kept through the frame a touch ends in, so that the game's input reads it as claimed too.
+    std::erase_if(claimed, [](const auto& claim) {
+        const auto& touches = Input::touches();
+        return std::none_of(touches.begin(), touches.end(),
+                            [&](const Touch& touch) { return touch.fingerId == claim.first; });
+    });
+}
+
 void EventSystem::Update() {
+    ForgetEndedClaims();
     Vector2 screen{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
     if (screen != lastScreen) {
         lastScreen = screen;
@@ -79,6 +116,9 @@ void EventSystem::Update() {
 }
 
 void EventSystem::Route(const Touch& touch) {
+    if (Claimed(touch)) {
+        return;
+    }
     PointerEvent& event = pointers[touch.fingerId];
     event.pointerId = touch.fingerId;
     event.delta = touch.position - event.position;
