@@ -52,7 +52,7 @@ Node* EventSystem::HitNode(Vector2 point) const {
 
 bool EventSystem::IsPointerOverUi() const {
     for (const Touch& touch : Input::touches()) {
-        if (claimed.contains(touch.fingerId) || HitNode(touch.position)) {
+        if (Holds(touch) || HitNode(touch.position)) {
             return true;
         }
     }
@@ -71,17 +71,11 @@ void EventSystem::ClaimTouch(int fingerId) {
     pointers.erase(it);
 }
 
-bool EventSystem::Claimed(const Touch& touch) {
+bool EventSystem::Holds(const Touch& touch) const {
     auto it = claimed.find(touch.fingerId);
-    if (it == claimed.end()) {
-        return false;
-    }
-    // A touch that begins after the claim is another one: its end was not seen.
-    if (touch.phase == TouchPhase::Began && it->second != Time::frameCount) {
-        claimed.erase(it);
-        return false;
-    }
-    return true;
+    // A touch that begins after the claim is another one: the claimed one's end was not seen.
+    return it != claimed.end() &&
+           (touch.phase != TouchPhase::Began || it->second == Time::frameCount);
 }
 
 void EventSystem::ForgetEndedClaims() {
@@ -116,9 +110,10 @@ void EventSystem::Update() {
 }
 
 void EventSystem::Route(const Touch& touch) {
-    if (Claimed(touch)) {
+    if (Holds(touch)) {
         return;
     }
+    claimed.erase(touch.fingerId);
     PointerEvent& event = pointers[touch.fingerId];
     event.pointerId = touch.fingerId;
     event.delta = touch.position - event.position;

@@ -70,7 +70,7 @@ class EventSystem : public Behaviour {
         return any ? &node : nullptr;
     }
 
-    bool Claimed(const Touch& touch);
+    bool Holds(const Touch& touch) const;  // whether a claim holds this touch
     void ForgetEndedClaims();
     void Route(const Touch& touch);
     void Hover(PointerEvent& event, Node* over);
