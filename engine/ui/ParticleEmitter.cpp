@@ -28,6 +28,15 @@ void ParticleEmitter::Play() {
     }
 }
 
+void ParticleEmitter::Reserve() {
+    float count = settings.rateOverTime * std::max(settings.startLifetime.max, settings.duration);
+    for (const ParticleBurst& burst : settings.bursts) {
+        count += static_cast<float>(burst.count);
+    }
+    particles.reserve(static_cast<size_t>(
+        std::clamp(static_cast<int>(std::ceil(count)), 0, settings.maxParticles)));
+}
+
 void ParticleEmitter::Stop(bool clear) {
     emitting = false;
     if (clear) {

@@ -63,6 +63,8 @@ class ParticleEmitter {
     ParticleSettings settings;
 
     void Play();
+    // Room for the particles one cycle keeps alive at once, so emitting allocates nothing.
+    void Reserve();
     // Stops emitting; living particles run out their lives (with `clear`, they go at once).
     void Stop(bool clear = false);
     void Clear() { particles.clear(); }

@@ -9,7 +9,9 @@ Vector2 ParticleSystem::Origin() const {
     return node().position().XY();
 }
 
+// Awake comes after a template has set the emitter up.
 void ParticleSystem::Awake() {
+    emitter.Reserve();
     if (playOnAwake) {
         Play();
     }

@@ -67,6 +67,7 @@
 #include "src/shell/ShellRoundServices.h"
 #include "src/shell/SpawnManager.h"
 #include "src/shell/SpeedChooserController.h"
+#include "src/shell/StandInCharacters.h"
 #include "src/shell/StoreController.h"
 #include "src/shell/StorePowerupView.h"
 #include "src/shell/TablesNotice.h"
@@ -322,6 +323,7 @@ void BuildMainScene(Scene& scene) {
     // Built in the stored theme; the theme manager applies it to the world at its first frame.
     engine::Theme::Use(ShellLooks::ThemeOf(ThemeManager::GetTheme() == ThemeManager::DARK));
     CoinSprite::Register();
+    StandInCharacters::Install();
     const World world = BuildWorld(scene);
     UIManager& ui = BuildManagers(scene, world);
     BuildTutorial(scene, world, ui);

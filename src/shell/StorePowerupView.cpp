@@ -18,11 +18,6 @@ namespace {
 const bool registered =
     engine::ClassState::Register("StorePowerupView", &StorePowerupView::ResetClassState);
 
-int Wrapped(int index) {
-    const int count = static_cast<int>(StorePowerupView::products.size());
-    return ((index % count) + count) % count;
-}
-
 STORE_POWERUP KindOf(const std::string& id) {
     return StorePowerups::powerupDic.find(id)->second;
 }
@@ -70,7 +65,12 @@ void StorePowerupView::SetCurrent(const std::string& id) {
 }
 
 void StorePowerupView::SetPowerup(int index) {
-    powerupIndex = Wrapped(index);
+    const std::optional<int> wrapped =
+        StorePowerups::WrapIndex(index, static_cast<int>(products.size()));
+    if (!wrapped) {
+        return;
+    }
+    powerupIndex = *wrapped;
     CancelInvoke(lockOutRemoval);
     lockOut = false;
     powerupImage->text = products[powerupIndex].icon;

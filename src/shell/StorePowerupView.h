@@ -8,6 +8,7 @@
 #include "src/grid/model/StorePowerups.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -429,8 +429,8 @@ void TutorialController::EnableLeftTapTutorial() {
     SetupTapGuides();
     Run();
     if (BlockGridController::current) {
-        BlockGridController::current->Value().transitionInterval =
-            BlockGridController::tutorialTransitionInterval;
+        BlockGridController::current->SetTransitionInterval(
+            BlockGridController::tutorialTransitionInterval);
     }
 }
 

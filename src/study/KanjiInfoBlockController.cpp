@@ -229,8 +229,11 @@ void KanjiInfoBlockController::SetupTab3(const Kanji& k) {
     isTab3Set = true;
     std::string story = MnemonicControl::GetStoryForDisplay(k) + "\n\n";
     if (WhiteSpace::Trim(std::string_view(story)).empty()) {
-        story =
-            "[No story for this kanji! Press the button below to see what others have written!]";
+        // The button below is the community site's, which stands only when its address is set.
+        story = engine::Settings::Get(StudyLinks::MNEMONIC_SITE).empty()
+                    ? "[No story for this kanji!]"
+                    : "[No story for this kanji! Press the button below to see what others have "
+                      "written!]";
     }
     storyText->text = story;
     componentsText->text = k.GetKanjiEquation_EN(true, true, false);

@@ -234,9 +234,9 @@ const SdlRenderer::RunTexture* SdlRenderer::RunTextureFor(const TextRun& run, in
         if (surface) {
             made.texture = SDL_CreateTextureFromSurface(renderer, surface);
             SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-            // Local units per raster pixel: the run's size over the size it was drawn at.
-            float k =
-                TtfFontBackend::Scale(face, rasterSize) * run.size / static_cast<float>(rasterSize);
+            // In pixels of the raster size, not in the run's local units: a run of another
+            // size that rasterises at this size shares the texture.
+            const float k = TtfFontBackend::Scale(face, rasterSize);
             made.width = static_cast<float>(surface->w) * k;
             made.height = static_cast<float>(surface->h) * k;
             // An outlined font's ascent counts the outline twice; its glyphs need room for it
@@ -288,10 +288,12 @@ void SdlRenderer::DrawRun(const TextCommand& text, const TextRun& run, Vector2 o
     // A small raster size rounds every advance to whole pixels, so the run comes out a little
     // wider than laid out and would cover the blank before the next run (an emoji, say):
     // drawn at its laid-out width, every run keeps its place.
-    const float inner = texture->width - 2 * texture->left;
+    const float k = run.size / static_cast<float>(rasterSize);  // local units per raster pixel
+    const float inner = (texture->width - 2 * texture->left) * k;
     const float stretch = inner > 0 && run.width > 0 ? run.width / inner : 1;
-    Rect box{run.x - texture->left * stretch + offset.x, run.baseline - texture->ascent + offset.y,
-             texture->width * stretch, texture->height};
+    Rect box{run.x - texture->left * k * stretch + offset.x,
+             run.baseline - texture->ascent * k + offset.y, texture->width * k * stretch,
+             texture->height * k};
     DrawQuad(text.transform, box, colorsFor(box), texture->texture);
 }
 

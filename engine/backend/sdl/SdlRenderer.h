@@ -36,7 +36,7 @@ class SdlRenderer : public Renderer {
   private:
     struct RunTexture {
         SDL_Texture* texture = nullptr;
-        float width = 0;  // local units at the run's size
+        float width = 0;  // pixels at the raster size (shared by runs of any local size)
         float height = 0;
         float ascent = 0;
         float left = 0;  // how far an outlined run reaches left of its pen position

@@ -139,6 +139,7 @@ void BlockGridController::Init(bool initOverride) {
     round.shouldLaunchBomb = false;
     round.slowdownPowerupScoreOverride = 0;
     round.normalTransitionInterval = initNormalTransitionInterval;
+    round.waits = {};
     NewQueue();
     if (services.tutorial && !services.tutorial->IsDone()) {
         AddTutorialWordToQueue(0.01f);
@@ -279,7 +280,7 @@ void BlockGridController::Spawn() {
     round.skipToNextSpawn = false;
     round.comboCounter = 0;
     AdjustNormalTransitionInterval();
-    round.transitionInterval = round.normalTransitionInterval;
+    SetTransitionInterval(round.normalTransitionInterval);
     SpawnNewKanjiBlock();
     UpdateNextDisplay();
     round.transitionTime = 0;
@@ -353,7 +354,7 @@ void BlockGridController::ControlledFall() {
     if (round.shouldLaunchBomb) {
         ConsumeBombEffect();
     }
-    const bool inputActive = (!inputManager || inputManager->isActive) && !round.isMovingSideways;
+    const bool inputActive = (!inputManager || inputManager->isActive) && !IsMovingSideways();
     if (round.transitionTime >= round.transitionInterval && inputActive) {
         if (const int points = round.FallStepPoints(); points > 0) {
             if (services.score) {
@@ -416,6 +417,11 @@ void BlockGridController::AdjustNormalTransitionInterval() {
         std::max(interval, (easy ? 2.5f : 1.0f) * fastTransitionInterval);
 }
 
+void BlockGridController::SetTransitionInterval(float interval) {
+    round.transitionInterval = interval;
+    events->FallIntervalChanged(interval);
+}
+
 void BlockGridController::SetSlowdown() {
     round.slowdownPowerupScoreOverride = CurrentRoundScore();
 }
@@ -440,18 +446,20 @@ void BlockGridController::MoveControlledBlock(int xAmount) {
 
 void BlockGridController::MoveControlledBlockTo(GridPosition newPosition) {
     if (!controlledBlock || round.gameplayState != State::CONTROLLED_FALL || !isRunning ||
-        round.isMovingSideways || !blockGridModel->IsGridPositionValid(newPosition)) {
+        IsMovingSideways() || !blockGridModel->IsGridPositionValid(newPosition)) {
         return;
     }
     SetInputActive(false);
-    round.isMovingSideways = true;
-    KanjiBlockPtr block = controlledBlock;
-    events->SteppingSideways(block, newPosition, InThisRound([this, block, newPosition] {
-                                 blockGridModel->MoveBlock(block, newPosition);
-                                 UpdateBlocksFromModel();
-                                 round.isMovingSideways = false;
-                                 SetInputActive(true);
-                             }));
+    // The step's tween moves from this frame on.
+    round.waits.sideways = RoundWaits::SidewaysStep{
+        RoundTimer::Now({InputManager::GetKeyTimeLimit()}), controlledBlock, newPosition};
+    events->SteppingSideways(controlledBlock, newPosition);
+}
+
+void BlockGridController::CommitSidewaysStep(const RoundWaits::SidewaysStep& step) {
+    blockGridModel->MoveBlock(step.block, step.to);
+    UpdateBlocksFromModel();
+    SetInputActive(true);
 }
 
 void BlockGridController::SetInputActive(bool active) {
@@ -534,6 +542,7 @@ void BlockGridController::Waiting() {
         round.waitTime = 0;
         ++generation;  // the late completion of the abandoned search is dropped
         roundWork->StopAllRoutines();
+        round.waits = {};
         round.gameplayState = State::SET_STATE_ORDER;
     }
 }

@@ -79,6 +79,8 @@ class BlockGridController : public engine::Behaviour {
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
+    // The round's waits count this frame; those that ended commit.
+    void LateUpdate() override;
 
     // Builds the queue once per process, or again when forced.
     void Init(bool initOverride);
@@ -87,6 +89,8 @@ class BlockGridController : public engine::Behaviour {
     KanjiBlockPtr SpawnKanjiBlock(int kanjiIndex, GridPosition blockPos);
     void MoveControlledBlock(int xAmount);
     void AdjustNormalTransitionInterval();
+    // The fall interval in force; the views are told.
+    void SetTransitionInterval(float interval);
     // {lowest, highest} first free row over the columns that are not full.
     std::array<int, 2> GetBlockHeight() const;
     int GetColumnOfControlledBlock() const;
@@ -109,7 +113,7 @@ class BlockGridController : public engine::Behaviour {
     KanjiQueue* GetKanjiQueue() { return kanjiQueue.get(); }
     const KanjiBlockPtr& ControlledBlock() const { return controlledBlock; }
     size_t BlockCount() const { return blocks.size(); }
-    bool IsMovingSideways() const { return round.isMovingSideways; }
+    bool IsMovingSideways() const { return round.waits.sideways.has_value(); }
     uint64_t Generation() const { return generation; }
     bool HasInitRun() const { return hasInitBeenCalled; }
     // A round check that can report later: the callback runs only if the round is still the
@@ -184,7 +188,11 @@ class BlockGridController : public engine::Behaviour {
     // Locks the cells up to 15; the payout (or the minigame) ends the break, which resets the
     // meter and starts the word search.
     void LockFullMeter();
-    void LockToLimit(int limit, std::function<void()> completion);
+    // Locks the cells up to `limit`; the break of `kind` goes on once they have locked.
+    void LockToLimit(int limit, LimitMeter::Break kind);
+    void OnMeterLocked(LimitMeter::Break kind);
+    void PayLimitBreak(LimitMeter::Break kind);
+    void PayFullBreak();
     // The bomb over the composites; then every powered block waits to fire.
     void Explode(const std::function<void()>& then);
     void EndFullLimitBreak();
@@ -219,8 +227,8 @@ class BlockGridController : public engine::Behaviour {
     void OnSwapComplete();
     void ConsumeBombEffect();
     void AddWordmakingKanjiToQueue();
-    // Out of `blocks` and the merged-block lists at once; `done` runs when it has vanished.
-    void TakeOutBlock(const KanjiBlockPtr& block, bool emphasis, std::function<void()> done);
+    // Out of `blocks` and the merged-block lists at once; its object vanishes.
+    void TakeOutBlock(const KanjiBlockPtr& block, bool emphasis);
 
     // ---- quizzes over the round ----
     // Open just-made quizzes; with the quiz parent's children they tell whether one is open.
@@ -263,7 +271,9 @@ class BlockGridController : public engine::Behaviour {
     void SettleAfterPowerup();
     // Opens the picker for the granted swaps or removals; false when none are granted.
     bool OpenPicks();
-    void ClosePicker(bool& choice);
+    void ClosePicker(bool endsSwaps);
+    void OnPickerClosed(bool endsSwaps);
+    void CommitSwap(const RoundWaits::Swap& swap);
     void DeselectAll();
     void ScorePoints(int points, GridPosition cell);
     void ExplodeAround(const KanjiBlockPtr& centre);
@@ -294,6 +304,7 @@ class BlockGridController : public engine::Behaviour {
     void Waiting();
     void ReleaseBlock();
     void MoveControlledBlockTo(GridPosition newPosition);
+    void CommitSidewaysStep(const RoundWaits::SidewaysStep& step);
     void AddTutorialWordToQueue(float delay);
     // The tutorial's side of a fall step, a fast step and a sideways move.
     void TutorialAfterFallStep();

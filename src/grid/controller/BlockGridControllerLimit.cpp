@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/round/RoundOverlays.h"
 #include "src/grid/controller/round/RoundScore.h"
@@ -45,6 +46,15 @@ void KeepOneNeighbour(KanjiBlockList& region, const KanjiBlockPtr& centre) {
             region.erase(region.begin() + picked);
         }
     }
+}
+
+// A minigame reopened for a restored break has paid its pre-bonus already.
+int PreBonusOf(const LimitMeter& meter, LimitMeter::Break kind) {
+    PREBONUS_TYPE pre = PREBONUS_TYPE::NONE;
+    if (!meter.hasPaidPreBonus && kind != LimitMeter::Break::LOWER) {
+        pre = kind == LimitMeter::Break::FULL ? PREBONUS_TYPE::POWERUP : PREBONUS_TYPE::BLOCK;
+    }
+    return static_cast<int>(pre);
 }
 
 }  // namespace
@@ -90,7 +100,8 @@ void BlockGridController::PaintLimitMeter(const KanjiBlockList& counted) {
 
 void BlockGridController::ManuallySetLimitMeter() {
     const LimitMeter& meter = round.limitMeter;
-    if (!meter.isSettingLocks) {
+    const LimitMeter::Break unpaid = meter.Unpaid();
+    if (unpaid == LimitMeter::Break::NONE) {
         if (meter.limitMeterHeight >= LimitMeter::secondLimit) {
             events->MeterLocked(0, LimitMeter::secondLimit);
         } else if (meter.limitMeterHeight >= LimitMeter::firstLimit) {
@@ -98,11 +109,15 @@ void BlockGridController::ManuallySetLimitMeter() {
         }
     }
     PaintLimitMeter(meter.Counted());
-    if (meter.isSettingLocks) {
-        // The save caught a full break after it was counted: finish it, without a second
-        // diamond.
-        events->MeterLocked(0, meter.limitMinimum);
+    if (unpaid == LimitMeter::Break::NONE) {
+        return;
+    }
+    // The save caught a break before its payout: it locks and pays again, counted once.
+    events->MeterLocked(0, meter.limitMinimum);
+    if (unpaid == LimitMeter::Break::FULL) {
         LockFullMeter();
+    } else {
+        StartLimitBreak(unpaid);
     }
 }
 
@@ -181,22 +196,22 @@ bool BlockGridController::CheckLimitBreak() {
 
 // Without the minigame the break pays out at once; with it, the minigame's end decides.
 void BlockGridController::StartLimitBreak(LimitMeter::Break kind) {
-    LockToLimit(LimitMeter::LimitOf(kind), [this, kind] {
-        const auto mark = [this, kind](bool afterMinigame) {
-            round.limitMeter.Mark(kind, blockGridModel->FindMergedKanjiBlocks(), afterMinigame);
-        };
-        if (!SettingsMenu::GetShowMinigame()) {
-            AddRandomPowerupToQueue(false);
-            mark(false);
-            return;
-        }
-        // The round went on while the cells locked, so the minigame's end leaves its state.
-        StartBonusMinigame(
-            static_cast<int>(kind == LimitMeter::Break::LOWER ? PREBONUS_TYPE::NONE
-                                                              : PREBONUS_TYPE::BLOCK),
-            InThisRound([this, mark] { Explode([mark] { mark(true); }); }),
-            InThisRound([mark] { mark(true); }), this);
-    });
+    LockToLimit(LimitMeter::LimitOf(kind), kind);
+}
+
+void BlockGridController::PayLimitBreak(LimitMeter::Break kind) {
+    const auto mark = [this, kind](bool afterMinigame) {
+        round.limitMeter.Mark(kind, blockGridModel->FindMergedKanjiBlocks(), afterMinigame);
+    };
+    if (!SettingsMenu::GetShowMinigame()) {
+        AddRandomPowerupToQueue(false);
+        mark(false);
+        return;
+    }
+    // The round went on while the cells locked, so the minigame's end leaves its state.
+    StartBonusMinigame(PreBonusOf(round.limitMeter, kind),
+                       InThisRound([this, mark] { Explode([mark] { mark(true); }); }),
+                       InThisRound([mark] { mark(true); }), this);
 }
 
 void BlockGridController::StartFullLimitBreak() {
@@ -210,20 +225,20 @@ void BlockGridController::StartFullLimitBreak() {
 }
 
 void BlockGridController::LockFullMeter() {
-    LockToLimit(LimitMeter::MAX_COMPOSITE_BLOCKS, [this] {
-        if (!SettingsMenu::GetShowMinigame()) {
-            Explode([this] {
-                AddRandomPowerupToQueue(false);
-                EndFullLimitBreak();
-            });
-            return;
-        }
-        const PREBONUS_TYPE pre =
-            round.limitMeter.hasPaidPreBonus ? PREBONUS_TYPE::NONE : PREBONUS_TYPE::POWERUP;
-        StartBonusMinigame(static_cast<int>(pre),
-                           InThisRound([this] { Explode([this] { EndFullLimitBreak(); }); }),
-                           InThisRound([this] { EndFullLimitBreak(); }), this);
-    });
+    LockToLimit(LimitMeter::MAX_COMPOSITE_BLOCKS, LimitMeter::Break::FULL);
+}
+
+void BlockGridController::PayFullBreak() {
+    if (!SettingsMenu::GetShowMinigame()) {
+        Explode([this] {
+            AddRandomPowerupToQueue(false);
+            EndFullLimitBreak();
+        });
+        return;
+    }
+    StartBonusMinigame(PreBonusOf(round.limitMeter, LimitMeter::Break::FULL),
+                       InThisRound([this] { Explode([this] { EndFullLimitBreak(); }); }),
+                       InThisRound([this] { EndFullLimitBreak(); }), this);
 }
 
 void BlockGridController::Explode(const std::function<void()>& then) {
@@ -240,8 +255,27 @@ void BlockGridController::EndFullLimitBreak() {
     CheckWords();
 }
 
-void BlockGridController::LockToLimit(int limit, std::function<void()> completion) {
-    events->MeterLocking(round.limitMeter.limitMinimum, limit, InThisRound(std::move(completion)));
+// One lock step a cell, the first one counted from the next frame; with none to lock the break
+// goes on at once.
+void BlockGridController::LockToLimit(int limit, LimitMeter::Break kind) {
+    const int from = round.limitMeter.limitMinimum;
+    events->MeterLocking(from, limit);
+    if (from >= limit) {
+        OnMeterLocked(kind);
+        return;
+    }
+    round.waits.locks.push_back(
+        {RoundTimer::AfterFrame(engine::Time::frameCount,
+                                {RoundWaits::lockStep, RoundTimer::Sum::EXACT, limit - from}),
+         kind});
+}
+
+void BlockGridController::OnMeterLocked(LimitMeter::Break kind) {
+    if (kind == LimitMeter::Break::FULL) {
+        PayFullBreak();
+    } else {
+        PayLimitBreak(kind);
+    }
 }
 
 // Every powered block is queued to fire; without one, a block of a power-up kanji is powered.
@@ -334,7 +368,7 @@ void BlockGridController::ActivateBomb(const KanjiBlockList& compositeBlocks, in
 void BlockGridController::ExplodeBlock(const KanjiBlockPtr& block, bool emphasis) {
     blockGridModel->RemoveBlock(block);
     block->isPoweredUp = false;
-    events->TakenOut(block, emphasis, nullptr);
+    events->TakenOut(block, emphasis);
     const int points = block->componentCount * POINTS_PER_COMPONENT;
     if (services.score) {
         services.score->AddPoints(points);

@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/store/Prefs.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/round/RoundMessages.h"
@@ -16,8 +17,6 @@ using engine::Prefs;
 using State = BlockGridController::GAMEPLAY_STATE;
 
 namespace {
-
-constexpr float mergeEmphasisTime = 0.75f;
 
 void AddToPref(const char* key, int amount) {
     Prefs::SetInt(key, Prefs::GetInt(key, 0) + amount);
@@ -39,8 +38,8 @@ bool BlockGridController::IsJustMadeQuizDue(bool isFirstOfItsKind) {
             !tutorial->HasThirdInstructionsHappened(false));
 }
 
-// The whole merge happens in the frame of the find; the mother's animation then releases the
-// round.
+// The whole merge happens in the frame of the find; the round goes on once the made block's
+// animation has had its time.
 engine::Routine BlockGridController::CheckKanji_Async(
     std::optional<KanjiContainer> foundKanjiContainer) {
     if (!foundKanjiContainer || foundKanjiContainer->kanjiBlocks.empty()) {
@@ -65,7 +64,7 @@ engine::Routine BlockGridController::CheckKanji_Async(
         services.messages->Display(JapaneseLexigram(kanji), true);
     }
     if (services.sounds) {
-        services.sounds->Play(RoundSounds::Cue::POP_UP_OPEN, mergeEmphasisTime);
+        services.sounds->Play(RoundSounds::Cue::POP_UP_OPEN, RoundWaits::mergeEmphasisTime);
     }
     KanjiBlockList poweredBlocks;
     KanjiBlockList absorbed;
@@ -104,10 +103,13 @@ engine::Routine BlockGridController::CheckKanji_Async(
     // The new composite's cell is the next one to fill while the tile flies there.
     events->MeterRawHeight(round.limitMeter.limitMeterHeight - 1);
 
-    events->Merged(motherBlock, absorbed, kanji, areAnyPoweredUp, meterIndex,
-                   InThisRound([this, kanji, motherBlock, areAnyPoweredUp, hasDiffComp] {
-                       CompleteMerge(kanji, motherBlock, areAnyPoweredUp, hasDiffComp);
-                   }));
+    // The made block's emphasis starts in the next frame, a frame-by-frame tint; its flip follows.
+    round.waits.merge = RoundWaits::Merge{
+        RoundTimer::AfterFrame(engine::Time::frameCount,
+                               {RoundWaits::mergeEmphasisTime, RoundTimer::Sum::SINGLE},
+                               {RoundWaits::vanishTime}),
+        motherBlock, kanji, areAnyPoweredUp, hasDiffComp};
+    events->Merged(motherBlock, absorbed, kanji, areAnyPoweredUp, meterIndex);
     co_await engine::NextFrame();
 }
 

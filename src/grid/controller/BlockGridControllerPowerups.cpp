@@ -2,6 +2,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/NodeTweens.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/SpecialAttackController.h"
 #include "src/grid/controller/WordBonusController.h"
@@ -18,8 +19,6 @@ using State = BlockGridController::GAMEPLAY_STATE;
 using Mode = RoundState::GRID_CLICK_MODE;
 
 namespace {
-
-constexpr float swapTime = 0.5f;
 
 using Cue = RoundSounds::Cue;
 
@@ -116,7 +115,7 @@ void BlockGridController::SettleAfterPowerup() {
 void BlockGridController::PowerupBlockChoose() {
     PowerupActions& powerupActions = round.powerupActions;
     std::vector<GridPosition>& selected = round.selectedGridPositions;
-    if (powerupActions.isClosingPicker) {
+    if (round.waits.pickerClose) {
         return;
     }
     if (powerupActions.setManualDestroy) {
@@ -132,7 +131,7 @@ void BlockGridController::PowerupBlockChoose() {
     if (!powerupActions.setSwap) {
         return;
     }
-    if (powerupActions.isSwapping) {
+    if (round.waits.swap) {
         selected.clear();
         return;
     }
@@ -156,22 +155,23 @@ void BlockGridController::PowerupBlockChoose() {
 }
 
 void BlockGridController::OnManualDestroyComplete() {
-    ClosePicker(round.powerupActions.setManualDestroy);
+    ClosePicker(false);
 }
 
 void BlockGridController::OnAllSwapsComplete() {
-    ClosePicker(round.powerupActions.setSwap);
+    ClosePicker(true);
 }
 
 // Closed once; the round goes on when the picker has closed.
-void BlockGridController::ClosePicker(bool& choice) {
-    round.powerupActions.isClosingPicker = true;
-    auto closed = InThisRound([this, &choice] {
-        round.powerupActions.isClosingPicker = false;
-        choice = false;
-        round.gameplayState = State::SETTLE_AFTER_POWERUP;
-    });
-    events->PickerClosed(std::move(closed));
+void BlockGridController::ClosePicker(bool endsSwaps) {
+    round.waits.pickerClose =
+        RoundWaits::PickerClose{RoundTimer::Now({RoundWaits::pickerCloseTime}), endsSwaps};
+    events->PickerClosed();
+}
+
+void BlockGridController::OnPickerClosed(bool endsSwaps) {
+    (endsSwaps ? round.powerupActions.setSwap : round.powerupActions.setManualDestroy) = false;
+    round.gameplayState = State::SETTLE_AFTER_POWERUP;
 }
 
 void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPositions) {
@@ -189,12 +189,11 @@ void BlockGridController::ManuallyRemove(const std::vector<GridPosition>& gridPo
             AddToActivatedPoweredUpList({block, block->kanji});
             events->PickedPowered(block);
         } else {
-            TakeOutBlock(block, false, InThisRound([this, block] {
-                             if (blockGridModel->GetBlock(block->gridPosition.x,
-                                                          block->gridPosition.y) == block) {
-                                 blockGridModel->RemoveBlock(block);
-                             }
-                         }));
+            TakeOutBlock(block, false);
+            // Its fade starts in the next frame.
+            round.waits.removals.push_back(
+                {RoundTimer::AfterFrame(engine::Time::frameCount, {RoundWaits::vanishTime}),
+                 block});
         }
         ScorePoints(25 * round.comboCounter + 50 * block->GetComponentCount() - 25, cell);
         --powerupActions.numKanjiToDestroy;
@@ -215,19 +214,20 @@ void BlockGridController::Swap(GridPosition a, GridPosition b) {
     if (!atA && !atB) {
         return;
     }
-    round.powerupActions.isSwapping = true;
-    const auto done = InThisRound([this, a, b, bothMoved = atA && atB, movedTo = atA ? b : a] {
-        blockGridModel->SwapBlocks(a, b);
-        if (bothMoved) {
-            ScorePoints(100, a);
-            ScorePoints(100, b);
-        } else {
-            ScorePoints(100, movedTo);
-        }
-        round.powerupActions.isSwapping = false;
-        OnSwapComplete();
-    });
-    events->Swapping(atA, atB, a, b, done);
+    round.waits.swap =
+        RoundWaits::Swap{RoundTimer::Now({RoundWaits::swapTime}), a, b, atA && atB, atA ? b : a};
+    events->Swapping(atA, atB, a, b);
+}
+
+void BlockGridController::CommitSwap(const RoundWaits::Swap& swap) {
+    blockGridModel->SwapBlocks(swap.a, swap.b);
+    if (swap.bothMoved) {
+        ScorePoints(100, swap.a);
+        ScorePoints(100, swap.b);
+    } else {
+        ScorePoints(100, swap.movedTo);
+    }
+    OnSwapComplete();
 }
 
 void BlockGridController::OnSwapComplete() {
@@ -249,8 +249,7 @@ void BlockGridController::ScorePoints(int points, GridPosition cell) {
     events->Points(points, cell);
 }
 
-void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis,
-                                       std::function<void()> done) {
+void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis) {
     if (!blocks.erase(block)) {
         return;
     }
@@ -259,7 +258,7 @@ void BlockGridController::TakeOutBlock(const KanjiBlockPtr& block, bool emphasis
     }
     RemoveFromMergedBlockTracker(block);
     block->isPoweredUp = false;
-    events->TakenOut(block, emphasis, std::move(done));
+    events->TakenOut(block, emphasis);
 }
 
 // ---- the super bomb ----
@@ -290,7 +289,7 @@ void BlockGridController::ExplodeAround(const KanjiBlockPtr& centre) {
         }
         blockGridModel->RemoveBlock(block);
         ScorePoints(block->GetComponentCount() * 100, block->gridPosition);
-        TakeOutBlock(block, block == centre, nullptr);
+        TakeOutBlock(block, block == centre);
     }
 }
 

@@ -151,8 +151,8 @@ void BlockGridController::StartBonusMinigame(int pbtype, std::function<void()> b
         return;
     }
     const auto open = [&](RoundOverlays& overlays, engine::Node& parent) -> engine::Node& {
-        // Only the full break pays a store power-up; the save made as it pays keeps this.
-        if (pbtype == static_cast<int>(RoundOverlays::PREBONUS::POWERUP) && current) {
+        // The save made as the pre-bonus pays keeps this, so a restored break pays it once.
+        if (pbtype != static_cast<int>(RoundOverlays::PREBONUS::NONE) && current) {
             current->round.limitMeter.hasPaidPreBonus = true;
         }
         return overlays.OpenBonusMinigame(parent, pbtype, RunInPlay, std::move(bombCallback),

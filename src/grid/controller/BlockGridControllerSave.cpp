@@ -243,7 +243,8 @@ void BlockGridController::ApplySavedRound(const SavedRound& saved) {
     round.slowdownPowerupScoreOverride = saved.slowdownPowerupScoreOverride;
     RestoreControlledBlock(saved);
     // The falling block goes on at the saved speed, not at the start speed.
-    round.normalTransitionInterval = round.transitionInterval = saved.normalTransitionInterval;
+    round.normalTransitionInterval = saved.normalTransitionInterval;
+    SetTransitionInterval(saved.normalTransitionInterval);
     round.comboCounter = saved.comboCounter;
     round.transitionTime = 0;
     if (round.gameplayState != State::CONTROLLED_FALL) {

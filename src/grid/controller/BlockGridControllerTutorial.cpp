@@ -11,7 +11,7 @@ void BlockGridController::TutorialAfterFallStep() {
 
 void BlockGridController::TutorialFastStep() {
     if (services.tutorial && services.tutorial->AfterFastStep()) {
-        round.transitionInterval = round.normalTransitionInterval;
+        SetTransitionInterval(round.normalTransitionInterval);
     }
 }
 

@@ -95,9 +95,9 @@ void InputManager::SetFast(bool fast) {
     if (!BlockGridController::current) {
         return;
     }
-    RoundState& round = BlockGridController::current->Value();
-    round.transitionInterval =
-        fast ? BlockGridController::fastTransitionInterval : round.normalTransitionInterval;
+    BlockGridController& round = *BlockGridController::current;
+    round.SetTransitionInterval(fast ? BlockGridController::fastTransitionInterval
+                                     : round.Value().normalTransitionInterval);
 }
 
 void InputManager::Move(int xAmount) {

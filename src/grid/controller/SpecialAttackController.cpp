@@ -17,6 +17,8 @@
 #include "src/language/DBManager.h"
 #include "src/language/KanjiControl.h"
 
+#include <algorithm>
+
 namespace zorvane {
 
 using Outcome = PowerupSweep::Outcome;
@@ -128,6 +130,12 @@ void SpecialAttackController::SetToDoubleBonusWordMode() {
 void SpecialAttackController::StartSweep(PowerupSweep sweep) {
     BlockGridController::isRunning = false;
     RoundState& value = blockGridController->Value();
+    // A frame sweeps at most one group, and a direction source's fly-off with it.
+    size_t largest = 0;
+    for (const std::vector<GridPosition>& group : sweep.groups) {
+        largest = std::max(largest, group.size());
+    }
+    swept.reserve(largest + 1);
     value.sweep = std::move(sweep);
     Events().SweepStarted(*value.sweep);
 }
@@ -162,7 +170,7 @@ void SpecialAttackController::AdvanceSweep(RoundState& value) {
             case Outcome::SOURCE:
             case Outcome::CLEARED:
                 Score(cell.points, cell.cell);
-                round.TakeOutBlock(cell.block, cell.outcome == Outcome::SOURCE, nullptr);
+                round.TakeOutBlock(cell.block, cell.outcome == Outcome::SOURCE);
                 break;
             case Outcome::CHAINED:
                 Score(cell.points, cell.cell);
@@ -179,7 +187,7 @@ void SpecialAttackController::AdvanceSweep(RoundState& value) {
         return;
     }
     if (sweep.kind == PowerupSweep::Kind::DIRECTION) {
-        round.TakeOutBlock(sweep.source, false, nullptr);
+        round.TakeOutBlock(sweep.source, false);
     }
     value.sweep.reset();
     BlockGridController::StartRunning();

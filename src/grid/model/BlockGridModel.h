@@ -65,6 +65,10 @@ class BlockGridModel {
     // The top of the column's bottom stack; a block above a gap never counts.
     KanjiBlockPtr FindHighestBlockInColumn(int colNumber) const;
     std::optional<GridPosition> FindHighestEmptyInColumn(int colNumber) const;
+    // Where a block dropped on the column comes to rest, the falling block not counted as
+    // part of the stack it falls onto; none for a full column.
+    std::optional<GridPosition> FindLandingCell(int colNumber,
+                                                const KanjiBlockPtr& controlledKanjiBlock) const;
     KanjiBlockList FindAdjacentsToHighestInColumn(int colNumber) const;
     KanjiBlockPtr GetNearbyBlock(GridPosition gridPos) const;
     KanjiBlockList FindMergedKanjiBlocks() const;
@@ -114,12 +118,13 @@ class BlockGridModel {
     static std::optional<KanjiContainer> FindCompoundKanjiInGrid(const Chains& gridChains,
                                                                  int maxChainSize);
     bool AreWordsInGrid(const Preferred& words, const KanjiBlockPtr& activeBlock) const;
-    // Whether the kanji dropped on the column would make a kanji or a word (the falling block
-    // taking no part); the grid itself is not changed.
+    // Whether the kanji dropped on the column would make a kanji or a word of up to eight
+    // kanji with the runs of its landing row and column that it joins (the falling block taking
+    // no part); the grid itself is not changed.
     bool AreWordsOrKanjiAtPosition(const Kanji& kanji, int colNumber,
                                    const KanjiBlockPtr& controlledKanjiBlock) const;
-    // The same over three frames, on the row and column of the landing cell, words up to eight
-    // kanji; the last value yielded is the answer. The model must outlive the routine.
+    // The same over three frames; the last value yielded is the answer. The model must outlive
+    // the routine.
     static engine::ValueRoutine<bool> AreWordsOrKanjiAtPosition(const BlockGridModel& model,
                                                                 Kanji kanji, int colNumber,
                                                                 KanjiBlockPtr controlledKanjiBlock);
@@ -165,10 +170,18 @@ class BlockGridModel {
     template <class Result, class Search>
     std::optional<Result> FromEveryCell(const Search& search) const;
 
-    // The grid with the kanji dropped on the column and the falling block taken out, and the
+    // The grid with the falling block taken out and the kanji dropped on the column, and the
     // landing cell; none when the column is full.
     std::optional<std::pair<State, GridPosition>> TrialDrop(
         const Kanji& kanji, int colNumber, const KanjiBlockPtr& controlledKanjiBlock) const;
+    // A trial drop's row and column runs and its dropped block.
+    struct Landing {
+        Chains chains;
+        KanjiBlockPtr dropped;
+    };
+    Landing LandingOf(const std::pair<State, GridPosition>& trial) const;
+    // Whether `makes` holds for a window of up to MAX_CHAIN_SIZE blocks holding the dropped one.
+    static bool AnyWindowWith(const Landing& landing, bool (*makes)(BlockSpan));
 
     static engine::Routine FindWordsInGrid_Async(GridSearch search, WordCallback callback);
     static engine::Routine FindAllCompoundKanjiInGrid_Async(GridSearch search,

@@ -263,7 +263,47 @@ std::vector<Window> WindowsOf(const KanjiBlockList& chain, size_t length) {
     return windows;
 }
 
+// Whether the window's pooled prime parts make up a kanji the tables can build.
+bool IsComposing(Window window) {
+    std::vector<int> pooled;
+    for (const KanjiBlockPtr& block : window) {
+        for (const Kanji& part : block->kanji.GetPrimeComponents()) {
+            pooled.push_back(part.Index());
+        }
+    }
+    const std::vector<int>* hits = KanjiHand::FindByPrimes(pooled);
+    return hits && std::any_of(hits->begin(), hits->end(), KanjiControl::CanCreateKanji);
+}
+
+// Whether the window reads as a dictionary word one way or the other.
+bool IsSpelling(Window window) {
+    std::pmr::string text;
+    return EntriesOf(window, text).Count() > 0;
+}
+
 }  // namespace
+
+// A drop makes something only with a window that holds the dropped block: a word or kanji
+// standing beside it in its row or column was there without it.
+bool BlockGridModel::AnyWindowWith(const Landing& landing, bool (*makes)(BlockSpan)) {
+    for (const KanjiBlockList& run : landing.chains) {
+        const auto at = std::find(run.begin(), run.end(), landing.dropped);
+        if (at == run.end()) {
+            continue;
+        }
+        const size_t i = static_cast<size_t>(at - run.begin());
+        const size_t longest = std::min(run.size(), static_cast<size_t>(MAX_CHAIN_SIZE));
+        for (size_t length = 2; length <= longest; ++length) {
+            const size_t first = i + 1 >= length ? i + 1 - length : 0;
+            for (size_t start = first; start <= i && start + length <= run.size(); ++start) {
+                if (makes(BlockSpan(run).subspan(start, length))) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
 
 // ---- block lists ----
 
@@ -598,22 +638,41 @@ bool BlockGridModel::AreWordsInGrid(const Preferred& words,
     return false;
 }
 
+std::optional<GridPosition> BlockGridModel::FindLandingCell(
+    int colNumber, const KanjiBlockPtr& controlledKanjiBlock) const {
+    if (colNumber < 0 || colNumber >= horizontalSize) {
+        return std::nullopt;
+    }
+    for (int y = 0; y < verticalSize; ++y) {
+        const KanjiBlockPtr& block = Cell(state, colNumber, y);
+        if (!block || block == controlledKanjiBlock) {
+            return GridPosition{colNumber, y};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::pair<BlockGridModel::State, GridPosition>> BlockGridModel::TrialDrop(
     const Kanji& kanji, int colNumber, const KanjiBlockPtr& controlledKanjiBlock) const {
-    const std::optional<GridPosition> cell = FindHighestEmptyInColumn(colNumber);
+    const std::optional<GridPosition> cell = FindLandingCell(colNumber, controlledKanjiBlock);
     if (!cell) {
         return std::nullopt;
     }
     State trial = state;
-    auto dropped = std::make_shared<KanjiBlock>(kanji, 1);
-    dropped->gridPosition = *cell;
-    trial[static_cast<size_t>(cell->x)][static_cast<size_t>(cell->y)] = dropped;
-    if (controlledKanjiBlock && IsGridPositionInBounds(controlledKanjiBlock->gridPosition) &&
-        controlledKanjiBlock->gridPosition != *cell) {
+    if (controlledKanjiBlock && IsGridPositionInBounds(controlledKanjiBlock->gridPosition)) {
         const GridPosition at = controlledKanjiBlock->gridPosition;
         trial[static_cast<size_t>(at.x)][static_cast<size_t>(at.y)].reset();
     }
+    auto dropped = std::make_shared<KanjiBlock>(kanji, 1);
+    dropped->gridPosition = *cell;
+    trial[static_cast<size_t>(cell->x)][static_cast<size_t>(cell->y)] = dropped;
     return std::pair{std::move(trial), *cell};
+}
+
+BlockGridModel::Landing BlockGridModel::LandingOf(
+    const std::pair<State, GridPosition>& trial) const {
+    const auto& [grid, cell] = trial;
+    return {FindChainsInGridFromAPos(cell, grid, MAX_CHAIN_SIZE), Cell(grid, cell.x, cell.y)};
 }
 
 bool BlockGridModel::AreWordsOrKanjiAtPosition(const Kanji& kanji, int colNumber,
@@ -622,9 +681,8 @@ bool BlockGridModel::AreWordsOrKanjiAtPosition(const Kanji& kanji, int colNumber
     if (!trial) {
         return false;
     }
-    const Chains chains = FindChainsInGrid(trial->second, trial->first, MAX_CHAIN_SIZE);
-    return FindCompoundKanjiInGrid(chains, MAX_CHAIN_SIZE) ||
-           FindWordsInGrid(chains, {""}, JapaneseWordControl::MAXALLKANJIWORDSIZE);
+    const Landing landing = LandingOf(*trial);
+    return AnyWindowWith(landing, IsComposing) || AnyWindowWith(landing, IsSpelling);
 }
 
 engine::ValueRoutine<bool> BlockGridModel::AreWordsOrKanjiAtPosition(
@@ -634,16 +692,14 @@ engine::ValueRoutine<bool> BlockGridModel::AreWordsOrKanjiAtPosition(
         co_yield false;
         co_return;
     }
-    const Chains chains =
-        model.FindChainsInGridFromAPos(trial->second, trial->first, MAX_CHAIN_SIZE);
+    const Landing landing = model.LandingOf(*trial);
     co_await engine::NextFrame();
-    if (FindCompoundKanjiInGrid(chains, MAX_CHAIN_SIZE)) {
+    if (AnyWindowWith(landing, IsComposing)) {
         co_yield true;
         co_return;
     }
     co_await engine::NextFrame();
-    const bool isWord = FindWordsInGrid(chains, Preferred(1), MAX_CHAIN_SIZE).has_value();
-    co_yield isWord;
+    co_yield AnyWindowWith(landing, IsSpelling);
 }
 
 std::optional<Kanji> BlockGridModel::FindKanjiThatWillMakeWordInTops() const {

@@ -45,4 +45,11 @@ int StorePowerups::GetOwnedCount(STORE_POWERUP kind) {
     return DBManager::GetPlayerData(reversePowerupDic.at(kind)).AsInt();
 }
 
+std::optional<int> StorePowerups::WrapIndex(int index, int count) {
+    if (count <= 0) {
+        return std::nullopt;
+    }
+    return ((index % count) + count) % count;
+}
+
 }  // namespace zorvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ class StorePowerups {
     static std::string_view NameOf(STORE_POWERUP kind);
     // 0 without an item store or an entry.
     static int GetOwnedCount(STORE_POWERUP kind);
+    // The position among `count` products that an index steps to, wrapping at either end;
+    // none when there are no products to step through.
+    static std::optional<int> WrapIndex(int index, int count);
 };
 
 }  // namespace zorvane

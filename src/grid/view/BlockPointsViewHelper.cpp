@@ -15,11 +15,19 @@ void BlockPointsViewHelper::Update() {
     if (textMesh) {
         textMesh->color = textMeshColor;
     }
-    // Labels draw over the blocks and their callouts.
+    // Labels draw over the blocks and their callouts. The label is built whole before its
+    // first frame, so its graphics are looked up once.
+    if (graphics.empty()) {
+        for (engine::Graphic* graphic : node().GetComponentsInChildren<engine::Graphic>(true)) {
+            graphics.emplace_back(*graphic);
+        }
+    }
     const int ui = engine::SortingLayer::ValueOf("UI");
-    for (engine::Graphic* graphic : node().GetComponentsInChildren<engine::Graphic>(true)) {
-        graphic->sortingLayer = ui;
-        graphic->sortingOrder = 10;
+    for (const engine::Ref<engine::Graphic>& graphic : graphics) {
+        if (graphic) {
+            graphic->sortingLayer = ui;
+            graphic->sortingOrder = 10;
+        }
     }
 }
 

@@ -3,7 +3,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+
+#include <vector>
 
 namespace zorvane {
 
@@ -21,6 +24,9 @@ class BlockPointsViewHelper : public engine::Behaviour {
     void Update() override;
     // Destroys the whole label (this component's parent object).
     void Destroy();
+
+  private:
+    std::vector<engine::Ref<engine::Graphic>> graphics;
 };
 
 }  // namespace zorvane

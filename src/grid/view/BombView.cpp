@@ -7,6 +7,7 @@
 #include "engine/ui/UiText.h"
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/model/BombButton.h"
+#include "src/language/LocalizationController.h"
 #include "src/language/WhiteSpace.h"
 #include "src/shell/AdvertisementManager.h"
 #include "src/shell/AudioManager.h"
@@ -43,6 +44,13 @@ void BombView::Update() {
     bombButton->SetInteractable(!locked);
     bombImage->color = locked ? engine::Color{0, 0, 0, 1} : engine::Color{1, 1, 1, 1};
     adMessage->node().SetActive(state.look != Look::LAUNCH);
+    // The text is built again only when it changes, so a standing button allocates nothing.
+    const Shown now{state.look, locked ? state.pointsMissing : 0,
+                    LocalizationController::GetLanguage()};
+    if (now == shown) {
+        return;
+    }
+    shown = now;
     adMessage->text = locked ? LockoutText(state.pointsMissing)
                       : state.look == Look::ADVERTISEMENT
                           ? engine::UiText{"adstring", "Watch a video for a bomb"}.Shown(false)

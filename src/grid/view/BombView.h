@@ -7,6 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "src/grid/model/BombButton.h"
+
+#include <optional>
+#include <string>
 
 namespace zorvane {
 
@@ -31,6 +35,16 @@ class BombView : public engine::Behaviour, public engine::Wiring {
     void Start() override;
     void Update() override;
     void OnClick();
+
+  private:
+    // What the offer or lock-out text was built for.
+    struct Shown {
+        BombButton::Look look = BombButton::Look::LAUNCH;
+        int pointsMissing = 0;
+        std::string language;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown;
 };
 
 extern const engine::Template<BombView> BombViewTemplate;

@@ -68,7 +68,6 @@ const engine::Template<FreeFloatingExplosion> FreeFloatingExplosionTemplate =
         main.shapeRadius = 0.3f;
         particles.sortingLayer = engine::SortingLayer::ValueOf("UI");
         particles.sortingOrder = 8;
-        node.SetActive(false);
         explosion.particleObjects.emplace_back(particles);
     }
     return explosion;

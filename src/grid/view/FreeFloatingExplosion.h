@@ -20,7 +20,8 @@ class FreeFloatingExplosion : public engine::Behaviour {
     void Update() override;
 };
 
-// A burst of sparks and a slower ring of smoke, inactive until activated.
+// A burst of sparks and a slower ring of smoke, idle (nothing drawn) until activated. Its
+// systems stay active, so activating one changes no node and allocates nothing.
 extern const engine::Template<FreeFloatingExplosion> FreeFloatingExplosionTemplate;
 
 }  // namespace zorvane

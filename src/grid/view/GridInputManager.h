@@ -25,7 +25,7 @@ class PickInstructionPanel;
 class GridInputManager : public engine::Behaviour {
   public:
     using GRID_CLICK_MODE = RoundState::GRID_CLICK_MODE;
-    static constexpr float closeTime = 0.375f;
+    static constexpr float closeTime = RoundWaits::pickerCloseTime;
 
     // Every picked cell; nothing in the game listens.
     static inline engine::Event<GridPosition> OnGridClicked;
@@ -41,7 +41,7 @@ class GridInputManager : public engine::Behaviour {
     // Picking off: the selection is dropped, the panels shrink away and `continuation` runs
     // once they are gone (at once when none shows). A close while one is under way does
     // nothing, so a caller asking every frame still continues once.
-    void Close(std::function<void()> continuation);
+    void Close(std::function<void()> continuation = {});
     // Picking off at once and nothing continued: for a new round.
     void Reset();
     bool IsActive() const { return isActive; }

@@ -2,7 +2,6 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/round/GridGeometry.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/KanjiControl.h"
@@ -61,9 +60,8 @@ void KanjiBlockController::SetPowered(bool isOn) {
     kanjiBlockView->SetPowerupView(isOn);
 }
 
-void KanjiBlockController::AnimateMovement(engine::Vector3 position, bool isWord, bool emphasis,
-                                           std::function<void()> done) {
-    kanjiBlockView->AnimateMovement(position, isWord, emphasis, std::move(done));
+void KanjiBlockController::AnimateMovement(engine::Vector3 position, bool isWord, bool emphasis) {
+    kanjiBlockView->AnimateMovement(position, isWord, emphasis);
 }
 
 // The falling literal swings between white and light cyan once per pulse, which follows the
@@ -72,7 +70,6 @@ void KanjiBlockController::Update() {
     if (!isBlockMoving || !SettingsMenu::AreEmojiEnabled()) {
         return;
     }
-    pulseTime = BlockGridController::CurrentValue().transitionInterval * pulseTimeMultiplier;
     const double phase = 2 * std::numbers::pi * engine::Time::time / pulseTime;
     const float red = 0.825f + 0.125f * static_cast<float>(std::sin(phase));
     kanjiBlockView->SetLiteralColor({red, 1, 1, 1});

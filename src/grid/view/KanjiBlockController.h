@@ -44,9 +44,10 @@ class KanjiBlockController : public engine::Behaviour {
     // The block's power-up look.
     void SetPowered(bool isOn);
     // The block leaves for `position`.
-    void AnimateMovement(engine::Vector3 position, bool isWord, bool emphasis,
-                         std::function<void()> done);
+    void AnimateMovement(engine::Vector3 position, bool isWord, bool emphasis);
     bool IsBlockMoving() const { return isBlockMoving; }
+    // The pulse follows the fall interval in force.
+    void SetFallInterval(float interval) { pulseTime = interval * pulseTimeMultiplier; }
     float PulseTime() const { return pulseTime; }
 
     engine::Ref<KanjiBlockView> kanjiBlockView;

@@ -339,11 +339,9 @@ void KanjiBlockView::Update() {
     SetColor(previousColor + (POWERUP_FLASH - previousColor) * wave);
 }
 
-void KanjiBlockView::AnimateLateralMovement(engine::Vector3 newPosition,
-                                            std::function<void()> callback) {
+void KanjiBlockView::AnimateLateralMovement(engine::Vector3 newPosition) {
     engine::TweenLocalMove(node(), newPosition, InputManager::GetKeyTimeLimit())
-        .SetEase(engine::Ease::OutQuad)
-        .OnComplete(std::move(callback));
+        .SetEase(engine::Ease::OutQuad);
 }
 
 // ---- merge, clear and shove ----
@@ -422,13 +420,11 @@ void KanjiBlockView::FlyToMeter(Color color, int limitMeterIndex) {
         });
 }
 
-void KanjiBlockView::AnimateMovement(engine::Vector3 newPosition, bool isWord, bool emphasis,
-                                     std::function<void()> callback) {
+void KanjiBlockView::AnimateMovement(engine::Vector3 newPosition, bool isWord, bool emphasis) {
     if (isShowingPowerup) {
         SetPowerupView(false);
     }
-    StartRoutine([this, newPosition, isWord, emphasis,
-                  callback = std::move(callback)]() mutable -> engine::Routine {
+    StartRoutine([this, newPosition, isWord, emphasis]() -> engine::Routine {
         if (emphasis) {
             co_await Emphasise(emphasisTime, isWord);
         }
@@ -446,22 +442,19 @@ void KanjiBlockView::AnimateMovement(engine::Vector3 newPosition, bool isWord, b
                                vanishTime, life);
         engine::TweenLocalMove(node(), newPosition, vanishTime);
         engine::TweenScale(node(), 0.5f * m, vanishTime);
-        // The block may go only after the fade (and its callback): before, it would stay a
-        // ghost that the round still draws.
+        // The block may go only after the fade: before, it would stay a ghost that the round
+        // still draws.
         engine::Tween::ToField(spriteRenderer->color, WithAlpha(GetColor(), 0), vanishTime, life)
-            .OnComplete([this, alive = engine::Ref<KanjiBlockView>(*this),
-                         callback = std::move(callback)] {
-                if (alive) {
-                    for (const engine::Ref<engine::ParticleSystem>& particles : particleObjects) {
-                        if (particles) {
-                            particles->Stop();
-                        }
+            .OnComplete([this, alive = engine::Ref<KanjiBlockView>(*this)] {
+                if (!alive) {
+                    return;
+                }
+                for (const engine::Ref<engine::ParticleSystem>& particles : particleObjects) {
+                    if (particles) {
+                        particles->Stop();
                     }
-                    isReadyToDestroy = true;
                 }
-                if (callback) {
-                    callback();
-                }
+                isReadyToDestroy = true;
             });
     });
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Vector2.h"
 #include "src/grid/controller/round/GridGeometry.h"
+#include "src/grid/controller/round/RoundWaits.h"
 #include "src/grid/model/GridPosition.h"
 
 #include <functional>
@@ -74,12 +75,12 @@ class KanjiBlockView : public engine::Behaviour {
     // Opens the callout for a while (a block just made).
     void ShowSettledKanjiCallout();
     void SetPowerupView(bool isOn);
-    // The sideways step over the key time; the callback runs when it ends.
-    void AnimateLateralMovement(engine::Vector3 newPosition, std::function<void()> callback);
+    // The sideways step over the key time.
+    void AnimateLateralMovement(engine::Vector3 newPosition);
 
     // ---- merge, clear and shove ----
     static constexpr float emphasisTime = 0.75f;
-    static constexpr float vanishTime = 0.5f;
+    static constexpr float vanishTime = RoundWaits::vanishTime;
     static constexpr engine::Color kanjiEmphasisColor{1, 0, 0, 0.5f};
     static constexpr engine::Color wordEmphasisColor{0, 0, 1, 0.5f};
 
@@ -92,8 +93,7 @@ class KanjiBlockView : public engine::Behaviour {
                              bool wereAnyPoweredUp, float waitTime, int limitMeterIndex);
     // The clear: optional emphasis, then the block shrinks and fades on its way to
     // `newPosition` (the block's own space) and is destroyed once its particles have died.
-    void AnimateMovement(engine::Vector3 newPosition, bool isWord, bool emphasis,
-                         std::function<void()> callback);
+    void AnimateMovement(engine::Vector3 newPosition, bool isWord, bool emphasis);
     // The shove of a word clear: the block recoils from the nearest listed object and returns.
     void BlowOut(const std::vector<engine::Ref<engine::Node>>& disturbanceObjects);
     void BlowOut(engine::Vector2 disturbanceOrigin);

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Vector3.h"
 #include "engine/ui/Sprite.h"
+#include "src/grid/controller/round/RoundWaits.h"
 
 #include <array>
 #include <functional>
@@ -21,7 +22,7 @@ namespace zorvane {
 class LimitMeterView : public engine::Behaviour {
   public:
     static constexpr int CELLS = 15;
-    static constexpr float lockStep = 0.075f;
+    static constexpr float lockStep = RoundWaits::lockStep;
 
     engine::Color baseColor{1, 1, 1, 0.5f};
     float singleNextScale = 1;
@@ -47,7 +48,7 @@ class LimitMeterView : public engine::Behaviour {
     static engine::Vector3 GetPositionByIndex(int index);
 
     // Locks (or unlocks) cells start..end-1 one every lockStep, then runs the callback once.
-    void SetLocks(int startIndex, int endIndex, bool state, std::function<void()> callback);
+    void SetLocks(int startIndex, int endIndex, bool state, std::function<void()> callback = {});
     void SetLock(int index, bool state);
     void SetLocksManually(int startIndex, int endIndex);
     void ResetLocksManually();

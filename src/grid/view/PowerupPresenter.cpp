@@ -45,6 +45,7 @@ void PowerupPresenter::PowerupExplained(const std::string& literal, const std::s
 }
 
 void PowerupPresenter::SweepStarted(const PowerupSweep& sweep) {
+    ReserveExplosions(sweep);
     if (KanjiBlockController* source = owner.ObjectOf(sweep.source)) {
         WindUp(source->node(), sweep.kind == PowerupSweep::Kind::DIRECTION);
     }
@@ -112,14 +113,37 @@ void PowerupPresenter::FlyOff(engine::Node& block, SweepDirection direction, flo
     }
 }
 
+// Every visited cell may blow up: an empty one, or the source's.
+void PowerupPresenter::ReserveExplosions(const PowerupSweep& sweep) {
+    if (!owner.blockParent) {
+        return;
+    }
+    std::erase_if(spareExplosions, [](const auto& spare) { return !spare; });
+    size_t cells = 0;
+    for (const std::vector<GridPosition>& group : sweep.groups) {
+        cells += group.size();
+    }
+    spareExplosions.reserve(cells);
+    while (spareExplosions.size() < cells) {
+        spareExplosions.emplace_back(
+            engine::Instantiate(FreeFloatingExplosionTemplate, *owner.blockParent));
+    }
+}
+
 void PowerupPresenter::ExplodeAt(GridPosition cell) {
     if (!owner.blockParent) {
         return;
     }
-    FreeFloatingExplosion& explosion =
-        engine::Instantiate(FreeFloatingExplosionTemplate, *owner.blockParent);
-    explosion.node().localPosition = GridGeometry::ToWorld(cell);
-    explosion.ActivateExplosion();
+    FreeFloatingExplosion* explosion = nullptr;
+    while (!explosion && !spareExplosions.empty()) {
+        explosion = spareExplosions.back().Get();
+        spareExplosions.pop_back();
+    }
+    if (!explosion) {
+        explosion = &engine::Instantiate(FreeFloatingExplosionTemplate, *owner.blockParent);
+    }
+    explosion->node().localPosition = GridGeometry::ToWorld(cell);
+    explosion->ActivateExplosion();
 }
 
 void PowerupPresenter::PreviewTripled() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "src/grid/controller/round/PowerupSweep.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -10,6 +12,7 @@ class Node;
 
 namespace zorvane {
 
+class FreeFloatingExplosion;
 class GridView;
 class RoundPresenter;
 
@@ -31,11 +34,15 @@ class PowerupPresenter {
 
   private:
     void ExplodeAt(GridPosition cell);
+    void ReserveExplosions(const PowerupSweep& sweep);
     void WindUp(engine::Node& block, bool isDirection);
     void FlyOff(engine::Node& block, SweepDirection direction, float time);
     GridView* Grid() const;
 
     RoundPresenter& owner;
+    // Explosions made when a sweep starts, one for each cell it may blow up, so the frames of
+    // the sweep make none.
+    std::vector<engine::Ref<FreeFloatingExplosion>> spareExplosions;
 };
 
 }  // namespace zorvane

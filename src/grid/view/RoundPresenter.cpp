@@ -17,12 +17,6 @@
 
 namespace zorvane {
 
-namespace {
-
-constexpr float mergeEmphasisTime = 0.75f;
-
-}  // namespace
-
 KanjiBlockController* RoundPresenter::ObjectOf(const KanjiBlockPtr& block) const {
     const auto found = blocks.find(block);
     return found == blocks.end() ? nullptr : found->second.Get();
@@ -33,6 +27,7 @@ KanjiBlockController* RoundPresenter::Show(const KanjiBlockPtr& block) {
         return nullptr;
     }
     KanjiBlockController& object = KanjiBlockController::Create(*blockParent, block);
+    object.SetFallInterval(fallInterval);
     blocks[block] = object;
     return &object;
 }
@@ -86,12 +81,9 @@ void RoundPresenter::BlocksRemoved() {
     }
 }
 
-void RoundPresenter::SteppingSideways(const KanjiBlockPtr& block, GridPosition to,
-                                      std::function<void()> done) {
+void RoundPresenter::SteppingSideways(const KanjiBlockPtr& block, GridPosition to) {
     if (KanjiBlockController* object = ObjectOf(block)) {
-        object->View().AnimateLateralMovement(GridGeometry::ToWorld(to), std::move(done));
-    } else {
-        done();
+        object->View().AnimateLateralMovement(GridGeometry::ToWorld(to));
     }
 }
 
@@ -99,6 +91,15 @@ void RoundPresenter::Moved() {
     for (const auto& [block, object] : blocks) {
         if (object) {
             object->SetPosition(block->gridPosition);
+        }
+    }
+}
+
+void RoundPresenter::FallIntervalChanged(float interval) {
+    fallInterval = interval;
+    for (const auto& [block, object] : blocks) {
+        if (object) {
+            object->SetFallInterval(interval);
         }
     }
 }
@@ -126,21 +127,19 @@ void RoundPresenter::CalloutsClosed(bool isImmediate) {
 // The absorbed blocks fly into the mother, which flashes into the made kanji; a plain made
 // block's copy flies on to its meter cell.
 void RoundPresenter::Merged(const KanjiBlockPtr& mother, const KanjiBlockList& absorbed,
-                            const Kanji& kanji, bool wasPowered, int meterIndex,
-                            std::function<void()> done) {
+                            const Kanji& kanji, bool wasPowered, int meterIndex) {
     for (const KanjiBlockPtr& block : absorbed) {
-        Vanish(block, mother->gridPosition, false, true, {});
+        Vanish(block, mother->gridPosition, false, true);
     }
     KanjiBlockController* object = ObjectOf(mother);
     if (!object) {
-        done();
         return;
     }
     KanjiBlockController::Readings lines =
         KanjiBlockController::ReadingLines(kanji, kanji.GetFirstMeaning(false, true));
     object->View().AnimateColorAndText(
         ColorManager::GetGramColor(mother->GetComponentCount()), kanji, std::move(lines.kana),
-        std::move(lines.romaji), std::move(done), false, wasPowered, mergeEmphasisTime, meterIndex);
+        std::move(lines.romaji), {}, false, wasPowered, RoundWaits::mergeEmphasisTime, meterIndex);
 }
 
 void RoundPresenter::MergeCompleted(const KanjiBlockPtr& mother, const Kanji& kanji) {
@@ -168,25 +167,22 @@ void RoundPresenter::ClearStarted(const KanjiBlockList& region) {
 }
 
 void RoundPresenter::Cleared(const KanjiBlockPtr& block, bool isWordBlock) {
-    Vanish(block, block->gridPosition, true, isWordBlock, {});
+    Vanish(block, block->gridPosition, true, isWordBlock);
 }
 
-void RoundPresenter::TakenOut(const KanjiBlockPtr& block, bool emphasis,
-                              std::function<void()> done) {
-    Vanish(block, block->gridPosition, false, emphasis, std::move(done));
+void RoundPresenter::TakenOut(const KanjiBlockPtr& block, bool emphasis) {
+    Vanish(block, block->gridPosition, false, emphasis);
 }
 
-void RoundPresenter::Vanish(const KanjiBlockPtr& block, GridPosition to, bool isWord, bool emphasis,
-                            std::function<void()> done) {
+void RoundPresenter::Vanish(const KanjiBlockPtr& block, GridPosition to, bool isWord,
+                            bool emphasis) {
     const auto found = blocks.find(block);
     KanjiBlockController* object = found == blocks.end() ? nullptr : found->second.Get();
     if (found != blocks.end()) {
         blocks.erase(found);
     }
     if (object) {
-        object->AnimateMovement(GridGeometry::ToWorld(to), isWord, emphasis, std::move(done));
-    } else if (done) {
-        done();
+        object->AnimateMovement(GridGeometry::ToWorld(to), isWord, emphasis);
     }
 }
 
@@ -203,25 +199,17 @@ void RoundPresenter::PickedPowered(const KanjiBlockPtr& block) {
     }
 }
 
-// Each block slides to the other's cell; the swap commits when the last slide ends.
+// Each block slides to the other's cell.
 void RoundPresenter::Swapping(const KanjiBlockPtr& atA, const KanjiBlockPtr& atB, GridPosition a,
-                              GridPosition b, std::function<void()> done) {
-    KanjiBlockController* objectA = ObjectOf(atA);
-    KanjiBlockController* objectB = ObjectOf(atB);
-    const auto move = [](KanjiBlockController& object, GridPosition to) {
-        return engine::TweenLocalMove(object.node(), GridGeometry::ToWorld(to), swapTime)
-            .SetEase(engine::Ease::InOutCubic);
+                              GridPosition b) {
+    const auto move = [this](const KanjiBlockPtr& block, GridPosition to) {
+        if (KanjiBlockController* object = ObjectOf(block)) {
+            engine::TweenLocalMove(object->node(), GridGeometry::ToWorld(to), RoundWaits::swapTime)
+                .SetEase(engine::Ease::InOutCubic);
+        }
     };
-    if (objectA) {
-        move(*objectA, b);
-    }
-    if (objectB) {
-        move(*objectB, a).OnComplete(std::move(done));
-    } else if (objectA) {
-        move(*objectA, b).OnComplete(std::move(done));
-    } else {
-        done();
-    }
+    move(atA, b);
+    move(atB, a);
 }
 
 void RoundPresenter::Points(int points, GridPosition cell) {
@@ -263,11 +251,9 @@ void RoundPresenter::MeterLocked(int from, int limit) {
     }
 }
 
-void RoundPresenter::MeterLocking(int from, int limit, std::function<void()> done) {
+void RoundPresenter::MeterLocking(int from, int limit) {
     if (limitMeterView) {
-        limitMeterView->SetLocks(from, limit, true, std::move(done));
-    } else {
-        done();
+        limitMeterView->SetLocks(from, limit, true);
     }
 }
 
@@ -339,11 +325,9 @@ void RoundPresenter::PicksDropped(const std::vector<GridPosition>& cells) {
     }
 }
 
-void RoundPresenter::PickerClosed(std::function<void()> done) {
+void RoundPresenter::PickerClosed() {
     if (gridInputManager) {
-        gridInputManager->Close(std::move(done));
-    } else {
-        done();
+        gridInputManager->Close();
     }
 }
 

@@ -23,30 +23,29 @@ class NextDisplayController;
 class RoundPresenter : public RoundEvents {
   public:
     using BlockObjects = std::unordered_map<KanjiBlockPtr, engine::Ref<KanjiBlockController>>;
-    static constexpr float swapTime = 0.5f;
 
     void Spawned(const KanjiBlockPtr& block, bool isFalling) override;
     void Restored(const KanjiBlockPtr& block) override;
     void ControlTaken(const KanjiBlockPtr& block) override;
     void Landed(const KanjiBlockPtr& block) override;
     void BlocksRemoved() override;
-    void SteppingSideways(const KanjiBlockPtr& block, GridPosition to,
-                          std::function<void()> done) override;
+    void SteppingSideways(const KanjiBlockPtr& block, GridPosition to) override;
     void Moved() override;
+    void FallIntervalChanged(float interval) override;
     void PoweredChanged(const KanjiBlockPtr& block, bool isPowered) override;
     void CalloutOpened(const KanjiBlockPtr& block) override;
     void CalloutsClosed(bool isImmediate) override;
 
     void Merged(const KanjiBlockPtr& mother, const KanjiBlockList& absorbed, const Kanji& kanji,
-                bool wasPowered, int meterIndex, std::function<void()> done) override;
+                bool wasPowered, int meterIndex) override;
     void MergeCompleted(const KanjiBlockPtr& mother, const Kanji& kanji) override;
     void ClearStarted(const KanjiBlockList& region) override;
     void Cleared(const KanjiBlockPtr& block, bool isWordBlock) override;
-    void TakenOut(const KanjiBlockPtr& block, bool emphasis, std::function<void()> done) override;
+    void TakenOut(const KanjiBlockPtr& block, bool emphasis) override;
     void MarkedForRemoval(const KanjiBlockPtr& block) override;
     void PickedPowered(const KanjiBlockPtr& block) override;
     void Swapping(const KanjiBlockPtr& atA, const KanjiBlockPtr& atB, GridPosition a,
-                  GridPosition b, std::function<void()> done) override;
+                  GridPosition b) override;
 
     void Points(int points, GridPosition cell) override;
     void Combo(int comboCounter) override;
@@ -55,7 +54,7 @@ class RoundPresenter : public RoundEvents {
     void MeterChanged(const LimitMeter& meter, const KanjiBlockList& counted) override;
     void MeterRawHeight(int height) override;
     void MeterLocked(int from, int limit) override;
-    void MeterLocking(int from, int limit, std::function<void()> done) override;
+    void MeterLocking(int from, int limit) override;
     void MeterEmptied() override;
 
     void QueueChanged(const std::vector<Kanji>& next, int powerupsAtop) override;
@@ -66,7 +65,7 @@ class RoundPresenter : public RoundEvents {
                       int count) override;
     void PickCountChanged(RoundState::GRID_CLICK_MODE mode, int count) override;
     void PicksDropped(const std::vector<GridPosition>& cells) override;
-    void PickerClosed(std::function<void()> done) override;
+    void PickerClosed() override;
 
     void RoundReset() override;
     void BombSpent(int roundScore) override;
@@ -98,10 +97,10 @@ class RoundPresenter : public RoundEvents {
   private:
     KanjiBlockController* Show(const KanjiBlockPtr& block);
     // The block's object leaves the map and vanishes towards `to`.
-    void Vanish(const KanjiBlockPtr& block, GridPosition to, bool isWord, bool emphasis,
-                std::function<void()> done);
+    void Vanish(const KanjiBlockPtr& block, GridPosition to, bool isWord, bool emphasis);
 
     BlockObjects blocks;
+    float fallInterval = RoundState::initNormalTransitionInterval;
     PowerupPresenter powerups{*this};
 };
 

@@ -8,11 +8,16 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/view/KanjiBlockController.h"
 #include "src/quiz/PageStrip.h"
+#include "src/settings/SettingsMenu.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/Managers.h"
+#include "src/shell/MessageDisplay.h"
 #include "src/shell/ScoreManager.h"
 #include "src/shell/UIManager.h"
 #include "tests/support/QuizPress.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -39,6 +44,7 @@ void ReadRound(Look& look) {
     look.gridChanges = round->Model().ChangeCount();
     look.secondsPlayed = engine::Prefs::GetInt("timeSpent", 0);
     look.grid = round->Model().ToString();
+    look.roundState = static_cast<int>(round->State());
     if (const zorvane::KanjiBlockPtr& block = round->ControlledBlock()) {
         look.falling = block->kanji.Literal();
         look.fallingBlock = block.get();
@@ -62,6 +68,11 @@ void ReadShell(Look& look) {
     if (const zorvane::UIManager* ui = zorvane::Managers::UI();
         ui && ui->activePopUp && ui->activePopUp->ActiveInHierarchy()) {
         look.popUp = ui->activePopUp->name;
+    }
+    if (const zorvane::MessageDisplay* card = zorvane::MessageDisplay::instance.Get()) {
+        look.card = card->shownLexigram.ToLiteralString();
+        look.waitsForCard =
+            zorvane::SettingsMenu::IsEasyMode() && zorvane::MessageDisplay::IsStillDisplaying();
     }
     if (const zorvane::ScoreManager* score = zorvane::Managers::Score()) {
         look.score = score->currentScore;
@@ -115,6 +126,14 @@ bool Look::Showing(std::string_view page) const {
 bool Look::Asking() const {
     return std::any_of(pages.begin(), pages.end(),
                        [](const std::string& page) { return page != "InGameTapGuide"; });
+}
+
+std::string Look::Describe() const {
+    return fmt::format(
+        "state {}, round step {}, falling {}, pop-up {}, quiz {}, pages {}, "
+        "score {}, grid\n{}",
+        state, roundState, falling.empty() ? "none" : falling, popUp.empty() ? "none" : popUp,
+        quiz.empty() ? "none" : quiz, fmt::join(pages, " "), score, grid);
 }
 
 }  // namespace zvtest

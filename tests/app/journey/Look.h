@@ -23,6 +23,10 @@ struct Look {
     std::string falling;                 // the steered block's literal, or ""
     const void* fallingBlock = nullptr;  // which block it is
     int fallingColumn = -1;
+    int roundState = -1;  // the round's own step (GAMEPLAY_STATE), -1 with no round
+    // In easy mode the next block waits for the message card's queue: the card then answers.
+    bool waitsForCard = false;
+    std::string card;       // the card's item
     int secondsPlayed = 0;  // the round saves itself at each of them
     int kanjiMade = 0;      // this round
     int wordsMade = 0;
@@ -38,6 +42,8 @@ struct Look {
     // A tutorial part that waits for the player (the in-game tap guide does not).
     bool Asking() const;
     bool InPlay() const { return state == "GamePlayState"; }
+    // What a failed step says about where the game stood.
+    std::string Describe() const;
 };
 
 }  // namespace zvtest

@@ -132,12 +132,24 @@ Look Player::Hold(engine::Key key, const Until& done, const std::string& what) {
     Look look = See();
     double changed = look.seconds;
     for (Look last = look; !done(look); last = look, look = See()) {
-        if (look.gridChanges != last.gridChanges || look.score != last.score) {
+        if (look.gridChanges != last.gridChanges || look.score != last.score ||
+            (look.waitsForCard && look.card != last.card)) {
             changed = look.seconds;
-        } else if (look.seconds - changed > ANSWER_SECONDS) {
+        } else if (const double limit = look.waitsForCard ? CARD_SECONDS : ANSWER_SECONDS;
+                   look.seconds - changed > limit) {
+            const std::string stood = look.Describe();
+            const double still = look.seconds;
+            while (look.gridChanges == last.gridChanges && look.score == last.score &&
+                   look.seconds - still < LATE_SECONDS) {
+                look = See();
+            }
             window.KeyUp(KeyName(key));
-            throw StepFailed(fmt::format("{}: the round stood still for {} s with {} held", what,
-                                         ANSWER_SECONDS, KeyName(key)));
+            throw StepFailed(fmt::format(
+                "{}: the round stood still for {} s with {} held ({}); it moved again {}", what,
+                limit, KeyName(key), stood,
+                look.seconds - still < LATE_SECONDS
+                    ? fmt::format("{:.1f} s later", look.seconds - still)
+                    : fmt::format("not within {} s more", LATE_SECONDS)));
         }
     }
     window.KeyUp(KeyName(key));

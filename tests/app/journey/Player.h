@@ -37,7 +37,8 @@ class Player {
     void Press(engine::Key key);
     // Escape where it quits the game: down and up, nothing awaited.
     void PressToQuit();
-    // Held until `done` holds; the grid or the score must change every three seconds meanwhile.
+    // Held until `done` holds; the grid or the score must change every three seconds meanwhile
+    // (or, while the round waits for the message card, the card every CARD_SECONDS).
     Look Hold(engine::Key key, const Until& done, const std::string& what);
     // Once nothing tweens (or after SETTLE_SECONDS), the window as "NN-name.png".
     void Shot(const std::string& name);
@@ -47,6 +48,11 @@ class Player {
 
     // How long the screen may stand still while keys are pressed.
     static constexpr double ANSWER_SECONDS = 3;
+    // How long one message card plays at the default easy-mode interval (2 s), its fades and
+    // its history hint included: a round in easy mode waits for each.
+    static constexpr double CARD_SECONDS = 4;
+    // How much longer a failed step watches, to tell a slow round from one that stopped.
+    static constexpr double LATE_SECONDS = 20;
     // How long a picture waits for the tweens to end.
     static constexpr double SETTLE_SECONDS = 2;
 

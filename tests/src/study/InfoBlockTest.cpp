@@ -291,6 +291,23 @@ TEST_F(InfoBlockTest, StoryViewsCountToTheAdPeriodAndSkipThreeAfterAReset) {
     EXPECT_EQ(engine::Prefs::GetInt("StoryViews", 0), 7);
 }
 
+// A kanji without a story sends the player to the community site's button only while it stands.
+TEST_F(InfoBlockTest, AnEmptyStoryNamesTheButtonBelowOnlyWhenItStands) {
+    for (const bool hasSite : {false, true}) {
+        setenv("ZORVANE_LINKS_MNEMONICSITE", hasSite ? "https://stories.zorvane.example" : "", 1);
+        engine::Settings::Reload();
+        Open(*first, K("日"));
+        KanjiInfoBlockController& panel = KanjiPanel(*first);
+        panel.Setup(3);
+        EXPECT_EQ(panel.kanjiStoryLinkButton->activeSelf(), hasSite);
+        EXPECT_EQ(panel.storyText->text.find("button below") != std::string::npos, hasSite)
+            << panel.storyText->text;
+        EXPECT_EQ(panel.storyText->text.rfind("[No story for this kanji!", 0), 0u);
+    }
+    unsetenv("ZORVANE_LINKS_MNEMONICSITE");
+    engine::Settings::Reload();
+}
+
 TEST_F(InfoBlockTest, TheProblemReportNamesTheKanjiAndEveryPieceInOrder) {
     setenv("ZORVANE_LINKS_SUPPORTMAIL", "help@zorvane.example", 1);
     engine::Settings::Reload();

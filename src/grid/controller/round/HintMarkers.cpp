@@ -25,7 +25,7 @@ HintMarkers::Step HintMarkers::Advance(const BlockGridModel& model, const KanjiB
     }
     if (column < columns) {
         if (model.AreWordsOrKanjiAtPosition(block->kanji, column, block)) {
-            step.marked = model.FindHighestEmptyInColumn(column);
+            step.marked = model.FindLandingCell(column, block);
             numShowing += step.marked ? 1 : 0;
         }
         ++column;

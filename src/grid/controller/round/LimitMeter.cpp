@@ -99,8 +99,24 @@ void LimitMeter::Start(Break kind) {
     }
 }
 
+// A lower or middle break is marked as it starts and leaves its limit as the minimum only
+// when paid out.
+LimitMeter::Break LimitMeter::Unpaid() const {
+    if (isSettingLocks) {
+        return Break::FULL;
+    }
+    if (hasHitMiddleLimit && limitMinimum < secondLimit) {
+        return Break::MIDDLE;
+    }
+    if (hasHitLowerLimit && limitMinimum < firstLimit) {
+        return Break::LOWER;
+    }
+    return Break::NONE;
+}
+
 void LimitMeter::Mark(Break kind, const KanjiBlockList& standing, bool afterMinigame) {
     limitMinimum = LimitOf(kind);
+    hasPaidPreBonus = false;
     compositeBlocksAtLastLimitBreak = standing;
     if (afterMinigame) {
         orderedListOfCompositeBlocks = standing;

@@ -7,8 +7,8 @@ namespace zorvane {
 // The limit meter: it counts the composite blocks made since the last limit break, above the
 // minimum that break left, and breaks at 5, 10 and 15. A lower or middle break marks itself at
 // once; a full break holds the round until its payout. Every field is saved with the round,
-// `isSettingLocks` too, so a round restored during a full break finishes it instead of paying
-// it again.
+// `isSettingLocks` too, so a round restored before a break's payout finishes that break
+// instead of losing or paying it again.
 class LimitMeter {
   public:
     enum class LimitMeterType { CURRENT_COUNT = 0, CUMULATIVE = 1, STAGED_COUNT = 2 };
@@ -38,6 +38,8 @@ class LimitMeter {
     Break Due() const;
     // A break starts: a lower or middle one is marked at once; a full one counts a diamond.
     void Start(Break kind);
+    // The break started and not paid out yet (its cells lock or its minigame is open), if any.
+    Break Unpaid() const;
     // A lower or middle break's payout leaves its limit as the minimum; after the minigame the
     // composites standing now start the count again.
     void Mark(Break kind, const KanjiBlockList& standing, bool afterMinigame);
@@ -51,7 +53,7 @@ class LimitMeter {
     bool hasHitLowerLimit = false;
     bool hasHitMiddleLimit = false;
     bool isSettingLocks = false;
-    // The full break's minigame paid its store power-up: reopened after a restore, it pays none.
+    // The unpaid break's minigame paid its pre-bonus: reopened after a restore, it pays none.
     bool hasPaidPreBonus = false;
     int diamondCount = 0;
     LimitMeterType limitMeterType = LimitMeterType::STAGED_COUNT;

@@ -7,7 +7,6 @@
 #include "src/grid/model/KanjiBlock.h"
 #include "src/language/Kanji.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +14,9 @@
 namespace zorvane {
 
 // What the round tells whoever shows it: a view animates what happened, a test records it.
-// Every event does nothing by default, so a listener overrides only what it shows. The few that
-// take `done` are steps the round still waits on; by default `done` runs at once, which is
-// how a round with no view has always gone on.
+// Every event does nothing by default, so a listener overrides only what it shows. The round
+// never waits on a listener: what it waits on (a sideways step, a merge, a removal, a swap,
+// the meter's locks, the picker's close) ends on its own timer, as long as the view shows it.
 class RoundEvents {
   public:
     virtual ~RoundEvents() = default;
@@ -33,13 +32,12 @@ class RoundEvents {
     virtual void Landed(const KanjiBlockPtr& /*block*/) {}
     // Every block left at once (a restart).
     virtual void BlocksRemoved() {}
-    // The falling block steps sideways to `to`; the step commits in `done`.
-    virtual void SteppingSideways(const KanjiBlockPtr& /*block*/, GridPosition /*to*/,
-                                  std::function<void()> done) {
-        done();
-    }
+    // The falling block steps sideways to `to`; the step commits when it has moved there.
+    virtual void SteppingSideways(const KanjiBlockPtr& /*block*/, GridPosition /*to*/) {}
     // Blocks changed cells in the model (a fall or settle step, a committed sideways step).
     virtual void Moved() {}
+    // The fall interval in force changed (a spawn, the fast drop, the tutorial's pace).
+    virtual void FallIntervalChanged(float /*interval*/) {}
     // The block's power-up look turns on or off.
     virtual void PoweredChanged(const KanjiBlockPtr& /*block*/, bool /*isPowered*/) {}
     // The falling block's meaning callout opens; every callout closes.
@@ -48,35 +46,25 @@ class RoundEvents {
 
     // ---- merges, clears, explosions ----
     // `absorbed` left the grid into `mother`, which now holds `kanji`; `meterIndex` is the
-    // meter cell its composite fills (-1 none); the merge commits in `done`.
+    // meter cell its composite fills (-1 none); the merge commits when the flip has ended.
     virtual void Merged(const KanjiBlockPtr& /*mother*/, const KanjiBlockList& /*absorbed*/,
-                        const Kanji& /*kanji*/, bool /*wasPowered*/, int /*meterIndex*/,
-                        std::function<void()> done) {
-        done();
-    }
+                        const Kanji& /*kanji*/, bool /*wasPowered*/, int /*meterIndex*/) {}
     // The merge committed: the made block settles with its meaning shown.
     virtual void MergeCompleted(const KanjiBlockPtr& /*mother*/, const Kanji& /*kanji*/) {}
     // A word's region is about to clear: the blocks around it are blown away from it.
     virtual void ClearStarted(const KanjiBlockList& /*region*/) {}
     // A block of a cleared region left the grid; `isWordBlock` for the word's own blocks.
     virtual void Cleared(const KanjiBlockPtr& /*block*/, bool /*isWordBlock*/) {}
-    // A block left the round by an explosion, a removal or a power-up firing; `done` when it
-    // has vanished.
-    virtual void TakenOut(const KanjiBlockPtr& /*block*/, bool /*emphasis*/,
-                          std::function<void()> done) {
-        if (done) {
-            done();
-        }
-    }
+    // A block left the round by an explosion, a removal or a power-up firing; it vanishes.
+    virtual void TakenOut(const KanjiBlockPtr& /*block*/, bool /*emphasis*/) {}
     // A block's power-up waits to fire.
     virtual void MarkedForRemoval(const KanjiBlockPtr& /*block*/) {}
     // A powered block picked for removal shakes: it fires instead.
     virtual void PickedPowered(const KanjiBlockPtr& /*block*/) {}
-    // The blocks at `a` and `b` (either may be none) trade cells; the swap commits in `done`.
+    // The blocks at `a` and `b` (either may be none) trade cells; the swap commits when they
+    // have.
     virtual void Swapping(const KanjiBlockPtr& /*atA*/, const KanjiBlockPtr& /*atB*/,
-                          GridPosition /*a*/, GridPosition /*b*/, std::function<void()> done) {
-        done();
-    }
+                          GridPosition /*a*/, GridPosition /*b*/) {}
     // The grid shakes (a clear, a bomb).
     virtual void Shaken() {}
 
@@ -92,8 +80,8 @@ class RoundEvents {
     virtual void MeterRawHeight(int /*height*/) {}
     // Cells from `from` up to `limit` lock at once (a restored round).
     virtual void MeterLocked(int /*from*/, int /*limit*/) {}
-    // They lock one lock step at a time; the break goes on in `done`.
-    virtual void MeterLocking(int /*from*/, int /*limit*/, std::function<void()> done) { done(); }
+    // They lock one lock step at a time; the break goes on after the last.
+    virtual void MeterLocking(int /*from*/, int /*limit*/) {}
     // The meter empties (after a full break, a restart).
     virtual void MeterEmptied() {}
     // A break's banner ("AWESOME\nPOWER!", "SUPER\nBOMB!").
@@ -114,8 +102,8 @@ class RoundEvents {
     virtual void PickCountChanged(RoundState::GRID_CLICK_MODE /*mode*/, int /*count*/) {}
     // Picks let go (the round has dropped them).
     virtual void PicksDropped(const std::vector<GridPosition>& /*cells*/) {}
-    // The picker closes; the round goes on in `done`.
-    virtual void PickerClosed(std::function<void()> done) { done(); }
+    // The picker closes; the round goes on when it has closed.
+    virtual void PickerClosed() {}
 
     // ---- the round ----
     // A new round: the views of the last one go back to how a round starts.

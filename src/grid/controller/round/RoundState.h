@@ -4,6 +4,7 @@
 #include "src/grid/controller/round/LastMade.h"
 #include "src/grid/controller/round/LimitMeter.h"
 #include "src/grid/controller/round/PowerupSweep.h"
+#include "src/grid/controller/round/RoundWaits.h"
 #include "src/grid/model/GridPosition.h"
 #include "src/grid/model/KanjiBlock.h"
 #include "src/language/Kanji.h"
@@ -51,10 +52,6 @@ struct RoundState {
         int numLuckyKanjiToAdd = 0;
         // The literal of the power-up that granted the picks, shown by the picker.
         std::string pickLiteral;
-        // The picker is closing: its continuation comes once, when it has closed.
-        bool isClosingPicker = false;
-        // A swap is on its way: picks made meanwhile are dropped.
-        bool isSwapping = false;
     };
 
     static constexpr float initNormalTransitionInterval = 0.8f;
@@ -87,8 +84,6 @@ struct RoundState {
     float timeCounter = 0;
     bool checkKanjiFirst = false;
     bool skipToNextSpawn = false;
-    // A sideways step is on its way: the next one waits for it.
-    bool isMovingSideways = false;
     int iterationCount = 0;
     int comboCounter = 0;
     int blocksWithoutWordOrKanjiCounter = 0;
@@ -106,6 +101,9 @@ struct RoundState {
     HintMarkers hintMarkers;
     // The preview shows the queue's next three instead of one.
     bool isNextDisplayTripleMode = false;
+    // The sideways step, the merge, removals, the swap, the meter's locks and the picker's
+    // close under way.
+    RoundWaits waits;
 };
 
 }  // namespace zorvane

@@ -198,3 +198,35 @@ TEST_F(SdlRendererTest, ARunDrawnSmallKeepsTheBlankBeforeTheNextRun) {
     ASSERT_GT(full, 300);
     EXPECT_LE(wordsEnd(100, 140), full / 2 + 1);
 }
+
+// A world-space label and an interface label of other local sizes can rasterise at one pixel
+// size and share the run's texture; each is still drawn at its own size.
+TEST_F(SdlRendererTest, RunsOfTwoSizesAtOneRasterSizeEachDrawAtTheirOwnSize) {
+    TextSettings settings;
+    settings.font = FontLibrary::Shared().Role(FontRole::Ui);
+    settings.size = 0.5f;
+    TextCommand world;
+    world.layout = TextLayout::Create("止", settings, {1, 1}, FontLibrary::Shared());
+    world.transform = Affine2D::Translation({20, 20}) * Affine2D::Scale(72, 72);
+    world.color = {0, 0, 1, 1};
+    settings.size = 36;
+    TextCommand label;
+    label.layout = TextLayout::Create("止", settings, {72, 72}, FontLibrary::Shared());
+    label.transform = Affine2D::Translation({300, 20});
+    label.color = {0, 0, 1, 1};
+    list.Add(world);
+    list.Add(label);
+    Draw(list);
+    const auto ink = [this](int x0, int x1) {
+        int count = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const SDL_Color c = At(x, y);
+                count += c.b > 150 && c.r < 100 && c.g < 100 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    ASSERT_GT(ink(0, 300), 50);
+    EXPECT_NEAR(ink(300, 600), ink(0, 300), ink(0, 300) / 5);
+}

@@ -101,6 +101,23 @@ TEST_F(BlockObjectTest, TheFallingLookPulsesOnlyWithEmojiAndLeavesTheLiteralWhit
     EXPECT_TRUE(falling.View().Literal().shadow.has_value()) << "the shadow still shows";
 }
 
+// The round tells the pulse the interval in force: the fast drop quickens it, a new block's
+// normal interval slows it again.
+TEST_F(BlockObjectTest, TheFallingPulseFollowsTheFastDropAndTheNextSpawn) {
+    SetQueue({"木", "木", "木"});
+    Play();
+    WaitForInput();
+    Hold(Key::Down, true);
+    runner.Wait(2);
+    EXPECT_FLOAT_EQ(FallingObject()->PulseTime(), BlockGridController::fastTransitionInterval *
+                                                      KanjiBlockController::pulseTimeMultiplier);
+    ASSERT_TRUE(WaitFor([] { return Round().State() != State::CONTROLLED_FALL; }, 3));
+    Hold(Key::Down, false);
+    ASSERT_TRUE(WaitFor([] { return Round().State() == State::CONTROLLED_FALL; }));
+    EXPECT_FLOAT_EQ(FallingObject()->PulseTime(), Round().Value().normalTransitionInterval *
+                                                      KanjiBlockController::pulseTimeMultiplier);
+}
+
 TEST_F(BlockObjectTest, APowerUpAtopTheQueueSpawnsWithItsLookAndLowersTheCount) {
     Prefs::SetInt("numpowerupsatopqueue", 2);
     Round().GetKanjiQueue()->SetIndexList({174, Index("木"), Index("木"), Index("木")});

@@ -356,10 +356,12 @@ TEST_F(LimitMeterTest, ARoundSavedDuringAFullBreakFinishesItOnceRestored) {
     EXPECT_EQ(LockedCells(), 0);
 }
 
-// The minigame saves the round as it pays its store power-up; the round restored from that
-// save opens the minigame again without a second one, and its end finishes the break.
-TEST_F(LimitMeterTest, ARoundSavedInAFullBreaksMinigamePaysItsPowerupOnce) {
+// The minigame saves the round as it opens and pays its pre-bonus. A round restored from that
+// save, with the minigame gone, opens it again without a second pre-bonus, and its end runs the
+// break's follow-up once, as the break left open would have.
+TEST_F(LimitMeterTest, ABreaksMinigameEndsInItsFollowUpOnceWhetherRestoredOrNot) {
     using Minigame = zorvane::BonusMinigameController;
+    using Pre = Minigame::PREBONUS_TYPE;
     Prefs::SetInt("showminigame", 1);
     const auto owned = [] {
         int count = 0;
@@ -368,33 +370,61 @@ TEST_F(LimitMeterTest, ARoundSavedInAFullBreaksMinigamePaysItsPowerupOnce) {
         }
         return count;
     };
-    CraftMeter(15);
-    Round().SetState(State::CHECK_WORDS);
-    ASSERT_TRUE(WaitFor([] { return !Minigame::requests.empty(); }, 2));
-    EXPECT_EQ(owned(), 1);
-    const std::string before = Prefs::GetString("gameData", "");
-    ASSERT_TRUE(WaitFor([&] { return Prefs::GetString("gameData", "") != before; }, 1))
-        << "saved as it paid";
-    const std::string stored = Prefs::GetString("gameData", "");
-
-    // The program ends with the minigame open and starts again from the save.
-    engine::Node& parent = *BlockGridController::quizParent;
-    engine::Destroy(parent.GetChild(0));
-    parent.GetChild(0).SetParent(nullptr);
-    Round().RestartRound();
-    Prefs::SetString("gameData", stored);
-    Round().Init(true);
-    ASSERT_TRUE(WaitFor([] { return Minigame::requests.size() == 2; }, 2));
-    EXPECT_THAT(Minigame::requests, testing::ElementsAre(Minigame::PREBONUS_TYPE::POWERUP,
-                                                         Minigame::PREBONUS_TYPE::NONE));
-    EXPECT_EQ(owned(), 1);
-
-    runner.Wait(1);
-    runner.Tap(*parent.GetChild(0).Find("BonusCard/CloseButton"));
-    ASSERT_TRUE(WaitFor([] { return !Round().Meter().isSettingLocks; }, 2));
-    EXPECT_FALSE(Round().Meter().hasPaidPreBonus) << "the next full break pays again";
-    EXPECT_EQ(Round().Meter().limitMeterHeight, 0);
-    EXPECT_EQ(owned(), 1);
+    struct Case {
+        int height;
+        Pre prebonus;
+        bool restored;
+    };
+    for (const Case c : {Case{5, Pre::NONE, false}, Case{5, Pre::NONE, true},
+                         Case{10, Pre::BLOCK, false}, Case{10, Pre::BLOCK, true},
+                         Case{15, Pre::POWERUP, false}, Case{15, Pre::POWERUP, true}}) {
+        const std::string name = std::to_string(c.height) + (c.restored ? " restored" : "");
+        Round().RestartRound();
+        Minigame::requests.clear();
+        const int ownedBefore = owned();
+        Round().Meter().limitMinimum = c.height == 15 ? 0 : c.height - 5;
+        CraftMeter(c.height - Round().Meter().limitMinimum);
+        const std::string before = Prefs::GetString("gameData", "");
+        Round().SetState(State::CHECK_WORDS);
+        ASSERT_TRUE(WaitFor([] { return !Minigame::requests.empty(); }, 2)) << name;
+        ASSERT_TRUE(WaitFor([&] { return Prefs::GetString("gameData", "") != before; }, 1))
+            << name << ": saved as it opened";
+        // The round stands still while the minigame is open: the pre-bonus is where it was put.
+        const int ownedOnce = c.prebonus == Pre::POWERUP ? 1 : 0;
+        EXPECT_EQ(owned() - ownedBefore, ownedOnce) << name;
+        engine::Node& parent = *BlockGridController::quizParent;
+        if (c.prebonus == Pre::BLOCK) {
+            EXPECT_EQ(zorvane::Kanji(Round().GetKanjiQueue()->ToIndexList().front()).Literal(),
+                      parent.GetChild(0).GetComponent<Minigame>()->prebonusLiteral->text);
+        }
+        if (c.restored) {
+            // The program ends with the minigame open and starts again from the save.
+            const std::string stored = Prefs::GetString("gameData", "");
+            engine::Destroy(parent.GetChild(0));
+            parent.GetChild(0).SetParent(nullptr);
+            Round().RestartRound();
+            Prefs::SetString("gameData", stored);
+            Round().Init(true);
+            ASSERT_TRUE(WaitFor([] { return Minigame::requests.size() == 2; }, 2)) << name;
+            EXPECT_THAT(Minigame::requests, testing::ElementsAre(c.prebonus, Pre::NONE)) << name;
+        }
+        EXPECT_EQ(Round().Meter().limitMinimum, c.height == 15 ? 0 : c.height - 5) << name;
+        runner.Wait(1);
+        runner.Tap(*parent.GetChild(0).Find("BonusCard/CloseButton"));
+        if (c.height == 15) {
+            ASSERT_TRUE(WaitFor([] { return !Round().Meter().isSettingLocks; }, 2)) << name;
+            EXPECT_EQ(Round().Meter().limitMeterHeight, 0) << name;
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return Round().Meter().limitMinimum == c.height; }, 2))
+                << name;
+            EXPECT_EQ(Round().Meter().orderedListOfCompositeBlocks,
+                      Round().Meter().compositeBlocksAtLastLimitBreak);
+        }
+        EXPECT_FALSE(Round().Meter().hasPaidPreBonus) << name << ": the next break pays again";
+        EXPECT_EQ(Round().Meter().Unpaid(), zorvane::LimitMeter::Break::NONE) << name;
+        EXPECT_EQ(owned() - ownedBefore, ownedOnce) << name;
+        EXPECT_EQ(Minigame::requests.size(), c.restored ? 2u : 1u) << name;
+    }
 }
 
 TEST_F(LimitMeterTest, ARestoredMeterShowsItsLocksAndCells) {

@@ -8,30 +8,24 @@
 
 namespace zvtest {
 
-// What the round told, one line per event, for a round played with no view. Waits the round
-// hands over end at once, as they do with no view.
+// What the round told, one line per event, for a round played with no view.
 class RecordingRoundEvents : public zorvane::RoundEvents {
   public:
     using KanjiBlockPtr = zorvane::KanjiBlockPtr;
 
     void Merged(const KanjiBlockPtr& mother, const zorvane::KanjiBlockList& absorbed,
-                const zorvane::Kanji& kanji, bool, int meterIndex,
-                std::function<void()> done) override {
+                const zorvane::Kanji& kanji, bool, int meterIndex) override {
         std::string line = "merged " + kanji.Literal() + " at " + mother->gridPosition.ToString();
         for (const KanjiBlockPtr& block : absorbed) {
             line += " +" + block->kanji.Literal();
         }
         Add(line + " meter " + std::to_string(meterIndex));
-        done();
     }
     void Cleared(const KanjiBlockPtr& block, bool isWordBlock) override {
         Add("cleared " + block->kanji.Literal() + (isWordBlock ? " word" : ""));
     }
-    void TakenOut(const KanjiBlockPtr& block, bool, std::function<void()> done) override {
+    void TakenOut(const KanjiBlockPtr& block, bool) override {
         Add("taken out " + block->kanji.Literal());
-        if (done) {
-            done();
-        }
     }
     void Points(int points, zorvane::GridPosition cell) override {
         Add("points " + std::to_string(points) + " at " + cell.ToString());
@@ -40,9 +34,8 @@ class RecordingRoundEvents : public zorvane::RoundEvents {
     void MeterChanged(const zorvane::LimitMeter& meter, const zorvane::KanjiBlockList&) override {
         Add("meter " + std::to_string(meter.limitMeterHeight));
     }
-    void MeterLocking(int from, int limit, std::function<void()> done) override {
+    void MeterLocking(int from, int limit) override {
         Add("locking " + std::to_string(from) + "-" + std::to_string(limit));
-        done();
     }
     void MeterEmptied() override { Add("meter emptied"); }
     void BreakAnnounced(std::string_view text) override { Add("break " + std::string(text)); }

@@ -1,6 +1,8 @@
 #include "tests/src/grid/controller/RecordingRoundEvents.h"
 #include "tests/src/grid/controller/RoundFixture.h"
 
+#include "engine/core/Time.h"
+
 #include <gmock/gmock.h>
 
 #include <string>
@@ -39,7 +41,10 @@ TEST_P(RoundWithoutViewTest, AMergeThenAWordClearScoreAndSettleAlike) {
     DropInto(0);
     WaitForSpawn(2);
     DropInto(1);
+    const int landed = engine::Time::frameCount;
     WaitForSpawn(2);
+    // The merge holds the round while its block flashes, shown or not.
+    EXPECT_EQ(engine::Time::frameCount - landed, 189);
     EXPECT_EQ(Score(), 316);
     EXPECT_EQ(Round().Model().GetBlock(0, 0)->kanji.Literal(), "休");
     EXPECT_EQ(Round().Meter().limitMeterHeight, 1);

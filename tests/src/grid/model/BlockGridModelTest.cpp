@@ -360,6 +360,30 @@ TEST_F(BlockGridModelTest, SmallerQuestionsOnRealWords) {
     EXPECT_EQ(grid.FindBlocksWithComponent(Kanji("日")), (std::vector<GridPosition>{{0, 0}}));
 }
 
+// Column 0 stands 飛飛 (飛び飛び), row 0 学生 beside an empty cell: what stood there before the
+// drop does not count, only a word or kanji that holds the dropped block. The falling block
+// sits right on column 1's stack and lands where it is.
+TEST_F(BlockGridModelTest, TheHintTestCountsOnlyWhatTheDroppedBlockMakes) {
+    Row({"飛", "木"}, 0);
+    Row({"学", "生"}, 0, 3);
+    Put("飛", 0, 1);
+    Put("飛", 0, 2);
+    const auto falling = Put("月", 1, 1);
+    struct Case {
+        const char* kanji;
+        int column;
+        bool expected;
+    };
+    for (const Case& c :
+         {Case{"木", 0, false}, Case{"行", 0, true}, Case{"木", 1, true}, Case{"山", 1, false},
+          Case{"本", 3, true}, Case{"川", 3, false}, Case{"大", 2, true}, Case{"月", 2, false}}) {
+        EXPECT_EQ(grid.AreWordsOrKanjiAtPosition(Kanji(c.kanji), c.column, falling), c.expected)
+            << c.kanji << " on column " << c.column;
+    }
+    EXPECT_EQ(grid.FindLandingCell(1, falling), (GridPosition{1, 1}));
+    EXPECT_EQ(grid.FindLandingCell(0, falling), (GridPosition{0, 3}));
+}
+
 TEST_F(BlockGridModelTest, HintTestOverFramesAnswersWithItsLastYield) {
     Put("日", 0, 0);
     Put("学", 3, 0);

@@ -5,6 +5,7 @@
 #include "src/grid/model/BombButton.h"
 #include "src/grid/model/CoinsEarnedPopups.h"
 #include "src/grid/model/HeldBombs.h"
+#include "src/grid/model/StorePowerups.h"
 #include "src/language/DBManager.h"
 #include "src/language/TimeUtility.h"
 #include "tests/src/grid/model/GridModelScene.h"
@@ -158,6 +159,20 @@ TEST_F(StoreRewardsTest, TheBombButtonLocksForPointsAfterABomb) {
     score = next;
     EXPECT_EQ(BombButton::StateFor(next).look, BombButton::Look::LAUNCH);
     KanjiQueue::currentRoundScore = nullptr;
+}
+
+// The launcher's arrows wrap at either end; with no products there is nothing to step to.
+TEST(StorePowerupsTest, StepsWrapAndNoProductsGiveNoPosition) {
+    struct Case {
+        int index;
+        int count;
+        std::optional<int> position;
+    };
+    for (const Case& c : {Case{12, 12, 0}, Case{-1, 12, 11}, Case{5, 12, 5}, Case{-13, 12, 11},
+                          Case{0, 0, std::nullopt}, Case{-1, 0, std::nullopt}}) {
+        EXPECT_EQ(StorePowerups::WrapIndex(c.index, c.count), c.position)
+            << c.index << " of " << c.count;
+    }
 }
 
 }  // namespace

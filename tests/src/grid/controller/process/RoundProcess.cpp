@@ -4,6 +4,11 @@
 //                              saved and stored, prints "SAVED <summary>" and waits to be killed
 //   RoundProcess resume HOME   prints "RESTORED <summary>", Continue, then "FELL <row>" once the
 //                              falling block has moved down
+//   RoundProcess bombs HOME    the round earns three bombs (its limit break's reward); once
+//                              they are stored, prints "BOMBS <held>" and waits to be killed
+//   RoundProcess coins HOME    the game's start; prints "SHOWING <message>" while a coins pop-up
+//                              stands on screen and waits to be killed, or "NONE" and ends when
+//                              none shows
 //   RoundProcess bot HOME SEED prints "READ <hash> <FRESH|OK|DAMAGED> <store>", then plays random
 //                              moves for ever, printing "STORED <hash>" after every stored save
 //                              and "OVER" before each restart after a game over
@@ -15,11 +20,13 @@
 #include "src/grid/controller/BlockGridController.h"
 #include "src/grid/controller/InputManager.h"
 #include "src/grid/controller/round/SavedRound.h"
+#include "src/grid/model/HeldBombs.h"
 #include "src/grid/model/ModelWiring.h"
 #include "src/grid/view/KanjiBlockController.h"
 #include "src/grid/view/KanjiBlockView.h"
 #include "src/language/DBManager.h"
 #include "src/language/KanjiControl.h"
+#include "src/shell/CoinsEarnedPopupController.h"
 #include "src/shell/GameManager.h"
 #include "src/shell/GamePlayState.h"
 #include "src/shell/MainMenu.h"
@@ -159,6 +166,39 @@ int Resume(engine::HeadlessRunner& runner) {
     return 0;
 }
 
+int Bombs(engine::HeadlessRunner& runner) {
+    StartScene(runner);
+    for (int bomb = 0; bomb < 3; ++bomb) {
+        BlockGridController::AddBomb();
+    }
+    runner.Wait(1);
+    engine::Prefs::Save();
+    Say("BOMBS " + std::to_string(HeldBombs::Get()));
+    for (;;) {
+        pause();
+    }
+}
+
+// The pop-up of the start's awards stands 5 s; a second after the start is well within it.
+int Coins(engine::HeadlessRunner& runner) {
+    StartScene(runner);
+    const auto shows = [] {
+        const CoinsEarnedPopupController* popup = CoinsEarnedPopupController::instance.Get();
+        return popup && popup->coinsAddedPopup->ActiveInHierarchy();
+    };
+    if (!WaitFor(runner, shows, 1)) {
+        Say("NONE");
+        return 0;
+    }
+    engine::Prefs::Save();  // what the pop-up tells of is in the file, as a frame later
+    std::string message = CoinsEarnedPopupController::instance->label->text;
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    Say("SHOWING " + message);
+    for (;;) {
+        pause();
+    }
+}
+
 // How the stored round reads before anything uses it: FRESH, OK or DAMAGED.
 std::string StoredRoundReads(const std::string& stored) {
     if (stored.empty()) {
@@ -213,7 +253,7 @@ int Bot(engine::HeadlessRunner& runner, const std::filesystem::path& home, uint3
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fputs("usage: RoundProcess play|resume|bot HOME [SEED]\n", stderr);
+        std::fputs("usage: RoundProcess play|resume|bombs|coins|bot HOME [SEED]\n", stderr);
         return 2;
     }
     const std::string mode = argv[1];
@@ -231,6 +271,12 @@ int main(int argc, char** argv) {
         const int result = Resume(runner);
         runner.Shutdown();
         return result;
+    }
+    if (mode == "bombs") {
+        return Bombs(runner);
+    }
+    if (mode == "coins") {
+        return Coins(runner);
     }
     if (mode == "bot") {
         return Bot(runner, home, seed);

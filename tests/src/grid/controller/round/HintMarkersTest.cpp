@@ -28,7 +28,9 @@ TEST(HintMarkersRule, TheSpawnStartsThemFreeOrWithACharge) {
     }
 }
 
-// 木 falling over a grid where it makes 林 only in columns 1 and 3; column 4 is full.
+// 木 falling over a grid where it makes 林 (and 木木) only in columns 1 and 3; column 4 is
+// full. With the dictionaries loaded, the 飛 stacks of columns 0 and 2 read 飛飛 (飛び飛び),
+// which 木 on top has no part in.
 class HintMarkersTest : public testing::Test {
   protected:
     HintMarkersTest() {
@@ -69,7 +71,7 @@ class HintMarkersTest : public testing::Test {
         return cells;
     }
 
-    LanguageModelScene language;
+    LanguageModelScene language{LanguageModelScene::Words::Loaded};
     BlockGridModel model{5, 8};
     KanjiBlockPtr falling;
     int charges = 3;

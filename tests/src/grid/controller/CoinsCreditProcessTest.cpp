@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace zorvane {
 namespace {
@@ -21,10 +23,10 @@ class CoinsCreditProcessTest : public testing::Test {
   protected:
     ~CoinsCreditProcessTest() override { engine::ClassState::ResetAll(); }
 
-    // Reads or changes the item store of the home as a run of the game would.
+    // Reads the item store of the home as a run of the game would.
     void InStore(const std::function<void()>& use) {
         engine::Paths::Configure(home.Path());
-        engine::Prefs::Open(home.Path() / "prefs.sqlite");
+        engine::Prefs::Open(home.Path() / "data" / "prefs.sqlite");
         {
             engine::Scene scene;
             scene.Build([](engine::Scene& s) {
@@ -34,20 +36,28 @@ class CoinsCreditProcessTest : public testing::Test {
         }
         engine::ClassState::ResetAll();
     }
+    // The main scene's run in a process of its own, its first line.
+    std::string FirstLine(const char* mode, std::optional<int> exitCode = std::nullopt) {
+        zvtest::ChildProcess run({ZV_ROUND_PROCESS, mode, home.Path().string()});
+        const std::string line = run.NextLine(60s).value_or("(none)");
+        if (exitCode) {
+            EXPECT_EQ(run.Wait(), *exitCode) << mode;
+        } else {
+            run.Kill();
+        }
+        return line;
+    }
 
     zvtest::TestHome home;
 };
 
+// The round earns bombs; the next start trades them for coins on a pop-up and is killed while
+// it shows; the start after that finds nothing more to pay.
 TEST_F(CoinsCreditProcessTest, AKillWhileTheCoinsPopupShowsPaysExactlyOnce) {
-    InStore([] { HeldBombs::Add(3); });
-
-    zvtest::ChildProcess first({ZV_COINS_PROCESS, home.Path().string()});
-    EXPECT_EQ(first.NextLine(30s), "SHOWING 120");
-    first.Kill();  // before the pop-up's stand and fade are over
-
-    zvtest::ChildProcess second({ZV_COINS_PROCESS, home.Path().string()});
-    EXPECT_EQ(second.NextLine(30s), "NONE");
-    EXPECT_EQ(second.Wait(), 0);
+    EXPECT_EQ(FirstLine("bombs"), "BOMBS 3");
+    EXPECT_EQ(FirstLine("coins"),
+              "SHOWING <line-height=80%>You just earned 120 coins for upgrading!");
+    EXPECT_EQ(FirstLine("coins", 0), "NONE");
 
     InStore([] {
         EXPECT_EQ(DBManager::GetCurrency("coins"), 120);
