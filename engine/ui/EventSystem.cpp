@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerEventHandlers.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -50,14 +52,43 @@ Node* EventSystem::HitNode(Vector2 point) const {
 
 bool EventSystem::IsPointerOverUi() const {
     for (const Touch& touch : Input::touches()) {
-        if (HitNode(touch.position)) {
+        if (Holds(touch) || HitNode(touch.position)) {
             return true;
         }
     }
     return Input::mousePresent() && HitNode(Input::mousePosition()) != nullptr;
 }
 
+void EventSystem::ClaimTouch(int fingerId) {
+    claimed[fingerId] = Time::frameCount;
+    auto it = pointers.find(fingerId);
+    if (it == pointers.end()) {
+        return;
+    }
+    it->second.eligibleForClick = false;
+    Release(it->second, nullptr);
+    Hover(it->second, nullptr);
+    pointers.erase(it);
+}
+
+bool EventSystem::Holds(const Touch& touch) const {
+    auto it = claimed.find(touch.fingerId);
+    // A touch that begins after the claim is another one: the claimed one's end was not seen.
+    return it != claimed.end() &&
+           (touch.phase != TouchPhase::Began || it->second == Time::frameCount);
+}
+
+void EventSystem::ForgetEndedClaims() {
+    // Kept through the frame a touch ends in, so that the game's input reads it as claimed too.
+    std::erase_if(claimed, [](const auto& claim) {
+        const auto& touches = Input::touches();
+        return std::none_of(touches.begin(), touches.end(),
+                            [&](const Touch& touch) { return touch.fingerId == claim.first; });
+    });
+}
+
 void EventSystem::Update() {
+    ForgetEndedClaims();
     Vector2 screen{static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
     if (screen != lastScreen) {
         lastScreen = screen;
@@ -79,6 +110,10 @@ void EventSystem::Update() {
 }
 
 void EventSystem::Route(const Touch& touch) {
+    if (Holds(touch)) {
+        return;
+    }
+    claimed.erase(touch.fingerId);
     PointerEvent& event = pointers[touch.fingerId];
     event.pointerId = touch.fingerId;
     event.delta = touch.position - event.position;

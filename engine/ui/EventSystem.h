@@ -27,8 +27,13 @@ class EventSystem : public Behaviour {
 
     Node* currentSelected() const { return selected.Get(); }
     void SetSelected(Node* node);
-    // Whether a pointer is over any raycast target (the game ignores taps on the interface).
+    // Whether a pointer is over any raycast target or claimed (the game ignores taps on the
+    // interface).
     bool IsPointerOverUi() const;
+    // The touch was used otherwise (a tap outside a pop-up closed it): from now to its end it
+    // presses, clicks and drags nothing, a press it made is let go without a click, and it counts
+    // as over the interface. So the control under the closed pop-up does not answer it too.
+    void ClaimTouch(int fingerId);
 
     // The nearest node at or above `start` with a component of type H, or null; with `call`,
     // every such component on it gets the call.
@@ -65,6 +70,8 @@ class EventSystem : public Behaviour {
         return any ? &node : nullptr;
     }
 
+    bool Holds(const Touch& touch) const;  // whether a claim holds this touch
+    void ForgetEndedClaims();
     void Route(const Touch& touch);
     void Hover(PointerEvent& event, Node* over);
     void Press(PointerEvent& event);
@@ -73,8 +80,9 @@ class EventSystem : public Behaviour {
     Node* HitNode(Vector2 point) const;
 
     std::map<int, PointerEvent> pointers;
-    PointerEvent mouse;  // hovering with no button held
-    Vector2 lastScreen;  // the screen size the rects were last placed for
+    std::map<int, int> claimed;  // finger → the frame it was claimed in
+    PointerEvent mouse;          // hovering with no button held
+    Vector2 lastScreen;          // the screen size the rects were last placed for
     Ref<Node> selected;
     static inline EventSystem* active = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Utf.h"
 #include "engine/core/Utf16Reader.h"
+#include "engine/sys/DropOnWorker.h"
 #include "src/language/Format.h"
 #include "src/language/JapaneseCharacter.h"
 #include "src/language/JapaneseString.h"
@@ -12,6 +13,8 @@
 #include "src/language/WhiteSpace.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace zorvane {
 namespace {
@@ -100,15 +103,16 @@ void JapaneseWordControl::InstallDictionaries(Dictionaries built) {
     }
     flatWordListLimit.reset();
     hasAllWordsTextFile = built.hasAllWords;
-    wordDic = std::move(built.words);
-    wordDicByHI = std::move(built.wordsByHI);
-    kanjiIndexedWords = std::move(built.kanjiIndexed);
-    allWordsDicByHighestHI.reset();
-    wordsByKanji.clear();
+    // The new tables in, the old ones out to a worker: freeing them was most of the frame.
+    std::swap(wordDic, built.words);
+    std::swap(wordDicByHI, built.wordsByHI);
+    std::swap(kanjiIndexedWords, built.kanjiIndexed);
     if (!JapaneseWord::IsInterfaceEnglish()) {
-        wordDic_en = std::move(built.wordsEnglish);
+        std::swap(wordDic_en, built.wordsEnglish);
     }
-    allWordsDicByHI = std::move(built.allWords);
+    std::swap(allWordsDicByHI, built.allWords);
+    engine::DropOnWorker(std::tuple{std::move(built), std::exchange(allWordsDicByHighestHI, {}),
+                                    std::exchange(wordsByKanji, {})});
     UpdateFlatWordList(setupFlatListLimit ? setupFlatListLimit() : KanjiControl::MAX_KANJI_INDEX);
     Diagnostic("flatWordList", IS_DEBUG);
     if (IS_DEBUG) {

@@ -5,6 +5,7 @@
 #include "engine/core/Utf.h"
 #include "engine/store/Assets.h"
 #include "engine/store/Settings.h"
+#include "engine/sys/DropOnWorker.h"
 #include "src/language/AES.h"
 #include "src/language/BuiltInTable.h"
 #include "src/language/Format.h"
@@ -18,6 +19,7 @@
 
 #include <chrono>
 #include <exception>
+#include <utility>
 
 namespace zorvane {
 namespace {
@@ -166,24 +168,26 @@ KanjiControl::Tables KanjiControl::BuildTables(const TableSources& sources) {
 }
 
 void KanjiControl::Install(Tables t) {
-    literalDataDic = std::move(t.literal);
-    primeDataDic = std::move(t.prime);
-    dealDataDic = std::move(t.deal);
-    Heisig2IDDataDic = std::move(t.heisig2Id);
-    readingDataDic = std::move(t.reading);
-    minusMeaningDataDic = std::move(t.minusMeaning);
-    meaningDataDic = std::move(t.meaning);
-    minusMeaningDataDic_EN = std::move(t.minusMeaningEn);
-    meaningDataDic_EN = std::move(t.meaningEn);
-    reverseLitDic = std::move(t.reverseLit);
-    minusKanjiRefDataDic = std::move(t.minusKanjiRef);
-    reversePrimeDic = std::move(t.reversePrime);
-    reversePrimeFilter = std::move(t.reversePrimeFilter);
-    emojiDataDic = std::move(t.emoji);
-    negativeIndexFirstAppearanceDic = std::move(t.negativeIndexFirstAppearance);
-    negativeIndexFirstAppearanceReverseDic = std::move(t.negativeIndexFirstAppearanceReverse);
-    rtkLessonToKanji = std::move(t.rtkLessonToKanji);
-    kanjiDataDic = std::move(t.kanjiData);
+    // The new tables in, the old ones out to a worker, so that no frame waits for the free.
+    std::swap(literalDataDic, t.literal);
+    std::swap(primeDataDic, t.prime);
+    std::swap(dealDataDic, t.deal);
+    std::swap(Heisig2IDDataDic, t.heisig2Id);
+    std::swap(readingDataDic, t.reading);
+    std::swap(minusMeaningDataDic, t.minusMeaning);
+    std::swap(meaningDataDic, t.meaning);
+    std::swap(minusMeaningDataDic_EN, t.minusMeaningEn);
+    std::swap(meaningDataDic_EN, t.meaningEn);
+    std::swap(reverseLitDic, t.reverseLit);
+    std::swap(minusKanjiRefDataDic, t.minusKanjiRef);
+    std::swap(reversePrimeDic, t.reversePrime);
+    std::swap(reversePrimeFilter, t.reversePrimeFilter);
+    std::swap(emojiDataDic, t.emoji);
+    std::swap(negativeIndexFirstAppearanceDic, t.negativeIndexFirstAppearance);
+    std::swap(negativeIndexFirstAppearanceReverseDic, t.negativeIndexFirstAppearanceReverse);
+    std::swap(rtkLessonToKanji, t.rtkLessonToKanji);
+    std::swap(kanjiDataDic, t.kanjiData);
+    engine::DropOnWorker(std::move(t));
     OnKanjiControlReady();
     if (IS_DEBUG) {
         LOG(KanjiControl, "KC: OnKanjiControlReady()");

@@ -146,7 +146,8 @@ class KanjiControl : public Singleton<KanjiControl> {
     // layers above; unset, the defaults of a fresh install and no learning list.
     static inline std::function<bool()> isEasyMode;
     static inline std::function<int()> displayReadingMode;  // 0 kana and romaji, 1 kana, 2 off
-    static inline std::function<std::vector<Kanji>()> includedKanjiByRank;
+    // The included kanji's indices by rank (a weighted draw makes only the kanji it draws).
+    static inline std::function<std::vector<int>()> includedKanjiByRank;
     static inline std::function<bool(const Kanji&)> isAvailable;
     static inline std::function<int()> unlockLimit;
 

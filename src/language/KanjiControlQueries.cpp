@@ -111,7 +111,7 @@ std::optional<Kanji> DrawWeighted() {
     if (!KanjiControl::includedKanjiByRank) {
         return std::nullopt;
     }
-    const std::vector<Kanji> included = KanjiControl::includedKanjiByRank();
+    const std::vector<int> included = KanjiControl::includedKanjiByRank();
     const int count = static_cast<int>(included.size());
     const bool isEasy = KanjiControl::isEasyMode ? KanjiControl::isEasyMode() : true;
     for (int attempt = 0; count > 0 && attempt < KanjiControl::weightedDrawAttempts; ++attempt) {
@@ -119,7 +119,7 @@ std::optional<Kanji> DrawWeighted() {
         if (position < 0 || position >= count) {
             return std::nullopt;
         }
-        const Kanji& kanji = included[static_cast<size_t>(position)];
+        const Kanji kanji(included[static_cast<size_t>(position)]);
         if (!KanjiControl::isAvailable || KanjiControl::isAvailable(kanji)) {
             return kanji;
         }

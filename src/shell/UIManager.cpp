@@ -3,6 +3,7 @@
 #include "engine/core/Routine.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -116,6 +117,10 @@ void UIManager::HideIfClickedOutside(Node& outsidePanel) {
     }
     const bool speedQuestion = popUps->Is(outsidePanel, "speedChooserPopUp");
     ClosePanel(outsidePanel);
+    // The tap closes the pop-up only: the button under it (the round's back) must not take it.
+    if (engine::EventSystem* events = engine::EventSystem::current()) {
+        events->ClaimTouch(touch.fingerId);
+    }
     for (bool* fromGame :
          {&glossaryController->wasOpenedFromGame, &storeController->wasOpenedFromGame}) {
         if (*fromGame) {

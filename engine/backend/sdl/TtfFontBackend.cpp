@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/TtfFontBackend.h"
 
+#include "engine/backend/sdl/MappedFile.h"
+
 #include "engine/core/Log.h"
 #include "engine/ui/FontLibrary.h"
 
@@ -90,7 +92,14 @@ TTF_Font* TtfFontBackend::Open(const FontFace& face, int pixelSize, FontStyle st
 }
 
 TTF_Font* TtfFontBackend::OpenFile(const FontFace& face, int size, FontStyle style, int outline) {
-    TTF_Font* font = TTF_OpenFontIndex(face.path.c_str(), size, face.index);
+    std::unique_ptr<MappedFile>& file = files[face.path];
+    if (!file) {
+        file = MappedFile::Open(face.path);
+    }
+    TTF_Font* font =
+        file ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(file->data(), static_cast<int>(file->size())),
+                                   1, size, face.index)
+             : nullptr;
     if (!font) {
         LOG_WARNING(TtfFontBackend, "cannot open font {}: {}", face.path, TTF_GetError());
         return nullptr;
@@ -98,6 +107,9 @@ TTF_Font* TtfFontBackend::OpenFile(const FontFace& face, int size, FontStyle sty
     int ttfStyle = (HasStyle(style, FontStyle::Bold) ? TTF_STYLE_BOLD : 0) |
                    (HasStyle(style, FontStyle::Italic) ? TTF_STYLE_ITALIC : 0);
     TTF_SetFontStyle(font, ttfStyle);
+    // Unhinted: the hinting programs ran for every glyph at every new size (most of a card's
+    // first frame), and at the sizes the game draws they change little.
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
     TTF_SetFontOutline(font, outline);
     if (face.rightToLeft) {
         TTF_SetFontDirection(font, TTF_DIRECTION_RTL);

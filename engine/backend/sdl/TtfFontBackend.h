@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class MappedFile;
+
 // Font metrics and glyphs from SDL_ttf (FreeType and HarfBuzz). Needs no window, so headless
 // runs lay text out exactly as the window does. Opening a face costs milliseconds (a CJK face
 // 3 to 4 ms: FreeType parses its whole glyph set), changing the size of an open one a few
@@ -55,11 +57,13 @@ class TtfFontBackend : public FontBackend {
         uint64_t lastUse = 0;
     };
     using Pool = std::vector<Opened>;
-    static TTF_Font* OpenFile(const FontFace& face, int size, FontStyle style, int outline);
+    TTF_Font* OpenFile(const FontFace& face, int size, FontStyle style, int outline);
     static Pool::iterator LeastRecentlyUsed(Pool& pool);
     void CloseLeastRecentlyUsed();
 
     bool ready = false;
+    // Before the fonts, so that it outlives them: they read their files from it.
+    std::map<std::string, std::unique_ptr<MappedFile>> files;
     std::map<Key, Pool> fonts;
     size_t openCount = 0;
     int opensLeft = 1;

@@ -24,10 +24,14 @@ ModelWiring::ModelWiring()
     KanjiControl::displayReadingMode = [] {
         return static_cast<int>(SettingsMenu::GetDisplayReadingMode());
     };
+    // From the learning list's kept sorted list: a quiz draws tens of kanji while it sets up,
+    // and copying the whole list for each draw held its frame up for tens of milliseconds.
     KanjiControl::includedKanjiByRank = [] {
-        std::vector<Kanji> included;
-        for (LearningListEntry& entry : LearningList::GetSortedListOfOnlyIncludeds()) {
-            included.push_back(std::move(entry.kanji));
+        const LearningList::SortedList sorted = LearningList::SortedAvailable();
+        std::vector<int> included;
+        included.reserve(sorted->size());
+        for (const LearningListEntry& entry : *sorted) {
+            included.push_back(entry.kanji.Index());
         }
         return included;
     };

@@ -228,6 +228,24 @@ TEST_F(EventSystemTest, TouchesAreRoutedSeparatelyAndKeepStartPositions) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+// A touch claimed after its press (another behaviour used it first) lets the press go without a
+// click, stays over the interface to its end, and the next touch clicks again.
+TEST_F(EventSystemTest, AClaimedTouchClicksNothingToItsEnd) {
+    int clicks = 0;
+    MakeButton(*canvas, {0, 0}, clicks, "button").node().AddComponent<PressRecorder>(log);
+    Pointer(PointerPhase::Down, {270, 480}, 1);
+    EventSystem& events = *EventSystem::current();
+    events.ClaimTouch(1);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"button:enter", "button:down", "button:up", "button:exit"}));
+    Pointer(PointerPhase::Move, {900, 900}, 1);
+    EXPECT_TRUE(events.IsPointerOverUi()) << "off every target, but claimed";
+    Pointer(PointerPhase::Up, {270, 480}, 1);
+    EXPECT_EQ(clicks, 0);
+    Tap({270, 480});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(Input, QuickTapsAndKeysAreNotLostBetweenFrames) {
     Input::Reset();
     InputFrame frame;

@@ -13,9 +13,12 @@ inline void PrepareReturningPlayer(bool tutorialDone) {
                             "wordTutorialHappened", "thirdInstructionsHappened"}) {
         Prefs::SetInt(key, tutorialDone ? 1 : 0);
     }
-    // No first-run pop-up covers the grid.
+    // No first-run pop-up covers the grid: a tap outside one would only close it.
     zorvane::LocalizationView::SetInitialLanguageSelected();
-    Prefs::SetInt("HasSpeedChooserBeenSelected", 1);
+    for (const char* asked : {"HasSpeedChooserBeenSelected", "HasSpeedCheckinBeenSelected",
+                              "SetInputLearningCheckInSelected"}) {
+        Prefs::SetInt(asked, 1);
+    }
 }
 
 // The tutorial done (or not), quizzes and card waits off and words checked first, so a round

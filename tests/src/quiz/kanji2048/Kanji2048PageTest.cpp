@@ -188,7 +188,7 @@ TEST_F(Kanji2048PageTest, AStuckBoardWithSixCompositesHandsOverTheRoulettesKanji
 
 // With nothing to deal the board ends as a stuck one: closed, completed once without a kanji.
 TEST_F(Kanji2048PageTest, NothingToDealEndsTheGameOnce) {
-    zorvane::KanjiControl::includedKanjiByRank = [] { return std::vector<zorvane::Kanji>(2); };
+    zorvane::KanjiControl::includedKanjiByRank = [] { return std::vector<int>(2); };
     Kanji2048Controller& page = Open();
     runner.WaitSeconds(1.5);
     ASSERT_EQ(host.results.size(), 1u);

@@ -54,7 +54,7 @@ TEST_F(BonusMinigameRoundsTest, MeaningRoundsAskTheFocusedKanjiOnlyFirst) {
 
 // A board and a learning list of the focused kanji alone still give rounds of other kanji.
 TEST_F(BonusMinigameRoundsTest, MeaningRoundsEndTheirDrawsWithoutOtherKanjiOnTheBoard) {
-    KanjiControl::includedKanjiByRank = [] { return std::vector<Kanji>(2, Kanji("明")); };
+    KanjiControl::includedKanjiByRank = [] { return std::vector<int>(2, Kanji("明").Index()); };
     BonusMinigameRounds rounds;
     rounds.SetFocusedKanji(Kanji("明"), KanjiOf({"明"}));
     for (size_t r = 1; r < 5; ++r) {
@@ -105,7 +105,7 @@ TEST_F(BonusMinigameRoundsTest, WordRoundsHoldThreeWordsOfTheKanjiOrPadding) {
         ++single;
     }
     const std::string only = Kanji(single).GetWordsContainingThisKanji(1).front()->Literal();
-    KanjiControl::includedKanjiByRank = [single] { return std::vector<Kanji>(2, Kanji(single)); };
+    KanjiControl::includedKanjiByRank = [single] { return std::vector<int>(2, single); };
     const std::vector<JapaneseLexigram> padded = QuizAnswers::WordRound(Kanji(single), false);
     EXPECT_EQ(padded.size(), 3u);
     EXPECT_EQ(Distinct(padded), (std::set<std::string>{only}));

@@ -177,7 +177,7 @@ TEST_F(Kanji2048GameTest, TheDealTopsUpItsListWhenOneEntryIsLeft) {
 
 // Kanji without deal components leave nothing to deal: a bounded number of draws, then none.
 TEST_F(Kanji2048GameTest, NothingToDealEndsTheDealInsteadOfDrawingForever) {
-    KanjiControl::includedKanjiByRank = [] { return std::vector<Kanji>(2); };
+    KanjiControl::includedKanjiByRank = [] { return std::vector<int>(2); };
     Kanji2048Game game;
     EXPECT_FALSE(game.DealNext());
     EXPECT_EQ(game.Model().ToStateString(), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");

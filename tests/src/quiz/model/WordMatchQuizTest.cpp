@@ -178,7 +178,7 @@ TEST_F(WordMatchQuizTest, TheThirdCorrectAnswerEnablesTheNextButton) {
 // rounds end with fewer choices than toggles, the right one among them. (日's 907 words still
 // give a reading-shown round its four meanings.)
 TEST_F(WordMatchQuizTest, TooFewDistinctChoicesLeaveTogglesEmpty) {
-    KanjiControl::includedKanjiByRank = [] { return std::vector<Kanji>(2, Kanji("日")); };
+    KanjiControl::includedKanjiByRank = [] { return std::vector<int>(2, Kanji("日").Index()); };
     KanjiControl::unlockLimit = [] { return 2; };
     std::set<Style> shortRounds;
     for (uint32_t seed = 0; seed < 30; ++seed) {

@@ -115,6 +115,26 @@ TEST_F(PopUpFrame, AnOutsideTouchPutsOffTheSpeedQuestionOnlyOnItsOwnPopUp) {
     EXPECT_NE(Event("SetAskLater_SpeedChooser_clickedOutside"), nullptr);
 }
 
+// In play after the tutorial: the round's back button shows and answers.
+class PopUpInPlay : public PopUpFrame {
+  protected:
+    PopUpInPlay() { tutorialDone = true; }
+};
+
+TEST_F(PopUpInPlay, AnOutsideTapOnTheBackButtonOnlyClosesThePopUp) {
+    runner.Tap(zvtest::CONTINUE);
+    runner.WaitSeconds(1.5);
+    PopUps::Open("playerStatsPopUp");
+    ASSERT_TRUE(Stats().ActiveInHierarchy());
+    ASSERT_FALSE(runner.ScreenRect(zvtest::STATS_POPUP)
+                     .Contains(runner.ScreenRect(zvtest::BACK_BUTTON).Center()));
+    runner.Tap(runner.ScreenRect(zvtest::BACK_BUTTON).Center());
+    EXPECT_FALSE(Stats().ActiveInHierarchy());
+    EXPECT_TRUE(Game().IsIn<GamePlayState>()) << "the closing tap went on to the back button";
+    runner.Tap(zvtest::BACK_BUTTON);
+    EXPECT_TRUE(Game().IsIn<MenuState>()) << "the next tap is the button's";
+}
+
 // A first start: the language pop-up is open.
 class FirstStartPopUps : public PopUpFrame {
   protected:
